@@ -1,0 +1,78 @@
+#include "engine/currency.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/faults.h"
+
+namespace norvalis {
+
+namespace {
+
+constexpr std::int64_t kScale = 10000;
+
+std::int64_t toInt64OrFault(__int128 v)
+{
+    if (v > std::numeric_limits<std::int64_t>::max() || v < std::numeric_limits<std::int64_t>::min())
+        throwInvalidOperation();
+    return static_cast<std::int64_t>(v);
+}
+
+}  // namespace
+
+Currency Currency::fromValue(long double value)
+{
+    const long double scaled = value * static_cast<long double>(kScale);
+    // 2^63 is exactly representable; anything at or beyond it does not fit.
+    constexpr long double kLimit = 9223372036854775808.0L;
+    if (!std::isfinite(scaled) || scaled >= kLimit || scaled < -kLimit)
+        throwInvalidOperation();
+    // The default rounding mode rounds to nearest with ties to even.
+    return Currency(static_cast<std::int64_t>(std::nearbyintl(scaled)));
+}
+
+Currency Currency::fromInt(std::int64_t whole)
+{
+    return Currency(toInt64OrFault(static_cast<__int128>(whole) * kScale));
+}
+
+std::string Currency::text(char decimalSeparator) const
+{
+    const bool negative = raw_ < 0;
+    const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(raw_) : static_cast<std::uint64_t>(raw_);
+    std::string out = negative ? "-" : "";
+    out += std::to_string(magnitude / kScale);
+    std::uint64_t fraction = magnitude % kScale;
+    if (fraction != 0) {
+        std::string digits = std::to_string(fraction);
+        digits.insert(0, 4 - digits.size(), '0');
+        while (digits.back() == '0')
+            digits.pop_back();
+        out += decimalSeparator;
+        out += digits;
+    }
+    return out;
+}
+
+CurrencyProduct operator*(Currency a, Currency b)
+{
+    return CurrencyProduct(static_cast<__int128>(a.raw()) * b.raw());
+}
+
+CurrencyProduct operator+(CurrencyProduct a, Currency b)
+{
+    return a + CurrencyProduct(static_cast<__int128>(b.raw()) * kScale);
+}
+
+Currency CurrencyProduct::rounded() const
+{
+    __int128 quotient = raw_ / kScale;
+    __int128 remainder = raw_ % kScale;  // same sign as raw_
+    const __int128 twice = remainder < 0 ? -2 * remainder : 2 * remainder;
+    const int direction = raw_ < 0 ? -1 : 1;
+    if (twice > kScale || (twice == kScale && (quotient % 2) != 0))
+        quotient += direction;
+    return Currency::fromRaw(toInt64OrFault(quotient));
+}
+
+}  // namespace norvalis

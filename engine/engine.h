@@ -1,0 +1,12 @@
+#pragma once
+
+// Everything the hydraulic engine offers.
+#include "engine/currency.h"
+#include "engine/faults.h"
+#include "engine/flex_duct.h"
+#include "engine/losses.h"
+#include "engine/network.h"
+#include "engine/recalc.h"
+#include "engine/sizing.h"
+#include "engine/tables_init.h"
+#include "engine/tee.h"

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace norvalis {
+
+inline constexpr const char* kDivisionByZeroMessage = "Floating point division by zero";
+inline constexpr const char* kInvalidOperationMessage = "Invalid floating point operation";
+
+// The floating-point unit's faults are not masked in this program: a division by zero, 0/0,
+// the root of a negative number or an overflow stops the operation. Its what() is the text the
+// user sees in the error box.
+class FloatingPointFault : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+[[noreturn]] void throwDivisionByZero();
+[[noreturn]] void throwInvalidOperation();
+
+// num / den, faulting where the hardware would: x/0 is a division by zero, 0/0 invalid.
+long double checkedDivide(long double num, long double den);
+// The square root; a negative argument (or NaN) is an invalid operation.
+long double checkedSqrt(long double x);
+
+}  // namespace norvalis

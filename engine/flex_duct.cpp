@@ -1,0 +1,1 @@
+#include "engine/flex_duct.h"

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <array>
+
+#include "engine/bounded_table.h"
+#include "engine/currency.h"
+
+namespace norvalis {
+
+inline constexpr int kMaxSections = 40;      // sections a network may use
+inline constexpr int kSectionSlots = 41;     // one more, addressed only as the section after 40
+inline constexpr int kMaxPathNumber = 40;    // paths 0 (the trunk) .. 40
+inline constexpr int kStdDiameterCount = 26;
+
+enum class NetworkKind { Supply, Exhaust };
+
+// One section's input data and results; field n is shown in grid column n + 1.
+struct TSectionRec {
+    Currency Flow;         // L, m3/h
+    Currency Len;          // l, m
+    Currency Diameter;     // D or the equivalent diameter, mm
+    Currency Velocity;     // V, m/s
+    Currency SpecLoss;     // R, Pa/m
+    Currency DynPressure;  // Pa
+    Currency ZetaSum;      // local resistance coefficients, tee included
+    Currency SectionLoss;  // Rl+Z, Pa
+    Currency PathLoss;     // from the path's first section to this one, Pa
+    Currency ExtraLoss;    // additional resistance, Pa
+};
+
+struct Material {
+    int code;
+    const char* name;        // what the correction writes into grid column 13 (UTF-8); null for code 0
+    long double roughness;   // equivalent roughness, mm
+};
+
+inline constexpr int kMaterialCount = 9;  // codes 0..8
+inline constexpr std::array<Material, kMaterialCount> Materials{{
+    {0, nullptr, 0.0L},
+    {1, "Листовая сталь", 0.1L},
+    {2, "Винипласт", 0.1L},
+    {3, "Асбестоцемент", 0.11L},
+    {4, "Фанера", 0.12L},
+    {5, "Шлакоалебастр", 1.0L},
+    {6, "Шлакобетон", 0.15L},
+    {7, "Кирпич", 4.0L},
+    {8, "Штукатурка", 10.0L},
+}};
+
+// The material of a code, or null for 0 and any code that names no material.
+inline const Material* materialOfCode(int code)
+{
+    return code >= 1 && code < kMaterialCount ? &Materials[static_cast<std::size_t>(code)] : nullptr;
+}
+
+// The whole state of one duct-network calculation. Zero-filled on construction;
+// InitNetworkTables gives it its start-up values.
+struct Network {
+    BoundedTable<TSectionRec, 1, kSectionSlots> Sections;
+
+    // By path number: 0 the trunk, 1..40 the branches in the order they are calculated.
+    BoundedTable<int, 0, kMaxPathNumber> BranchSectionCount;
+    BoundedTable<int, 0, kMaxPathNumber> BranchFirstSection;
+    BoundedTable<int, 0, kMaxPathNumber> BranchNextSection;
+    BoundedTable<Currency, 0, kMaxPathNumber> BranchLoss;
+    BoundedTable<Currency, 0, kMaxPathNumber> DiaphragmDiameter;
+
+    // By section number.
+    BoundedTable<int, 1, kSectionSlots> SectionMaterial;
+    BoundedTable<char, 1, kSectionSlots> SectionTeeKind;  // 'o' branch side, 'p' passage, else none
+    BoundedTable<int, 1, kSectionSlots> SectionWidth;
+    BoundedTable<int, 1, kSectionSlots> SectionHeight;
+    BoundedTable<Currency, 1, kMaxSections> SectionOwnZeta;
+
+    int LastSection = 0;
+    int TotalSections = 0;
+    int TrunkSections = 0;
+    int CalcMode = 0;  // 1 trunk, 2 branch, 0 before the first choice
+    int CurrentBranch = 0;
+    int CurrentSection = 0;
+    int JunctionSection = 0;
+    double Roughness = 0.0;    // Kэ, mm: one value for the whole network
+    double VelocityMin = 0.0;  // m/s
+    double VelocityMax = 0.0;  // m/s
+
+    BoundedTable<int, 1, kStdDiameterCount> StdDiameters;
+};
+
+inline constexpr int kTrunkMode = 1;
+inline constexpr int kBranchMode = 2;
+
+}  // namespace norvalis

@@ -1,0 +1,1 @@
+#include "engine/tables_init.h"

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/network.h"
+
+namespace norvalis {
+
+// Start-up values: the standard diameters, material code 1 for every section, section 1 current.
+void InitNetworkTables(Network& net);
+
+// Clears the sections and paths in use before the trunk is calculated again; gridRowCount is
+// the results grid's row count, which bounds what is in use. Never goes past the tables' ends.
+void ResetNetworkTables(Network& net, int gridRowCount);
+
+}  // namespace norvalis

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the program and starts it in its own folder,
+# where the reference pictures are generated.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+"$root/scripts/setup.sh"
+cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DNORVALIS_TESTS=OFF
+cmake --build "$root/build"
+cd "$root/build/bin"
+exec ./norvalis "$@"

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <QString>
+#include <QStringList>
+
+#include "ui/platform/dialogs.h"
+
+namespace norvalis::testing {
+
+// Records every message and error instead of showing it, and answers the file and print
+// dialogs with what the test has set up (cancel when nothing is set).
+class RecordingDialogs : public Dialogs {
+public:
+    void showMessage(const QString& text) override { messages.append(text); }
+    void showError(const QString& text) override { errors.append(text); }
+    std::optional<QString> askSaveFileName(const QString& filter) override
+    {
+        lastSaveFilter = filter;
+        return saveAnswer;
+    }
+    std::optional<QString> askOpenFileName(const QString& filter) override
+    {
+        lastOpenFilter = filter;
+        return openAnswer;
+    }
+    bool askPrinter(QPrinter& printer) override;
+
+    void clear()
+    {
+        messages.clear();
+        errors.clear();
+    }
+
+    QStringList messages;
+    QStringList errors;
+    std::optional<QString> saveAnswer;
+    std::optional<QString> openAnswer;
+    QString lastSaveFilter;
+    QString lastOpenFilter;
+    // When set, the print dialog is accepted and the printer writes a PDF to this file.
+    std::optional<QString> printToPdf;
+    int printDialogsShown = 0;
+};
+
+}  // namespace norvalis::testing

@@ -1,0 +1,1 @@
+// The About window: filled in by its owner.

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <stdexcept>
+
+#include <QString>
+
+#include "engine/currency.h"
+
+namespace norvalis {
+
+// A text that does not convert to a number; what() is the platform's message, e.g.
+// "'12a' is not a valid integer value".
+class ConversionError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Conversions between texts and numbers with the decimal separator of the current locale
+// (QLocale(), which tests set with QLocale::setDefault).
+int StrToInt(const QString& text);
+long double StrToFloat(const QString& text);
+Currency StrToCurr(const QString& text);
+
+// The Currency text of a value with the locale's decimal separator: what every grid cell,
+// edit box and label shows for a stored value.
+QString CurrToStr(Currency value);
+QChar localeDecimalSeparator();
+
+}  // namespace norvalis

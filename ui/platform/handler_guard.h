@@ -1,0 +1,37 @@
+#pragma once
+
+#include <exception>
+#include <utility>
+
+#include <QObject>
+#include <QString>
+
+#include "ui/platform/dialogs.h"
+
+namespace norvalis {
+
+// The application's event dispatch: a handler runs to its end or until an error escapes it;
+// the error's text is then shown in the error box and the program goes on. What the handler
+// changed before the error stays changed. Exceptions never travel through the toolkit's own
+// frames: every connection to a handler goes through this guard.
+void showEscapedError(Dialogs& dialogs, std::exception_ptr error);
+
+template <typename Handler>
+void runGuarded(Dialogs& dialogs, Handler&& handler)
+{
+    try {
+        std::forward<Handler>(handler)();
+    } catch (...) {
+        showEscapedError(dialogs, std::current_exception());
+    }
+}
+
+// Connects a signal to a handler taking no arguments, through the guard.
+template <typename Sender, typename Signal, typename Handler>
+QMetaObject::Connection connectHandler(Sender* sender, Signal signal, QObject* context, Dialogs& dialogs,
+                                       Handler handler)
+{
+    return QObject::connect(sender, signal, context, [&dialogs, handler](auto&&...) { runGuarded(dialogs, handler); });
+}
+
+}  // namespace norvalis

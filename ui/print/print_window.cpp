@@ -1,0 +1,1 @@
+// The print window: filled in by its owner.

@@ -1,0 +1,1 @@
+// The reference window: filled in by its owner.
