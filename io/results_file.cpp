@@ -1,1 +1,0 @@
-// The results text file: filled in by its owner.
