@@ -1,0 +1,1 @@
+// The results text file: filled in by its owner.
