@@ -1,1 +1,31 @@
 #pragma once
+
+#include <QList>
+
+#include "ui/about/about_window.h"
+#include "ui/main/main_window.h"
+#include "ui/main/warning_dialog.h"
+#include "ui/print/print_window.h"
+#include "ui/reference/reference_window.h"
+
+namespace norvalis {
+
+class Dialogs;
+
+// The program's five windows, created in this order at start-up and wired together: the main
+// window, the warning dialog, the print window, the About window and the reference window.
+// Only the main window is shown; the others wait hidden until called.
+class ApplicationWindows {
+public:
+    explicit ApplicationWindows(Dialogs& dialogs);
+    ApplicationWindows(const ApplicationWindows&) = delete;
+    ApplicationWindows& operator=(const ApplicationWindows&) = delete;
+
+    TF1 F1;
+    TFo1 Fo1;
+    Tpechka pechka;
+    TInFrm InFrm;
+    TTabl Tabl;
+};
+
+}  // namespace norvalis

@@ -182,7 +182,18 @@ public:
     QAction* N8 = nullptr;   // "Справка    "
     QAction* N9 = nullptr;   // "О  программе"
 
+    // Fills the section editor from the tables for section s (1..40): flow, length, tee
+    // coefficient, own resistances, diameter, velocity, additional resistance, the tee side and,
+    // with the rectangular shape chosen, width and height. fromSpinner adds the material button
+    // and makes the tee side three-way (neither button for no side) as the spinner's click does;
+    // otherwise no side shows "Проход", as typing the number does.
+    void refillSectionEditor(int s, bool fromSpinner);
+
 private:
+    void applyStartState();
+    void connectHandlers();
+    void showSectionPlaceholders();
+
     Network net_;
     Dialogs& dialogs_;
     TFo1* Fo1_ = nullptr;

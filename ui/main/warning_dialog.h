@@ -1,1 +1,34 @@
 #pragma once
+
+#include <functional>
+
+#include <QWidget>
+
+class QPushButton;
+
+namespace norvalis {
+
+class Dialogs;
+
+// The warning raised when a branch loses more than the trunk: Yes clears the network and starts
+// the trunk again (the dialog stays open), No hides it. Shown without blocking the main window.
+class TFo1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFo1(Dialogs& dialogs, QWidget* parent = nullptr);
+
+    // What Yes does; set when the windows are wired together at start-up.
+    void setRestartHandler(std::function<void()> restart);
+
+    void BitBtn1Click();  // Yes
+    void BitBtn2Click();  // No
+
+    QPushButton* BitBtn1 = nullptr;
+    QPushButton* BitBtn2 = nullptr;
+
+private:
+    Dialogs& dialogs_;
+    std::function<void()> restart_;
+};
+
+}  // namespace norvalis

@@ -1,1 +1,42 @@
-// Filled in by its owner.
+#include "ui/platform/dialogs.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace norvalis {
+
+void QtDialogs::showMessage(const QString& text)
+{
+    QMessageBox::information(parent_, QString(), text, QMessageBox::Ok);
+}
+
+void QtDialogs::showError(const QString& text)
+{
+    QMessageBox::critical(parent_, QStringLiteral("Ошибка"), text, QMessageBox::Ok);
+}
+
+std::optional<QString> QtDialogs::askSaveFileName(const QString& filter)
+{
+    const QString name = QFileDialog::getSaveFileName(parent_, QString(), QString(), filter);
+    if (name.isEmpty())
+        return std::nullopt;
+    return name;
+}
+
+std::optional<QString> QtDialogs::askOpenFileName(const QString& filter)
+{
+    const QString name = QFileDialog::getOpenFileName(parent_, QString(), QString(), filter);
+    if (name.isEmpty())
+        return std::nullopt;
+    return name;
+}
+
+bool QtDialogs::askPrinter(QPrinter& printer)
+{
+    QPrintDialog dialog(&printer, parent_);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+}  // namespace norvalis

@@ -1,1 +1,28 @@
-// Filled in by its owner.
+#include "ui/platform/handler_guard.h"
+
+#include <stdexcept>
+
+namespace norvalis {
+
+void showEscapedError(Dialogs& dialogs, std::exception_ptr error)
+{
+    if (!error)
+        return;
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        dialogs.showError(QString::fromUtf8(e.what()));
+    } catch (...) {
+        dialogs.showError(QStringLiteral("Unknown error"));
+    }
+}
+
+void uncheckRadio(QAbstractButton* button)
+{
+    const bool exclusive = button->autoExclusive();
+    button->setAutoExclusive(false);
+    button->setChecked(false);
+    button->setAutoExclusive(exclusive);
+}
+
+}  // namespace norvalis

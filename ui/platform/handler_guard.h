@@ -3,6 +3,7 @@
 #include <exception>
 #include <utility>
 
+#include <QAbstractButton>
 #include <QObject>
 #include <QString>
 
@@ -33,5 +34,20 @@ QMetaObject::Connection connectHandler(Sender* sender, Signal signal, QObject* c
 {
     return QObject::connect(sender, signal, context, [&dialogs, handler](auto&&...) { runGuarded(dialogs, handler); });
 }
+
+// Connects a button's toggled signal so the handler runs only when the button becomes checked,
+// whether by the user or by code; unchecking runs nothing.
+template <typename Handler>
+QMetaObject::Connection connectWhenChecked(QAbstractButton* button, QObject* context, Dialogs& dialogs,
+                                           Handler handler)
+{
+    return QObject::connect(button, &QAbstractButton::toggled, context, [&dialogs, handler](bool checked) {
+        if (checked)
+            runGuarded(dialogs, handler);
+    });
+}
+
+// Unchecks a radio button even when it is the checked one of its exclusive group.
+void uncheckRadio(QAbstractButton* button);
 
 }  // namespace norvalis

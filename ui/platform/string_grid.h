@@ -6,6 +6,8 @@
 #include <QString>
 #include <QWidget>
 
+class QTableView;
+
 namespace norvalis {
 
 // The grid's own error, e.g. "Fixed row count must be less than row count".
@@ -37,6 +39,34 @@ public:
     void setCell(int column, int row, const QString& text);
 
     void setRowHeight(int pixels);
+    int rowHeight() const;
+    int columnWidth(int column) const;
+
+    // Empties columns firstColumn..lastColumn of every row from firstRow on, the rows kept
+    // past the row count included.
+    void clearCells(int firstColumn, int lastColumn, int firstRow);
+
+    // The two views: the fixed heading rows on top and the scrolling rows below.
+    QTableView* headingView() const;
+    QTableView* bodyView() const;
+
+private:
+    class PartModel;
+    friend class PartModel;
+
+    void checkColumn(int column) const;
+    void relayout();
+
+    int columnCount_;
+    int rowCount_ = 5;
+    int fixedRows_ = 2;
+    int rowHeight_ = 15;
+    std::vector<int> columnWidths_;
+    std::vector<std::vector<QString>> texts_;
+    PartModel* headingModel_ = nullptr;
+    PartModel* bodyModel_ = nullptr;
+    QTableView* headingView_ = nullptr;
+    QTableView* bodyView_ = nullptr;
 };
 
 }  // namespace norvalis

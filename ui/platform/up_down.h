@@ -2,6 +2,9 @@
 
 #include <QWidget>
 
+class QAbstractButton;
+class QToolButton;
+
 namespace norvalis {
 
 // An up-down spinner (two arrow buttons) with a position in a range. Its click signal comes
@@ -17,8 +20,21 @@ public:
     int maximum() const;
     void setRange(int minimum, int maximum);
 
+    // The two arrows, for the user (and tests acting as one).
+    QAbstractButton* upButton() const;
+    QAbstractButton* downButton() const;
+
 signals:
     void clicked();
+
+private:
+    void press(int step);
+
+    QToolButton* up_ = nullptr;
+    QToolButton* down_ = nullptr;
+    int minimum_ = 0;
+    int maximum_ = 100;
+    int position_ = 0;
 };
 
 }  // namespace norvalis

@@ -1,0 +1,27 @@
+#include "app/application.h"
+
+#include <QMessageBox>
+
+#include "ui/platform/dialogs.h"
+#include "ui/platform/handler_guard.h"
+
+namespace norvalis {
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool Application::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        if (dialogs_) {
+            showEscapedError(*dialogs_, std::current_exception());
+        } else {
+            QtDialogs fallback;
+            showEscapedError(fallback, std::current_exception());
+        }
+        return false;
+    }
+}
+
+}  // namespace norvalis
