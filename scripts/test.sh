@@ -5,11 +5,12 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup.sh"
 build="$root/build-test"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DNORVALIS_TESTS=ON -DNORVALIS_SANITIZE=ON
-cmake --build "$build"
+# The same settings hold while the build lists the tests it has just linked.
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DNORVALIS_TESTS=ON -DNORVALIS_SANITIZE=ON
+cmake --build "$build"
 cd "$build"
 ctest --output-on-failure -j "$(nproc)"
