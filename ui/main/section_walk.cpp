@@ -48,8 +48,8 @@ void closingRefresh(TF1& w)
         return;
     w.Edit18->setText(CurrToStr(net.Sections[c].Flow));
     w.Edit19->setText(CurrToStr(net.Sections[c].Len));
-    calc::uncheckRadio(w.RadioButton8);
-    calc::uncheckRadio(w.RadioButton9);
+    uncheckRadio(w.RadioButton8);
+    uncheckRadio(w.RadioButton9);
     w.Panel6->switchOff();
     w.CheckBox1->setChecked(false);
 }
@@ -153,8 +153,8 @@ void secondPassStep(TF1& w)
     w.Edit11->setText(CurrToStr(own));
 
     if (c == net.TrunkSections) {
-        calc::uncheckRadio(w.RadioButton8);
-        calc::uncheckRadio(w.RadioButton9);
+        uncheckRadio(w.RadioButton8);
+        uncheckRadio(w.RadioButton9);
         w.Panel6->setEnabled(false);
     } else {
         calc::teeButtonsFromTable(w, net.SectionTeeKind[c]);

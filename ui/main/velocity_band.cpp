@@ -1,6 +1,5 @@
 // The velocity band's OK: sizes the current path and opens the second pass of the walk.
 
-#include <QComboBox>
 #include <QLineEdit>
 
 #include "engine/sizing.h"
@@ -25,26 +24,6 @@ void writeSizedRow(TF1& w, int s)
     w.StringGrid1->setCell(7, row, CurrToStr(rec.DynPressure));
 }
 
-// The editor shows the section the second pass starts on, with its tee side three ways.
-void showSectionForSecondPass(TF1& w, int s)
-{
-    const Network& net = w.network();
-    const TSectionRec& rec = net.Sections[s];
-    const Currency own = calc::ownZetaOf(net, s);
-    w.Edit18->setText(CurrToStr(rec.Flow));
-    w.Edit19->setText(CurrToStr(rec.Len));
-    w.Edit9->setText(CurrToStr(rec.ZetaSum - own));
-    w.Edit11->setText(CurrToStr(own));
-    w.ComboBox1->setCurrentText(CurrToStr(rec.Diameter));
-    w.Edit15->setText(CurrToStr(rec.Velocity));
-    w.Edit17->setText(CurrToStr(rec.ExtraLoss));
-    calc::teeButtonsFromTable(w, net.SectionTeeKind[s]);
-    if (w.ComboBox2->isVisibleTo(&w)) {
-        w.ComboBox2->setCurrentText(QString::number(net.SectionWidth[s]));
-        w.ComboBox3->setCurrentText(QString::number(net.SectionHeight[s]));
-    }
-}
-
 }  // namespace
 
 void TF1::BitBtn2Click()
@@ -67,7 +46,10 @@ void TF1::BitBtn2Click()
     net_.CurrentSection = UpDown4->position();
     Edit20->setText(QString::number(net_.CurrentSection));
 
-    showSectionForSecondPass(*this, net_.CurrentSection);
+    // The navigator's refill, but with the tee side three ways and no material button: the
+    // roughness must stay what the sizing used.
+    refillSectionEditor(net_.CurrentSection, false);
+    calc::teeButtonsFromTable(*this, net_.SectionTeeKind[net_.CurrentSection]);
 
     Panel5->switchOff();
 }
