@@ -54,9 +54,33 @@ std::string Currency::text(char decimalSeparator) const
     return out;
 }
 
+Currency operator+(Currency a, Currency b)
+{
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(a.raw_, b.raw_, &sum))
+        throwInvalidOperation();
+    return Currency(sum);
+}
+
+Currency operator-(Currency a, Currency b)
+{
+    std::int64_t difference = 0;
+    if (__builtin_sub_overflow(a.raw_, b.raw_, &difference))
+        throwInvalidOperation();
+    return Currency(difference);
+}
+
 CurrencyProduct operator*(Currency a, Currency b)
 {
     return CurrencyProduct(static_cast<__int128>(a.raw()) * b.raw());
+}
+
+CurrencyProduct operator+(CurrencyProduct a, CurrencyProduct b)
+{
+    __int128 sum = 0;
+    if (__builtin_add_overflow(a.raw_, b.raw_, &sum))
+        throwInvalidOperation();
+    return CurrencyProduct(sum);
 }
 
 CurrencyProduct operator+(CurrencyProduct a, Currency b)

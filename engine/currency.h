@@ -30,8 +30,10 @@ public:
     // no separator at all for a whole number.
     std::string text(char decimalSeparator) const;
 
-    friend constexpr Currency operator+(Currency a, Currency b) { return Currency(a.raw_ + b.raw_); }
-    friend constexpr Currency operator-(Currency a, Currency b) { return Currency(a.raw_ - b.raw_); }
+    // Exact; a result beyond the 64-bit range is the invalid-operation fault, as any other
+    // Currency overflow.
+    friend Currency operator+(Currency a, Currency b);
+    friend Currency operator-(Currency a, Currency b);
     friend constexpr auto operator<=>(Currency a, Currency b) = default;
     friend constexpr bool operator==(Currency a, Currency b) = default;
 
@@ -48,7 +50,7 @@ private:
 class CurrencyProduct {
 public:
     constexpr CurrencyProduct() = default;
-    friend CurrencyProduct operator+(CurrencyProduct a, CurrencyProduct b) { return CurrencyProduct(a.raw_ + b.raw_); }
+    friend CurrencyProduct operator+(CurrencyProduct a, CurrencyProduct b);
     friend CurrencyProduct operator+(CurrencyProduct a, Currency b);
     // Rounded to four decimals, ties to even; throws the invalid-operation fault on overflow.
     Currency rounded() const;

@@ -1,1 +1,123 @@
 #include "engine/recalc.h"
+
+#include <string>
+
+#include "engine/faults.h"
+#include "engine/flex_duct.h"
+#include "engine/losses.h"
+#include "engine/sizing.h"
+#include "engine/tee.h"
+
+namespace norvalis {
+
+namespace {
+
+void refuseOutsidePath(const Network& net, int s)
+{
+    const int first = net.BranchFirstSection[net.CurrentBranch];
+    const int last = net.LastSection;
+    if (s >= first && s <= last)
+        return;
+    std::string text = "Участок № " + std::to_string(s) + " не входит в рассчитываемый путь: ";
+    if (first > last)
+        text += "в этом пути ещё нет участков";
+    else if (first == last)
+        text += "исправлять можно только участок № " + std::to_string(first);
+    else
+        text += "исправлять можно участки с " + std::to_string(first) + " по " + std::to_string(last);
+    throw SectionOutsidePathError(text);
+}
+
+// Velocity from the flow and a typed diameter; a typed size uses 353 where band sizing uses 350.
+void velocityFromDiameter(TSectionRec& sec)
+{
+    const long double d = sec.Diameter.value();
+    sec.Velocity = Currency::fromValue(checkedDivide(353.0L * sec.Flow.value(), d * d));
+}
+
+void apply(Network& net, int s, const SectionCorrection& correction, bool flexible, NetworkKind kind)
+{
+    TSectionRec& sec = net.Sections[s];
+    const Currency zetaBefore = sec.ZetaSum;
+
+    switch (correction.kind) {
+    case SectionCorrection::Kind::RoundDiameter:
+        sec.Diameter = Currency::fromInt(correction.diameter);
+        velocityFromDiameter(sec);
+        break;
+    case SectionCorrection::Kind::RectangularDiameter: {
+        net.SectionWidth[s] = correction.width;
+        net.SectionHeight[s] = correction.height;
+        const std::int64_t doubledArea = 2LL * correction.width * correction.height;
+        sec.Diameter = Currency::fromValue(checkedDivide(static_cast<long double>(doubledArea),
+                                                         static_cast<long double>(correction.width) + correction.height));
+        velocityFromDiameter(sec);
+        break;
+    }
+    case SectionCorrection::Kind::Velocity: {
+        // The section keeps the typed velocity; only the diameter follows it.
+        sec.Velocity = Currency::fromValue(correction.velocity);
+        sec.Diameter = Currency::fromInt(ChooseStdDiameterExtended(net, sec.Flow.value(), sec.Velocity.value(), 0).diameter);
+        break;
+    }
+    case SectionCorrection::Kind::ExtraLoss:
+        break;
+    }
+
+    SectionFriction(net, s);
+
+    if (flexible) {
+        const double flexLoss = FlexSpecLoss(sec.Diameter, sec.Flow);
+        sec.SpecLoss = flexLoss != 0.0 ? Currency::fromValue(flexLoss) : sec.SpecLoss + sec.SpecLoss;
+    }
+
+    if (s == net.TrunkSections) {
+        sec.ZetaSum = net.SectionOwnZeta[s];
+    } else {
+        const char side = net.SectionTeeKind[s];
+        if (side == 'o' || side == 'p')
+            sec.ZetaSum = TeeZeta(net, s, side, kind);
+        // Only a coefficient that changed lacks the section's own resistances.
+        if (sec.ZetaSum != zetaBefore)
+            sec.ZetaSum = sec.ZetaSum + net.SectionOwnZeta[s];
+    }
+
+    if (correction.kind == SectionCorrection::Kind::ExtraLoss)
+        sec.ExtraLoss = correction.extraLoss;
+
+    sec.SectionLoss = (sec.Len * sec.SpecLoss + sec.DynPressure * sec.ZetaSum + sec.ExtraLoss).rounded();
+
+    const int first = net.BranchFirstSection[net.CurrentBranch];
+    for (int q = s; q <= net.LastSection; ++q) {
+        TSectionRec& at = net.Sections[q];
+        at.PathLoss = q == first ? at.SectionLoss : net.Sections[q - 1].PathLoss + at.SectionLoss;
+    }
+
+    if (net.CalcMode == kBranchMode) {
+        net.BranchLoss[net.CurrentBranch] = net.Sections[net.LastSection].PathLoss;
+        DiaphragmBore(net);
+    }
+
+    if (flexible) {
+        net.SectionWidth[s] = 0;
+        net.SectionHeight[s] = 0;
+        net.SectionMaterial[s] = 0;
+    }
+}
+
+}  // namespace
+
+void RecalcSection(Network& net, int s, const SectionCorrection& correction, bool flexible, NetworkKind kind)
+{
+    refuseOutsidePath(net, s);
+    // A correction applies whole or not at all.
+    const Network before = net;
+    try {
+        apply(net, s, correction, flexible, kind);
+    } catch (...) {
+        net = before;
+        throw;
+    }
+}
+
+}  // namespace norvalis

@@ -1,1 +1,97 @@
 #include "engine/sizing.h"
+
+#include "engine/faults.h"
+
+namespace norvalis {
+
+namespace {
+
+// Relation of flow (m3/h), diameter (mm) and velocity (m/s) used for band sizing.
+constexpr long double kFlowFactor = 350.0L;
+
+double velocityAt(long double flow, int diameter)
+{
+    const long double area = static_cast<long double>(diameter) * diameter;
+    return static_cast<double>(kFlowFactor * flow / area);
+}
+
+}  // namespace
+
+StdDiameterChoice ChooseStdDiameterExtended(const Network& net, long double flow, long double targetVelocity, int k)
+{
+    const double estimate = static_cast<double>(checkedSqrt(checkedDivide(kFlowFactor * flow, targetVelocity)));
+
+    // The search only moves on; past the largest size there is no upper size, so the largest
+    // one is taken and the search stays on it.
+    if (k < 0)
+        k = 0;
+    for (;;) {
+        if (k >= kStdDiameterCount) {
+            const int largest = net.StdDiameters[kStdDiameterCount];
+            return {kStdDiameterCount, largest, velocityAt(flow, largest)};
+        }
+        ++k;
+        if (net.StdDiameters[k] > estimate)
+            break;
+    }
+
+    const int upper = net.StdDiameters[k];
+    if (k == 1)
+        return {k, upper, velocityAt(flow, upper)};
+
+    const int lower = net.StdDiameters[k - 1];
+    const double vLower = velocityAt(flow, lower);
+    const double vUpper = velocityAt(flow, upper);
+    if (static_cast<long double>(vUpper) - targetVelocity >= targetVelocity - static_cast<long double>(vLower))
+        return {k, upper, vUpper};
+    return {k, lower, vLower};
+}
+
+StdDiameterChoice ChooseStdDiameter(const Network& net, long double flow, double targetVelocity, int k)
+{
+    return ChooseStdDiameterExtended(net, flow, targetVelocity, k);
+}
+
+FrictionDetail SectionFriction(Network& net, int s)
+{
+    TSectionRec& sec = net.Sections[s];
+    const long double v = sec.Velocity.value();
+    const long double d = sec.Diameter.value();
+
+    sec.DynPressure = Currency::fromValue(0.61L * (v * v));
+
+    FrictionDetail detail;
+    detail.ReynoldsNumber = static_cast<double>(0.001L * d * v / 1.5e-5L);
+    const long double term = checkedDivide(net.Roughness, d) + checkedDivide(68.0L, detail.ReynoldsNumber);
+    detail.FrictionFactor = static_cast<double>(0.11L * checkedSqrt(checkedSqrt(term)));
+
+    sec.SpecLoss = Currency::fromValue(checkedDivide(detail.FrictionFactor * 1.2L * (v * v), 2.0L * d * 0.001L));
+    return detail;
+}
+
+void SizePath(Network& net, const std::function<void(int)>& onSectionSized)
+{
+    const double band = static_cast<double>(static_cast<long double>(net.VelocityMax) - net.VelocityMin);
+    double target = net.VelocityMin;
+    int k = 0;
+    const int first = net.BranchFirstSection[net.CurrentBranch];
+    for (int s = first; s <= net.LastSection; ++s) {
+        TSectionRec& sec = net.Sections[s];
+        const StdDiameterChoice choice = ChooseStdDiameter(net, sec.Flow.value(), target, k);
+        k = choice.position;
+        sec.Diameter = Currency::fromInt(choice.diameter);
+        sec.Velocity = Currency::fromValue(choice.velocity);
+
+        // The step is counted from section 1 in both modes, so a branch's target stops short
+        // of the band's top.
+        if (net.LastSection > 1)
+            target = static_cast<double>(static_cast<long double>(target) +
+                                         static_cast<long double>(band) / (net.LastSection - 1));
+
+        SectionFriction(net, s);
+        if (onSectionSized)
+            onSectionSized(s);
+    }
+}
+
+}  // namespace norvalis

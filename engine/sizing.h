@@ -16,6 +16,10 @@ struct StdDiameterChoice {
 // position k. Past the largest size the choice is 2000 mm and the position stays on it.
 StdDiameterChoice ChooseStdDiameter(const Network& net, long double flow, double targetVelocity, int k);
 
+// The same choice for a target held in extended precision, such as a stored velocity read back
+// from the tables, so that it is not rounded to a double on the way.
+StdDiameterChoice ChooseStdDiameterExtended(const Network& net, long double flow, long double targetVelocity, int k);
+
 struct FrictionDetail {
     double ReynoldsNumber = 0.0;
     double FrictionFactor = 0.0;

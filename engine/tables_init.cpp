@@ -1,1 +1,46 @@
 #include "engine/tables_init.h"
+
+#include <algorithm>
+
+namespace norvalis {
+
+namespace {
+
+constexpr int kStdDiameterValues[kStdDiameterCount] = {100, 125, 140, 160, 180, 200, 225, 250, 280,
+                                                       315, 355, 400, 450, 500, 560, 630, 710, 800,
+                                                       900, 1000, 1120, 1250, 1400, 1600, 1800, 2000};
+
+}  // namespace
+
+void InitNetworkTables(Network& net)
+{
+    for (int i = 1; i <= kStdDiameterCount; ++i)
+        net.StdDiameters[i] = kStdDiameterValues[i - 1];
+    for (int s = net.SectionMaterial.first; s <= net.SectionMaterial.last; ++s)
+        net.SectionMaterial[s] = 1;
+    net.CurrentSection = 1;
+}
+
+void ResetNetworkTables(Network& net, int gridRowCount)
+{
+    // The grid's row count bounds what is in use, but the tables are smaller than a grid may be.
+    for (int s = 1, last = std::min(gridRowCount + 1, kSectionSlots); s <= last; ++s) {
+        net.Sections[s] = TSectionRec{};
+        net.SectionWidth[s] = 0;
+        net.SectionHeight[s] = 0;
+        net.SectionTeeKind[s] = 'n';
+    }
+    for (int s = 1, last = std::min(gridRowCount, kSectionSlots); s <= last; ++s)
+        net.SectionMaterial[s] = 0;
+    for (int s = 1, last = std::min(gridRowCount, kMaxSections); s <= last; ++s)
+        net.SectionOwnZeta[s] = Currency{};
+    for (int p = 0, last = std::min(gridRowCount, kMaxPathNumber); p <= last; ++p) {
+        net.BranchFirstSection[p] = 0;
+        net.BranchSectionCount[p] = 0;
+        net.BranchNextSection[p] = 0;
+    }
+    net.CurrentBranch = 0;
+    net.LastSection = 0;
+}
+
+}  // namespace norvalis

@@ -1,0 +1,390 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+
+#include "support.h"
+
+namespace norvalis {
+namespace {
+
+using testing::C;
+using Kind = SectionCorrection::Kind;
+
+struct Stored {
+    const char *flow, *len, *diameter, *velocity, *dynPressure, *specLoss, *zetaSum;
+};
+
+void store(Network& net, int s, const Stored& v)
+{
+    TSectionRec& sec = net.Sections[s];
+    sec.Flow = C(v.flow);
+    sec.Len = C(v.len);
+    sec.Diameter = C(v.diameter);
+    sec.Velocity = C(v.velocity);
+    sec.DynPressure = C(v.dynPressure);
+    sec.SpecLoss = C(v.specLoss);
+    sec.ZetaSum = C(v.zetaSum);
+}
+
+// The three-section supply trunk of 500, 1000 and 2000 m3/h, walked and closed: passages at
+// sections 1 and 2 (own coefficients 1.2 and 0.5), section 3 the last with its own 2.
+Network walkedTrunk()
+{
+    Network net = testing::trunkNetwork(3);
+    store(net, 1, {"500", "10", "200", "4.375", "11.6758", "1.1673", "1.5438"});
+    store(net, 2, {"1000", "8", "250", "5.6", "19.1296", "1.3604", "0.8556"});
+    store(net, 3, {"2000", "5", "280", "8.9286", "48.6291", "2.6712", "2"});
+    net.SectionTeeKind[1] = 'p';
+    net.SectionTeeKind[2] = 'p';
+    net.SectionOwnZeta[1] = C("1.2");
+    net.SectionOwnZeta[2] = C("0.5");
+    net.SectionOwnZeta[3] = C("2");
+    PathTotals(net);
+    return net;
+}
+
+// The trunk above with branch 1 of sections 4 and 5 joining it at section 3.
+Network walkedBranch()
+{
+    Network net = walkedTrunk();
+    net.CalcMode = kBranchMode;
+    net.CurrentBranch = 1;
+    net.BranchFirstSection[1] = 4;
+    net.BranchSectionCount[1] = 2;
+    net.BranchNextSection[1] = 3;
+    net.JunctionSection = 3;
+    net.LastSection = 5;
+    net.TotalSections = 5;
+    store(net, 4, {"300", "6", "180", "3.2407", "6.4063", "0.7875", "0.6438"});
+    store(net, 5, {"600", "4", "225", "4.1481", "10.4961", "0.9178", "3.7052"});
+    net.SectionTeeKind[4] = 'p';
+    net.SectionTeeKind[5] = 'o';
+    net.SectionOwnZeta[4] = C("0.3");
+    net.SectionOwnZeta[5] = C("0.8");
+    PathTotals(net);
+    DiaphragmBore(net);
+    return net;
+}
+
+// A one-section trunk of the given flow, own coefficient 1.5.
+Network oneSection(const char* flow)
+{
+    Network net = testing::trunkNetwork(1);
+    store(net, 1, {flow, "10", "200", "4.375", "11.6758", "1.1673", "1.5"});
+    net.SectionOwnZeta[1] = C("1.5");
+    return net;
+}
+
+SectionCorrection round(int d) { return {Kind::RoundDiameter, d, 0, 0, 0.0, {}}; }
+SectionCorrection rectangular(int w, int h) { return {Kind::RectangularDiameter, 0, w, h, 0.0, {}}; }
+SectionCorrection velocity(double v) { return {Kind::Velocity, 0, 0, 0, v, {}}; }
+SectionCorrection extraLoss(Currency e) { return {Kind::ExtraLoss, 0, 0, 0, 0.0, e}; }
+
+void expectSame(const Network& a, const Network& b)
+{
+    for (int s = 1; s <= kSectionSlots; ++s) {
+        const TSectionRec& x = a.Sections[s];
+        const TSectionRec& y = b.Sections[s];
+        SCOPED_TRACE("section " + std::to_string(s));
+        EXPECT_EQ(x.Flow, y.Flow);
+        EXPECT_EQ(x.Len, y.Len);
+        EXPECT_EQ(x.Diameter, y.Diameter);
+        EXPECT_EQ(x.Velocity, y.Velocity);
+        EXPECT_EQ(x.SpecLoss, y.SpecLoss);
+        EXPECT_EQ(x.DynPressure, y.DynPressure);
+        EXPECT_EQ(x.ZetaSum, y.ZetaSum);
+        EXPECT_EQ(x.SectionLoss, y.SectionLoss);
+        EXPECT_EQ(x.PathLoss, y.PathLoss);
+        EXPECT_EQ(x.ExtraLoss, y.ExtraLoss);
+        EXPECT_EQ(a.SectionMaterial[s], b.SectionMaterial[s]);
+        EXPECT_EQ(a.SectionWidth[s], b.SectionWidth[s]);
+        EXPECT_EQ(a.SectionHeight[s], b.SectionHeight[s]);
+        EXPECT_EQ(a.SectionTeeKind[s], b.SectionTeeKind[s]);
+    }
+    for (int p = 0; p <= kMaxPathNumber; ++p) {
+        EXPECT_EQ(a.BranchLoss[p], b.BranchLoss[p]) << "path " << p;
+        EXPECT_EQ(a.DiaphragmDiameter[p], b.DiaphragmDiameter[p]) << "path " << p;
+    }
+    EXPECT_EQ(a.CurrentSection, b.CurrentSection);
+    EXPECT_EQ(a.LastSection, b.LastSection);
+    EXPECT_EQ(a.CurrentBranch, b.CurrentBranch);
+    EXPECT_EQ(a.CalcMode, b.CalcMode);
+}
+
+struct Result {
+    const char *diameter, *velocity, *dynPressure, *specLoss, *zetaSum, *sectionLoss;
+    const char* pathLoss[3];  // of the corrected section and the trunk's sections after it
+};
+
+struct TrunkCase {
+    const char* name;
+    int section;
+    SectionCorrection correction;
+    bool flexible;
+    double roughness;
+    Result expected;
+};
+
+class RecalcTrunk : public ::testing::TestWithParam<TrunkCase> {};
+
+TEST_P(RecalcTrunk, RecomputesTheSectionAndChainsThePathSums)
+{
+    const TrunkCase& c = GetParam();
+    Network net = walkedTrunk();
+    net.Roughness = c.roughness;
+    net.CurrentSection = c.section;
+    net.BranchLoss[0] = C("1");
+    net.DiaphragmDiameter[0] = C("2");
+    const Network before = net;
+
+    RecalcSection(net, c.section, c.correction, c.flexible, NetworkKind::Supply);
+
+    const TSectionRec& sec = net.Sections[c.section];
+    EXPECT_EQ(sec.Diameter, C(c.expected.diameter));
+    EXPECT_EQ(sec.Velocity, C(c.expected.velocity));
+    EXPECT_EQ(sec.DynPressure, C(c.expected.dynPressure));
+    EXPECT_EQ(sec.SpecLoss, C(c.expected.specLoss));
+    EXPECT_EQ(sec.ZetaSum, C(c.expected.zetaSum));
+    EXPECT_EQ(sec.SectionLoss, C(c.expected.sectionLoss));
+    for (int q = c.section; q <= 3; ++q)
+        EXPECT_EQ(net.Sections[q].PathLoss, C(c.expected.pathLoss[q - c.section])) << "section " << q;
+    // Only the corrected section's own values change, and nothing upstream of it.
+    for (int q = 1; q <= 3; ++q) {
+        if (q == c.section)
+            continue;
+        EXPECT_EQ(net.Sections[q].Diameter, before.Sections[q].Diameter) << q;
+        EXPECT_EQ(net.Sections[q].ZetaSum, before.Sections[q].ZetaSum) << q;
+        EXPECT_EQ(net.Sections[q].SectionLoss, before.Sections[q].SectionLoss) << q;
+        if (q < c.section) {
+            EXPECT_EQ(net.Sections[q].PathLoss, before.Sections[q].PathLoss) << q;
+        }
+    }
+    // Trunk mode: neither the path total nor the bore is touched.
+    EXPECT_EQ(net.BranchLoss[0], C("1"));
+    EXPECT_EQ(net.DiaphragmDiameter[0], C("2"));
+    EXPECT_EQ(net.CurrentSection, c.section);
+    EXPECT_EQ(net.LastSection, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Corrections, RecalcTrunk,
+    ::testing::Values(
+        // D_calc about 342 between 315 (7.05 m/s) and 355 (5.55 m/s): 355, and the velocity stays 6.
+        // Section 3 is the trunk's last: its coefficient is its own alone.
+        TrunkCase{"VelocityNearerSize", 3, velocity(6), false, 0.0001,
+                  {"355", "6", "21.96", "0.9902", "2", "48.871", {"105.8196"}}},
+        // D_calc about 93.5: the smallest size.
+        TrunkCase{"VelocityBelowSmallestSize", 1, velocity(20), false, 0.0001,
+                  {"100", "20", "244", "39.6926", "1.6302", "794.6948", {"794.6948", "821.9453", "932.5595"}}},
+        // 353 * 2000 / 315^2.
+        TrunkCase{"RoundDiameter", 3, round(315), false, 0.0001,
+                  {"315", "7.1151", "30.881", "1.5495", "2", "69.5095", {"126.4581"}}},
+        // The new tee coefficient of section 2 gets the own 0.5 added back; section 1's tee,
+        // computed from the old size of section 2, stays.
+        TrunkCase{"RoundDiameterMidPath", 2, round(315), false, 0.0001,
+                  {"315", "3.5576", "7.7205", "0.4606", "1.0079", "11.4663", {"41.1644", "151.7786"}}},
+        // The first section of the path: its cumulative loss is its own.
+        TrunkCase{"FirstSection", 1, round(225), false, 0.0001,
+                  {"225", "3.4864", "7.4145", "0.6771", "1.5574", "18.3183", {"18.3183", "45.5688", "156.183"}}},
+        // 2 * 250 * 400 / 650.
+        TrunkCase{"Rectangular", 3, rectangular(250, 400), false, 0.0001,
+                  {"307.6923", "7.4571", "33.9211", "1.7323", "2", "76.5037", {"133.4523"}}},
+        // Size and velocity stay; friction follows the roughness chosen last; the loss takes the
+        // extra resistance.
+        TrunkCase{"ExtraLossOnly", 2, extraLoss(C("12.5")), false, 0.1,
+                  {"250", "5.6", "19.1296", "1.5174", "0.8556", "41.0065", {"70.7046", "181.3188"}}},
+        // No table row for 140 mm: twice the smooth-duct loss 6.4489.
+        TrunkCase{"FlexibleWithoutTableValue", 1, round(140), true, 0.0001,
+                  {"140", "9.0051", "49.466", "12.8978", "1.5825", "207.2579", {"207.2579", "234.5084", "345.1226"}}}),
+    [](const ::testing::TestParamInfo<TrunkCase>& info) { return std::string(info.param.name); });
+
+TEST(RecalcSection, RectangularKeepsTheSidesAndFlexibleClearsThem)
+{
+    Network net = walkedTrunk();
+    RecalcSection(net, 3, rectangular(250, 400), false, NetworkKind::Supply);
+    EXPECT_EQ(net.SectionWidth[3], 250);
+    EXPECT_EQ(net.SectionHeight[3], 400);
+    EXPECT_EQ(net.SectionMaterial[3], 1);
+    RecalcSection(net, 3, round(280), true, NetworkKind::Supply);
+    EXPECT_EQ(net.SectionWidth[3], 0);
+    EXPECT_EQ(net.SectionHeight[3], 0);
+    EXPECT_EQ(net.SectionMaterial[3], 0);
+}
+
+TEST(RecalcSection, UnsetTeeKeepsTheStoredCoefficientWithNothingAdded)
+{
+    Network net = walkedTrunk();
+    net.SectionTeeKind[2] = 'n';
+    net.Sections[2].ZetaSum = C("0.9");
+    RecalcSection(net, 2, round(280), false, NetworkKind::Supply);
+    EXPECT_EQ(net.Sections[2].ZetaSum, C("0.9"));
+    EXPECT_EQ(net.Sections[2].Velocity, C("4.5026"));
+    EXPECT_EQ(net.Sections[2].SectionLoss, C("17.5781"));
+    EXPECT_EQ(net.Sections[3].PathLoss, C("157.8904"));
+}
+
+struct OneSectionCase {
+    const char* name;
+    const char* flow;
+    SectionCorrection correction;
+    bool flexible;
+    const char* diameter;
+    const char* velocity;
+    const char* specLoss;
+    const char* sectionLoss;
+};
+
+class RecalcOneSection : public ::testing::TestWithParam<OneSectionCase> {};
+
+TEST_P(RecalcOneSection, ChoosesTheDiameter)
+{
+    const OneSectionCase& c = GetParam();
+    Network net = oneSection(c.flow);
+    RecalcSection(net, 1, c.correction, c.flexible, NetworkKind::Supply);
+    EXPECT_EQ(net.Sections[1].Diameter, C(c.diameter));
+    EXPECT_EQ(net.Sections[1].Velocity, C(c.velocity));
+    EXPECT_EQ(net.Sections[1].SpecLoss, C(c.specLoss));
+    EXPECT_EQ(net.Sections[1].ZetaSum, C("1.5"));
+    EXPECT_EQ(net.Sections[1].SectionLoss, C(c.sectionLoss));
+    EXPECT_EQ(net.Sections[1].PathLoss, C(c.sectionLoss));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RecalcOneSection,
+    ::testing::Values(
+        // 175 and 112 m/s at 100 and 125 mm; exactly midway the larger size wins.
+        OneSectionCase{"MidwayTakesLarger", "5000", velocity(143.5), false, "125", "143.5", "947.4671", "28316.5798"},
+        OneSectionCase{"JustAboveMidway", "5000", velocity(143.5001), false, "100", "143.5001", "1252.2821",
+                       "31364.756"},
+        OneSectionCase{"JustBelowMidway", "5000", velocity(143.4999), false, "125", "143.4999", "947.4659",
+                       "28316.5415"},
+        // D_calc 2646 and exactly 2000: no size above, the largest is taken.
+        OneSectionCase{"AboveLargestSize", "100000", velocity(5), false, "2000", "5", "0.0829", "23.704"},
+        OneSectionCase{"EstimateIsLargestSize", "80000", velocity(7), false, "2000", "7", "0.1494", "46.329"},
+        // The table's 9.3 + 23.84 * 500 / 1000, whatever the friction formula gives.
+        OneSectionCase{"FlexibleFromTable", "1500", round(200), true, "200", "13.2375", "21.22", "372.5368"}),
+    [](const ::testing::TestParamInfo<OneSectionCase>& info) { return std::string(info.param.name); });
+
+TEST(RecalcSection, BranchModeRefreshesTheBranchTotalAndTheBore)
+{
+    Network net = walkedBranch();
+    net.BranchLoss[0] = C("167.5628");
+    net.DiaphragmDiameter[0] = C("3");
+    ASSERT_EQ(net.BranchLoss[1], C("51.4107"));
+    ASSERT_EQ(net.DiaphragmDiameter[1], C("198.024"));
+
+    RecalcSection(net, 4, round(200), false, NetworkKind::Supply);
+
+    EXPECT_EQ(net.Sections[4].Velocity, C("2.6475"));
+    EXPECT_EQ(net.Sections[4].ZetaSum, C("0.6547"));
+    EXPECT_EQ(net.Sections[4].SectionLoss, C("5.7068"));
+    EXPECT_EQ(net.Sections[4].PathLoss, C("5.7068"));  // the branch's first section
+    EXPECT_EQ(net.Sections[5].PathLoss, C("48.2681"));
+    EXPECT_EQ(net.BranchLoss[1], C("48.2681"));
+    // Residual 56.9486 - 48.2681 over the 10.4961 Pa of section 5, 225 mm.
+    EXPECT_EQ(net.DiaphragmDiameter[1], C("190.9651"));
+    // The trunk is not touched.
+    EXPECT_EQ(net.Sections[3].PathLoss, C("167.5628"));
+    EXPECT_EQ(net.BranchLoss[0], C("167.5628"));
+    EXPECT_EQ(net.DiaphragmDiameter[0], C("3"));
+}
+
+struct OutsideCase {
+    bool branch;
+    int section;
+    const char* message;
+};
+
+class RecalcOutsidePath : public ::testing::TestWithParam<OutsideCase> {};
+
+TEST_P(RecalcOutsidePath, IsRefusedWithoutChangingAnything)
+{
+    const OutsideCase& c = GetParam();
+    Network net = c.branch ? walkedBranch() : walkedTrunk();
+    if (!c.branch && c.section == 0)
+        net.LastSection = 0;
+    const Network before = net;
+    try {
+        RecalcSection(net, c.section > 0 ? c.section : 1, round(315), true, NetworkKind::Supply);
+        FAIL() << "not refused";
+    } catch (const SectionOutsidePathError& error) {
+        EXPECT_STREQ(error.what(), c.message);
+    }
+    expectSame(net, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RecalcOutsidePath,
+    ::testing::Values(
+        OutsideCase{true, 2, "Участок № 2 не входит в рассчитываемый путь: исправлять можно участки с 4 по 5"},
+        OutsideCase{true, 6, "Участок № 6 не входит в рассчитываемый путь: исправлять можно участки с 4 по 5"},
+        OutsideCase{false, 4, "Участок № 4 не входит в рассчитываемый путь: исправлять можно участки с 1 по 3"},
+        // Nothing walked yet.
+        OutsideCase{false, 0, "Участок № 1 не входит в рассчитываемый путь: в этом пути ещё нет участков"}));
+
+TEST(RecalcSection, OutsideAOneSectionPathNamesTheOnlySection)
+{
+    Network net = walkedBranch();
+    net.BranchSectionCount[1] = 1;
+    net.BranchFirstSection[1] = 5;
+    try {
+        RecalcSection(net, 4, round(315), false, NetworkKind::Supply);
+        FAIL() << "not refused";
+    } catch (const SectionOutsidePathError& error) {
+        EXPECT_STREQ(error.what(), "Участок № 4 не входит в рассчитываемый путь: исправлять можно только участок № 5");
+    }
+}
+
+struct FaultCase {
+    const char* name;
+    bool branch;
+    int section;
+    SectionCorrection correction;
+    NetworkKind kind;
+    const char* message;
+};
+
+class RecalcFaults : public ::testing::TestWithParam<FaultCase> {};
+
+TEST_P(RecalcFaults, LeaveTheTablesAsTheyWere)
+{
+    const FaultCase& c = GetParam();
+    Network net = c.branch ? walkedBranch() : walkedTrunk();
+    if (std::string(c.name) == "BoreOfStillLastSection")
+        net.Sections[5].DynPressure = Currency{};
+    if (std::string(c.name) == "ExhaustPassageCarryingAllTheFlow")
+        net.Sections[2].Flow = C("500");
+    net.SectionWidth[c.section] = 100;
+    net.CurrentSection = c.section;
+    const Network before = net;
+    try {
+        RecalcSection(net, c.section, c.correction, true, c.kind);
+        FAIL() << "no fault";
+    } catch (const FloatingPointFault& fault) {
+        EXPECT_STREQ(fault.what(), c.message);
+    }
+    expectSame(net, before);
+}
+
+constexpr const char* kZero = "Floating point division by zero";
+constexpr const char* kInvalid = "Invalid floating point operation";
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, RecalcFaults,
+    ::testing::Values(
+        FaultCase{"ZeroDiameter", false, 2, round(0), NetworkKind::Supply, kZero},
+        FaultCase{"ZeroRectangle", false, 2, rectangular(0, 0), NetworkKind::Supply, kInvalid},
+        FaultCase{"OppositeSides", false, 2, rectangular(300, -300), NetworkKind::Supply, kZero},
+        FaultCase{"ZeroVelocity", false, 2, velocity(0), NetworkKind::Supply, kZero},
+        FaultCase{"NegativeVelocity", false, 2, velocity(-3), NetworkKind::Supply, kInvalid},
+        // Fails in the tee step, after size and friction were stored.
+        FaultCase{"ExhaustPassageCarryingAllTheFlow", false, 1, round(160), NetworkKind::Exhaust, kZero},
+        // Fails in the bore, after the path sums were stored.
+        FaultCase{"BoreOfStillLastSection", true, 4, round(200), NetworkKind::Supply, kZero},
+        FaultCase{"LossBeyondCurrency", false, 2, extraLoss(Currency::fromRaw(std::numeric_limits<std::int64_t>::max())),
+                  NetworkKind::Supply, kInvalid}),
+    [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace norvalis

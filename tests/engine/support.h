@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "engine/engine.h"
+
+namespace norvalis::testing {
+
+// An exact Currency from its decimal text, so that expected values are written as they read.
+inline Currency C(std::string_view text)
+{
+    bool negative = false;
+    if (!text.empty() && text.front() == '-') {
+        negative = true;
+        text.remove_prefix(1);
+    }
+    std::int64_t raw = 0;
+    int fractionDigits = -1;
+    for (char ch : text) {
+        if (ch == '.') {
+            fractionDigits = 0;
+            continue;
+        }
+        raw = raw * 10 + (ch - '0');
+        if (fractionDigits >= 0)
+            ++fractionDigits;
+    }
+    if (fractionDigits > 4)
+        throw std::invalid_argument("more than four decimals: " + std::string(text));
+    for (int i = fractionDigits < 0 ? 0 : fractionDigits; i < 4; ++i)
+        raw *= 10;
+    return Currency::fromRaw(negative ? -raw : raw);
+}
+
+// A network right after start-up.
+inline Network freshNetwork()
+{
+    Network net;
+    InitNetworkTables(net);
+    return net;
+}
+
+// The trunk of sections 1..count set up as the set-up confirmation leaves it.
+inline Network trunkNetwork(int count)
+{
+    Network net = freshNetwork();
+    net.CalcMode = kTrunkMode;
+    net.CurrentBranch = 0;
+    net.BranchFirstSection[0] = 1;
+    net.TrunkSections = count;
+    net.TotalSections = count;
+    net.LastSection = count;
+    net.Roughness = 0.0001;
+    return net;
+}
+
+}  // namespace norvalis::testing
+
+// Readable failures: a Currency prints as its text.
+namespace norvalis {
+inline void PrintTo(Currency value, std::ostream* os) { *os << value.text('.'); }
+}  // namespace norvalis

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support.h"
+
+namespace norvalis {
+namespace {
+
+using testing::C;
+
+struct TeeCase {
+    const char* name;
+    char side;
+    NetworkKind kind;
+    // Section s and the section c that follows it: diameter, flow, velocity.
+    const char* ds;
+    const char* ls;
+    const char* vs;
+    const char* dc;
+    const char* lc;
+    const char* vc;
+    const char* zeta;
+};
+
+// A trunk whose section 1 meets section 2 at its tee.
+Network twoSections(const TeeCase& c)
+{
+    Network net = testing::trunkNetwork(2);
+    net.Sections[1].Diameter = C(c.ds);
+    net.Sections[1].Flow = C(c.ls);
+    net.Sections[1].Velocity = C(c.vs);
+    net.Sections[2].Diameter = C(c.dc);
+    net.Sections[2].Flow = C(c.lc);
+    net.Sections[2].Velocity = C(c.vc);
+    return net;
+}
+
+class TeeZetaRows : public ::testing::TestWithParam<TeeCase> {};
+
+TEST_P(TeeZetaRows, GivesTheCoefficientToFourDecimals)
+{
+    const TeeCase& c = GetParam();
+    const Network net = twoSections(c);
+    EXPECT_EQ(TeeZeta(net, 1, c.side, c.kind), C(c.zeta));
+}
+
+constexpr NetworkKind S = NetworkKind::Supply;
+constexpr NetworkKind E = NetworkKind::Exhaust;
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, TeeZetaRows,
+    ::testing::Values(
+        TeeCase{"SupplyBranch", 'o', S, "200", "1000", "0", "250", "2500", "0", "1.51"},
+        TeeCase{"SupplyBranchEqual", 'o', S, "250", "1500", "0", "250", "1500", "0", "0.67"},
+        // r = 1.36533.. used as 1.3653: 1.0988, where the unrounded ratio gives 1.0989.
+        TeeCase{"SupplyBranchRatioRounded", 'o', S, "160", "300", "0", "250", "1000", "0", "1.0988"},
+        // Velocities are not read: r comes from flows and diameters.
+        TeeCase{"SupplyBranchIgnoresVelocity", 'o', S, "200", "1000", "9", "250", "2500", "1", "1.51"},
+        // r = 0.05, below about 0.089: a negative coefficient, not refused.
+        TeeCase{"SupplyBranchNegative", 'o', S, "100", "1000", "0", "200", "200", "0", "-0.66"},
+        TeeCase{"ExhaustBranch", 'o', E, "0", "0", "5", "0", "0", "8", "0.7416"},
+        TeeCase{"ExhaustBranchEqual", 'o', E, "0", "0", "5", "0", "0", "5", "3.3"},
+        // r = 0.95238.. used as 0.9524: 3.9148, where the unrounded ratio gives 3.9151.
+        TeeCase{"ExhaustBranchRatioRounded", 'o', E, "0", "0", "2.1", "0", "0", "2", "3.9148"},
+        TeeCase{"SupplyPassageEqualAreas", 'p', S, "250", "1500", "0", "250", "2500", "0", "0.2333"},
+        TeeCase{"SupplyPassage", 'p', S, "200", "1500", "0", "250", "2500", "0", "0.2756"},
+        // b = 3.8333.. used as 3.8333: 1.2773, where the unrounded ratio gives 1.2774.
+        TeeCase{"SupplyPassageRatioRounded", 'p', S, "160", "600", "0", "250", "2900", "0", "1.2773"},
+        TeeCase{"ExhaustPassage", 'p', E, "0", "1500", "0", "0", "2500", "0", "3.5625"}),
+    [](const ::testing::TestParamInfo<TeeCase>& info) { return std::string(info.param.name); });
+
+class TeeZetaFaults : public ::testing::TestWithParam<std::pair<TeeCase, const char*>> {};
+
+TEST_P(TeeZetaFaults, ZeroDivisorStopsWithTheFloatingPointReport)
+{
+    const Network net = twoSections(GetParam().first);
+    try {
+        TeeZeta(net, 1, GetParam().first.side, GetParam().first.kind);
+        FAIL() << "no fault";
+    } catch (const FloatingPointFault& fault) {
+        EXPECT_STREQ(fault.what(), GetParam().second);
+    }
+}
+
+constexpr const char* kZero = "Floating point division by zero";
+constexpr const char* kInvalid = "Invalid floating point operation";
+
+INSTANTIATE_TEST_SUITE_P(
+    Divisors, TeeZetaFaults,
+    ::testing::Values(
+        std::pair{TeeCase{"SupplyBranchNoFlow", 'o', S, "200", "0", "0", "250", "2500", "0", ""}, kZero},
+        std::pair{TeeCase{"SupplyBranchNoNextDiameter", 'o', S, "200", "1000", "0", "0", "2500", "0", ""}, kZero},
+        std::pair{TeeCase{"SupplyBranchNoFlows", 'o', S, "200", "0", "0", "250", "0", "0", ""}, kInvalid},
+        // r = 0.0000025 rounds to 0.
+        std::pair{TeeCase{"SupplyBranchRatioRoundsToZero", 'o', S, "100", "10000", "0", "2000", "1", "0", ""}, kZero},
+        std::pair{TeeCase{"ExhaustBranchNoVelocity", 'o', E, "0", "0", "0", "0", "0", "8", ""}, kZero},
+        std::pair{TeeCase{"ExhaustBranchNextStill", 'o', E, "0", "0", "5", "0", "0", "0", ""}, kZero},
+        std::pair{TeeCase{"ExhaustBranchBothStill", 'o', E, "0", "0", "0", "0", "0", "0", ""}, kInvalid},
+        std::pair{TeeCase{"SupplyPassageNoNextDiameter", 'p', S, "200", "1500", "0", "0", "2500", "0", ""}, kZero},
+        std::pair{TeeCase{"SupplyPassageNoFlow", 'p', S, "200", "0", "0", "250", "2500", "0", ""}, kZero},
+        std::pair{TeeCase{"ExhaustPassageNoNextFlow", 'p', E, "0", "1500", "0", "0", "0", "0", ""}, kZero},
+        std::pair{TeeCase{"ExhaustPassageWholeFlow", 'p', E, "0", "1500", "0", "0", "1500", "0", ""}, kZero},
+        std::pair{TeeCase{"ExhaustPassageNoFlows", 'p', E, "0", "0", "0", "0", "0", "0", ""}, kInvalid}),
+    [](const ::testing::TestParamInfo<std::pair<TeeCase, const char*>>& info) {
+        return std::string(info.param.first.name);
+    });
+
+// Trunk 1..3, branch 1 of sections 4..5 joining at section 2.
+Network trunkAndBranch()
+{
+    Network net = testing::trunkNetwork(3);
+    net.CalcMode = kBranchMode;
+    net.CurrentBranch = 1;
+    net.BranchFirstSection[1] = 4;
+    net.BranchSectionCount[1] = 2;
+    net.BranchNextSection[1] = 2;
+    net.JunctionSection = 2;
+    net.LastSection = 5;
+    return net;
+}
+
+TEST(FollowingSection, IsTheJunctionOnlyForTheCurrentBranchsLastSection)
+{
+    Network net = trunkAndBranch();
+    EXPECT_EQ(FollowingSection(net, 4), 5);
+    EXPECT_EQ(FollowingSection(net, 5), 2);
+    net.CalcMode = kTrunkMode;
+    net.CurrentBranch = 0;
+    net.LastSection = 3;
+    EXPECT_EQ(FollowingSection(net, 1), 2);
+    EXPECT_EQ(FollowingSection(net, 3), 4);  // the trunk's count stays 0, so no junction
+}
+
+TEST(TeeZeta, LastSectionOfABranchMeetsTheJunctionNotTheNextNumber)
+{
+    Network net = trunkAndBranch();
+    // Section 5 as in the supply branch example, the junction section 2 as its partner;
+    // section 6 would give another coefficient.
+    net.Sections[5].Diameter = C("200");
+    net.Sections[5].Flow = C("1000");
+    net.Sections[5].Velocity = C("5");
+    net.Sections[2].Diameter = C("250");
+    net.Sections[2].Flow = C("2500");
+    net.Sections[2].Velocity = C("8");
+    net.Sections[6].Diameter = C("200");
+    net.Sections[6].Flow = C("1000");
+    net.Sections[6].Velocity = C("5");
+    EXPECT_EQ(TeeZeta(net, 5, 'o', NetworkKind::Supply), C("1.51"));
+    EXPECT_EQ(TeeZeta(net, 5, 'o', NetworkKind::Exhaust), C("0.7416"));
+    net.Sections[2].Flow = C("2500");
+    net.Sections[5].Flow = C("1500");
+    EXPECT_EQ(TeeZeta(net, 5, 'p', NetworkKind::Exhaust), C("3.5625"));
+}
+
+TEST(TeeZeta, NoTeeSideIsAProgrammingError)
+{
+    const Network net = testing::trunkNetwork(2);
+    EXPECT_THROW(TeeZeta(net, 1, 'n', NetworkKind::Supply), std::invalid_argument);
+    EXPECT_THROW(TeeZeta(net, 1, '\0', NetworkKind::Exhaust), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace norvalis
