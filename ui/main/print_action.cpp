@@ -1,1 +1,18 @@
-// Filled in by its owner.
+// "Печать": the results grid, the network total and the system type on the print window.
+#include <stdexcept>
+
+#include <QLabel>
+
+#include "ui/main/main_window.h"
+#include "ui/print/print_window.h"
+
+namespace norvalis {
+
+void TF1::N20Click()
+{
+    if (!pechka_)
+        throw std::logic_error("The print window is not attached");
+    pechka_->printResults(*StringGrid1, Label19->text(), networkKind(), dialogs_);
+}
+
+}  // namespace norvalis

@@ -1,1 +1,206 @@
-// The print window: filled in by its owner.
+#include "ui/print/print_window.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QLayout>
+#include <QPainter>
+#include <QPicture>
+#include <QPrinter>
+#include <QStyledItemDelegate>
+#include <QTableView>
+
+#include "ui/platform/dialogs.h"
+#include "ui/platform/string_grid.h"
+
+namespace norvalis {
+
+namespace {
+
+const QColor kNavy(0, 0, 128);
+const QColor kMaroon(128, 0, 0);
+constexpr int kColumns = 14;
+constexpr int kHeadingRows = 2;
+
+// The design's face is an old bitmap sans serif; a narrow Cyrillic face at the same pixel height
+// keeps the headings within their columns here.
+QFont reportFont(int pixels, bool bold)
+{
+    QFont font(QStringLiteral("Liberation Sans Narrow"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& text, int x, int y, int pixels, const QColor& colour)
+{
+    auto* label = new QLabel(text, parent);
+    label->setFont(reportFont(pixels, true));
+    QPalette pal = label->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        pal.setColor(group, QPalette::WindowText, colour);
+    label->setPalette(pal);
+    label->move(x, y);
+    label->adjustSize();
+    return label;
+}
+
+// Paints the heading cells of the print grid in the page's colour instead of the button face.
+class PageColouredCells : public QStyledItemDelegate {
+public:
+    PageColouredCells(const QColor& colour, QObject* parent) : QStyledItemDelegate(parent), colour_(colour) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->backgroundBrush = colour_;
+    }
+
+private:
+    QColor colour_;
+};
+
+}  // namespace
+
+Tpechka::Tpechka(NetworkKind kindAtStart, QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("pechka"));
+    setWindowTitle(QStringLiteral("Печать"));
+    setFont(reportFont(11, false));
+    const QColor pageColour = palette().color(QPalette::Light);  // white in the standard scheme
+    QPalette pal = palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        pal.setColor(group, QPalette::Window, pageColour);
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    page_ = new QWidget(this);
+    page_->setAutoFillBackground(true);
+
+    Label1 = makeLabel(page_, QStringLiteral("Аэродинамический    расчёт  "), 160, 48, 16, kNavy);
+    Label2 = makeLabel(page_, QString(), 424, 48, 16, kMaroon);
+    Label3 = makeLabel(page_, QStringLiteral("системы   вентиляции"), 584, 48, 16, kNavy);
+
+    StringGrid1 = new StringGrid(kColumns, {1, 35, 62, 55, 58, 61, 64, 60, 47, 69, 78, 66, 81, 132}, page_);
+    StringGrid1->setObjectName(QStringLiteral("pechkaGrid"));
+    StringGrid1->setGeometry(80, 72, 897, 577);
+    StringGrid1->setRowHeight(15);
+    StringGrid1->setFont(reportFont(11, true));
+    for (QTableView* view : {StringGrid1->headingView(), StringGrid1->bodyView()}) {
+        // The page is printed, never scrolled.
+        view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view->setFont(reportFont(11, true));
+    }
+    StringGrid1->headingView()->setItemDelegate(new PageColouredCells(pageColour, StringGrid1));
+
+    Label4 = makeLabel(page_, QStringLiteral("Суммарные   потери  в  СЕТИ :"), 280, 656, 13, kNavy);
+    Label5 = makeLabel(page_, QString(), 520, 656, 13, kMaroon);
+    Label6 = makeLabel(page_, QStringLiteral("Па"), 608, 656, 13, kNavy);
+
+    setKind(kindAtStart);
+    page_->resize(page_->childrenRect().bottomRight().x() + 8, page_->childrenRect().bottomRight().y() + 8);
+}
+
+Tpechka::~Tpechka() = default;
+
+void Tpechka::setKind(NetworkKind kind)
+{
+    Label2->setText(kind == NetworkKind::Exhaust ? QStringLiteral("ВЫТЯЖНОЙ") : QStringLiteral("ПРИТОЧНОЙ"));
+    Label2->adjustSize();
+}
+
+int Tpechka::rowsPerPage() const
+{
+    StringGrid1->layout()->activate();
+    const QTableView* body = StringGrid1->bodyView();
+    return std::max(1, (body->height() - 2 * body->frameWidth()) / StringGrid1->rowHeight());
+}
+
+void Tpechka::fill(const StringGrid& results, const QString& networkTotal, NetworkKind kind)
+{
+    const int rows = results.rowCount();
+    StringGrid1->setRowCount(rows);
+    // A grid of two rows or fewer keeps one heading row; a longer one gets both back.
+    if (rows > kHeadingRows && StringGrid1->fixedRows() != kHeadingRows)
+        StringGrid1->setFixedRows(kHeadingRows);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 1; c < kColumns; ++c)
+            StringGrid1->setCell(c, r, results.cell(c, r));
+    Label5->setText(networkTotal);
+    Label5->adjustSize();
+    setKind(kind);
+}
+
+void Tpechka::showPage(int page, int pageCount)
+{
+    QTableView* body = StringGrid1->bodyView();
+    const int perPage = rowsPerPage();
+    const int bodyRows = body->model()->rowCount();
+    for (int r = 0; r < bodyRows; ++r)
+        body->setRowHidden(r, r / perPage != page);
+    body->scrollToTop();
+    const bool last = page == pageCount - 1;
+    for (QLabel* label : {Label4, Label5, Label6})
+        label->setVisible(last);
+}
+
+void Tpechka::showWholeGrid()
+{
+    QTableView* body = StringGrid1->bodyView();
+    for (int r = 0; r < body->model()->rowCount(); ++r)
+        body->setRowHidden(r, false);
+    for (QLabel* label : {Label4, Label5, Label6})
+        label->setVisible(true);
+}
+
+void Tpechka::printPages(QPrinter& printer)
+{
+    const int bodyRows = StringGrid1->bodyView()->model()->rowCount();
+    const int pageCount = std::max(1, (bodyRows + rowsPerPage() - 1) / rowsPerPage());
+
+    QPainter painter;
+    if (!painter.begin(&printer))
+        throw std::runtime_error("Printing could not be started");
+    for (int page = 0; page < pageCount; ++page) {
+        if (page > 0 && !printer.newPage())
+            break;
+        showPage(page, pageCount);
+        // Recorded first: a widget rendered straight onto a printer becomes one bitmap, while the
+        // recording replays as lines and text. It replays scaled by the printer's resolution over
+        // its own; putting the window's in place of its own keeps the window's physical size.
+        QPicture picture;
+        QPainter recorder(&picture);
+        page_->render(&recorder, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        recorder.end();
+        painter.save();
+        painter.scale(qreal(picture.logicalDpiX()) / page_->logicalDpiX(),
+                      qreal(picture.logicalDpiY()) / page_->logicalDpiY());
+        painter.drawPicture(0, 0, picture);
+        painter.restore();
+    }
+    painter.end();
+    showWholeGrid();
+    if (printer.printerState() == QPrinter::Error)
+        throw std::runtime_error("Printing failed");
+}
+
+void Tpechka::printResults(const StringGrid& results, const QString& networkTotal, NetworkKind kind,
+                           Dialogs& dialogs)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    // The report page is wider than it is tall; the dialog may still turn it upright.
+    printer.setPageOrientation(QPageLayout::Landscape);
+    if (!dialogs.askPrinter(printer))
+        return;
+    showMaximized();
+    fill(results, networkTotal, kind);
+    printPages(printer);
+    hide();
+}
+
+}  // namespace norvalis

@@ -1,0 +1,74 @@
+#include <QAction>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "tests/ui/print/pdf_text.h"
+#include "tests/ui/support/recording_dialogs.h"
+#include "ui/main/application_windows.h"
+#include "ui/platform/string_grid.h"
+
+namespace norvalis {
+namespace {
+
+using testing::pdfPages;
+using testing::RecordingDialogs;
+
+class PrintActionTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir_;
+    RecordingDialogs dialogs_;
+    ApplicationWindows windows_{dialogs_};
+};
+
+// "Печать" takes the title word from the kind chosen now, and the total as Label19 shows it.
+TEST_F(PrintActionTest, TitleWordAndTotalComeFromTheMainWindow)
+{
+    struct Case {
+        QRadioButton* choice;
+        const char* word;
+        const char* otherWord;
+    };
+    const Case cases[] = {
+        {windows_.F1.RadioButton2, "ВЫТЯЖНОЙ", "ПРИТОЧНОЙ"},
+        {windows_.F1.RadioButton1, "ПРИТОЧНОЙ", "ВЫТЯЖНОЙ"},
+    };
+    TF1& f1 = windows_.F1;
+    f1.StringGrid1->setCell(1, 2, QStringLiteral("1"));
+    f1.StringGrid1->setCell(2, 2, QStringLiteral("1500"));
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.word);
+        c.choice->setChecked(true);
+        f1.Label19->setText(QStringLiteral("%1.75").arg(++n));
+        const QString pdf = dir_.filePath(QStringLiteral("p%1.pdf").arg(n));
+        dialogs_.printToPdf = pdf;
+
+        f1.N20->trigger();
+
+        EXPECT_EQ(dialogs_.errors, QStringList());
+        const QStringList pages = pdfPages(pdf);
+        ASSERT_EQ(pages.size(), 1);
+        EXPECT_TRUE(pages[0].contains(QString::fromUtf8(c.word)));
+        EXPECT_FALSE(pages[0].contains(QString::fromUtf8(c.otherWord)));
+        EXPECT_TRUE(pages[0].contains(QStringLiteral("%1.75").arg(n)));
+        EXPECT_TRUE(pages[0].contains(QStringLiteral("1500")));
+        EXPECT_TRUE(pages[0].contains(QStringLiteral("Скорость"))) << "the heading rows are printed";
+        EXPECT_FALSE(windows_.pechka.isVisible());
+    }
+}
+
+// A print job that cannot start is reported in the error box and leaves the print window shown.
+TEST_F(PrintActionTest, FailedPrintJobIsReportedAndLeavesTheWindowShown)
+{
+    dialogs_.printToPdf = dir_.filePath(QStringLiteral("missing/out.pdf"));
+
+    windows_.F1.N20->trigger();
+
+    EXPECT_EQ(dialogs_.errors.size(), 1);
+    EXPECT_TRUE(windows_.pechka.isVisible());
+}
+
+}  // namespace
+}  // namespace norvalis
