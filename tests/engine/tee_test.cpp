@@ -153,6 +153,20 @@ TEST(TeeZeta, LastSectionOfABranchMeetsTheJunctionNotTheNextNumber)
     EXPECT_EQ(TeeZeta(net, 5, 'p', NetworkKind::Exhaust), C("3.5625"));
 }
 
+TEST(TeeZeta, ExhaustPassageInTrunkModeAlwaysMeetsTheNextNumber)
+{
+    // Branch 1's numbers still stand while the trunk is being calculated.
+    Network net = trunkAndBranch();
+    net.CalcMode = kTrunkMode;
+    net.Sections[5].Flow = C("1500");
+    net.Sections[5].Diameter = C("200");
+    net.Sections[6].Flow = C("2500");
+    net.Sections[2].Flow = C("3000");
+    net.Sections[2].Diameter = C("250");
+    EXPECT_EQ(TeeZeta(net, 5, 'p', NetworkKind::Exhaust), C("3.5625"));  // with section 6
+    EXPECT_EQ(TeeZeta(net, 5, 'p', NetworkKind::Supply), C("0.3438"));   // with the junction 2
+}
+
 TEST(TeeZeta, NoTeeSideIsAProgrammingError)
 {
     const Network net = testing::trunkNetwork(2);

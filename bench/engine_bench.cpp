@@ -1,0 +1,55 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/engine.h"
+
+namespace {
+
+using namespace norvalis;
+
+// A 40-section trunk whose flow grows towards the fan, with a passage tee on every section.
+Network fortySections()
+{
+    Network net;
+    InitNetworkTables(net);
+    net.CalcMode = kTrunkMode;
+    net.BranchFirstSection[0] = 1;
+    net.TrunkSections = kMaxSections;
+    net.TotalSections = kMaxSections;
+    net.LastSection = kMaxSections;
+    net.Roughness = 0.1;
+    net.VelocityMin = 3;
+    net.VelocityMax = 9;
+    for (int s = 1; s <= kMaxSections; ++s) {
+        net.Sections[s].Flow = Currency::fromInt(250 * s);
+        net.Sections[s].Len = Currency::fromInt(4 + s % 7);
+        net.Sections[s].ZetaSum = Currency::fromRaw(5000 + 250 * (s % 5));
+    }
+    return net;
+}
+
+void BM_SizePathAndTotals(benchmark::State& state)
+{
+    const Network start = fortySections();
+    for (auto _ : state) {
+        Network net = start;
+        SizePath(net);
+        PathTotals(net);
+        benchmark::DoNotOptimize(net.BranchLoss[0]);
+    }
+}
+BENCHMARK(BM_SizePathAndTotals);
+
+void BM_RecalcMidSection(benchmark::State& state)
+{
+    Network net = fortySections();
+    SizePath(net);
+    PathTotals(net);
+    const SectionCorrection correction{SectionCorrection::Kind::Velocity, 0, 0, 0, 6.0, {}};
+    for (auto _ : state) {
+        RecalcSection(net, 20, correction, false, NetworkKind::Supply);
+        benchmark::DoNotOptimize(net.Sections[kMaxSections].PathLoss);
+    }
+}
+BENCHMARK(BM_RecalcMidSection);
+
+}  // namespace
