@@ -1,1 +1,215 @@
-// The reference window: filled in by its owner.
+#include "ui/reference/reference_window.h"
+
+#include <cstring>
+#include <stdexcept>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "ui/platform/conversions.h"
+#include "ui/platform/dialogs.h"
+#include "ui/platform/handler_guard.h"
+#include "ui/platform/panel.h"
+#include "ui/reference/jpeg_decoder.h"
+#include "ui/reference/kms_calculators.h"
+#include "ui/reference/kms_items.h"
+#include "ui/reference/picture_box.h"
+
+namespace norvalis {
+
+namespace {
+
+const KmsItem& kmsItem(const char* name)
+{
+    for (const KmsItem& item : KmsItems)
+        if (std::strcmp(item.name, name) == 0)
+            return item;
+    throw std::logic_error("no such reference item");
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& text, int x, int y)
+{
+    auto* label = new QLabel(text, parent);
+    label->move(x, y);
+    label->adjustSize();
+    return label;
+}
+
+void setTextColor(QLabel* label, const QColor& color)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+}
+
+void setBold(QLabel* label, int pixelSize = 0)
+{
+    QFont font = label->font();
+    font.setBold(true);
+    if (pixelSize > 0)
+        font.setPixelSize(pixelSize);
+    label->setFont(font);
+}
+
+void setResultText(QLabel* label, const QString& text)
+{
+    label->setText(text);
+    label->adjustSize();
+}
+
+}  // namespace
+
+TTabl::TTabl(const Network& net, Dialogs& dialogs, QWidget* parent)
+    : QWidget(parent, Qt::Window), net_(net), dialogs_(dialogs)
+{
+    setObjectName(QStringLiteral("Tabl"));
+    setWindowTitle(QStringLiteral("КМС"));
+
+    Image1 = new PictureBox(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+
+    // Created after the picture so that it lies over it.
+    Panel1 = new Panel(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(0, 248, 561, 73);
+    Panel1->hide();
+
+    Label1 = makeLabel(Panel1, QStringLiteral("Текущее значение  Fo/F1 ="), 16, 16);
+    Label2 = makeLabel(Panel1, QString(), 184, 16);
+    Label3 = makeLabel(Panel1, QStringLiteral("Значение"), 328, 16);
+    // The heading ξo: the Greek letter large and green, with a small index.
+    Label4 = makeLabel(Panel1, QString(), 408, 8);
+    setBold(Label4, 24);
+    setTextColor(Label4, Qt::darkGreen);
+    Label4->setText(QStringLiteral("ξ"));
+    Label4->adjustSize();
+    Label5 = makeLabel(Panel1, QStringLiteral("o"), 416, 24);
+    Label6 = makeLabel(Panel1, QString(), 293, 40);
+    Label7 = makeLabel(Panel1, QString(), 408, 40);
+    for (QLabel* result : {Label6, Label7}) {
+        setBold(result);
+        setTextColor(result, QColor(128, 0, 0));
+    }
+    Label8 = makeLabel(Panel1, QStringLiteral("α ="), 40, 32);
+    Label9 = makeLabel(Panel1, QStringLiteral("o"), 136, 32);
+
+    ComboBox1 = new QComboBox(Panel1);
+    ComboBox1->setEditable(true);
+    ComboBox1->addItems({QStringLiteral("10"), QStringLiteral("12"), QStringLiteral("14"), QStringLiteral("16"),
+                         QStringLiteral("18"), QStringLiteral("20"), QStringLiteral("24"), QStringLiteral("28"),
+                         QStringLiteral("32"), QStringLiteral("40")});
+    ComboBox1->setCurrentIndex(-1);
+    ComboBox1->clearEditText();
+    ComboBox1->setGeometry(80, 40, 52, 22);
+
+    BitBtn1 = new QPushButton(QStringLiteral("OK"), Panel1);
+    BitBtn1->setGeometry(168, 40, 75, 25);
+    connectHandler(BitBtn1, &QPushButton::clicked, this, dialogs_, [this] { BitBtn1Click(); });
+}
+
+TTabl::~TTabl() = default;
+
+QSize TTabl::outerSize() const
+{
+    return frameGeometry().size();
+}
+
+void TTabl::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    Image1->setGeometry(rect());
+}
+
+void TTabl::setOuterSize(int width, int height)
+{
+    // The frame is known once the window is shown and framed; until then it counts as none.
+    const QSize frame = frameGeometry().size() - geometry().size();
+    resize(width - frame.width(), height - frame.height());
+}
+
+void TTabl::showAndSize(const KmsItem& item)
+{
+    show();
+    setOuterSize(item.width, item.height);
+}
+
+void TTabl::loadPicture(const KmsItem& item)
+{
+    // Decoded completely before it replaces anything, so a bad file leaves the old picture.
+    Image1->setPicture(LoadJpegFile(QString::fromLatin1(item.fileName)));
+}
+
+void TTabl::showPictureItem(const char* name)
+{
+    const KmsItem& item = kmsItem(name);
+    show();
+    Panel1->hide();
+    setOuterSize(item.width, item.height);
+    loadPicture(item);
+}
+
+std::optional<Currency> TTabl::showCurrentRatio()
+{
+    // Taken once, now: navigating later leaves the strip at this section's ratio.
+    const std::optional<Currency> r = DiameterRatio(net_, net_.CurrentSection);
+    setResultText(Label2, r ? CurrToStr(*r) : QString());
+    return r;
+}
+
+void TTabl::N12Click() { showPictureItem("N12"); }
+void TTabl::N14Click() { showPictureItem("N14"); }
+void TTabl::N15Click() { showPictureItem("N15"); }
+void TTabl::N17Click() { showPictureItem("N17"); }
+void TTabl::N18Click() { showPictureItem("N18"); }
+void TTabl::N29Click() { showPictureItem("N29"); }
+void TTabl::N19Click() { showPictureItem("N19"); }
+void TTabl::N26Click() { showPictureItem("N26"); }
+void TTabl::N27Click() { showPictureItem("N27"); }
+void TTabl::N25Click() { showPictureItem("N25"); }
+void TTabl::N28Click() { showPictureItem("N28"); }
+
+void TTabl::N13Click()
+{
+    const KmsItem& item = kmsItem("N13");
+    showAndSize(item);
+    Panel1->show();
+    Panel1->setGeometry(0, item.stripTop, 561, 73);
+    loadPicture(item);
+
+    showCurrentRatio();
+    Label8->show();
+    Label9->show();
+    setResultText(Label6, QString());
+    setResultText(Label7, QString());
+    ComboBox1->show();
+    BitBtn1->show();
+}
+
+void TTabl::N16Click()
+{
+    const KmsItem& item = kmsItem("N16");
+    showAndSize(item);
+    Panel1->show();
+    loadPicture(item);
+    Panel1->setGeometry(0, item.stripTop, 513, 65);
+
+    const std::optional<Currency> r = showCurrentRatio();
+    setResultText(Label6, r ? CurrToStr(SuddenExpansionZeta(*r)) : QString());
+    setResultText(Label7, r ? CurrToStr(SuddenContractionZeta(*r)) : QString());
+    Label8->hide();
+    Label9->hide();
+    ComboBox1->hide();
+    BitBtn1->hide();
+}
+
+void TTabl::BitBtn1Click()
+{
+    const Currency r = StrToCurr(Label2->text());
+    const int alpha = StrToInt(ComboBox1->currentText());
+    // An angle outside the list has no curve: the result stays blank rather than guessed.
+    const std::optional<Currency> xi = PyramidalDiffuserZeta(alpha, r);
+    setResultText(Label7, xi ? CurrToStr(*xi) : QString());
+}
+
+}  // namespace norvalis

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QWidget>
 
 #include "engine/network.h"
@@ -12,6 +14,8 @@ namespace norvalis {
 
 class Dialogs;
 class Panel;
+class PictureBox;
+struct KmsItem;
 
 // The local-resistance reference window: a picture of a coefficient table, loaded by bare file
 // name from the working directory, and for two items a calculator strip under it. Hidden when
@@ -40,6 +44,38 @@ public:
 
     // The calculator's OK.
     void BitBtn1Click();
+
+    // The window's outer size, frame included, as the menu items set it.
+    QSize outerSize() const;
+
+    PictureBox* Image1 = nullptr;
+    Panel* Panel1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label7 = nullptr;
+    QLabel* Label8 = nullptr;
+    QLabel* Label9 = nullptr;
+    QComboBox* ComboBox1 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void showPictureItem(const char* name);
+    void showAndSize(const KmsItem& item);
+    void setOuterSize(int width, int height);
+    void loadPicture(const KmsItem& item);
+    // Label2 := the ratio of the current section's diameter to the next one's; empty, and
+    // so returned, when the current section has no next one in the table.
+    std::optional<Currency> showCurrentRatio();
+
+    const Network& net_;
+    Dialogs& dialogs_;
 };
 
 }  // namespace norvalis

@@ -1,0 +1,231 @@
+// The pyramidal diffuser and sudden expansion/contraction calculators of the reference window.
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "tests/ui/reference/reference_fixture.h"
+
+namespace norvalis::testing {
+namespace {
+
+using CalculatorTest = ReferenceWindowTest;
+
+TEST_F(CalculatorTest, EqualDiametersGiveTheHandbookExamples)
+{
+    setPair(3, 315, 315);
+    window->N16Click();
+    EXPECT_EQ(window->Label2->text(), QStringLiteral("1"));
+    EXPECT_EQ(window->Label6->text(), QStringLiteral("-0.0011"));
+    EXPECT_EQ(window->Label7->text(), QStringLiteral("0"));
+    EXPECT_FALSE(window->ComboBox1->isVisible());
+    EXPECT_FALSE(window->BitBtn1->isVisible());
+    EXPECT_FALSE(window->Label8->isVisible());
+    EXPECT_FALSE(window->Label9->isVisible());
+
+    window->N13Click();
+    EXPECT_EQ(window->Label2->text(), QStringLiteral("1"));
+    EXPECT_EQ(window->Label6->text(), QString());
+    EXPECT_EQ(window->Label7->text(), QString());
+    EXPECT_TRUE(window->ComboBox1->isVisible());
+    EXPECT_TRUE(window->BitBtn1->isVisible());
+    EXPECT_TRUE(window->Label8->isVisible());
+    EXPECT_TRUE(window->Label9->isVisible());
+    window->ComboBox1->setCurrentText(QStringLiteral("24"));
+    window->BitBtn1->click();
+    EXPECT_TRUE(dialogs.errors.isEmpty());
+    EXPECT_EQ(window->Label7->text(), QStringLiteral("0.0065"));
+}
+
+TEST_F(CalculatorTest, HalfRatioAtFourteenDegrees)
+{
+    setPair(1, 200, 400);
+    window->N13Click();
+    EXPECT_EQ(window->Label2->text(), QStringLiteral("0.5"));
+    window->ComboBox1->setCurrentIndex(window->ComboBox1->findText(QStringLiteral("14")));
+    window->BitBtn1Click();
+    EXPECT_EQ(window->Label7->text(), QStringLiteral("0.0915"));
+}
+
+TEST_F(CalculatorTest, EveryAngleHasItsOwnCurve)
+{
+    EXPECT_EQ(window->ComboBox1->count(), 10);
+    EXPECT_EQ(window->ComboBox1->currentText(), QString());
+    const struct {
+        const char* angle;
+        const char* atSixTenths;
+        const char* atEightTenths;
+    } curves[] = {
+        {"10", "0.0502", "0.0039"}, {"12", "0.0599", "-0.3138"}, {"14", "0.0691", "0.0459"},
+        {"16", "0.0693", "0.0263"}, {"18", "0.081", "0.0329"},   {"20", "0.0901", "0.0404"},
+        {"24", "0.1116", "0.0364"}, {"28", "0.1392", "0.0662"},  {"32", "0.1592", "0.0462"},
+        {"40", "0.1893", "0.0677"},
+    };
+    for (const auto& c : curves) {
+        SCOPED_TRACE(c.angle);
+        EXPECT_GE(window->ComboBox1->findText(QString::fromLatin1(c.angle)), 0);
+        window->ComboBox1->setCurrentText(QString::fromLatin1(c.angle));
+        setPair(5, 300, 500);
+        window->N13Click();
+        window->BitBtn1Click();
+        EXPECT_EQ(window->Label7->text(), QString::fromLatin1(c.atSixTenths));
+        setPair(5, 400, 500);
+        window->N13Click();
+        window->BitBtn1Click();
+        EXPECT_EQ(window->Label7->text(), QString::fromLatin1(c.atEightTenths));
+        // The list keeps its choice across uses of the item.
+        EXPECT_EQ(window->ComboBox1->currentText(), QString::fromLatin1(c.angle));
+    }
+}
+
+TEST_F(CalculatorTest, SuddenChangeAtOtherRatios)
+{
+    const struct {
+        long double d, next;
+        const char *r, *expansion, *contraction;
+    } cases[] = {
+        {400, 500, "0.8", "0.0404", "0.1"},
+        {125, 315, "0.3968", "0.3656", "0.3016"},  // r itself rounded to four decimals first
+    };
+    for (const auto& c : cases) {
+        setPair(2, c.d, c.next);
+        window->N16Click();
+        EXPECT_EQ(window->Label2->text(), QString::fromLatin1(c.r));
+        EXPECT_EQ(window->Label6->text(), QString::fromLatin1(c.expansion));
+        EXPECT_EQ(window->Label7->text(), QString::fromLatin1(c.contraction));
+    }
+}
+
+TEST_F(CalculatorTest, ZeroNextDiameterFailsAndLeavesTheStripAsItWas)
+{
+    const struct {
+        long double d;
+        const char* message;
+    } cases[] = {{250, "Floating point division by zero"}, {0, "Invalid floating point operation"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        // A filled strip of N16, angle controls hidden.
+        setPair(1, 400, 500);
+        window->N16Click();
+        setPair(1, c.d, 0);
+        dialogs.clear();
+
+        guarded([&] { window->N13Click(); });
+
+        EXPECT_EQ(dialogs.errors, QStringList{QString::fromLatin1(c.message)});
+        EXPECT_EQ(window->outerSize(), QSize(575, 362));
+        EXPECT_EQ(window->Label2->text(), QStringLiteral("0.8"));
+        EXPECT_EQ(window->Label6->text(), QStringLiteral("0.0404"));
+        EXPECT_EQ(window->Label7->text(), QStringLiteral("0.1"));
+        EXPECT_FALSE(window->ComboBox1->isVisible());
+        EXPECT_FALSE(window->BitBtn1->isVisible());
+
+        dialogs.clear();
+        guarded([&] { window->N16Click(); });
+        EXPECT_EQ(dialogs.errors, QStringList{QString::fromLatin1(c.message)});
+        EXPECT_EQ(window->Label6->text(), QStringLiteral("0.0404"));
+    }
+}
+
+TEST_F(CalculatorTest, AngleTextThatIsNotAnIntegerLeavesTheResult)
+{
+    setPair(1, 200, 400);
+    window->N13Click();
+    window->ComboBox1->setCurrentText(QStringLiteral("14"));
+    window->BitBtn1Click();
+    ASSERT_EQ(window->Label7->text(), QStringLiteral("0.0915"));
+    for (const char* text : {"", "14.5", "abc"}) {
+        dialogs.clear();
+        window->ComboBox1->setCurrentText(QString::fromLatin1(text));
+        guarded([&] { window->BitBtn1Click(); });
+        EXPECT_EQ(dialogs.errors, QStringList{QStringLiteral("'%1' is not a valid integer value").arg(text)});
+        EXPECT_EQ(window->Label7->text(), QStringLiteral("0.0915"));
+    }
+}
+
+TEST_F(CalculatorTest, AngleOutsideTheListHasNoCurveAndShowsNothing)
+{
+    setPair(1, 200, 400);
+    window->N13Click();
+    window->ComboBox1->setCurrentText(QStringLiteral("14"));
+    window->BitBtn1Click();
+    window->ComboBox1->setCurrentText(QStringLiteral("15"));
+    window->BitBtn1Click();
+    EXPECT_TRUE(dialogs.errors.isEmpty());
+    EXPECT_EQ(window->Label7->text(), QString());
+}
+
+TEST_F(CalculatorTest, RatioLabelThatIsNotANumberFails)
+{
+    setPair(1, 200, 400);
+    window->N13Click();
+    window->ComboBox1->setCurrentText(QStringLiteral("14"));
+    window->Label2->setText(QStringLiteral("x1"));
+    guarded([&] { window->BitBtn1Click(); });
+    EXPECT_EQ(dialogs.errors, QStringList{QStringLiteral("'x1' is not a valid floating point value")});
+    EXPECT_EQ(window->Label7->text(), QString());
+}
+
+TEST_F(CalculatorTest, RatioIsTakenWhenTheItemIsChosenNotWhenTheSectionChanges)
+{
+    setPair(1, 200, 400);
+    net.Sections[3].Diameter = Currency::fromInt(400);
+    window->N13Click();
+    window->ComboBox1->setCurrentText(QStringLiteral("14"));
+    net.CurrentSection = 2;  // the navigator moved on: ratio 400/400 now
+
+    window->BitBtn1Click();
+    EXPECT_EQ(window->Label2->text(), QStringLiteral("0.5"));
+    EXPECT_EQ(window->Label7->text(), QStringLiteral("0.0915"));
+
+    window->N13Click();
+    EXPECT_EQ(window->Label2->text(), QStringLiteral("1"));
+    window->BitBtn1Click();
+    EXPECT_EQ(window->Label7->text(), QStringLiteral("0.0514"));
+}
+
+TEST_F(CalculatorTest, SectionWithoutANextOneInTheTableGivesAnEmptyResult)
+{
+    for (int s = 1; s <= kSectionSlots; ++s)
+        net.Sections[s].Diameter = Currency::fromInt(200);
+    for (int s : {0, 41, 42, -1}) {
+        SCOPED_TRACE(s);
+        net.CurrentSection = 40;
+        window->N16Click();
+        ASSERT_EQ(window->Label2->text(), QStringLiteral("1"));
+        net.CurrentSection = s;
+        guarded([&] { window->N16Click(); });
+        EXPECT_TRUE(dialogs.errors.isEmpty());
+        EXPECT_EQ(window->Label2->text(), QString());
+        EXPECT_EQ(window->Label6->text(), QString());
+        EXPECT_EQ(window->Label7->text(), QString());
+        guarded([&] { window->N13Click(); });
+        EXPECT_TRUE(dialogs.errors.isEmpty());
+        EXPECT_EQ(window->Label2->text(), QString());
+        EXPECT_TRUE(window->ComboBox1->isVisible());
+    }
+}
+
+TEST_F(CalculatorTest, TextsFollowTheLocalesDecimalSeparator)
+{
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    setPair(1, 200, 400);
+    window->N13Click();
+    EXPECT_EQ(window->Label2->text(), QStringLiteral("0,5"));
+    window->ComboBox1->setCurrentText(QStringLiteral("14"));
+    window->BitBtn1Click();
+    EXPECT_TRUE(dialogs.errors.isEmpty());
+    EXPECT_EQ(window->Label7->text(), QStringLiteral("0,0915"));
+
+    setPair(1, 315, 315);
+    window->N16Click();
+    EXPECT_EQ(window->Label6->text(), QStringLiteral("-0,0011"));
+
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    setPair(1, 200, 400);
+    window->N13Click();
+    window->BitBtn1Click();
+    EXPECT_EQ(window->Label7->text(), QStringLiteral("0.0915"));
+}
+
+}  // namespace
+}  // namespace norvalis::testing
