@@ -1,1 +1,337 @@
-// Filled in by its owner.
+// Setting up the trunk and the branches, and the restart that the warning dialog's Yes runs.
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "tests/ui/main/main_window_fixture.h"
+#include "ui/platform/panel.h"
+#include "ui/platform/string_grid.h"
+#include "ui/platform/up_down.h"
+
+namespace norvalis::testing {
+namespace {
+
+const QString kTooMany = QStringLiteral("Слишком много участков!   Я вам столько не посчитаю!");
+const QString kTrunkRefused = QStringLiteral("ВНИМАТЕЛЬНЕЕ!   ПРОФЕССОР");
+const QString kBranchRefused = QStringLiteral("ВНИМАТЕЛЬНЕЕ  вводите данные!   ПРОФЕССОР");
+
+using NetworkSetup = MainWindowTest;
+
+TEST_F(NetworkSetup, KindMenuFollowsTheTotalField)
+{
+    struct Step {
+        const char* field;
+        const char* text;
+        bool n1;
+    };
+    // Only a change of the total re-evaluates the menu.
+    const Step steps[] = {
+        {"Edit2", "5", false}, {"Edit1", "3", false}, {"Edit2", "6", true},
+        {"Edit1", "", true},   {"Edit2", "7", false}, {"Edit1", "2", false},
+        {"Edit2", "", false},  {"Edit2", "9", true},
+    };
+    for (const Step& s : steps) {
+        typeInto(find<QLineEdit>(s.field), QString::fromLatin1(s.text));
+        EXPECT_EQ(F1().N1->isEnabled(), s.n1) << s.field << "=" << s.text;
+    }
+}
+
+TEST_F(NetworkSetup, TrunkItemPreparesTheTrunk)
+{
+    typeInto(F1().Edit1, "3");
+    typeInto(F1().Edit2, "5");
+    ASSERT_TRUE(trigger(F1().N2));
+    EXPECT_EQ(net().CalcMode, 1);
+    EXPECT_EQ(F1().Edit6->text(), "M");
+    EXPECT_TRUE(F1().BitBtn1->isEnabled());
+    EXPECT_TRUE(F1().Edit18->isEnabledTo(F1().Panel4));
+    EXPECT_TRUE(F1().Edit19->isEnabledTo(F1().Panel4));
+    for (Panel* p : {F1().Panel3, F1().Panel2, F1().Panel5}) {
+        EXPECT_FALSE(p->isEnabled()) << p->objectName().toStdString();
+        EXPECT_EQ(p->color(), PanelColor::Grey) << p->objectName().toStdString();
+    }
+    EXPECT_EQ(F1().Panel4->color(), PanelColor::ApplicationWorkspace);
+    EXPECT_EQ(F1().Panel1->y(), 0);
+}
+
+TEST_F(NetworkSetup, TrunkAccepted)
+{
+    struct Case {
+        int trunk, total;
+    };
+    for (const Case c : {Case{3, 5}, Case{40, 40}, Case{1, 1}}) {
+        restartProgram();
+        setupTrunk(c.trunk, c.total);
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << c.trunk << "/" << c.total;
+        EXPECT_TRUE(F1().Panel4->isEnabled());
+        EXPECT_EQ(F1().Panel4->color(), PanelColor::ButtonFace);
+        EXPECT_FALSE(F1().BitBtn1->isEnabled());
+        EXPECT_EQ(net().TrunkSections, c.trunk);
+        EXPECT_EQ(net().LastSection, c.trunk);
+        EXPECT_EQ(net().TotalSections, c.total);
+        EXPECT_EQ(net().BranchFirstSection[0], 1);
+        EXPECT_EQ(net().Roughness, 0.0001);
+        EXPECT_EQ(F1().StringGrid1->rowCount(), c.total + 2);
+    }
+}
+
+TEST_F(NetworkSetup, TrunkRefusedKeepsWhatWasReadAndTheOkButtonOff)
+{
+    struct Case {
+        const char* trunk;
+        const char* total;
+        QString message;
+        int rows;  // the grid's row count afterwards
+    };
+    const Case cases[] = {
+        {"41", "41", kTooMany, 5},       {"3", "41", kTooMany, 5},          {"41", "40", kTooMany, 42},
+        {"5", "3", kTrunkRefused, 5},    {"0", "5", kTrunkRefused, 7},      {"-2", "5", kTrunkRefused, 7},
+        {"0", "0", kTrunkRefused, 5},    {"3", "-1", kTrunkRefused, 5},
+    };
+    for (const Case& c : cases) {
+        restartProgram();
+        typeInto(F1().Edit1, c.trunk);
+        typeInto(F1().Edit2, c.total);
+        ASSERT_TRUE(trigger(F1().N2));
+        click(F1().BitBtn1);
+        const std::string label = std::string(c.trunk) + "/" + c.total;
+        EXPECT_EQ(dialogs.messages, QStringList{c.message}) << label;
+        EXPECT_FALSE(F1().BitBtn1->isEnabled()) << label;
+        EXPECT_FALSE(F1().Panel4->isEnabled()) << label;
+        EXPECT_EQ(F1().Panel4->color(), PanelColor::ApplicationWorkspace) << label;
+        EXPECT_EQ(net().TrunkSections, QString(c.trunk).toInt()) << label;
+        EXPECT_EQ(net().LastSection, QString(c.trunk).toInt()) << label;
+        EXPECT_EQ(net().Roughness, 0.0001) << label;
+        EXPECT_EQ(F1().StringGrid1->rowCount(), c.rows) << label;
+    }
+    // Choosing the trunk again gives the OK button back.
+    ASSERT_TRUE(trigger(F1().N2));
+    EXPECT_TRUE(F1().BitBtn1->isEnabled());
+}
+
+TEST_F(NetworkSetup, CountThatIsNoIntegerStopsAtThatField)
+{
+    typeInto(F1().Edit1, "3");
+    typeInto(F1().Edit2, "5x");
+    ASSERT_TRUE(trigger(F1().N2));
+    click(F1().BitBtn1);
+    EXPECT_EQ(dialogs.errors, QStringList{"'5x' is not a valid integer value"});
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_EQ(net().Roughness, 0.0001);
+    EXPECT_EQ(F1().StringGrid1->rowCount(), 5);
+    EXPECT_TRUE(F1().BitBtn1->isEnabled());
+    EXPECT_FALSE(F1().Panel4->isEnabled());
+
+    dialogs.clear();
+    typeInto(F1().Edit2, "6");
+    typeInto(F1().Edit1, "");
+    click(F1().BitBtn1);
+    EXPECT_EQ(dialogs.errors, QStringList{"'' is not a valid integer value"});
+    EXPECT_EQ(net().TotalSections, 6);
+    EXPECT_EQ(F1().StringGrid1->rowCount(), 8) << "the row count was set before the trunk's count was read";
+    EXPECT_EQ(net().TrunkSections, 0);
+    EXPECT_TRUE(F1().BitBtn1->isEnabled());
+}
+
+TEST_F(NetworkSetup, BranchItemOpensTheBranchFields)
+{
+    setupTrunk(3, 5);
+    markPathClosed();
+    ASSERT_TRUE(trigger(F1().N4));
+    EXPECT_EQ(net().CalcMode, 2);
+    EXPECT_EQ(net().CurrentBranch, 1);
+    EXPECT_EQ(F1().Panel1->y(), -80);
+    for (QLineEdit* e : {F1().Edit3, F1().Edit4, F1().Edit5})
+        EXPECT_TRUE(e->isVisible()) << e->objectName().toStdString();
+    EXPECT_EQ(F1().Edit6->text(), "1");
+    EXPECT_TRUE(F1().BitBtn1->isEnabled());
+    EXPECT_TRUE(F1().UpDown2->isEnabled());
+    EXPECT_FALSE(F1().N4->isEnabled());
+    EXPECT_TRUE(F1().Panel4->isEnabled());
+    EXPECT_EQ(F1().Panel4->color(), PanelColor::ButtonFace);
+    EXPECT_EQ(F1().Panel3->color(), PanelColor::Grey);
+    EXPECT_EQ(F1().Panel5->color(), PanelColor::Grey);
+    EXPECT_EQ(cell(5, 5), QStringLiteral("Ветка №1"));
+}
+
+TEST_F(NetworkSetup, BranchAcceptedShowsItsFirstSection)
+{
+    setupTrunk(3, 5);
+    markPathClosed();
+    net().Sections[2].Velocity = Currency::fromValue(7.25L);
+    net().Sections[4].Flow = Currency::fromValue(120.5L);
+    net().Sections[4].Len = Currency::fromInt(12);
+    net().Sections[4].Diameter = Currency::fromInt(200);
+    setupBranch(2, 4, 2);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("|").toStdString();
+    EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("|").toStdString();
+    EXPECT_EQ(net().LastSection, 5);
+    EXPECT_EQ(net().BranchSectionCount[1], 2);
+    EXPECT_EQ(net().BranchFirstSection[1], 4);
+    EXPECT_EQ(net().BranchNextSection[1], 2);
+    EXPECT_EQ(net().CurrentSection, 4);
+    EXPECT_EQ(F1().StringGrid1->rowCount(), 8);
+    EXPECT_EQ(cell(5, 5), QStringLiteral("Ветка №1"));
+    EXPECT_EQ(F1().Edit7->text(), "7,25");
+    EXPECT_EQ(F1().Edit20->text(), "4");
+    EXPECT_EQ(F1().UpDown4->position(), 4);
+    EXPECT_EQ(F1().Edit18->text(), "120,5");
+    EXPECT_EQ(F1().Edit19->text(), "12");
+    EXPECT_EQ(F1().ComboBox1->currentText(), "200");
+    EXPECT_FALSE(F1().BitBtn1->isEnabled());
+    EXPECT_EQ(F1().Panel4->color(), PanelColor::ButtonFace);
+}
+
+// Trunk 1..3 in a network of 6; the branch set-up of branch 1 with each fault.
+TEST_F(NetworkSetup, BranchRefused)
+{
+    struct Case {
+        const char* why;
+        int count, first, junction;
+        std::optional<int> number;
+    };
+    const Case cases[] = {
+        {"more sections than the branches have", 4, 4, 2, {}},
+        {"first section inside the trunk", 2, 2, 2, {}},
+        {"first section is the trunk's last", 2, 3, 2, {}},
+        {"first section beyond the network", 1, 7, 2, {}},
+        {"first section leaves a gap", 1, 5, 2, {}},
+        {"no sections", 0, 4, 2, {}},
+        {"negative count", -1, 4, 2, {}},
+        {"junction on the first section", 2, 4, 1, {}},
+        {"junction zero", 2, 4, 0, {}},
+        {"junction not yet calculated", 2, 4, 4, {}},
+        {"branch number zero", 2, 4, 2, 0},
+        {"branch number past the tables", 2, 4, 2, 41},
+    };
+    for (const Case& c : cases) {
+        restartProgram();
+        setupTrunk(3, 6);
+        markPathClosed();
+        dialogs.clear();
+        setupBranch(c.count, c.first, c.junction, c.number);
+        EXPECT_EQ(dialogs.messages, QStringList{kBranchRefused}) << c.why;
+        EXPECT_TRUE(dialogs.errors.isEmpty()) << c.why;
+        EXPECT_EQ(net().LastSection, 3) << c.why;
+        EXPECT_EQ(net().BranchNextSection[1], 0) << c.why;
+        EXPECT_TRUE(F1().BitBtn1->isEnabled()) << c.why;
+        EXPECT_EQ(F1().Edit20->text(), "1") << c.why;
+    }
+}
+
+TEST_F(NetworkSetup, LaterBranchJoinsACalculatedSectionThatStartsNoPath)
+{
+    setupTrunk(3, 8);
+    markPathClosed();
+    setupBranch(2, 4, 2);
+    ASSERT_TRUE(dialogs.messages.isEmpty());
+    markPathClosed();
+
+    struct Case {
+        const char* why;
+        int count, junction;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"joins branch 1's first section", 2, 4, false},
+        {"ends past the network", 4, 5, false},
+        {"joins branch 1's second section", 3, 5, true},
+    };
+    for (const Case& c : cases) {
+        dialogs.clear();
+        trigger(F1().N4);  // a refused set-up leaves the branch item off and the branch open
+        typeInto(F1().Edit6, "2");
+        typeInto(F1().Edit3, QString::number(c.count));
+        typeInto(F1().Edit4, "6");
+        typeInto(F1().Edit5, QString::number(c.junction));
+        click(F1().BitBtn1);
+        EXPECT_EQ(dialogs.messages.isEmpty(), c.accepted) << c.why;
+    }
+    EXPECT_EQ(net().LastSection, 8);
+    EXPECT_EQ(net().BranchNextSection[2], 5);
+    EXPECT_EQ(F1().StringGrid1->rowCount(), 8 + 2 + 2);
+    EXPECT_EQ(cell(5, 8), QStringLiteral("Ветка №2"));
+}
+
+TEST_F(NetworkSetup, NoBranchPastTheFortiethPath)
+{
+    setupTrunk(3, 5);
+    net().CurrentBranch = 40;
+    markPathClosed();
+    ASSERT_TRUE(trigger(F1().N4));
+    EXPECT_EQ(dialogs.messages, QStringList{kBranchRefused});
+    EXPECT_EQ(net().CurrentBranch, 40);
+    EXPECT_EQ(net().CalcMode, 1);
+}
+
+TEST_F(NetworkSetup, WarningYesClearsTheNetworkAndRestartsTheTrunk)
+{
+    setupTrunk(3, 5);
+    markPathClosed();
+    setupBranch(2, 4, 2);
+    ASSERT_TRUE(dialogs.messages.isEmpty());
+    F1().StringGrid1->setCell(2, 3, "1200");
+    F1().StringGrid1->setCell(13, 7, QStringLiteral("Кирпич"));
+    F1().StringGrid1->setCell(4, 12, "315");  // kept past the row count
+    F1().Label19->setText("55");
+    F1().Label21->setText("40");
+    F1().Label23->setText("-20");
+    F1().Label31->setText("diaphragm");
+    F1().UpDown2->setPosition(3);
+    F1().CheckBox1->setChecked(true);
+    F1().RadioButton9->setChecked(true);
+    net().SectionTeeKind[2] = 'o';
+    Fo1().show();
+
+    click(Fo1().BitBtn1);
+    EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("|").toStdString();
+    EXPECT_TRUE(Fo1().isVisible()) << "Yes leaves the dialog open";
+    EXPECT_EQ(F1().StringGrid1->rowCount(), 8);
+    for (int r = 2; r < 13; ++r)
+        for (int c = 1; c <= 13; ++c)
+            EXPECT_TRUE(cell(c, r).isEmpty()) << c << "," << r;
+    EXPECT_EQ(cell(1, 0), "  №");
+    EXPECT_EQ(net().CurrentBranch, 0);
+    EXPECT_EQ(net().LastSection, 0);
+    EXPECT_EQ(net().CalcMode, 1);
+    EXPECT_EQ(net().SectionTeeKind[2], 'n');
+    EXPECT_EQ(net().SectionMaterial[4], 0);
+    EXPECT_EQ(net().BranchNextSection[1], 0);
+    EXPECT_EQ(F1().Edit6->text(), "M");
+    EXPECT_EQ(F1().Panel1->y(), 0);
+    EXPECT_TRUE(F1().Edit3->isHidden());
+    EXPECT_TRUE(F1().BitBtn1->isEnabled());
+    EXPECT_FALSE(F1().UpDown2->isEnabled());
+    EXPECT_EQ(F1().UpDown2->position(), 0);
+    EXPECT_EQ(F1().Edit12->text(), "0");
+    for (QLabel* l : {F1().Label19, F1().Label21, F1().Label23, F1().Label31})
+        EXPECT_TRUE(l->text().isEmpty()) << l->objectName().toStdString();
+    EXPECT_FALSE(F1().RadioButton8->isChecked());
+    EXPECT_FALSE(F1().RadioButton9->isChecked());
+    EXPECT_FALSE(F1().Panel6->isEnabled());
+    EXPECT_EQ(F1().Panel6->color(), PanelColor::Grey);
+    EXPECT_EQ(F1().Edit1->text(), "3") << "the counts stay";
+
+    // The next trunk confirmation numbers from section 1 again.
+    typeInto(F1().Edit1, "4");
+    click(F1().BitBtn1);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_EQ(net().LastSection, 4);
+    EXPECT_EQ(net().BranchFirstSection[0], 1);
+    EXPECT_EQ(F1().StringGrid1->rowCount(), 7);
+}
+
+TEST_F(NetworkSetup, WarningNoHidesTheDialog)
+{
+    Fo1().show();
+    click(Fo1().BitBtn2);
+    EXPECT_FALSE(Fo1().isVisible());
+    EXPECT_EQ(net().CalcMode, 0);
+}
+
+}  // namespace
+}  // namespace norvalis::testing

@@ -1,1 +1,174 @@
-// Filled in by its owner.
+// The option controls around the section editor: parameter, shape, material and tee switch.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include "tests/ui/main/main_window_fixture.h"
+#include "ui/platform/handler_guard.h"
+#include "ui/platform/panel.h"
+
+namespace norvalis::testing {
+namespace {
+
+// A closed path: the correction and material panels are in use.
+class SectionOptions : public MainWindowTest {
+protected:
+    SectionOptions()
+    {
+        F1().Panel3->switchOn();
+        F1().Panel7->switchOn();
+    }
+};
+
+TEST_F(SectionOptions, ParameterChoiceEnablesItsInputAndTheShapePanel)
+{
+    struct Case {
+        const char* button;
+        bool rectangular;
+        bool diameter, velocity, extra, shapePanel;
+    };
+    const Case cases[] = {
+        {"RadioButton5", false, true, false, false, true},
+        {"RadioButton5", true, false, false, false, true},
+        {"RadioButton6", false, false, true, false, false},
+        {"RadioButton7", false, false, false, true, false},
+        {"RadioButton7", true, false, false, true, false},
+    };
+    for (const Case& c : cases) {
+        restartProgram();
+        F1().Panel3->switchOn();
+        if (c.rectangular) {
+            F1().Panel2->switchOn();
+            click(F1().RadioButton3);
+        }
+        if (c.button == std::string("RadioButton6"))
+            click(F1().RadioButton7);  // so that choosing the velocity is a change
+        click(find<QRadioButton>(c.button));
+        const std::string label = std::string(c.button) + (c.rectangular ? " rectangular" : " round");
+        EXPECT_EQ(F1().ComboBox1->isEnabled(), c.diameter) << label;
+        EXPECT_EQ(F1().Edit15->isEnabled(), c.velocity) << label;
+        EXPECT_EQ(F1().Edit17->isEnabled(), c.extra) << label;
+        EXPECT_EQ(F1().Panel2->isEnabled(), c.shapePanel) << label;
+        EXPECT_EQ(F1().Panel2->color(), c.shapePanel ? PanelColor::ButtonFace : PanelColor::Grey) << label;
+        EXPECT_EQ(F1().ComboBox2->isHidden(), !c.rectangular) << label;
+    }
+}
+
+TEST_F(SectionOptions, ShapeShowsOrHidesTheSizeLists)
+{
+    click(F1().RadioButton5);
+    click(F1().RadioButton3);
+    EXPECT_TRUE(F1().ComboBox2->isVisible());
+    EXPECT_TRUE(F1().ComboBox3->isVisible());
+    EXPECT_FALSE(F1().ComboBox1->isEnabled());
+    click(F1().RadioButton4);
+    EXPECT_TRUE(F1().ComboBox2->isHidden());
+    EXPECT_TRUE(F1().ComboBox3->isHidden());
+    EXPECT_TRUE(F1().ComboBox1->isEnabled());
+}
+
+TEST_F(SectionOptions, MaterialSetsRoughnessAndTheCurrentSectionsCode)
+{
+    struct Case {
+        const char* button;
+        int code;
+        double roughness;
+    };
+    const Case cases[] = {
+        {"RadioButton10", 1, 0.1}, {"RadioButton12", 2, 0.1}, {"RadioButton13", 3, 0.11},
+        {"RadioButton14", 4, 0.12}, {"RadioButton15", 5, 1.0}, {"RadioButton16", 6, 0.15},
+        {"RadioButton17", 7, 4.0}, {"RadioButton18", 8, 10.0},
+    };
+    net().CurrentSection = 3;
+    net().SectionMaterial[3] = 0;
+    for (const Case& c : cases) {
+        click(find<QRadioButton>(c.button));
+        EXPECT_DOUBLE_EQ(net().Roughness, c.roughness) << c.button;
+        EXPECT_EQ(net().SectionMaterial[3], c.code) << c.button;
+        EXPECT_EQ(net().SectionMaterial[2], 1) << c.button;
+    }
+    // With the velocity chosen the shape panel stays off.
+    EXPECT_FALSE(F1().Panel2->isEnabled());
+    EXPECT_EQ(F1().Panel2->color(), PanelColor::Grey);
+}
+
+TEST_F(SectionOptions, MaterialOpensTheShapePanelOnlyWithTheDiameterChosen)
+{
+    click(F1().RadioButton5);
+    click(F1().RadioButton6);
+    ASSERT_FALSE(F1().Panel2->isEnabled());
+    click(F1().RadioButton17);
+    EXPECT_FALSE(F1().Panel2->isEnabled());
+    F1().RadioButton5->setChecked(true);
+    F1().Panel2->switchOff();
+    click(F1().RadioButton14);
+    EXPECT_TRUE(F1().Panel2->isEnabled());
+    EXPECT_EQ(F1().Panel2->color(), PanelColor::ButtonFace);
+}
+
+TEST_F(SectionOptions, MaterialForASectionOutsideTheTableWritesNoCode)
+{
+    for (int section : {0, 42, 100, -3}) {
+        net().CurrentSection = section;
+        uncheckRadio(F1().RadioButton15);
+        click(F1().RadioButton15);
+        EXPECT_TRUE(dialogs.errors.isEmpty()) << section;
+        EXPECT_DOUBLE_EQ(net().Roughness, 1.0) << section;
+        net().Roughness = 0;
+    }
+    for (int s = 1; s <= kSectionSlots; ++s)
+        EXPECT_EQ(net().SectionMaterial[s], 1) << s;
+}
+
+TEST_F(SectionOptions, FlexibleDuctIsRoundAndKeepsTheMaterialValues)
+{
+    // Velocity chosen, but rectangular picked earlier while the diameter was chosen.
+    click(F1().RadioButton5);
+    click(F1().RadioButton3);
+    click(F1().RadioButton6);
+    click(F1().RadioButton17);
+    net().CurrentSection = 2;
+    const double roughness = net().Roughness;
+
+    click(F1().RadioButton11);
+    EXPECT_TRUE(F1().RadioButton4->isChecked());
+    EXPECT_TRUE(F1().ComboBox2->isHidden());
+    EXPECT_TRUE(F1().ComboBox3->isHidden());
+    EXPECT_TRUE(F1().ComboBox1->isEnabled());
+    EXPECT_TRUE(F1().RadioButton6->isChecked());
+    EXPECT_FALSE(F1().Panel2->isEnabled());
+    EXPECT_EQ(F1().Panel2->color(), PanelColor::Grey);
+    EXPECT_FALSE(F1().RadioButton17->isChecked()) << "the flexible duct shares the material group";
+    EXPECT_DOUBLE_EQ(net().Roughness, roughness);
+    EXPECT_EQ(net().SectionMaterial[2], 1);
+}
+
+TEST_F(SectionOptions, TeeSwitchOpensAndClearsTheTeePanel)
+{
+    click(F1().CheckBox1);
+    EXPECT_TRUE(F1().Panel6->isEnabled());
+    EXPECT_EQ(F1().Panel6->color(), PanelColor::ButtonFace);
+    click(F1().RadioButton9);
+    ASSERT_TRUE(F1().RadioButton9->isChecked());
+
+    click(F1().CheckBox1);
+    EXPECT_FALSE(F1().RadioButton8->isChecked());
+    EXPECT_FALSE(F1().RadioButton9->isChecked());
+    EXPECT_FALSE(F1().Panel6->isEnabled());
+    EXPECT_EQ(F1().Panel6->color(), PanelColor::Grey);
+
+    click(F1().CheckBox1);
+    EXPECT_TRUE(F1().Panel6->isEnabled());
+    EXPECT_FALSE(F1().RadioButton8->isChecked());
+    EXPECT_FALSE(F1().RadioButton9->isChecked());
+
+    // Code that unchecks the switch runs the same handler.
+    F1().RadioButton8->setChecked(true);
+    F1().CheckBox1->setChecked(false);
+    EXPECT_FALSE(F1().RadioButton8->isChecked());
+    EXPECT_FALSE(F1().Panel6->isEnabled());
+}
+
+}  // namespace
+}  // namespace norvalis::testing
