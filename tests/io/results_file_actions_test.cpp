@@ -1,0 +1,242 @@
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "tests/ui/support/recording_dialogs.h"
+#include "ui/main/application_windows.h"
+#include "ui/platform/string_grid.h"
+
+namespace norvalis {
+namespace {
+
+using testing::RecordingDialogs;
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
+    return f.readAll();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+QByteArray spaces(int n) { return QByteArray(n, ' '); }
+QString blank() { return QString(15, ' '); }
+
+class ResultsFileActionsTest : public ::testing::Test {
+protected:
+    ResultsFileActionsTest() { grid().setRowCount(5); }
+
+    StringGrid& grid() { return *windows_.F1.StringGrid1; }
+
+    // A trunk of 3 sections and a branch of 2 after it: rows 2-4, heading row 5, rows 6-7,
+    // and row 8, past the grid's last row, still empty.
+    void fillNetwork()
+    {
+        grid().setRowCount(8);
+        const char* const sections[][4] = {
+            {"1", "1200", "12", "Листовая сталь"},
+            {"2", "800", "4,5", "Шлакоалебастровые плиты"},
+            {"3", "400", "6", ""},
+        };
+        for (int s = 0; s < 3; ++s) {
+            grid().setCell(1, s + 2, QString::fromUtf8(sections[s][0]));
+            grid().setCell(2, s + 2, QString::fromUtf8(sections[s][1]));
+            grid().setCell(3, s + 2, QString::fromUtf8(sections[s][2]));
+            grid().setCell(13, s + 2, QString::fromUtf8(sections[s][3]));
+        }
+        grid().setCell(5, 5, QStringLiteral("Ветка №1"));
+        grid().setCell(1, 6, QStringLiteral("4"));
+        grid().setCell(12, 6, QStringLiteral("200 * 150"));
+        grid().setCell(1, 7, QStringLiteral("5"));
+        grid().setCell(10, 7, QStringLiteral("-12,5"));
+    }
+
+    void save(const QString& path)
+    {
+        dialogs_.saveAnswer = path;
+        windows_.F1.N5->trigger();
+    }
+    void open(const QString& path)
+    {
+        dialogs_.openAnswer = path;
+        windows_.F1.N6->trigger();
+    }
+
+    QTemporaryDir dir_;
+    RecordingDialogs dialogs_;
+    ApplicationWindows windows_{dialogs_};
+};
+
+TEST_F(ResultsFileActionsTest, SaveWritesRowsTwoToRowCountByteForByte)
+{
+    fillNetwork();
+    const QString path = dir_.filePath("net.txt");
+
+    save(path);
+
+    EXPECT_EQ(dialogs_.errors, QStringList());
+    EXPECT_EQ(dialogs_.lastSaveFilter, QStringLiteral("TXTFiles (*.txt)"));
+    const QByteArray expected =
+        // Листовая сталь
+        "1" + spaces(14) + "1200" + spaces(11) + "12" + spaces(13) + spaces(135) +
+        "\xCB\xE8\xF1\xF2\xEE\xE2\xE0\xFF \xF1\xF2\xE0\xEB\xFC\r\n"
+        // Шлакоалебастров, cut to 15
+        + "2" + spaces(14) + "800" + spaces(12) + "4,5" + spaces(12) + spaces(135) +
+        "\xD8\xEB\xE0\xEA\xEE\xE0\xEB\xE5\xE1\xE0\xF1\xF2\xF0\xEE\xE2\r\n"
+        + "3" + spaces(14) + "400" + spaces(12) + "6" + spaces(14) + spaces(135) + "\r\n"
+        // Ветка №1
+        + spaces(60) + "\xC2\xE5\xF2\xEA\xE0 \xB9" "1" + spaces(7) + spaces(105) + "\r\n"
+        + "4" + spaces(14) + spaces(150) + "200 * 150" + spaces(6) + "\r\n"
+        + "5" + spaces(14) + spaces(120) + "-12,5" + spaces(10) + spaces(30) + "\r\n"
+        + spaces(180) + "\r\n";
+    EXPECT_EQ(fileBytes(path).toHex(' '), expected.toHex(' '));
+}
+
+TEST_F(ResultsFileActionsTest, GridOfTwelveRowsSavesAsElevenLines)
+{
+    grid().setRowCount(12);
+    for (int row = 2; row < 12; ++row)
+        grid().setCell(13, row, QStringLiteral("Кирпич"));
+    const QString path = dir_.filePath("twelve.txt");
+
+    save(path);
+
+    const QList<QByteArray> lines = fileBytes(path).split('\n');
+    ASSERT_EQ(lines.size(), 12) << "eleven lines, each ending in CR LF";
+    EXPECT_EQ(lines.last(), QByteArray());
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(lines[i], spaces(180) + "\xCA\xE8\xF0\xEF\xE8\xF7\r") << i;
+    EXPECT_EQ(lines[10], spaces(180) + "\r");
+}
+
+TEST_F(ResultsFileActionsTest, OpenRestoresTheGridAndSavingAgainGivesTheSameFile)
+{
+    fillNetwork();
+    const QString first = dir_.filePath("first.txt");
+    save(first);
+    windows_.F1.Label19->setText(QStringLiteral("321"));
+    windows_.F1.RadioButton2->setChecked(true);
+    const Currency flowBefore = windows_.F1.network().Sections[1].Flow;
+    grid().setRowCount(3);
+    grid().setCell(1, 2, QStringLiteral("junk"));
+
+    open(first);
+
+    EXPECT_EQ(dialogs_.errors, QStringList());
+    EXPECT_EQ(dialogs_.lastOpenFilter, QStringLiteral("TXT_Files (*.txt)"));
+    EXPECT_EQ(grid().rowCount(), 8);
+    EXPECT_EQ(grid().fixedRows(), 2);
+    EXPECT_EQ(grid().cell(1, 2), "1" + QString(14, ' '));
+    EXPECT_EQ(grid().cell(3, 2), "12" + QString(13, ' '));
+    EXPECT_EQ(grid().cell(13, 2), QString::fromUtf8("Листовая сталь"));
+    EXPECT_EQ(grid().cell(13, 3), QString::fromUtf8("Шлакоалебастров"));
+    EXPECT_EQ(grid().cell(5, 5), QString::fromUtf8("Ветка №1       "));
+    EXPECT_EQ(grid().cell(10, 7), QStringLiteral("-12,5          "));
+    // The file's empty last line lands in the row just past the grid, out of sight.
+    EXPECT_EQ(grid().cell(1, 8), blank());
+    EXPECT_EQ(grid().cell(13, 8), QString());
+    EXPECT_EQ(grid().cell(2, 0), QStringLiteral(" Расход")) << "the headings stay";
+    EXPECT_EQ(grid().cell(13, 1), QStringLiteral(" на участке"));
+    EXPECT_EQ(windows_.F1.Label19->text(), QStringLiteral("321")) << "only the grid changes";
+    EXPECT_TRUE(windows_.F1.RadioButton2->isChecked());
+    EXPECT_EQ(windows_.F1.network().Sections[1].Flow, flowBefore);
+
+    const QString second = dir_.filePath("second.txt");
+    save(second);
+    EXPECT_EQ(fileBytes(second), fileBytes(first));
+}
+
+TEST_F(ResultsFileActionsTest, RowCountAndFixedRowsFollowTheLinesOfTheFile)
+{
+    struct Case {
+        const char* name;
+        int rowsBefore;
+        QByteArray bytes;
+        int rowCount;
+        int fixedRows;
+        QStringList errors;
+    };
+    const Case cases[] = {
+        {"two lines", 12, "7\r\n8\r\n", 3, 2, {}},
+        {"LF alone and a short line", 5, "7\n8\n9\n", 4, 2, {}},
+        {"Ctrl-Z ends the file", 5, "7\r\n8\r\n\x1A" "9\r\n", 3, 2, {}},
+        {"one line leaves the grid one heading row", 12, "7\r\n", 2, 1,
+         {"Fixed row count must be less than row count"}},
+        {"an empty file changes nothing", 12, "", 12, 2, {}},
+        {"an empty file on a grid of two rows", 2, "", 2, 1, {"Fixed row count must be less than row count"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs_.clear();
+        grid().setRowCount(c.rowsBefore);
+        if (c.rowsBefore > 2)
+            grid().setFixedRows(2);
+        const QString path = dir_.filePath("in.txt");
+        writeBytes(path, c.bytes);
+
+        open(path);
+
+        EXPECT_EQ(grid().rowCount(), c.rowCount);
+        EXPECT_EQ(grid().fixedRows(), c.fixedRows);
+        EXPECT_EQ(dialogs_.errors, c.errors);
+        if (!c.bytes.isEmpty())
+            EXPECT_EQ(grid().cell(1, 2), QStringLiteral("7"));
+    }
+}
+
+TEST_F(ResultsFileActionsTest, FailuresAreReportedByTheirCause)
+{
+    ASSERT_TRUE(QDir(dir_.path()).mkdir("folder"));
+    fillNetwork();
+    struct Case {
+        bool saving;
+        QString path;
+        const char* error;
+    };
+    const Case cases[] = {
+        {false, dir_.filePath("missing.txt"), "File not found"},
+        {false, dir_.filePath("folder"), "File access denied"},
+        {true, dir_.filePath("folder"), "File access denied"},
+        {true, dir_.filePath("no such folder/net.txt"), "File not found"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        dialogs_.clear();
+        c.saving ? save(c.path) : open(c.path);
+
+        EXPECT_EQ(dialogs_.errors, QStringList{QString::fromUtf8(c.error)});
+        EXPECT_EQ(grid().rowCount(), 8) << "the grid stays as it was";
+        EXPECT_EQ(grid().cell(2, 2), QStringLiteral("1200"));
+    }
+    EXPECT_TRUE(QFileInfo(dir_.filePath("folder")).isDir());
+}
+
+TEST_F(ResultsFileActionsTest, CancelledDialogsDoNothing)
+{
+    fillNetwork();
+    dialogs_.saveAnswer.reset();
+    dialogs_.openAnswer.reset();
+
+    windows_.F1.N5->trigger();
+    windows_.F1.N6->trigger();
+
+    EXPECT_EQ(dialogs_.errors, QStringList());
+    EXPECT_EQ(dialogs_.lastSaveFilter, QStringLiteral("TXTFiles (*.txt)"));
+    EXPECT_EQ(dialogs_.lastOpenFilter, QStringLiteral("TXT_Files (*.txt)"));
+    EXPECT_EQ(grid().rowCount(), 8);
+    EXPECT_EQ(grid().cell(2, 2), QStringLiteral("1200"));
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+}  // namespace
+}  // namespace norvalis
