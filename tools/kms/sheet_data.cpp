@@ -22,6 +22,11 @@ void checkComplete(const Sheet& sheet)
 {
     if (sheet.title.isEmpty() || sheet.sketch.isEmpty() || sheet.source.isEmpty())
         fail(sheet.line, QStringLiteral("sheet %1 needs a title, a sketch and a source").arg(sheet.fileName));
+    int pictures = 0;
+    for (const Block& b : sheet.blocks)
+        pictures += b.kind == Block::Kind::Picture ? 1 : 0;
+    if (pictures != 1)
+        fail(sheet.line, QStringLiteral("sheet %1 needs one \"picture\", the place of its sketch").arg(sheet.fileName));
     if (sheet.tableCount() == 0) {
         bool consult = false;
         for (const Block& b : sheet.blocks)
@@ -31,7 +36,7 @@ void checkComplete(const Sheet& sheet)
     }
     for (qsizetype i = 0; i < sheet.blocks.size(); ++i)
         if (sheet.blocks[i].kind == Block::Kind::Picture && i + 1 < sheet.blocks.size()
-            && sheet.blocks[i + 1].kind != Block::Kind::Column)
+            && sheet.blocks[i + 1].kind != Block::Kind::Column && sheet.blocks[i + 1].kind != Block::Kind::Split)
             fail(sheet.line, QStringLiteral("sheet %1: the picture must end its column").arg(sheet.fileName));
     for (const Block& b : sheet.blocks)
         if (b.kind == Block::Kind::Table && b.rows.size() < 2)
@@ -97,14 +102,18 @@ QList<Sheet> parseSheets(const QString& text)
                                                : Block::Kind::Consult;
             block.text = value;
             sheet.blocks.append(block);
-        } else if (keyword == u"column") {
-            for (const Block& b : sheet.blocks)
+        } else if (keyword == u"column" || keyword == u"split") {
+            const bool column = keyword == u"column";
+            for (const Block& b : sheet.blocks) {
                 if (b.kind == Block::Kind::Column)
-                    fail(lineNo, QStringLiteral("second \"column\" in one sheet"));
-            if (sheet.blocks.isEmpty())
+                    fail(lineNo, QStringLiteral("\"%1\" after \"column\"").arg(keyword));
+                if (b.kind == Block::Kind::Split && !column)
+                    fail(lineNo, QStringLiteral("second \"split\" in one sheet"));
+            }
+            if (column && (sheet.blocks.isEmpty() || sheet.blocks.last().kind == Block::Kind::Split))
                 fail(lineNo, QStringLiteral("\"column\" with nothing in the first column"));
             Block block;
-            block.kind = Block::Kind::Column;
+            block.kind = column ? Block::Kind::Column : Block::Kind::Split;
             sheet.blocks.append(block);
         } else if (keyword == u"picture") {
             Block block;

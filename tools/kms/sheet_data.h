@@ -21,8 +21,9 @@ struct Block {
         Note,     // a remark that belongs with the tables
         Check,    // the values above still have to be checked against the printed handbook
         Consult,  // no trustworthy numbers: where in the handbook to look instead
+        Split,    // the blocks before it run across the sheet, those after it in columns
         Column,   // the blocks after it stand in a second column, right of those before it
-        Picture,  // the sketch, here instead of beside the title; last in its column
+        Picture,  // the place of the sketch: last in its column, taking the height left there
     };
     Kind kind = Kind::Note;
     QString text;  // the table's caption or the note
@@ -44,8 +45,8 @@ struct Sheet {
 // Reads the data file (UTF-8). Lines are "keyword text"; "#" starts a comment line. A sheet opens
 // with "sheet <picture file>" and takes title, sketch, basis, source once each; table, note,
 // check and consult add blocks, "row" lines ("a | b | c") fill the table above them, and a
-// single "column" line moves the blocks after it into a second column; a "picture" line puts
-// the sketch at the foot of its column.
+// single "column" line moves the blocks after it into a second column, beside those since the
+// "split" line (or the top); the one "picture" line puts the sketch at the foot of its column.
 QList<Sheet> parseSheets(const QString& text);
 
 }  // namespace norvalis::kms

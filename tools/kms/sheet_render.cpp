@@ -95,12 +95,13 @@ qreal layOutBlocks(const Sheet& sheet, const QList<Block>& blocks, qreal x, qrea
 {
     for (const Block& block : blocks) {
         switch (block.kind) {
+        case Block::Kind::Split:
         case Block::Kind::Column:
             break;
         case Block::Kind::Picture: {
             // Whatever height the column has left, up to a proportion that suits the drawings.
             const qreal h = std::min(width * 0.55, limit - y);
-            if (h < st.px * 4)
+            if (h < st.px * 6)
                 return -1;
             if (p)
                 drawSketch(*p, sheet.sketch, QRectF(x, y, width, h), st.px);
@@ -195,57 +196,44 @@ bool layOut(const Sheet& sheet, QSize space, const Style& st, QPainter* p)
 {
     const qreal m = st.margin();
     const qreal width = space.width() - 2 * m;
-    const bool hasTables = sheet.tableCount() > 0;
     qreal y = m;
 
-    // Header: the sketch on the left, title and basis beside it, unless the sketch has its own
-    // place in the body. A sheet without tables gives the sketch the room tables would take.
-    bool sketchInBody = false;
-    for (const Block& b : sheet.blocks)
-        sketchInBody = sketchInBody || b.kind == Block::Kind::Picture;
-    const bool sketchInHeader = hasTables && !sketchInBody;
-    const qreal sketchH = hasTables ? std::round(st.px * 4.6) : std::round(space.height() * 0.34);
-    const qreal sketchW = std::round(sketchH * 2.0);
-    const qreal textX = m + (sketchInHeader ? sketchW + 2 * st.gap() : 0);
-    const qreal textW = width - (textX - m);
-    const qreal titleH = wrappedHeight(st.title, textW, sheet.title);
-    const qreal basisH = sheet.basis.isEmpty() ? 0 : wrappedHeight(st.italic, textW, sheet.basis);
+    // Header: title and basis across the sheet; the sketch has its place in the body.
+    const qreal titleH = wrappedHeight(st.title, width, sheet.title);
+    const qreal basisH = sheet.basis.isEmpty() ? 0 : wrappedHeight(st.italic, width, sheet.basis);
     if (p) {
         p->setFont(st.title);
         p->setPen(kHeading);
-        p->drawText(QRectF(textX, y, textW, titleH), Qt::TextWordWrap, sheet.title);
+        p->drawText(QRectF(m, y, width, titleH), Qt::TextWordWrap, sheet.title);
         p->setFont(st.italic);
         p->setPen(kInk);
-        p->drawText(QRectF(textX, y + titleH + 2, textW, basisH), Qt::TextWordWrap, sheet.basis);
+        p->drawText(QRectF(m, y + titleH + 2, width, basisH), Qt::TextWordWrap, sheet.basis);
     }
-    if (sketchInHeader) {
-        if (p)
-            drawSketch(*p, sheet.sketch, QRectF(m, y, sketchW, sketchH), st.px);
-        y += std::max(sketchH, titleH + 2 + basisH) + st.gap();
-    } else if (!hasTables) {
-        y += titleH + 2 + basisH + st.gap();
-        if (p)
-            drawSketch(*p, sheet.sketch, QRectF(m, y, width, sketchH), st.px + 1);
-        y += sketchH + st.gap();
-    } else {
-        y += titleH + 2 + basisH + st.gap();
-    }
+    y += titleH + 2 + basisH + st.gap();
 
     const QString source = QStringLiteral("Источник: ") + sheet.source;
     const qreal sourceH = wrappedHeight(st.small, width, source);
     const qreal sourceY = space.height() - m - sourceH;
     const qreal limit = sourceY - st.gap();
 
-    // The body, in one column or in two side by side.
-    QList<Block> left, right;
-    bool inRight = false;
+    // The body: blocks across the sheet, then one column or two side by side.
+    QList<Block> across, left, right;
+    bool split = false;
+    for (const Block& b : sheet.blocks)
+        split = split || b.kind == Block::Kind::Split;
+    QList<Block>* part = split ? &across : &left;
     for (const Block& b : sheet.blocks) {
-        if (b.kind == Block::Kind::Column)
-            inRight = true;
+        if (b.kind == Block::Kind::Split)
+            part = &left;
+        else if (b.kind == Block::Kind::Column)
+            part = &right;
         else
-            (inRight ? right : left).append(b);
+            part->append(b);
     }
-    qreal bottom;
+    qreal bottom = layOutBlocks(sheet, across, m, y, width, limit, st, p);
+    if (bottom < 0)
+        return false;
+    y = bottom;
     if (right.isEmpty()) {
         bottom = layOutBlocks(sheet, left, m, y, width, limit, st, p);
     } else {

@@ -198,8 +198,8 @@ void suddenChange(Pen& s)
     s.text({70, 6}, QStringLiteral("F1"));
     s.text({130, 6}, QStringLiteral("F1"));
     s.text({178, 28}, QStringLiteral("F0"));
-    s.text({50, 96}, QStringLiteral("расширение"), 11);
-    s.text({150, 96}, QStringLiteral("сужение"), 11);
+    s.text({50, 93}, QStringLiteral("расширение"), 10);
+    s.text({150, 93}, QStringLiteral("сужение"), 10);
 }
 
 void butterflyDamper(Pen& s)
@@ -299,20 +299,20 @@ void roundedElbow(Pen& s, bool round)
 void collectorDrum(Pen& s)
 {
     s.wall();
-    s.p.drawRoundedRect(QRectF(16, 44, 150, 40), 18, 18);
+    s.p.drawRoundedRect(QRectF(16, 40, 150, 36), 16, 16);
     // Branches entering from above, the outlet at the end.
     for (qreal x : {44.0, 82.0, 120.0}) {
         s.wall();
-        s.line(x - 7, 10, x - 7, 45);
-        s.line(x + 7, 10, x + 7, 45);
-        s.arrow({x, 12}, {x, 40});
+        s.line(x - 7, 8, x - 7, 41);
+        s.line(x + 7, 8, x + 7, 41);
+        s.arrow({x, 10}, {x, 36});
     }
     s.wall();
-    s.line(165, 56, 196, 56);
-    s.line(165, 72, 196, 72);
-    s.arrow({150, 64}, {192, 64});
-    s.text({94, 96}, QStringLiteral("коллектор, Fк"), 11);
-    s.text({150, 24}, QStringLiteral("n, Fотв"));
+    s.line(165, 50, 196, 50);
+    s.line(165, 66, 196, 66);
+    s.arrow({150, 58}, {192, 58});
+    s.text({90, 88}, QStringLiteral("коллектор, Fк"), 11);
+    s.text({164, 22}, QStringLiteral("n, Fотв"));
 }
 
 void shaftHood(Pen& s)
@@ -322,13 +322,13 @@ void shaftHood(Pen& s)
     s.line(118, 96, 118, 44);
     s.wall(3.4);
     s.line(58, 20, 142, 20);
-    s.arrow({100, 88}, {100, 52});
+    s.arrow({100, 92}, {100, 52});
     s.arrow({76, 36}, {40, 36});
     s.arrow({124, 36}, {160, 36});
     s.dimension({154, 20}, {154, 44}, QStringLiteral("h"), {10, 0});
-    s.dimension({82, 70}, {118, 70}, QStringLiteral("D0"), {0, -8});
-    s.text({40, 86}, QStringLiteral("вытяжная"), 11);
-    s.text({160, 86}, QStringLiteral("w0"), 12);
+    s.dimension({82, 86}, {118, 86}, QStringLiteral("D0"), {34, 0});
+    s.text({112, 64}, QStringLiteral("w0"), 12);
+    s.text({40, 70}, QStringLiteral("вытяжная"), 11);
 }
 
 using SketchFn = std::function<void(Pen&)>;
