@@ -1,1 +1,317 @@
-// Filled in by its owner.
+// "СЛЕДУЮЩИЙ": the two passes of the section walk, the closing of a path and their failures.
+
+#include <QAction>
+
+#include "tests/ui/main/calculation_driver.h"
+
+namespace norvalis::testing {
+namespace {
+
+const QString kNoMoreSections = QStringLiteral("ЭТО  ВСЁ! - УЧАСТКИ ЗАКОНЧИЛИСЬ!");
+
+class SectionWalkTest : public CalculationTest {};
+
+TEST_F(SectionWalkTest, FirstPassWritesTheTypedTextsAndStoresTheNumbers)
+{
+    setupTrunk(3, 5);
+
+    typeInto(F1().Edit18, "500");
+    typeInto(F1().Edit19, "5,50");
+    click(F1().Button4);
+
+    // Cells as typed, the table rounded to four decimals.
+    EXPECT_EQ(cell(1, 2), "1");
+    EXPECT_EQ(cell(2, 2), "500");
+    EXPECT_EQ(cell(3, 2), "5,50");
+    EXPECT_EQ(net().Sections[1].Flow, Currency::fromInt(500));
+    EXPECT_EQ(net().Sections[1].Len, value("5.5"));
+    // On to section 2, whose stored (empty) flow and length the editor shows.
+    EXPECT_EQ(net().CurrentSection, 2);
+    EXPECT_EQ(F1().UpDown4->position(), 2);
+    EXPECT_EQ(F1().Edit20->text(), "2");
+    EXPECT_EQ(F1().Edit18->text(), "0");
+    EXPECT_EQ(F1().Edit19->text(), "0");
+    EXPECT_TRUE(F1().Panel4->isEnabled());
+
+    walkFirstPass({{"1000.00", "2.03125"}, {"2000", "6"}});
+
+    EXPECT_EQ(cell(2, 3), "1000,00");
+    EXPECT_EQ(cell(3, 3), "2,03125");
+    EXPECT_EQ(net().Sections[2].Len, value("2.0312"));  // the tie goes to the even digit
+    EXPECT_EQ(cell(1, 4), "3");
+    // The last section hands over to the velocity band and stays current.
+    EXPECT_FALSE(F1().Panel4->isEnabled());
+    EXPECT_EQ(F1().Panel4->color(), PanelColor::Grey);
+    EXPECT_TRUE(F1().Panel5->isEnabled());
+    EXPECT_EQ(F1().Panel5->color(), PanelColor::ButtonFace);
+    EXPECT_EQ(net().CurrentSection, 3);
+    EXPECT_EQ(F1().Edit18->text(), "2000");
+    EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
+}
+
+TEST_F(SectionWalkTest, BranchSectionsGoBelowTheBranchHeadingRow)
+{
+    supplyTrunkClosed();
+    setupBranch(2, 4, 2);
+
+    walkFirstPass({{"200", "3"}, {"500", "2.5"}});
+
+    EXPECT_EQ(cell(5, 5), "Ветка №1");
+    EXPECT_EQ(cell(1, 5), "");
+    EXPECT_EQ(cell(1, 6), "4");
+    EXPECT_EQ(cell(2, 6), "200");
+    EXPECT_EQ(cell(1, 7), "5");
+    EXPECT_EQ(cell(3, 7), "2,5");
+    EXPECT_EQ(net().Sections[5].Flow, Currency::fromInt(500));
+    // The trunk's rows are untouched.
+    EXPECT_EQ(cell(1, 4), "3");
+    EXPECT_EQ(cell(2, 4), "2000");
+}
+
+struct LocaleCase {
+    const char* name;
+    QLocale locale;
+};
+
+class SupplyWalkTest : public SectionWalkTest, public ::testing::WithParamInterface<LocaleCase> {};
+
+TEST_P(SupplyWalkTest, SecondPassTeesAndClosingAgreeWithTheEngine)
+{
+    useLocale(GetParam().locale);
+    supplyTrunkSized();
+
+    // Section 3 is the trunk's last: a checked tee button has no effect there.
+    walkSecondPassChecked({{"1.5", 'p'}, {"0.8", 'p'}, {"2", 'o'}});
+
+    EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
+    EXPECT_EQ(net().Sections[3].ZetaSum, Currency::fromInt(2));
+    EXPECT_EQ(net().SectionTeeKind[3], '\0');
+    for (int s = 1; s <= 3; ++s) {
+        SCOPED_TRACE("section " + std::to_string(s));
+        const TSectionRec& rec = net().Sections[s];
+        EXPECT_EQ(cell(9, s + 1), CurrToStr(rec.SectionLoss));
+        EXPECT_EQ(cell(10, s + 1), CurrToStr(rec.PathLoss));
+        EXPECT_EQ(cell(11, s + 1), "0");
+        EXPECT_EQ(cell(12, s + 1), "0 * 0");
+    }
+    EXPECT_EQ(F1().Label19->text(), CurrToStr(net().Sections[3].PathLoss));
+    EXPECT_EQ(QString(localeDecimalSeparator()), GetParam().locale.decimalPoint());
+    EXPECT_TRUE(cell(8, 2).contains(localeDecimalSeparator())) << cell(8, 2).toStdString();
+
+    // The closed path opens the corrections, the materials and the branches.
+    EXPECT_TRUE(F1().N4->isEnabled());
+    EXPECT_TRUE(F1().Panel3->isEnabled());
+    EXPECT_EQ(F1().Panel3->color(), PanelColor::ButtonFace);
+    EXPECT_TRUE(F1().Panel7->isEnabled());
+    // ... and the walk stands on the path's second section, its tee side checked.
+    EXPECT_EQ(net().CurrentSection, 2);
+    EXPECT_EQ(F1().Edit20->text(), "2");
+    EXPECT_EQ(F1().UpDown4->position(), 2);
+    EXPECT_TRUE(F1().RadioButton9->isChecked());
+    EXPECT_EQ(F1().Edit11->text(), typed("0.8"));
+    EXPECT_EQ(F1().Edit9->text(), CurrToStr(net().Sections[2].ZetaSum - net().SectionOwnZeta[2]));
+    EXPECT_EQ(F1().ComboBox1->currentText(), "250");
+
+    // The branch: its rows, its own path sums and the diaphragm; the network total stays the trunk's.
+    const QString trunkTotal = F1().Label19->text();
+    setupBranch(2, 4, 2);
+    walkFirstPass({{"200", "3"}, {"500", "2.5"}});
+    confirmBand("4", nullptr);
+    walkSecondPassChecked({{"1", 'p'}, {"0.5", 'o'}});
+
+    EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
+    EXPECT_EQ(net().SectionTeeKind[5], 'o');
+    EXPECT_EQ(cell(9, 6), CurrToStr(net().Sections[4].SectionLoss));
+    EXPECT_EQ(cell(10, 7), CurrToStr(net().Sections[5].PathLoss));
+    EXPECT_EQ(net().BranchLoss[1], net().Sections[5].PathLoss);
+    EXPECT_NE(net().DiaphragmDiameter[1], Currency{});
+    EXPECT_EQ(F1().Label19->text(), trunkTotal);
+    EXPECT_EQ(net().CurrentSection, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSeparators, SupplyWalkTest,
+                         ::testing::Values(LocaleCase{"Russian", QLocale(QLocale::Russian, QLocale::Russia)},
+                                           LocaleCase{"C", QLocale::c()}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SectionWalkTest, RewalkWithoutTeeChangesOnlyTheOwnPart)
+{
+    setupTrunk(3, 3);
+    walkFirstPass({{"500", "5"}, {"1000", "4"}, {"2000", "6"}});
+    confirmBand("4", "8");
+    walkSecondPass({{"2", 0}, {"1", 'p'}, {"1", 0}});
+    const Currency before = net().Sections[1].ZetaSum;
+
+    // The spinner shows a section without a tee side with neither button checked.
+    clickDown(F1().UpDown4);
+    ASSERT_EQ(net().CurrentSection, 1);
+    ASSERT_FALSE(F1().RadioButton8->isChecked());
+    ASSERT_FALSE(F1().RadioButton9->isChecked());
+    secondPassStep({"3", 0});
+
+    EXPECT_EQ(net().Sections[1].ZetaSum, before + Currency::fromInt(1));
+    EXPECT_EQ(cell(8, 2), CurrToStr(before + Currency::fromInt(1)));
+    EXPECT_EQ(net().SectionTeeKind[1], '\0');
+
+    // A section with a tee side gets the coefficient again, with the new own sum.
+    ASSERT_EQ(net().CurrentSection, 2);
+    ASSERT_TRUE(F1().RadioButton9->isChecked());
+    walkSecondPassChecked({{"2.5", 0}});
+    EXPECT_EQ(net().Sections[2].ZetaSum, TeeZeta(net(), 2, 'p', NetworkKind::Supply) + value("2.5"));
+}
+
+TEST_F(SectionWalkTest, BeyondTheLastSectionInTheFirstPassOnlyRefreshes)
+{
+    setupTrunk(2, 2);
+    walkFirstPass({{"500", "5"}});
+    net().Sections[9].Flow = Currency::fromInt(77);
+    selectSection(9);
+    typeInto(F1().Edit18, "123");
+    const QStringList grid = gridTexts();
+
+    click(F1().Button4);
+
+    EXPECT_EQ(dialogs.messages, QStringList{kNoMoreSections});
+    EXPECT_TRUE(dialogs.errors.isEmpty());
+    EXPECT_EQ(net().CurrentSection, 9);
+    EXPECT_EQ(gridTexts(), grid);
+    EXPECT_EQ(net().Sections[9].Flow, Currency::fromInt(77));
+    // The closing refresh shows what section 9 holds.
+    EXPECT_EQ(F1().Edit18->text(), "77");
+    EXPECT_EQ(F1().Edit19->text(), "0");
+    EXPECT_FALSE(F1().RadioButton9->isChecked());
+    EXPECT_FALSE(F1().Panel6->isEnabled());
+    EXPECT_FALSE(F1().CheckBox1->isChecked());
+    EXPECT_TRUE(F1().Panel4->isEnabled());
+}
+
+struct BadField {
+    const char* name;
+    bool secondPass;
+    const char* flow;    // first pass
+    const char* length;  // first pass
+    const char* own;     // second pass, on section 1 with the passage marked
+    const char* error;
+};
+
+class WalkBadNumberTest : public SectionWalkTest, public ::testing::WithParamInterface<BadField> {};
+
+TEST_P(WalkBadNumberTest, StopsTheStepWhereTheTextIsRead)
+{
+    const BadField& c = GetParam();
+    setupTrunk(2, 2);
+    if (c.secondPass) {
+        walkFirstPass({{"500", "5"}, {"1000", "4"}});
+        confirmBand("4", "8");
+        const Network before = net();
+        secondPassStep({c.own, 'p'});
+
+        EXPECT_EQ(dialogs.errors, QStringList{QString::fromUtf8(c.error)});
+        // The tee side is recorded before the own sum is read; the sums are not changed.
+        EXPECT_EQ(net().SectionTeeKind[1], 'p');
+        EXPECT_EQ(net().Sections[1].ZetaSum, before.Sections[1].ZetaSum);
+        EXPECT_EQ(net().SectionOwnZeta[1], before.SectionOwnZeta[1]);
+        EXPECT_EQ(cell(8, 2), "");
+    } else {
+        typeInto(F1().Edit18, typed(c.flow));
+        typeInto(F1().Edit19, typed(c.length));
+        click(F1().Button4);
+
+        EXPECT_EQ(dialogs.errors, QStringList{QString::fromUtf8(c.error)});
+        EXPECT_EQ(cell(1, 2), "1");
+        EXPECT_EQ(cell(2, 2), typed(c.flow));
+        EXPECT_EQ(cell(3, 2), typed(c.length));
+        // The flow is stored first, so a bad length leaves it stored.
+        const bool flowIsGood = c.flow == std::string("500");
+        EXPECT_EQ(net().Sections[1].Flow, flowIsGood ? Currency::fromInt(500) : Currency{});
+        EXPECT_EQ(net().Sections[1].Len, Currency{});
+    }
+    EXPECT_EQ(net().CurrentSection, 1);
+    EXPECT_EQ(F1().Edit20->text(), "1");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachField, WalkBadNumberTest,
+    ::testing::Values(BadField{"Flow", false, "5o0", "5", nullptr, "'5o0' is not a valid floating point value"},
+                      BadField{"EmptyFlow", false, "", "5", nullptr, "'' is not a valid floating point value"},
+                      BadField{"Length", false, "500", "5.5.", nullptr, "'5,5,' is not a valid floating point value"},
+                      BadField{"OwnSum", true, nullptr, nullptr, "1x5", "'1x5' is not a valid floating point value"},
+                      BadField{"EmptyOwnSum", true, nullptr, nullptr, "", "'' is not a valid floating point value"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SectionWalkTest, ADivisionByZeroInATeeKeepsOnlyTheTeeSide)
+{
+    chooseExhaust();
+    setupTrunk(2, 2);
+    // A passage carrying the whole flow of the section after it: 1 - q is 0.
+    walkFirstPass({{"500", "5"}, {"500", "4"}});
+    confirmBand("4", "8");
+    const Network before = net();
+
+    secondPassStep({"1", 'p'});
+
+    EXPECT_EQ(dialogs.errors, QStringList{"Floating point division by zero"});
+    EXPECT_EQ(net().SectionTeeKind[1], 'p');
+    EXPECT_EQ(net().Sections[1].ZetaSum, before.Sections[1].ZetaSum);
+    EXPECT_EQ(net().SectionOwnZeta[1], before.SectionOwnZeta[1]);
+    EXPECT_EQ(cell(8, 2), "");
+    EXPECT_EQ(net().CurrentSection, 1);
+}
+
+TEST_F(SectionWalkTest, ADivisionByZeroInTheBoreKeepsThePathTotalsButNotTheirCells)
+{
+    supplyTrunkClosed();
+    const QString trunkTotal = F1().Label19->text();
+    // A branch section with so little air that its dynamic pressure rounds to 0.
+    setupBranch(1, 4, 2);
+    walkFirstPass({{"1", "3"}});
+    confirmBand("0.005", nullptr);
+    ASSERT_EQ(net().Sections[4].DynPressure, Currency{});
+    ASSERT_NE(net().Sections[4].Velocity, Currency{});
+    Network expected = net();
+    expected.Sections[4].ZetaSum = Currency::fromInt(1);
+    expected.SectionOwnZeta[4] = Currency::fromInt(1);
+    PathTotals(expected);
+
+    secondPassStep({"1", 0});
+
+    EXPECT_EQ(dialogs.errors, QStringList{"Floating point division by zero"});
+    expectSameTables(net(), expected, 1, 4);
+    EXPECT_EQ(cell(8, 6), "1");
+    EXPECT_EQ(cell(9, 6), "");
+    EXPECT_EQ(cell(12, 6), "");
+    EXPECT_EQ(F1().Label19->text(), trunkTotal);
+    EXPECT_FALSE(F1().N4->isEnabled());
+    EXPECT_FALSE(F1().Panel3->isEnabled());
+    EXPECT_EQ(net().CurrentSection, 4);
+}
+
+TEST_F(SectionWalkTest, AOneSectionBranchClosesAtOnceAndThenReportsTheEnd)
+{
+    chooseExhaust();
+    setupTrunk(2, 3);
+    walkFirstPass({{"400", "5"}, {"900", "4"}});
+    confirmBand("4", "8");
+    walkSecondPass({{"1", 'p'}, {"2", 0}});
+    setupBranch(1, 3, 2);
+    walkFirstPass({{"500", "3"}});
+    confirmBand("3", nullptr);
+
+    walkSecondPassChecked({{"0.5", 'o'}});
+
+    EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
+    EXPECT_EQ(net().CurrentSection, 4);
+    EXPECT_EQ(cell(12, 5), "0 * 0");
+    const Network closed = net();
+    const QStringList grid = gridTexts();
+
+    click(F1().Button4);
+
+    EXPECT_EQ(dialogs.messages, QStringList{kNoMoreSections});
+    EXPECT_EQ(net().CurrentSection, 4);
+    EXPECT_EQ(gridTexts(), grid);
+    expectSameTables(net(), closed, 1, 4);
+}
+
+}  // namespace
+}  // namespace norvalis::testing

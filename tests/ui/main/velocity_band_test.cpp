@@ -1,1 +1,193 @@
-// Filled in by its owner.
+// The velocity band's OK: sizing of the current path, grid columns 4 to 7 and the hand-over to
+// the second pass of the walk.
+
+#include "tests/ui/main/calculation_driver.h"
+
+namespace norvalis::testing {
+namespace {
+
+class VelocityBandTest : public CalculationTest {
+protected:
+    // The engine's sizing of the path as it stands, with the band typed.
+    Network sizedCopy(double min, double max)
+    {
+        Network expected = net();
+        expected.VelocityMin = min;
+        expected.VelocityMax = max;
+        SizePath(expected);
+        return expected;
+    }
+
+    void expectSizedRow(int row, const TSectionRec& rec)
+    {
+        EXPECT_EQ(cell(4, row), CurrToStr(rec.Diameter));
+        EXPECT_EQ(cell(5, row), CurrToStr(rec.Velocity));
+        EXPECT_EQ(cell(6, row), CurrToStr(rec.SpecLoss));
+        EXPECT_EQ(cell(7, row), CurrToStr(rec.DynPressure));
+    }
+};
+
+TEST_F(VelocityBandTest, SizesTheTrunkWritesColumns4To7AndOpensTheSecondPass)
+{
+    setupTrunk(3, 5);
+    walkFirstPass({{"500", "5"}, {"1000", "4.5"}, {"2000", "6"}});
+    const Network expected = sizedCopy(4, 8);
+
+    confirmBand("4", "8");
+
+    EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
+    EXPECT_DOUBLE_EQ(net().VelocityMin, 4.0);
+    EXPECT_DOUBLE_EQ(net().VelocityMax, 8.0);
+    expectSameTables(net(), expected, 1, 3);
+    for (int s = 1; s <= 3; ++s)
+        expectSizedRow(s + 1, expected.Sections[s]);
+    // The band 4..8 m/s picks 200, 250 and 280 mm for 500, 1000 and 2000 m3/h.
+    EXPECT_EQ(cell(4, 2), "200");
+    EXPECT_EQ(cell(4, 3), "250");
+    EXPECT_EQ(cell(4, 4), "280");
+    // The flows and lengths stay as typed.
+    EXPECT_EQ(cell(3, 3), "4,5");
+
+    EXPECT_TRUE(F1().Panel8->isEnabled());
+    EXPECT_EQ(F1().Panel8->color(), PanelColor::ButtonFace);
+    EXPECT_TRUE(F1().Panel4->isEnabled());
+    EXPECT_EQ(F1().Panel4->color(), PanelColor::ButtonFace);
+    EXPECT_FALSE(F1().Edit18->isEnabled());
+    EXPECT_FALSE(F1().Edit19->isEnabled());
+    EXPECT_FALSE(F1().Panel5->isEnabled());
+    EXPECT_EQ(F1().Panel5->color(), PanelColor::Grey);
+
+    // The walk starts again on the path's first section, shown in the editor.
+    EXPECT_EQ(F1().UpDown4->position(), 1);
+    EXPECT_EQ(net().CurrentSection, 1);
+    EXPECT_EQ(F1().Edit20->text(), "1");
+    EXPECT_EQ(F1().Edit18->text(), "500");
+    EXPECT_EQ(F1().Edit19->text(), "5");
+    EXPECT_EQ(F1().ComboBox1->currentText(), "200");
+    EXPECT_EQ(F1().Edit15->text(), CurrToStr(expected.Sections[1].Velocity));
+    EXPECT_EQ(F1().Edit9->text(), "0");
+    EXPECT_EQ(F1().Edit11->text(), "0");
+    EXPECT_EQ(F1().Edit17->text(), "0");
+    EXPECT_FALSE(F1().RadioButton8->isChecked());
+    EXPECT_FALSE(F1().RadioButton9->isChecked());
+}
+
+TEST_F(VelocityBandTest, SizesABranchInItsOwnRowsUpToTheJunctionVelocity)
+{
+    supplyTrunkClosed();
+    setupBranch(2, 4, 2);
+    walkFirstPass({{"200", "3"}, {"500", "2.5"}});
+    // The set-up put the junction's velocity into MAX; MIN keeps what was typed for the trunk.
+    ASSERT_EQ(F1().Edit7->text(), CurrToStr(net().Sections[2].Velocity));
+    const double max = static_cast<double>(net().Sections[2].Velocity.value());
+    const Network expected = sizedCopy(4, max);
+
+    click(F1().BitBtn2);
+
+    EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
+    expectSameTables(net(), expected, 1, 5);
+    // Branch 1's sections 4 and 5 stand in rows 6 and 7, under its heading in row 5.
+    expectSizedRow(6, expected.Sections[4]);
+    expectSizedRow(7, expected.Sections[5]);
+    EXPECT_EQ(cell(5, 5), "Ветка №1");
+    EXPECT_EQ(cell(4, 5), "");
+    // The trunk's rows keep their sizes.
+    EXPECT_EQ(cell(4, 4), "280");
+    EXPECT_EQ(net().CurrentSection, 4);
+    EXPECT_EQ(F1().Edit20->text(), "4");
+    EXPECT_EQ(F1().Edit18->text(), "200");
+}
+
+struct BadBand {
+    const char* min;
+    const char* max;
+    const char* error;
+    double storedMin;  // what VelocityMin holds afterwards; the old value was 1
+};
+
+class VelocityBandBadNumberTest : public VelocityBandTest, public ::testing::WithParamInterface<BadBand> {};
+
+TEST_P(VelocityBandBadNumberTest, StopsBeforeSizingAndKeepsTheBandOpen)
+{
+    const BadBand& c = GetParam();
+    setupTrunk(2, 2);
+    walkFirstPass({{"500", "5"}, {"1000", "4"}});
+    net().VelocityMin = 1;
+    net().VelocityMax = 2;
+
+    confirmBand(c.min, c.max);
+
+    EXPECT_EQ(dialogs.errors, QStringList{QString::fromUtf8(c.error)});
+    EXPECT_DOUBLE_EQ(net().VelocityMin, c.storedMin);
+    EXPECT_DOUBLE_EQ(net().VelocityMax, 2.0);
+    EXPECT_EQ(net().Sections[1].Diameter, Currency{});
+    EXPECT_EQ(cell(4, 2), "");
+    EXPECT_TRUE(F1().Panel5->isEnabled());
+    EXPECT_FALSE(F1().Panel8->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachField, VelocityBandBadNumberTest,
+    ::testing::Values(BadBand{"4x", "8", "'4x' is not a valid floating point value", 1.0},
+                      BadBand{"", "8", "'' is not a valid floating point value", 1.0},
+                      // MIN is stored before MAX is read.
+                      BadBand{"3", "8.5.1", "'8,5,1' is not a valid floating point value", 3.0}));
+
+struct FaultInSizing {
+    const char* name;
+    const char* secondFlow;
+    const char* min;
+    const char* error;
+    int rowsSized;  // rows whose cells the sizing wrote before it stopped
+};
+
+class VelocityBandFaultTest : public VelocityBandTest, public ::testing::WithParamInterface<FaultInSizing> {};
+
+TEST_P(VelocityBandFaultTest, KeepsTheSectionsSizedBeforeTheFaultAndThePanels)
+{
+    const FaultInSizing& c = GetParam();
+    setupTrunk(2, 2);
+    walkFirstPass({{"500", "5"}, {c.secondFlow, "4"}});
+
+    confirmBand(c.min, "8");
+
+    EXPECT_EQ(dialogs.errors, QStringList{QString::fromUtf8(c.error)});
+    for (int row = 2; row <= 3; ++row)
+        EXPECT_EQ(cell(4, row).isEmpty(), row - 1 > c.rowsSized) << "row " << row;
+    // The hand-over did not happen.
+    EXPECT_TRUE(F1().Panel5->isEnabled());
+    EXPECT_FALSE(F1().Panel8->isEnabled());
+    EXPECT_FALSE(F1().Panel4->isEnabled());
+    // The flow field keeps its own flag: the next click is still a first-pass step.
+    EXPECT_TRUE(F1().Edit18->isEnabledTo(F1().Panel4));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, VelocityBandFaultTest,
+    ::testing::Values(FaultInSizing{"ZeroMinimum", "1000", "0", "Floating point division by zero", 0},
+                      FaultInSizing{"NegativeMinimum", "1000", "-4", "Invalid floating point operation", 0},
+                      // A section without air has no Reynolds number to divide by.
+                      FaultInSizing{"ZeroFlowInSecondSection", "0", "4", "Floating point division by zero", 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(VelocityBandTest, PointSeparatorInTheCLocale)
+{
+    useLocale(QLocale::c());
+    setupTrunk(2, 2);
+    walkFirstPass({{"400", "5"}, {"1000", "4"}});
+    const Network expected = sizedCopy(3.5, 7.25);
+
+    confirmBand("3.5", "7.25");
+
+    EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
+    expectSameTables(net(), expected, 1, 2);
+    expectSizedRow(2, expected.Sections[1]);
+    expectSizedRow(3, expected.Sections[2]);
+    // 400 m3/h at 3.5 m/s has the estimate 200 mm exactly; 200 mm is chosen at 3.5 m/s.
+    EXPECT_EQ(cell(4, 2), "200");
+    EXPECT_EQ(cell(5, 2), "3.5");
+    EXPECT_TRUE(cell(6, 3).contains('.')) << cell(6, 3).toStdString();
+}
+
+}  // namespace
+}  // namespace norvalis::testing

@@ -1,0 +1,223 @@
+#pragma once
+
+// Drives a whole calculation through the main window as a user would, and builds the values the
+// window must show by running the engine on a copy of the network.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStringList>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "engine/engine.h"
+#include "tests/ui/main/main_window_fixture.h"
+#include "ui/main/main_window.h"
+#include "ui/platform/conversions.h"
+#include "ui/platform/panel.h"
+#include "ui/platform/string_grid.h"
+#include "ui/platform/up_down.h"
+
+namespace norvalis::testing {
+
+// One section as the user types it in the first pass; decimals are written with a point here
+// and typed with the locale's separator.
+struct TypedSection {
+    const char* flow;
+    const char* length;
+};
+
+// The second pass of one section: the own coefficients and the tee side to mark ('o', 'p', or
+// 0 to leave the tee buttons as the walk set them).
+struct OwnAndTee {
+    const char* own;
+    char tee;
+};
+
+class CalculationTest : public MainWindowTest {
+protected:
+    // A number written with a point, as the user types it in the current locale.
+    static QString typed(const char* text)
+    {
+        QString s = QString::fromLatin1(text);
+        s.replace(QLatin1Char('.'), localeDecimalSeparator());
+        return s;
+    }
+
+    void useLocale(const QLocale& locale) { QLocale::setDefault(locale); }
+
+    void chooseExhaust() { click(F1().RadioButton2); }
+
+    void walkFirstPass(std::initializer_list<TypedSection> sections)
+    {
+        for (const TypedSection& s : sections) {
+            typeInto(F1().Edit18, typed(s.flow));
+            typeInto(F1().Edit19, typed(s.length));
+            click(F1().Button4);
+        }
+    }
+
+    void confirmBand(const char* min, const char* max)
+    {
+        typeInto(F1().Edit8, typed(min));
+        if (max)
+            typeInto(F1().Edit7, typed(max));
+        click(F1().BitBtn2);
+    }
+
+    // Marks the tee side as the user does: the tee switch opens the tee panel, then the side.
+    void markTee(char side)
+    {
+        if (side != 'o' && side != 'p')
+            return;
+        if (!F1().CheckBox1->isChecked())
+            click(F1().CheckBox1);
+        click(side == 'o' ? F1().RadioButton8 : F1().RadioButton9);
+    }
+
+    void secondPassStep(const OwnAndTee& step)
+    {
+        markTee(step.tee);
+        typeInto(F1().Edit11, typed(step.own));
+        click(F1().Button4);
+    }
+
+    void walkSecondPass(std::initializer_list<OwnAndTee> steps)
+    {
+        for (const OwnAndTee& step : steps)
+            secondPassStep(step);
+    }
+
+    // Types a section number into the navigator.
+    void selectSection(int s) { typeInto(F1().Edit20, QString::number(s)); }
+
+    // Every data cell of the grid, to show that a failed step wrote nothing.
+    QStringList gridTexts() const
+    {
+        QStringList texts;
+        const StringGrid& grid = *windows->F1.StringGrid1;
+        for (int row = 0; row < grid.rowCount() + 1; ++row)
+            for (int column = 1; column < grid.columnCount(); ++column)
+                texts.append(grid.cell(column, row));
+        return texts;
+    }
+
+    // The values of the engine for the second pass of section s: the tee coefficient (when a
+    // side is marked) plus the own coefficients, as the walk must store them.
+    static Currency expectedZetaSum(const Network& before, int s, char tee, Currency own, NetworkKind kind)
+    {
+        if (s == before.TrunkSections)
+            return own;
+        if (tee == 'o' || tee == 'p')
+            return TeeZeta(before, s, tee, kind) + own;
+        return before.Sections[s].ZetaSum - before.SectionOwnZeta[s] + own;
+    }
+
+    static Currency value(const char* text) { return Currency::fromValue(std::stold(text)); }
+
+    // The tables the engine gives for a second-pass step on the current section, the closing of
+    // the path included when the section is the path's last.
+    Network expectedAfterStep(const OwnAndTee& step)
+    {
+        Network expected = net();
+        const int s = expected.CurrentSection;
+        const Currency own = value(step.own);
+        // Without a side to mark, the walk takes the button it left checked itself.
+        char tee = step.tee;
+        if (tee != 'o' && tee != 'p')
+            tee = F1().RadioButton8->isChecked() ? 'o' : F1().RadioButton9->isChecked() ? 'p' : 0;
+        expected.Sections[s].ZetaSum = expectedZetaSum(expected, s, tee, own, F1().networkKind());
+        if (s != expected.TrunkSections && tee != 0)
+            expected.SectionTeeKind[s] = tee;
+        expected.SectionOwnZeta[s] = own;
+        if (s == expected.LastSection) {
+            PathTotals(expected);
+            DiaphragmBore(expected);
+        }
+        return expected;
+    }
+
+    // Walks the second pass step by step, checking each step's tables and ZetaSum cell against the
+    // engine.
+    void walkSecondPassChecked(std::initializer_list<OwnAndTee> steps)
+    {
+        for (const OwnAndTee& step : steps) {
+            const int s = net().CurrentSection;
+            SCOPED_TRACE("second pass on section " + std::to_string(s));
+            const Network expected = expectedAfterStep(step);
+            secondPassStep(step);
+            expectSameTables(net(), expected, 1, net().LastSection);
+            EXPECT_EQ(cell(8, F1().gridRow(s)), CurrToStr(expected.Sections[s].ZetaSum));
+        }
+    }
+
+    // Every field of sections first..last and the per-path results agree.
+    static void expectSameTables(const Network& actual, const Network& expected, int first, int last)
+    {
+        for (int q = first; q <= last; ++q) {
+            SCOPED_TRACE("section " + std::to_string(q));
+            const TSectionRec& a = actual.Sections[q];
+            const TSectionRec& e = expected.Sections[q];
+            EXPECT_EQ(a.Flow, e.Flow);
+            EXPECT_EQ(a.Len, e.Len);
+            EXPECT_EQ(a.Diameter, e.Diameter);
+            EXPECT_EQ(a.Velocity, e.Velocity);
+            EXPECT_EQ(a.SpecLoss, e.SpecLoss);
+            EXPECT_EQ(a.DynPressure, e.DynPressure);
+            EXPECT_EQ(a.ZetaSum, e.ZetaSum);
+            EXPECT_EQ(a.SectionLoss, e.SectionLoss);
+            EXPECT_EQ(a.PathLoss, e.PathLoss);
+            EXPECT_EQ(a.ExtraLoss, e.ExtraLoss);
+            EXPECT_EQ(actual.SectionTeeKind[q], expected.SectionTeeKind[q]);
+            EXPECT_EQ(actual.SectionOwnZeta[q], expected.SectionOwnZeta[q]);
+            EXPECT_EQ(actual.SectionWidth[q], expected.SectionWidth[q]);
+            EXPECT_EQ(actual.SectionHeight[q], expected.SectionHeight[q]);
+            EXPECT_EQ(actual.SectionMaterial[q], expected.SectionMaterial[q]);
+        }
+        for (int p = 0; p <= kMaxPathNumber; ++p) {
+            EXPECT_EQ(actual.BranchLoss[p], expected.BranchLoss[p]) << "path " << p;
+            EXPECT_EQ(actual.DiaphragmDiameter[p], expected.DiaphragmDiameter[p]) << "path " << p;
+        }
+    }
+
+    // Grid columns 2 to 11 of a row hold the ten fields of the record as Currency texts.
+    void expectRowShows(int row, const TSectionRec& rec, int firstColumn = 2, int lastColumn = 11)
+    {
+        const Currency fields[] = {rec.Flow,        rec.Len,     rec.Diameter,    rec.Velocity, rec.SpecLoss,
+                                   rec.DynPressure, rec.ZetaSum, rec.SectionLoss, rec.PathLoss, rec.ExtraLoss};
+        for (int column = firstColumn; column <= lastColumn; ++column)
+            EXPECT_EQ(cell(column, row), CurrToStr(fields[column - 2])) << "row " << row << " column " << column;
+    }
+
+    // The supply trunk of the tests: three sections 1 -> 2 -> 3, the flow growing towards the
+    // fan, in a network of five sections. Leaves the window in the second pass.
+    void supplyTrunkSized()
+    {
+        setupTrunk(3, 5);
+        walkFirstPass({{"500", "5"}, {"1000", "4.5"}, {"2000", "6"}});
+        confirmBand("4", "8");
+    }
+
+    // ... and walked to its end: passages on sections 1 and 2, own sums 1.5, 0.8 and 2.
+    void supplyTrunkClosed()
+    {
+        supplyTrunkSized();
+        walkSecondPass({{"1.5", 'p'}, {"0.8", 'p'}, {"2", 0}});
+    }
+
+    // The branch of sections 4 -> 5 joining the trunk at section 2, walked to its end: a passage
+    // on 4 and the side branch of the tee on 5.
+    void supplyBranchClosed()
+    {
+        setupBranch(2, 4, 2);
+        walkFirstPass({{"200", "3"}, {"500", "2.5"}});
+        confirmBand("4", nullptr);
+        walkSecondPass({{"1", 'p'}, {"0.5", 'o'}});
+    }
+};
+
+}  // namespace norvalis::testing
