@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 #include "engine/tables_init.h"
 #include "ui/about/about_window.h"
@@ -51,6 +53,40 @@ protected:
 
 private:
     bool round_;
+};
+
+// A material option. Its caption is the material's name, a run of spaces and the Kэ figure;
+// spaces do not line figures up in a proportional font, so the figure is drawn in a column.
+class MaterialOption : public QRadioButton {
+public:
+    MaterialOption(const QString& caption, int figureColumn, QWidget* parent)
+        : QRadioButton(caption, parent), figureColumn_(figureColumn)
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter p(this);
+        QStyleOptionButton opt;
+        initStyleOption(&opt);
+        const QString caption = opt.text;
+        opt.text.clear();
+        p.drawControl(QStyle::CE_RadioButton, opt);
+        const QRect contents = style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, this);
+        const int split = caption.lastIndexOf(QLatin1Char(' '));
+        const QString name = split < 0 ? caption : caption.left(split).trimmed();
+        const QString figure = split < 0 ? QString() : caption.mid(split + 1);
+        const QRect nameRect(contents.left(), 0, figureColumn_ - contents.left(), height());
+        const QRect figureRect(figureColumn_, 0, width() - figureColumn_, height());
+        style()->drawItemText(&p, nameRect, Qt::AlignLeft | Qt::AlignVCenter, palette(), isEnabled(), name,
+                              foregroundRole());
+        style()->drawItemText(&p, figureRect, Qt::AlignLeft | Qt::AlignVCenter, palette(), isEnabled(), figure,
+                              foregroundRole());
+    }
+
+private:
+    int figureColumn_;
 };
 
 QLabel* label(QWidget* parent, const QString& text, int x, int y)
@@ -258,13 +294,13 @@ TF1::TF1(Dialogs& dialogs, QWidget* parent) : QMainWindow(parent), dialogs_(dial
     Panel7 = panel(client, "Panel7", QStringLiteral("Материал воздуховода"), 552, 104, 265, 185);
     label(Panel7, QStringLiteral("Материал воздуховода"), 8, 2);
     label(Panel7, QStringLiteral("на  участке :"), 8, 16);
-    label(Panel7, QStringLiteral("Кэ ,мм"), 216, 16);
-    struct MaterialOption {
+    label(Panel7, QStringLiteral("Кэ ,мм"), 218, 16);
+    struct MaterialChoice {
         QRadioButton** control;
         const char* name;
         QString caption;
     };
-    const MaterialOption materials[] = {
+    const MaterialChoice materials[] = {
         {&RadioButton10, "RadioButton10", QStringLiteral("Листовая сталь") + spaces(41) + QStringLiteral("0,1")},
         {&RadioButton12, "RadioButton12", QStringLiteral("Винипласт") + spaces(50) + QStringLiteral("0,1")},
         {&RadioButton13, "RadioButton13",
@@ -277,8 +313,12 @@ TF1::TF1(Dialogs& dialogs, QWidget* parent) : QMainWindow(parent), dialogs_(dial
          QStringLiteral("Штукатурка (на метал. сетке)") + spaces(16) + QStringLiteral("10,0")},
     };
     int y = 32;
-    for (const MaterialOption& m : materials) {
-        *m.control = radio(Panel7, m.name, m.caption, m.caption.simplified(), 6, y, 255, 16);
+    for (const MaterialChoice& m : materials) {
+        auto* option = new MaterialOption(m.caption, 214, Panel7);
+        option->setObjectName(QLatin1String(m.name));
+        option->setAccessibleName(m.caption.simplified());
+        option->setGeometry(6, y, 255, 16);
+        *m.control = option;
         y += 16;
     }
     RadioButton11 = radio(Panel7, "RadioButton11", QStringLiteral("Гибкий  воздуховод"),

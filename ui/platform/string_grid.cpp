@@ -95,6 +95,9 @@ QTableView* makeView(QWidget* parent)
     view->setTextElideMode(Qt::ElideNone);
     view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     view->verticalHeader()->setMinimumSectionSize(1);
+    QPalette pal = view->palette();
+    pal.setColor(QPalette::Base, Qt::white);
+    view->setPalette(pal);
     view->horizontalHeader()->setMinimumSectionSize(1);
     return view;
 }
