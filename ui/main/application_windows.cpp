@@ -1,6 +1,7 @@
 #include "ui/main/application_windows.h"
 
 #include <QAction>
+#include <initializer_list>
 
 #include "ui/platform/handler_guard.h"
 
@@ -10,6 +11,9 @@ ApplicationWindows::ApplicationWindows(Dialogs& dialogs)
     : F1(dialogs), Fo1(dialogs), pechka(F1.networkKind()), InFrm(), Tabl(F1.network(), dialogs)
 {
     F1.attachWindows(Fo1, pechka, InFrm, Tabl);
+    // Closing the main window ends the program, whichever secondary windows are open.
+    for (QWidget* secondary : std::initializer_list<QWidget*>{&Fo1, &pechka, &InFrm, &Tabl})
+        secondary->setAttribute(Qt::WA_QuitOnClose, false);
     Fo1.setRestartHandler([this] { F1.RestartTrunk(); });
 
     const std::pair<QAction*, void (TTabl::*)()> referenceItems[] = {

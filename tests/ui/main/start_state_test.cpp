@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 #include "tests/ui/main/main_window_fixture.h"
 #include "ui/platform/panel.h"
@@ -200,6 +201,17 @@ TEST_F(StartState, UpdateChangesNothingAndExitClosesTheWindow)
     ASSERT_TRUE(trigger(find<QAction>("N24")));
     EXPECT_FALSE(F1().isVisible());
     EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(StartState, ClosingTheMainWindowEndsTheProgramWhateverElseIsOpen)
+{
+    ASSERT_TRUE(trigger(F1().N9));
+    Fo1().show();
+    ASSERT_TRUE(windows->InFrm.isVisible());
+    QTimer::singleShot(0, [this] { trigger(F1().N24); });
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(7); });  // the event loop would otherwise go on
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_FALSE(F1().isVisible());
 }
 
 TEST_F(StartState, EveryNamedControlHasARussianAccessibleName)
