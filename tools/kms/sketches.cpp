@@ -293,7 +293,7 @@ void roundedElbow(Pen& s, bool round)
     s.dimension({24, c.y() + rIn}, {24, c.y() + rOut}, round ? QStringLiteral("D0") : QStringLiteral("b"), {-14, 0});
     s.text({192, 30}, QStringLiteral("α"));
     if (!round)
-        s.text({174, 88}, QStringLiteral("h ⟂ чертежу"), 11);
+        s.text({146, 93}, QStringLiteral("h ⟂ чертежу"), 11);
 }
 
 void collectorDrum(Pen& s)
