@@ -92,6 +92,8 @@ protected:
             secondPassStep(step);
     }
 
+    void typeIntoCombo(QComboBox* list, const QString& text) { typeInto(list->lineEdit(), text); }
+
     // Types a section number into the navigator.
     void selectSection(int s) { typeInto(F1().Edit20, QString::number(s)); }
 
@@ -194,11 +196,12 @@ protected:
     }
 
     // The supply trunk of the tests: three sections 1 -> 2 -> 3, the flow growing towards the
-    // fan, in a network of five sections. Leaves the window in the second pass.
+    // fan, in a network of five sections; section 2's length is typed with a trailing zero, which
+    // its cell keeps until a correction rewrites the row. Leaves the window in the second pass.
     void supplyTrunkSized()
     {
         setupTrunk(3, 5);
-        walkFirstPass({{"500", "5"}, {"1000", "4.5"}, {"2000", "6"}});
+        walkFirstPass({{"500", "5"}, {"1000", "4.50"}, {"2000", "6"}});
         confirmBand("4", "8");
     }
 
@@ -210,11 +213,11 @@ protected:
     }
 
     // The branch of sections 4 -> 5 joining the trunk at section 2, walked to its end: a passage
-    // on 4 and the side branch of the tee on 5.
+    // on 4 and the side branch of the tee on 5; section 4's length keeps its typed "3,0".
     void supplyBranchClosed()
     {
         setupBranch(2, 4, 2);
-        walkFirstPass({{"200", "3"}, {"500", "2.5"}});
+        walkFirstPass({{"200", "3.0"}, {"500", "2.5"}});
         confirmBand("4", nullptr);
         walkSecondPass({{"1", 'p'}, {"0.5", 'o'}});
     }

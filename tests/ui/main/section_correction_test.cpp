@@ -1,1 +1,312 @@
-// Filled in by its owner.
+// "ИСПРАВИТЬ": every kind of correction of a section, the rows, total, size and material cells
+// it rewrites, and the clicks that must change nothing.
+
+#include "tests/ui/main/calculation_driver.h"
+
+namespace norvalis::testing {
+namespace {
+
+using Kind = SectionCorrection::Kind;
+
+class SectionCorrectionTest : public CalculationTest {
+protected:
+    // What the engine makes of the correction on a copy of the tables.
+    Network corrected(int s, const SectionCorrection& correction, bool flexible = false)
+    {
+        Network expected = net();
+        RecalcSection(expected, s, correction, flexible, F1().networkKind());
+        return expected;
+    }
+
+    static SectionCorrection round(int d) { return {.kind = Kind::RoundDiameter, .diameter = d}; }
+    static SectionCorrection rectangular(int w, int h) { return {.kind = Kind::RectangularDiameter, .width = w, .height = h}; }
+    static SectionCorrection velocity(double v) { return {.kind = Kind::Velocity, .velocity = v}; }
+    static SectionCorrection extra(Currency pa) { return {.kind = Kind::ExtraLoss, .extraLoss = pa}; }
+
+    void chooseRoundDiameter(const QString& d)
+    {
+        click(F1().RadioButton5);
+        click(F1().RadioButton4);
+        typeIntoCombo(F1().ComboBox1, d);
+    }
+    void chooseRectangle(const QString& w, const QString& h)
+    {
+        click(F1().RadioButton5);
+        click(F1().RadioButton3);
+        typeIntoCombo(F1().ComboBox2, w);
+        typeIntoCombo(F1().ComboBox3, h);
+    }
+    void chooseVelocity(const QString& v)
+    {
+        click(F1().RadioButton6);
+        typeInto(F1().Edit15, v);
+    }
+    void chooseExtraLoss(const QString& pa)
+    {
+        click(F1().RadioButton7);
+        typeInto(F1().Edit17, pa);
+    }
+    void correct() { click(F1().Button3); }
+
+    void expectNoErrors() { EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString(); }
+};
+
+TEST_F(SectionCorrectionTest, RoundDiameterRewritesTheTrunkFromTheSectionOn)
+{
+    supplyTrunkClosed();
+    selectSection(2);
+    chooseRoundDiameter("315");
+    const Network expected = corrected(2, round(315));
+
+    correct();
+
+    expectNoErrors();
+    expectSameTables(net(), expected, 1, 5);
+    expectRowShows(3, expected.Sections[2]);
+    expectRowShows(4, expected.Sections[3]);
+    // A rewritten row shows the Currency texts, the rows above the section keep theirs.
+    EXPECT_EQ(cell(3, 3), "4,5");
+    EXPECT_EQ(cell(1, 3), "2");
+    EXPECT_EQ(cell(9, 2), CurrToStr(net().Sections[1].SectionLoss));
+    EXPECT_EQ(cell(12, 3), "0 * 0");
+    EXPECT_EQ(cell(13, 3), "Листовая сталь");
+    EXPECT_EQ(cell(13, 2), "");
+    EXPECT_EQ(F1().Edit15->text(), CurrToStr(expected.Sections[2].Velocity));
+    EXPECT_EQ(F1().Label19->text(), CurrToStr(expected.Sections[3].PathLoss));
+    EXPECT_EQ(net().CurrentSection, 2);
+    EXPECT_EQ(F1().Edit20->text(), "2");
+}
+
+struct LocaleCase {
+    const char* name;
+    QLocale locale;
+    const char* equivalentDiameter;  // of 250 x 400
+};
+
+class RectangularCorrectionTest : public SectionCorrectionTest, public ::testing::WithParamInterface<LocaleCase> {};
+
+TEST_P(RectangularCorrectionTest, RectangleShowsTheEquivalentDiameterWhichARoundCorrectionCannotRead)
+{
+    useLocale(GetParam().locale);
+    supplyTrunkClosed();
+    selectSection(3);
+    chooseRectangle("250", "400");
+    const Network expected = corrected(3, rectangular(250, 400));
+
+    correct();
+
+    expectNoErrors();
+    expectSameTables(net(), expected, 1, 5);
+    expectRowShows(4, expected.Sections[3]);
+    EXPECT_EQ(cell(4, 4), GetParam().equivalentDiameter);
+    EXPECT_EQ(F1().ComboBox1->currentText(), GetParam().equivalentDiameter);
+    EXPECT_EQ(F1().Edit15->text(), CurrToStr(expected.Sections[3].Velocity));
+    EXPECT_EQ(cell(12, 4), "250 * 400");
+    EXPECT_EQ(F1().Label19->text(), CurrToStr(expected.Sections[3].PathLoss));
+
+    // Back to the round shape, the list still holds the fractional equivalent diameter.
+    const QStringList grid = gridTexts();
+    click(F1().RadioButton4);
+    correct();
+
+    EXPECT_EQ(dialogs.errors,
+              QStringList{QStringLiteral("'%1' is not a valid integer value").arg(GetParam().equivalentDiameter)});
+    expectSameTables(net(), expected, 1, 5);
+    EXPECT_EQ(gridTexts(), grid);
+
+    // A velocity correction keeps the size cell, although the duct is round again.
+    dialogs.clear();
+    chooseVelocity(typed("6"));
+    const Network afterVelocity = corrected(3, velocity(6));
+    correct();
+
+    expectNoErrors();
+    expectSameTables(net(), afterVelocity, 1, 5);
+    EXPECT_EQ(cell(4, 4), "355");
+    EXPECT_EQ(F1().Edit15->text(), "6");
+    EXPECT_EQ(F1().ComboBox1->currentText(), GetParam().equivalentDiameter);
+    EXPECT_EQ(cell(12, 4), "250 * 400");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSeparators, RectangularCorrectionTest,
+                         ::testing::Values(LocaleCase{"Russian", QLocale(QLocale::Russian, QLocale::Russia), "307,6923"},
+                                           LocaleCase{"C", QLocale::c(), "307.6923"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SectionCorrectionTest, AdditionalResistanceOnTheFirstSectionMovesEveryTotal)
+{
+    supplyTrunkClosed();
+    selectSection(1);
+    chooseExtraLoss(typed("15.5"));
+    const Network expected = corrected(1, extra(value("15.5")));
+    const QString sizeCell = cell(12, 2);
+
+    correct();
+
+    expectNoErrors();
+    expectSameTables(net(), expected, 1, 5);
+    for (int s = 1; s <= 3; ++s)
+        expectRowShows(s + 1, expected.Sections[s]);
+    EXPECT_EQ(cell(11, 2), "15,5");
+    EXPECT_EQ(cell(12, 2), sizeCell);
+    EXPECT_NE(F1().Label19->text(), CurrToStr(Currency{}));
+    EXPECT_EQ(F1().Label19->text(), CurrToStr(expected.Sections[3].PathLoss));
+}
+
+TEST_F(SectionCorrectionTest, FlexibleDuctEndsRoundAndNamedWhateverItWas)
+{
+    supplyTrunkClosed();
+    selectSection(2);
+    chooseRectangle("250", "400");
+    correct();
+    ASSERT_EQ(cell(12, 3), "250 * 400");
+
+    click(F1().RadioButton11);
+    chooseExtraLoss("0");
+    const Network expected = corrected(2, extra(Currency{}), true);
+    correct();
+
+    expectNoErrors();
+    expectSameTables(net(), expected, 1, 5);
+    EXPECT_EQ(net().SectionMaterial[2], 0);
+    EXPECT_EQ(net().SectionWidth[2], 0);
+    EXPECT_EQ(cell(12, 3), "0 * 0");
+    EXPECT_EQ(cell(13, 3), "Гибкий");
+
+    // A material chosen afterwards is the section's again.
+    click(F1().RadioButton12);
+    correct();
+    expectNoErrors();
+    EXPECT_EQ(net().SectionMaterial[2], 2);
+    EXPECT_EQ(cell(13, 3), "Винипласт");
+}
+
+TEST_F(SectionCorrectionTest, BranchModeRewritesEveryRowOfTheBranchOnly)
+{
+    supplyTrunkClosed();
+    supplyBranchClosed();
+    ASSERT_EQ(cell(3, 6), "3,0");
+    const QString trunkRow = gridTexts().mid(13 * 3, 13).join('|');
+    clickUp(F1().UpDown2);
+    const QString branchTotal = F1().Label21->text();
+    selectSection(5);
+    chooseRoundDiameter("250");
+    const Network expected = corrected(5, round(250));
+
+    correct();
+
+    expectNoErrors();
+    expectSameTables(net(), expected, 1, 5);
+    EXPECT_NE(net().DiaphragmDiameter[1], Currency{});
+    for (int s = 4; s <= 5; ++s) {
+        EXPECT_EQ(cell(1, s + 2), QString::number(s));
+        expectRowShows(s + 2, expected.Sections[s]);
+    }
+    EXPECT_EQ(cell(3, 6), "3");
+    EXPECT_EQ(cell(12, 7), "0 * 0");
+    EXPECT_EQ(gridTexts().mid(13 * 3, 13).join('|'), trunkRow);
+    EXPECT_EQ(cell(5, 5), "Ветка №1");
+    // The trunk total is shown again; the branch strip is not refreshed.
+    EXPECT_EQ(F1().Label19->text(), CurrToStr(net().Sections[3].PathLoss));
+    EXPECT_EQ(F1().Label21->text(), branchTotal);
+}
+
+TEST_F(SectionCorrectionTest, ASectionOutsideTheCurrentPathIsRefusedInAPlainBox)
+{
+    supplyTrunkClosed();
+    supplyBranchClosed();
+    selectSection(2);
+    chooseExtraLoss("10");
+    const Network before = net();
+    const QStringList grid = gridTexts();
+    const QString total = F1().Label19->text();
+    QString refusal;
+    try {
+        Network copy = net();
+        RecalcSection(copy, 2, extra(Currency::fromInt(10)), false, NetworkKind::Supply);
+    } catch (const SectionOutsidePathError& e) {
+        refusal = QString::fromUtf8(e.what());
+    }
+    ASSERT_FALSE(refusal.isEmpty());
+
+    correct();
+
+    EXPECT_EQ(dialogs.messages, QStringList{refusal});
+    EXPECT_TRUE(dialogs.errors.isEmpty());
+    expectSameTables(net(), before, 1, 5);
+    EXPECT_EQ(gridTexts(), grid);
+    EXPECT_EQ(F1().Label19->text(), total);
+}
+
+struct FailingCorrection {
+    const char* name;
+    char kind;  // 'd' round diameter, 'r' rectangle, 'v' velocity, 'a' additional resistance
+    const char* first;
+    const char* second;  // the height of a rectangle
+    const char* error;
+};
+
+class FailingCorrectionTest : public SectionCorrectionTest, public ::testing::WithParamInterface<FailingCorrection> {};
+
+TEST_P(FailingCorrectionTest, ChangesNothing)
+{
+    const FailingCorrection& c = GetParam();
+    supplyTrunkClosed();
+    selectSection(2);
+    switch (c.kind) {
+    case 'd': chooseRoundDiameter(c.first); break;
+    case 'r': chooseRectangle(c.first, c.second); break;
+    case 'v': chooseVelocity(c.first); break;
+    default: chooseExtraLoss(c.first); break;
+    }
+    const Network before = net();
+    const QStringList grid = gridTexts();
+    const QString total = F1().Label19->text();
+    const QString velocityText = F1().Edit15->text();
+    const QString diameterText = F1().ComboBox1->currentText();
+
+    correct();
+
+    EXPECT_EQ(dialogs.errors, QStringList{QString::fromUtf8(c.error)});
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    expectSameTables(net(), before, 1, 5);
+    EXPECT_EQ(gridTexts(), grid);
+    EXPECT_EQ(F1().Label19->text(), total);
+    EXPECT_EQ(F1().Edit15->text(), velocityText);
+    EXPECT_EQ(F1().ComboBox1->currentText(), diameterText);
+    EXPECT_EQ(net().CurrentSection, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BadNumbersAndFaults, FailingCorrectionTest,
+    ::testing::Values(
+        FailingCorrection{"Diameter", 'd', "25O", nullptr, "'25O' is not a valid integer value"},
+        FailingCorrection{"Width", 'r', "2,5", "400", "'2,5' is not a valid integer value"},
+        FailingCorrection{"Height", 'r', "250", "", "'' is not a valid integer value"},
+        FailingCorrection{"Velocity", 'v', "6.5", nullptr, "'6.5' is not a valid floating point value"},
+        FailingCorrection{"AdditionalResistance", 'a', "1O", nullptr, "'1O' is not a valid floating point value"},
+        // Faults inside the recalculation leave the tables as they were.
+        FailingCorrection{"ZeroDiameter", 'd', "0", nullptr, "Floating point division by zero"},
+        FailingCorrection{"EmptyRectangle", 'r', "0", "0", "Invalid floating point operation"},
+        FailingCorrection{"ZeroVelocity", 'v', "0", nullptr, "Floating point division by zero"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SectionCorrectionTest, ANavigatorAtZeroCorrectsTheSectionSelectedBefore)
+{
+    supplyTrunkClosed();
+    selectSection(3);
+    selectSection(0);
+    ASSERT_EQ(F1().Edit18->text(), "*****");
+    chooseExtraLoss("7");
+    const Network expected = corrected(3, extra(Currency::fromInt(7)));
+
+    correct();
+
+    expectNoErrors();
+    expectSameTables(net(), expected, 1, 5);
+    EXPECT_EQ(cell(11, 4), "7");
+    EXPECT_EQ(net().CurrentSection, 3);
+}
+
+}  // namespace
+}  // namespace norvalis::testing

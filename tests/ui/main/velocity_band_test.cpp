@@ -30,7 +30,7 @@ protected:
 TEST_F(VelocityBandTest, SizesTheTrunkWritesColumns4To7AndOpensTheSecondPass)
 {
     setupTrunk(3, 5);
-    walkFirstPass({{"500", "5"}, {"1000", "4.5"}, {"2000", "6"}});
+    walkFirstPass({{"500", "5"}, {"1000", "4.50"}, {"2000", "6"}});
     const Network expected = sizedCopy(4, 8);
 
     confirmBand("4", "8");
@@ -46,7 +46,7 @@ TEST_F(VelocityBandTest, SizesTheTrunkWritesColumns4To7AndOpensTheSecondPass)
     EXPECT_EQ(cell(4, 3), "250");
     EXPECT_EQ(cell(4, 4), "280");
     // The flows and lengths stay as typed.
-    EXPECT_EQ(cell(3, 3), "4,5");
+    EXPECT_EQ(cell(3, 3), "4,50");
 
     EXPECT_TRUE(F1().Panel8->isEnabled());
     EXPECT_EQ(F1().Panel8->color(), PanelColor::ButtonFace);
