@@ -85,6 +85,10 @@ TTabl::TTabl(const Network& net, Dialogs& dialogs, QWidget* parent)
     Label4->setText(QStringLiteral("ξ"));
     Label4->adjustSize();
     Label5 = makeLabel(Panel1, QStringLiteral("o"), 416, 24);
+    QFont indexFont = Label5->font();
+    indexFont.setPixelSize(10);
+    Label5->setFont(indexFont);
+    Label5->adjustSize();
     Label6 = makeLabel(Panel1, QString(), 293, 40);
     Label7 = makeLabel(Panel1, QString(), 408, 40);
     for (QLabel* result : {Label6, Label7}) {
