@@ -14,15 +14,11 @@
 #include <QStylePainter>
 
 #include "engine/tables_init.h"
-#include "ui/about/about_window.h"
-#include "ui/main/warning_dialog.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/handler_guard.h"
 #include "ui/platform/panel.h"
 #include "ui/platform/string_grid.h"
 #include "ui/platform/up_down.h"
-#include "ui/print/print_window.h"
-#include "ui/reference/reference_window.h"
 
 namespace norvalis {
 
