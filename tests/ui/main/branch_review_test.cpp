@@ -1,1 +1,230 @@
-// Filled in by its owner.
+// The branch strip: total loss, imbalance, diaphragm message and the warning dialog.
+
+#include "tests/ui/main/calculation_driver.h"
+#include "ui/main/warning_dialog.h"
+
+namespace norvalis::testing {
+namespace {
+
+QString onlyBranches(int count)
+{
+    return QStringLiteral("У вас всего  %1  ответвлений(-я)(-е)").arg(count);
+}
+
+QString diaphragmMessage(const QString& bore, int section)
+{
+    return QStringLiteral("НЕВЯЗКА = 0 ПРИ УСТАНОВКЕ ДИАФРАГМЫ , ДИАМЕТРОМ :  ") + bore +
+           QStringLiteral("  mm  НА  УЧАСТКЕ № ") + QString::number(section);
+}
+
+class BranchReviewTest : public CalculationTest {
+protected:
+    // The imbalance the strip must show for branch b, from what the tables hold.
+    Currency imbalanceOf(int b)
+    {
+        const Currency p = net().Sections[net().BranchNextSection[b] - 1].PathLoss;
+        return Currency::fromValue((net().BranchLoss[b] - p).value() * 100.0L / p.value());
+    }
+
+    // An exhaust trunk 1 -> 2 -> 3 with branch 1 (sections 4 -> 5) joining at 2 and branch 2
+    // (section 6) joining at 3, every path walked to its end.
+    void exhaustNetworkWithTwoBranches()
+    {
+        chooseExhaust();
+        setupTrunk(3, 6);
+        walkFirstPass({{"400", "6"}, {"900", "5"}, {"1500", "8"}});
+        confirmBand("3", "7");
+        walkSecondPass({{"1.2", 'p'}, {"0.6", 'p'}, {"1.5", 0}});
+        setupBranch(2, 4, 2);
+        walkFirstPass({{"200", "4"}, {"500", "3"}});
+        confirmBand("3", nullptr);
+        walkSecondPass({{"2", 'p'}, {"1", 'o'}});
+        setupBranch(1, 6, 3);
+        walkFirstPass({{"600", "2"}});
+        confirmBand("3", nullptr);
+        walkSecondPass({{"0.3", 'o'}});
+    }
+};
+
+TEST_F(BranchReviewTest, StepsThroughTheBranchesOfAWalkedExhaustNetwork)
+{
+    exhaustNetworkWithTwoBranches();
+    ASSERT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
+    ASSERT_EQ(net().CurrentBranch, 2);
+    // Rows: the trunk 2..4, branch 1's heading 5 and sections 6, 7, branch 2's heading 8 and section 9.
+    EXPECT_EQ(cell(5, 8), "Ветка №2");
+    EXPECT_EQ(cell(1, 9), "6");
+    EXPECT_EQ(cell(10, 9), CurrToStr(net().Sections[6].PathLoss));
+
+    for (int b = 1; b <= 2; ++b) {
+        SCOPED_TRACE("branch " + std::to_string(b));
+        F1().Label31->setText("before");
+        Fo1().hide();
+        clickUp(F1().UpDown2);
+
+        EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
+        EXPECT_EQ(F1().Edit12->text(), QString::number(b));
+        EXPECT_EQ(F1().Label21->text(), CurrToStr(net().BranchLoss[b]));
+        const Currency imbalance = imbalanceOf(b);
+        EXPECT_EQ(F1().Label23->text(), CurrToStr(imbalance));
+        EXPECT_EQ(Fo1().isVisible(), imbalance > Currency{});
+        const int last = net().BranchFirstSection[b] + net().BranchSectionCount[b] - 1;
+        const bool bored = imbalance < Currency{} && net().Sections[last].Diameter > net().DiaphragmDiameter[b];
+        EXPECT_EQ(F1().Label31->text(),
+                  bored ? diaphragmMessage(CurrToStr(net().DiaphragmDiameter[b]), last) : QString("before"));
+    }
+
+    const QString total = F1().Label21->text();
+    clickUp(F1().UpDown2);
+    EXPECT_EQ(dialogs.messages, QStringList{onlyBranches(2)});
+    EXPECT_EQ(F1().Edit12->text(), "3");
+    EXPECT_EQ(F1().Label21->text(), total);
+
+    dialogs.clear();
+    for (int i = 0; i < 3; ++i)
+        clickDown(F1().UpDown2);
+    EXPECT_EQ(F1().Edit12->text(), "0");
+    // Positions 2 and 1 are shown on the way down; 0 has the message.
+    EXPECT_EQ(dialogs.messages, QStringList{onlyBranches(2)});
+}
+
+TEST_F(BranchReviewTest, BalancingABranchWithAnAdditionalResistance)
+{
+    supplyTrunkClosed();
+    supplyBranchClosed();
+    const Currency p = net().Sections[1].PathLoss;
+    // Only the branch's last section changes: its extra loss tunes the branch total exactly.
+    selectSection(5);
+    click(F1().RadioButton7);
+    auto balanceBy = [&](Currency surplus) {
+        typeInto(F1().Edit17, CurrToStr(Currency{}));
+        click(F1().Button3);
+        const Currency withoutExtra = net().BranchLoss[1];
+        typeInto(F1().Edit17, CurrToStr(p - withoutExtra + surplus));
+        click(F1().Button3);
+        ASSERT_EQ(net().BranchLoss[1], p + surplus);
+        F1().Label31->setText("before");
+        Fo1().hide();
+        F1().UpDown2->setPosition(0);
+        clickUp(F1().UpDown2);
+    };
+
+    balanceBy(Currency{});
+    EXPECT_EQ(F1().Label23->text(), "0");
+    EXPECT_FALSE(Fo1().isVisible());
+    EXPECT_EQ(F1().Label31->text(), "before");
+
+    balanceBy(Currency::fromInt(-1));
+    EXPECT_EQ(F1().Label23->text(), CurrToStr(imbalanceOf(1)));
+    EXPECT_FALSE(Fo1().isVisible());
+    EXPECT_EQ(F1().Label31->text(), diaphragmMessage(CurrToStr(net().DiaphragmDiameter[1]), 5));
+
+    balanceBy(Currency::fromInt(1));
+    EXPECT_EQ(F1().Label23->text(), CurrToStr(imbalanceOf(1)));
+    EXPECT_TRUE(Fo1().isVisible());
+    EXPECT_EQ(F1().Label31->text(), "before");
+    EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
+}
+
+// Branch 2 with its values set in the tables, reviewed by one click up from position 1.
+struct ReviewCase {
+    const char* name;
+    const char* branchLoss;
+    const char* joinedLoss;  // PathLoss of the section before the junction
+    int junction;
+    const char* lastDiameter;
+    const char* bore;
+    const char* imbalance;  // Label23 afterwards, with a point
+    bool dialog;
+    bool boreMessage;  // Label31 shows the diaphragm, or keeps "before"
+    const char* error;
+};
+
+class BranchReviewCaseTest : public BranchReviewTest, public ::testing::WithParamInterface<ReviewCase> {};
+
+TEST_P(BranchReviewCaseTest, ShowsWhatTheTablesHold)
+{
+    const ReviewCase& c = GetParam();
+    setupTrunk(3, 6);
+    markPathClosed();
+    ASSERT_TRUE(trigger(F1().N4));
+    Network& n = net();
+    n.CurrentBranch = 2;
+    n.BranchFirstSection[2] = 5;
+    n.BranchSectionCount[2] = 2;
+    n.BranchNextSection[2] = c.junction;
+    n.BranchLoss[2] = value(c.branchLoss);
+    if (c.junction > 1)
+        n.Sections[c.junction - 1].PathLoss = value(c.joinedLoss);
+    n.Sections[6].Diameter = value(c.lastDiameter);
+    n.DiaphragmDiameter[2] = value(c.bore);
+    F1().Label23->setText("before");
+    F1().Label31->setText("before");
+    F1().UpDown2->setPosition(1);
+
+    clickUp(F1().UpDown2);
+
+    EXPECT_EQ(F1().Edit12->text(), "2");
+    EXPECT_EQ(F1().Label21->text(), typed(c.branchLoss));
+    EXPECT_EQ(F1().Label23->text(), c.imbalance ? typed(c.imbalance) : QString("before"));
+    EXPECT_EQ(Fo1().isVisible(), c.dialog);
+    EXPECT_EQ(F1().Label31->text(), c.boreMessage ? diaphragmMessage(typed(c.bore), 6) : QString("before"));
+    EXPECT_EQ(dialogs.errors, c.error ? QStringList{c.error} : QStringList{});
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, BranchReviewCaseTest,
+    ::testing::Values(
+        ReviewCase{"Negative", "80", "100", 3, "200", "180.5", "-20", false, true, nullptr},
+        ReviewCase{"NegativeWithABoreNoSmallerThanTheDuct", "80", "100", 3, "200", "200", "-20", false, false, nullptr},
+        ReviewCase{"Fractional", "80.5", "100", 3, "200", "250.25", "-19.5", false, false, nullptr},
+        ReviewCase{"Zero", "100", "100", 3, "200", "180", "0", false, false, nullptr},
+        ReviewCase{"RoundsToZero", "1000000.0001", "1000000", 3, "200", "180", "0", false, false, nullptr},
+        ReviewCase{"SmallestPositive", "100.0001", "100", 3, "200", "180", "0.0001", true, false, nullptr},
+        ReviewCase{"Positive", "150", "100", 3, "200", "180", "50", true, false, nullptr},
+        ReviewCase{"JoinedPathWithoutLoss", "5", "0", 3, "200", "180", nullptr, false, false,
+                   "Floating point division by zero"},
+        ReviewCase{"NoLossAtAll", "0", "0", 3, "200", "180", nullptr, false, false,
+                   "Invalid floating point operation"},
+        // A junction at section 1 has no section before it: its loss counts as 0.
+        ReviewCase{"JunctionAtTheFirstSection", "5", nullptr, 1, "200", "180", nullptr, false, false,
+                   "Floating point division by zero"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BranchReviewTest, PointSeparatorInTheCLocale)
+{
+    useLocale(QLocale::c());
+    setupTrunk(3, 6);
+    markPathClosed();
+    ASSERT_TRUE(trigger(F1().N4));
+    net().BranchFirstSection[1] = 4;
+    net().BranchSectionCount[1] = 1;
+    net().BranchNextSection[1] = 2;
+    net().BranchLoss[1] = value("40.25");
+    net().Sections[1].PathLoss = Currency::fromInt(50);
+    net().Sections[4].Diameter = Currency::fromInt(160);
+    net().DiaphragmDiameter[1] = value("131.0625");
+
+    clickUp(F1().UpDown2);
+
+    EXPECT_EQ(F1().Label21->text(), "40.25");
+    EXPECT_EQ(F1().Label23->text(), "-19.5");
+    EXPECT_EQ(F1().Label31->text(), diaphragmMessage("131.0625", 4));
+}
+
+TEST_F(BranchReviewTest, ABranchNotYetClosedShowsMinusOneHundred)
+{
+    supplyTrunkClosed();
+    setupBranch(2, 4, 2);
+
+    clickUp(F1().UpDown2);
+
+    EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
+    EXPECT_EQ(F1().Label21->text(), "0");
+    EXPECT_EQ(F1().Label23->text(), "-100");
+    EXPECT_FALSE(Fo1().isVisible());
+}
+
+}  // namespace
+}  // namespace norvalis::testing

@@ -54,27 +54,26 @@ protected:
 TEST_F(SectionCorrectionTest, RoundDiameterRewritesTheTrunkFromTheSectionOn)
 {
     supplyTrunkClosed();
-    selectSection(2);
+    selectSection(3);
     chooseRoundDiameter("315");
-    const Network expected = corrected(2, round(315));
+    const Network expected = corrected(3, round(315));
 
     correct();
 
     expectNoErrors();
     expectSameTables(net(), expected, 1, 5);
-    expectRowShows(3, expected.Sections[2]);
     expectRowShows(4, expected.Sections[3]);
-    // A rewritten row shows the Currency texts, the rows above the section keep theirs.
-    EXPECT_EQ(cell(3, 3), "4,5");
-    EXPECT_EQ(cell(1, 3), "2");
-    EXPECT_EQ(cell(9, 2), CurrToStr(net().Sections[1].SectionLoss));
-    EXPECT_EQ(cell(12, 3), "0 * 0");
-    EXPECT_EQ(cell(13, 3), "Листовая сталь");
-    EXPECT_EQ(cell(13, 2), "");
-    EXPECT_EQ(F1().Edit15->text(), CurrToStr(expected.Sections[2].Velocity));
+    EXPECT_EQ(cell(4, 4), "315");
+    // The rows above the section keep the texts typed in the walk.
+    EXPECT_EQ(cell(3, 3), "4,50");
+    EXPECT_EQ(cell(1, 4), "3");
+    EXPECT_EQ(cell(12, 4), "0 * 0");
+    EXPECT_EQ(cell(13, 4), "Листовая сталь");
+    EXPECT_EQ(cell(13, 3), "");
+    EXPECT_EQ(F1().Edit15->text(), CurrToStr(expected.Sections[3].Velocity));
     EXPECT_EQ(F1().Label19->text(), CurrToStr(expected.Sections[3].PathLoss));
-    EXPECT_EQ(net().CurrentSection, 2);
-    EXPECT_EQ(F1().Edit20->text(), "2");
+    EXPECT_EQ(net().CurrentSection, 3);
+    EXPECT_EQ(F1().Edit20->text(), "3");
 }
 
 struct LocaleCase {
@@ -140,6 +139,7 @@ TEST_F(SectionCorrectionTest, AdditionalResistanceOnTheFirstSectionMovesEveryTot
     chooseExtraLoss(typed("15.5"));
     const Network expected = corrected(1, extra(value("15.5")));
     const QString sizeCell = cell(12, 2);
+    const QString totalBefore = F1().Label19->text();
 
     correct();
 
@@ -148,8 +148,9 @@ TEST_F(SectionCorrectionTest, AdditionalResistanceOnTheFirstSectionMovesEveryTot
     for (int s = 1; s <= 3; ++s)
         expectRowShows(s + 1, expected.Sections[s]);
     EXPECT_EQ(cell(11, 2), "15,5");
+    EXPECT_EQ(cell(3, 3), "4,5");
     EXPECT_EQ(cell(12, 2), sizeCell);
-    EXPECT_NE(F1().Label19->text(), CurrToStr(Currency{}));
+    EXPECT_NE(F1().Label19->text(), totalBefore);
     EXPECT_EQ(F1().Label19->text(), CurrToStr(expected.Sections[3].PathLoss));
 }
 
