@@ -86,6 +86,27 @@ TEST_F(BranchReviewTest, StepsThroughTheBranchesOfAWalkedExhaustNetwork)
     EXPECT_EQ(F1().Edit12->text(), "0");
     // Positions 2 and 1 are shown on the way down; 0 has the message.
     EXPECT_EQ(dialogs.messages, QStringList{onlyBranches(2)});
+
+    // A correction of the branch being calculated moves its total; the strip shows it at the
+    // next click, from the tables.
+    selectSection(6);
+    click(F1().RadioButton6);
+    typeInto(F1().Edit15, typed("4.5"));
+    Network expected = net();
+    RecalcSection(expected, 6, {.kind = SectionCorrection::Kind::Velocity, .velocity = 4.5}, false,
+                  NetworkKind::Exhaust);
+    ASSERT_NE(expected.BranchLoss[2], net().BranchLoss[2]);
+    const QString shownBefore = F1().Label21->text();
+    click(F1().Button3);
+
+    EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
+    expectSameTables(net(), expected, 1, 6);
+    EXPECT_EQ(cell(10, 9), CurrToStr(expected.Sections[6].PathLoss));
+    EXPECT_EQ(F1().Label21->text(), shownBefore);
+    clickUp(F1().UpDown2);
+    clickUp(F1().UpDown2);
+    EXPECT_EQ(F1().Label21->text(), CurrToStr(expected.BranchLoss[2]));
+    EXPECT_EQ(F1().Label23->text(), CurrToStr(imbalanceOf(2)));
 }
 
 TEST_F(BranchReviewTest, BalancingABranchWithAnAdditionalResistance)
