@@ -79,10 +79,9 @@ TTabl::TTabl(const Network& net, Dialogs& dialogs, QWidget* parent)
     Label2 = makeLabel(Panel1, QString(), 184, 16);
     Label3 = makeLabel(Panel1, QStringLiteral("Значение"), 328, 16);
     // The heading ξo: the Greek letter large and green, with a small index.
-    Label4 = makeLabel(Panel1, QString(), 408, 8);
+    Label4 = makeLabel(Panel1, QStringLiteral("ξ"), 408, 8);
     setBold(Label4, 24);
     setTextColor(Label4, Qt::darkGreen);
-    Label4->setText(QStringLiteral("ξ"));
     Label4->adjustSize();
     Label5 = makeLabel(Panel1, QStringLiteral("o"), 416, 24);
     QFont indexFont = Label5->font();
