@@ -66,9 +66,17 @@ int main(int argc, char** argv)
         try {
             image = kms::renderSheet(*sheet, QSize(space.width, space.height));
         } catch (const std::exception& e) {
-            // Written all the same, for the author of the data to see what overflows.
-            kms::renderSheet(*sheet, QSize(space.width, space.height), true).save(out.filePath(fileName), "JPEG", 92);
-            failures += fail(QString::fromUtf8(e.what()));
+            // No picture under the item's name, so the build tries again; a draft beside it shows
+            // the author of the data what overflows.
+            QFile::remove(out.filePath(fileName));
+            out.mkpath(QStringLiteral("kms-drafts"));
+            try {
+                kms::renderSheet(*sheet, QSize(space.width, space.height), true)
+                    .save(out.filePath(QStringLiteral("kms-drafts/") + fileName), "JPEG", 92);
+            } catch (const std::exception&) {
+                // An unknown sketch: there is nothing to draft.
+            }
+            failures += fail(QStringLiteral("%1 (draft in %2)").arg(QString::fromUtf8(e.what()), out.filePath(QStringLiteral("kms-drafts"))));
             continue;
         }
         if (!image.save(out.filePath(fileName), "JPEG", 92))
