@@ -161,6 +161,9 @@ struct ReviewCase {
     const char* error;
 };
 
+// Cases print as their names.
+void PrintTo(const ReviewCase& c, std::ostream* os) { *os << c.name; }
+
 class BranchReviewCaseTest : public BranchReviewTest, public ::testing::WithParamInterface<ReviewCase> {};
 
 TEST_P(BranchReviewCaseTest, ShowsWhatTheTablesHold)

@@ -82,6 +82,9 @@ struct LocaleCase {
     const char* equivalentDiameter;  // of 250 x 400
 };
 
+// Cases print as their names.
+void PrintTo(const LocaleCase& c, std::ostream* os) { *os << c.name; }
+
 class RectangularCorrectionTest : public SectionCorrectionTest, public ::testing::WithParamInterface<LocaleCase> {};
 
 TEST_P(RectangularCorrectionTest, RectangleShowsTheEquivalentDiameterWhichARoundCorrectionCannotRead)
@@ -246,6 +249,9 @@ struct FailingCorrection {
     const char* second;  // the height of a rectangle
     const char* error;
 };
+
+// Cases print as their names.
+void PrintTo(const FailingCorrection& c, std::ostream* os) { *os << c.name; }
 
 class FailingCorrectionTest : public SectionCorrectionTest, public ::testing::WithParamInterface<FailingCorrection> {};
 

@@ -73,6 +73,9 @@ struct LocaleCase {
     QLocale locale;
 };
 
+// Cases print as their names.
+void PrintTo(const LocaleCase& c, std::ostream* os) { *os << c.name; }
+
 class SupplyWalkTest : public SectionWalkTest, public ::testing::WithParamInterface<LocaleCase> {};
 
 TEST_P(SupplyWalkTest, SecondPassTeesAndClosingAgreeWithTheEngine)
@@ -193,6 +196,9 @@ struct BadField {
     const char* own;     // second pass, on section 1 with the passage marked
     const char* error;
 };
+
+// Cases print as their names.
+void PrintTo(const BadField& c, std::ostream* os) { *os << c.name; }
 
 class WalkBadNumberTest : public SectionWalkTest, public ::testing::WithParamInterface<BadField> {};
 

@@ -99,11 +99,15 @@ TEST_F(VelocityBandTest, SizesABranchInItsOwnRowsUpToTheJunctionVelocity)
 }
 
 struct BadBand {
+    const char* name;
     const char* min;
     const char* max;
     const char* error;
     double storedMin;  // what VelocityMin holds afterwards; the old value was 1
 };
+
+// Cases print as their names.
+void PrintTo(const BadBand& c, std::ostream* os) { *os << c.name; }
 
 class VelocityBandBadNumberTest : public VelocityBandTest, public ::testing::WithParamInterface<BadBand> {};
 
@@ -128,10 +132,11 @@ TEST_P(VelocityBandBadNumberTest, StopsBeforeSizingAndKeepsTheBandOpen)
 
 INSTANTIATE_TEST_SUITE_P(
     EachField, VelocityBandBadNumberTest,
-    ::testing::Values(BadBand{"4x", "8", "'4x' is not a valid floating point value", 1.0},
-                      BadBand{"", "8", "'' is not a valid floating point value", 1.0},
+    ::testing::Values(BadBand{"Minimum", "4x", "8", "'4x' is not a valid floating point value", 1.0},
+                      BadBand{"EmptyMinimum", "", "8", "'' is not a valid floating point value", 1.0},
                       // MIN is stored before MAX is read.
-                      BadBand{"3", "8.5.1", "'8,5,1' is not a valid floating point value", 3.0}));
+                      BadBand{"Maximum", "3", "8.5.1", "'8,5,1' is not a valid floating point value", 3.0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct FaultInSizing {
     const char* name;
@@ -140,6 +145,9 @@ struct FaultInSizing {
     const char* error;
     int rowsSized;  // rows whose cells the sizing wrote before it stopped
 };
+
+// Cases print as their names.
+void PrintTo(const FaultInSizing& c, std::ostream* os) { *os << c.name; }
 
 class VelocityBandFaultTest : public VelocityBandTest, public ::testing::WithParamInterface<FaultInSizing> {};
 
