@@ -1,6 +1,6 @@
 #pragma once
 
-// Small steps shared by the walk, the sizing hand-over, the correction and the branch review.
+// Small steps shared by the walk, the sizing hand-over and the correction.
 
 #include <QRadioButton>
 #include <QString>

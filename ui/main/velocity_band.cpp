@@ -46,8 +46,8 @@ void TF1::BitBtn2Click()
     net_.CurrentSection = UpDown4->position();
     Edit20->setText(QString::number(net_.CurrentSection));
 
-    // The navigator's refill, but with the tee side three ways and no material button: the
-    // roughness must stay what the sizing used.
+    // The navigator's refill without a material button (which would reset the roughness), and
+    // the tee side three ways: neither button for a section without one.
     refillSectionEditor(net_.CurrentSection, false);
     calc::teeButtonsFromTable(*this, net_.SectionTeeKind[net_.CurrentSection]);
 
