@@ -38,8 +38,9 @@ TEST(GeneratedPictures, EachDecodesAndFitsTheWindowOfItsItem)
         EXPECT_LE(picture.width(), item.width - kFrameAllowanceWidth);
         EXPECT_LE(picture.height(), item.height - kFrameAllowanceHeight);
         // The calculator strip covers the picture from its top down.
-        if (item.stripTop > 0)
+        if (item.stripTop > 0) {
             EXPECT_LE(picture.height(), item.stripTop);
+        }
         // Not a sliver: the sheet uses the space its window gives it.
         EXPECT_GE(picture.width(), item.width - kFrameAllowanceWidth - 8);
         const double ink = inkShare(picture);

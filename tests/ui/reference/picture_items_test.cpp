@@ -69,8 +69,9 @@ TEST_F(ReferenceWindowTest, EveryItemShowsItsPictureAtItsSizeWithOrWithoutTheStr
         ASSERT_GE(index, 0);
         EXPECT_EQ(window->Image1->picture().size(), fixtureSize(index));
         EXPECT_EQ(window->Panel1->isVisible(), item.strip);
-        if (item.strip)
+        if (item.strip) {
             EXPECT_EQ(window->Panel1->geometry(), item.stripGeometry);
+        }
         // The picture control fills the whole client area.
         QCoreApplication::processEvents();
         EXPECT_EQ(window->Image1->geometry(), window->rect());
