@@ -57,12 +57,12 @@ TEST(PathTotals, ChainsTheCurrentBranchFromItsOwnFirstSection)
     net.Sections[3].PathLoss = C("167.5628");
     net.BranchLoss[0] = C("167.5628");
     const struct {
-        const char *len, *spec, *dyn, *zeta;
+        const char *len, *specLoss, *dyn, *zeta;
     } rows[] = {{"6", "0.7875", "6.4063", "0.6438"}, {"4", "0.9178", "10.4961", "3.7052"}};
     for (int i = 0; i < 2; ++i) {
         TSectionRec& sec = net.Sections[4 + i];
         sec.Len = C(rows[i].len);
-        sec.SpecLoss = C(rows[i].spec);
+        sec.SpecLoss = C(rows[i].specLoss);
         sec.DynPressure = C(rows[i].dyn);
         sec.ZetaSum = C(rows[i].zeta);
     }
