@@ -14,7 +14,7 @@ struct SectionCorrection {
     int width = 0;             // RectangularDiameter, mm
     int height = 0;            // RectangularDiameter, mm
     double velocity = 0.0;     // Velocity, m/s
-    Currency extraLoss;        // ExtraLoss, Pa
+    Currency extraLoss{};      // ExtraLoss, Pa
 };
 
 // A correction of a section that does not belong to the path being calculated; its what() is

@@ -189,8 +189,9 @@ TEST_F(ResultsFileActionsTest, RowCountAndFixedRowsFollowTheLinesOfTheFile)
         EXPECT_EQ(grid().rowCount(), c.rowCount);
         EXPECT_EQ(grid().fixedRows(), c.fixedRows);
         EXPECT_EQ(dialogs_.errors, c.errors);
-        if (!c.bytes.isEmpty())
+        if (!c.bytes.isEmpty()) {
             EXPECT_EQ(grid().cell(1, 2), QStringLiteral("7"));
+        }
     }
 }
 

@@ -247,8 +247,9 @@ TEST_F(StartState, CaptionsAreWholeAndControlsStayInsideTheirPanels)
     }
     for (Panel* p : F1().findChildren<Panel*>()) {
         for (QWidget* w : p->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (auto* l = qobject_cast<QLabel*>(w))
+            if (auto* l = qobject_cast<QLabel*>(w)) {
                 EXPECT_LE(l->sizeHint().width(), l->width()) << l->text().toStdString();
+            }
             EXPECT_TRUE(p->rect().contains(w->geometry()))
                 << p->objectName().toStdString() << " / " << w->objectName().toStdString();
         }
