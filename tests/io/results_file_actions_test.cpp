@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "tests/io/file_bytes.h"
+
 #include "tests/ui/support/recording_dialogs.h"
 #include "ui/main/application_windows.h"
 #include "ui/platform/string_grid.h"
@@ -15,21 +17,9 @@ namespace {
 
 using testing::RecordingDialogs;
 
-QByteArray fileBytes(const QString& path)
-{
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
-    return f.readAll();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
-
-QByteArray spaces(int n) { return QByteArray(n, ' '); }
+using testing::fileBytes;
+using testing::spaces;
+using testing::writeBytes;
 QString blank() { return QString(15, ' '); }
 
 class ResultsFileActionsTest : public ::testing::Test {

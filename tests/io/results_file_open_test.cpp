@@ -3,6 +3,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "tests/io/file_bytes.h"
+
 #include "io/io_error.h"
 #include "io/results_file.h"
 
@@ -31,7 +33,7 @@ QStringList shown(const std::vector<ResultsRow>& rows)
     return out;
 }
 
-QByteArray spaces(int n) { return QByteArray(n, ' '); }
+using testing::spaces;
 QString pad(const QString& text) { return text.leftJustified(15, ' '); }
 QString blanks(int fields) { return QStringList(fields, QString(15, ' ')).join('|'); }
 

@@ -7,27 +7,17 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "tests/io/file_bytes.h"
+
 #include "io/io_error.h"
 #include "io/results_file.h"
 
 namespace norvalis {
 namespace {
 
-QByteArray fileBytes(const QString& path)
-{
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
-    return f.readAll();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
-
-QByteArray spaces(int n) { return QByteArray(n, ' '); }
+using testing::fileBytes;
+using testing::spaces;
+using testing::writeBytes;
 
 ResultsRow rowOf(std::initializer_list<std::pair<int, const char*>> cells)
 {
