@@ -1,7 +1,7 @@
 #include "ui/platform/conversions.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -43,8 +43,11 @@ std::string cNotationOf(const QString& text)
     std::string out;
     int i = 0;
     const int n = static_cast<int>(t.size());
-    if (i < n && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-')))
-        out += static_cast<char>(t[i++].unicode());
+    if (i < n && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-'))) {
+        if (t[i] == QLatin1Char('-'))  // C notation as from_chars reads it has no leading '+'
+            out += '-';
+        ++i;
+    }
     int mantissaDigits = 0;
     bool seenSeparator = false;
     for (; i < n; ++i) {
@@ -82,9 +85,11 @@ long double parseFloat(const QString& text)
     const std::string c = cNotationOf(text);
     if (c.empty())
         throwNotFloat(text);
-    char* end = nullptr;
-    const long double value = std::strtold(c.c_str(), &end);
-    if (end != c.c_str() + c.size() || !std::isfinite(value))
+    // from_chars reads C notation whatever the process's C locale is; the application sets
+    // that locale from the environment, where a Russian one would make strtold stop at '.'.
+    long double value = 0.0L;
+    const auto [end, error] = std::from_chars(c.data(), c.data() + c.size(), value);
+    if (error != std::errc() || end != c.data() + c.size() || !std::isfinite(value))
         throwNotFloat(text);
     return value;
 }

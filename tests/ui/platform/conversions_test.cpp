@@ -1,5 +1,8 @@
 #include "ui/platform/conversions.h"
 
+#include <clocale>
+#include <string>
+
 #include <QLocale>
 #include <gtest/gtest.h>
 
@@ -68,6 +71,21 @@ TEST_F(Conversions, FloatsWithTheLocalesSeparator)
                   std::string("'") + c.text + "' is not a valid floating point value")
             << c.text;
     }
+}
+
+// The application takes the process's C locale from the environment; on a Russian desktop
+// that locale's decimal comma must not change how typed numbers are read.
+TEST_F(Conversions, FloatsDoNotDependOnTheProcessLocale)
+{
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    ASSERT_NE(std::setlocale(LC_NUMERIC, "ru_RU.UTF-8"), nullptr) << "the set-up generates this locale";
+    useLocale(QLocale::English);
+    const long double point = StrToFloat(QStringLiteral("4.25"));
+    useLocale(QLocale::Russian);
+    const long double comma = StrToFloat(QStringLiteral("4,25"));
+    std::setlocale(LC_NUMERIC, before.c_str());
+    EXPECT_EQ(point, 4.25L);
+    EXPECT_EQ(comma, 4.25L);
 }
 
 TEST_F(Conversions, CurrencyKeepsFourDecimals)
