@@ -46,8 +46,11 @@ void TF1::UpDown2Click()
 
     if (imbalance > Currency{}) {
         // The branch resists more than the trunk: the trunk was chosen wrongly.
-        if (Fo1_)
+        if (Fo1_) {
+            // It may already be open behind the main window.
             Fo1_->show();
+            Fo1_->raise();
+        }
     } else if (imbalance < Currency{}) {
         const int last = net_.BranchFirstSection[b] + net_.BranchSectionCount[b] - 1;
         if (net_.Sections.contains(last) && net_.Sections[last].Diameter > net_.DiaphragmDiameter[b]) {

@@ -102,12 +102,17 @@ void TF1::BitBtn1Click()
         net_.BranchFirstSection[net_.CurrentBranch] = 1;
         net_.TrunkSections = StrToInt(Edit1->text());
         net_.LastSection = net_.TrunkSections;
-        if (net_.TrunkSections > kMaxSections || net_.TotalSections > kMaxSections)
+        // Refused counts stay stored but must not be walked: they may lie past the tables, and
+        // the section input may still be open from the path calculated before.
+        if (net_.TrunkSections > kMaxSections || net_.TotalSections > kMaxSections) {
             dialogs_.showMessage(kTooManySections);
-        else if (net_.TrunkSections > net_.TotalSections || net_.TrunkSections < 1)
+            Panel4->setEnabled(false);
+        } else if (net_.TrunkSections > net_.TotalSections || net_.TrunkSections < 1) {
             dialogs_.showMessage(kTrunkRefused);
-        else
+            Panel4->setEnabled(false);
+        } else {
             Panel4->setEnabled(true);
+        }
         BitBtn1->setEnabled(false);
         if (Panel4->isEnabled()) {
             Edit18->setFocus();

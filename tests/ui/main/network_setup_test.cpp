@@ -113,6 +113,23 @@ TEST_F(NetworkSetup, TrunkRefusedKeepsWhatWasReadAndTheOkButtonOff)
     EXPECT_TRUE(F1().BitBtn1->isEnabled());
 }
 
+// A trunk set up again while the section input is still open from the path before: refused
+// counts must not open a walk over sections the tables do not have.
+TEST_F(NetworkSetup, TrunkRefusedAfterAnEarlierPathClosesTheSectionInput)
+{
+    setupTrunk(3, 5);
+    ASSERT_TRUE(F1().Panel4->isEnabled());
+    typeInto(F1().Edit1, QStringLiteral("41"));
+    typeInto(F1().Edit2, QStringLiteral("41"));
+    ASSERT_TRUE(trigger(F1().N2));
+    click(F1().BitBtn1);
+    EXPECT_EQ(dialogs.messages, QStringList{kTooMany});
+    EXPECT_EQ(net().LastSection, 41);
+    EXPECT_FALSE(F1().Panel4->isEnabled());
+    EXPECT_FALSE(F1().Button4->isEnabled());
+    EXPECT_EQ(F1().Panel4->color(), PanelColor::ButtonFace);
+}
+
 TEST_F(NetworkSetup, CountThatIsNoIntegerStopsAtThatField)
 {
     typeInto(F1().Edit1, "3");
