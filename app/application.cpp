@@ -7,7 +7,12 @@
 
 namespace norvalis {
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+Application::Application(int& argc, char** argv) : QApplication(argc, argv)
+{
+    // The title of plain message boxes, as the program's own name.
+    setApplicationName(QStringLiteral("Norvalis"));
+    setApplicationVersion(QStringLiteral(NORVALIS_VERSION));
+}
 
 bool Application::notify(QObject* receiver, QEvent* event)
 {

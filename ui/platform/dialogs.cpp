@@ -1,5 +1,6 @@
 #include "ui/platform/dialogs.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -9,7 +10,7 @@ namespace norvalis {
 
 void QtDialogs::showMessage(const QString& text)
 {
-    QMessageBox::information(parent_, QString(), text, QMessageBox::Ok);
+    QMessageBox::information(parent_, QCoreApplication::applicationName(), text, QMessageBox::Ok);
 }
 
 void QtDialogs::showError(const QString& text)
