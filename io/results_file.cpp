@@ -130,6 +130,15 @@ void closeAfterWrite(int fd, int& error)
         error = errno;
 }
 
+// Writes the rows into an open file and closes it, reporting the first failure.
+void writeInPlace(int fd, const std::vector<ResultsRow>& rows)
+{
+    int error = writeRows(fd, rows);
+    closeAfterWrite(fd, error);
+    if (error != 0)
+        fail(error);
+}
+
 }  // namespace
 
 void saveResultsFile(const QString& fileName, const std::vector<ResultsRow>& rows)
@@ -152,10 +161,7 @@ void saveResultsFile(const QString& fileName, const std::vector<ResultsRow>& row
         if (!S_ISREG(st.st_mode)) {
             // A device or a pipe cannot be replaced by a new file: it is written in place.
             ::fcntl(probe, F_SETFL, ::fcntl(probe, F_GETFL) & ~O_NONBLOCK);
-            int error = writeRows(probe, rows);
-            closeAfterWrite(probe, error);
-            if (error != 0)
-                fail(error);
+            writeInPlace(probe, rows);
             return;
         }
         mode = st.st_mode & 07777;
@@ -163,14 +169,26 @@ void saveResultsFile(const QString& fileName, const std::vector<ResultsRow>& row
     } else if (errno != ENOENT) {
         fail(errno);
     }
+    const bool existingFile = probe >= 0;
 
     const qsizetype slash = target.lastIndexOf('/');
     const QByteArray dir = slash >= 0 ? target.left(slash + 1) : QByteArray();
     const QByteArray base = slash >= 0 ? target.mid(slash + 1) : target;
     QByteArray temp = dir + '.' + base.left(200) + ".XXXXXX";
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0)
-        fail(errno);
+    if (fd < 0) {
+        const int code = errno;
+        // A writable file in a folder where nothing new may be created can still be saved,
+        // only not safely: it is overwritten in place, as the user asked.
+        if (existingFile && (code == EACCES || code == EPERM || code == EROFS)) {
+            const int direct = ::open(target.constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+            if (direct < 0)
+                fail(errno);
+            writeInPlace(direct, rows);
+            return;
+        }
+        fail(code);
+    }
 
     int error = ::fchmod(fd, mode) == 0 ? writeRows(fd, rows) : errno;
     closeAfterWrite(fd, error);

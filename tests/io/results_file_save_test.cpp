@@ -1,4 +1,5 @@
 #include <csignal>
+#include <cstdlib>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -189,6 +190,41 @@ TEST(ResultsFileSave, FailedWriteLeavesThePreviousFileWhole)
 
     EXPECT_EQ(fileBytes(path), previous);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"net.txt"});
+}
+
+// Keeps anything new from being created in a folder, even by root (the immutable attribute),
+// while the files already in it stay writable.
+class ImmutableFolder {
+public:
+    explicit ImmutableFolder(const QString& path) : path_(path)
+    {
+        applied_ = std::system(("chattr +i '" + path.toStdString() + "' 2>/dev/null").c_str()) == 0;
+    }
+    ~ImmutableFolder()
+    {
+        if (applied_)
+            std::system(("chattr -i '" + path_.toStdString() + "'").c_str());
+    }
+    bool applied() const { return applied_; }
+
+private:
+    QString path_;
+    bool applied_ = false;
+};
+
+TEST(ResultsFileSave, FolderWhereNothingNewMayBeCreatedIsSavedInPlace)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("net.txt");
+    writeBytes(path, "old content\r\n");
+    const std::vector<ResultsRow> rows = {rowOf({{1, "3"}}), ResultsRow{}};
+
+    ImmutableFolder folder(dir.path());
+    if (!folder.applied())
+        GTEST_SKIP() << "this file system cannot make a folder immutable";
+    saveResultsFile(path, rows);
+
+    EXPECT_EQ(fileBytes(path), resultsFileContent(rows));
 }
 
 }  // namespace
