@@ -83,29 +83,7 @@ SectionCorrection extraLoss(Currency e) { return {Kind::ExtraLoss, 0, 0, 0, 0.0,
 
 void expectSame(const Network& a, const Network& b)
 {
-    for (int s = 1; s <= kSectionSlots; ++s) {
-        const TSectionRec& x = a.Sections[s];
-        const TSectionRec& y = b.Sections[s];
-        SCOPED_TRACE("section " + std::to_string(s));
-        EXPECT_EQ(x.Flow, y.Flow);
-        EXPECT_EQ(x.Len, y.Len);
-        EXPECT_EQ(x.Diameter, y.Diameter);
-        EXPECT_EQ(x.Velocity, y.Velocity);
-        EXPECT_EQ(x.SpecLoss, y.SpecLoss);
-        EXPECT_EQ(x.DynPressure, y.DynPressure);
-        EXPECT_EQ(x.ZetaSum, y.ZetaSum);
-        EXPECT_EQ(x.SectionLoss, y.SectionLoss);
-        EXPECT_EQ(x.PathLoss, y.PathLoss);
-        EXPECT_EQ(x.ExtraLoss, y.ExtraLoss);
-        EXPECT_EQ(a.SectionMaterial[s], b.SectionMaterial[s]);
-        EXPECT_EQ(a.SectionWidth[s], b.SectionWidth[s]);
-        EXPECT_EQ(a.SectionHeight[s], b.SectionHeight[s]);
-        EXPECT_EQ(a.SectionTeeKind[s], b.SectionTeeKind[s]);
-    }
-    for (int p = 0; p <= kMaxPathNumber; ++p) {
-        EXPECT_EQ(a.BranchLoss[p], b.BranchLoss[p]) << "path " << p;
-        EXPECT_EQ(a.DiaphragmDiameter[p], b.DiaphragmDiameter[p]) << "path " << p;
-    }
+    testing::expectSameSectionsAndPaths(a, b, 1, kSectionSlots);
     EXPECT_EQ(a.CurrentSection, b.CurrentSection);
     EXPECT_EQ(a.LastSection, b.LastSection);
     EXPECT_EQ(a.CurrentBranch, b.CurrentBranch);

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include <gtest/gtest.h>
+
 #include "engine/engine.h"
 
 namespace norvalis::testing {
@@ -56,6 +58,35 @@ inline Network trunkNetwork(int count)
     net.LastSection = count;
     net.Roughness = 0.0001;
     return net;
+}
+
+// Every field of sections first..last with their material, size and tee side, and every path's
+// total and diaphragm bore, agree between two networks.
+inline void expectSameSectionsAndPaths(const Network& actual, const Network& expected, int first, int last)
+{
+    for (int s = first; s <= last; ++s) {
+        SCOPED_TRACE("section " + std::to_string(s));
+        const TSectionRec& a = actual.Sections[s];
+        const TSectionRec& e = expected.Sections[s];
+        EXPECT_EQ(a.Flow, e.Flow);
+        EXPECT_EQ(a.Len, e.Len);
+        EXPECT_EQ(a.Diameter, e.Diameter);
+        EXPECT_EQ(a.Velocity, e.Velocity);
+        EXPECT_EQ(a.SpecLoss, e.SpecLoss);
+        EXPECT_EQ(a.DynPressure, e.DynPressure);
+        EXPECT_EQ(a.ZetaSum, e.ZetaSum);
+        EXPECT_EQ(a.SectionLoss, e.SectionLoss);
+        EXPECT_EQ(a.PathLoss, e.PathLoss);
+        EXPECT_EQ(a.ExtraLoss, e.ExtraLoss);
+        EXPECT_EQ(actual.SectionMaterial[s], expected.SectionMaterial[s]);
+        EXPECT_EQ(actual.SectionWidth[s], expected.SectionWidth[s]);
+        EXPECT_EQ(actual.SectionHeight[s], expected.SectionHeight[s]);
+        EXPECT_EQ(actual.SectionTeeKind[s], expected.SectionTeeKind[s]);
+    }
+    for (int p = 0; p <= kMaxPathNumber; ++p) {
+        EXPECT_EQ(actual.BranchLoss[p], expected.BranchLoss[p]) << "path " << p;
+        EXPECT_EQ(actual.DiaphragmDiameter[p], expected.DiaphragmDiameter[p]) << "path " << p;
+    }
 }
 
 }  // namespace norvalis::testing

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine.h"
+#include "tests/engine/support.h"
 #include "tests/ui/main/main_window_fixture.h"
 #include "ui/main/main_window.h"
 #include "ui/platform/conversions.h"
@@ -160,30 +161,9 @@ protected:
     // Every field of sections first..last and the per-path results agree.
     static void expectSameTables(const Network& actual, const Network& expected, int first, int last)
     {
-        for (int q = first; q <= last; ++q) {
-            SCOPED_TRACE("section " + std::to_string(q));
-            const TSectionRec& a = actual.Sections[q];
-            const TSectionRec& e = expected.Sections[q];
-            EXPECT_EQ(a.Flow, e.Flow);
-            EXPECT_EQ(a.Len, e.Len);
-            EXPECT_EQ(a.Diameter, e.Diameter);
-            EXPECT_EQ(a.Velocity, e.Velocity);
-            EXPECT_EQ(a.SpecLoss, e.SpecLoss);
-            EXPECT_EQ(a.DynPressure, e.DynPressure);
-            EXPECT_EQ(a.ZetaSum, e.ZetaSum);
-            EXPECT_EQ(a.SectionLoss, e.SectionLoss);
-            EXPECT_EQ(a.PathLoss, e.PathLoss);
-            EXPECT_EQ(a.ExtraLoss, e.ExtraLoss);
-            EXPECT_EQ(actual.SectionTeeKind[q], expected.SectionTeeKind[q]);
-            EXPECT_EQ(actual.SectionOwnZeta[q], expected.SectionOwnZeta[q]);
-            EXPECT_EQ(actual.SectionWidth[q], expected.SectionWidth[q]);
-            EXPECT_EQ(actual.SectionHeight[q], expected.SectionHeight[q]);
-            EXPECT_EQ(actual.SectionMaterial[q], expected.SectionMaterial[q]);
-        }
-        for (int p = 0; p <= kMaxPathNumber; ++p) {
-            EXPECT_EQ(actual.BranchLoss[p], expected.BranchLoss[p]) << "path " << p;
-            EXPECT_EQ(actual.DiaphragmDiameter[p], expected.DiaphragmDiameter[p]) << "path " << p;
-        }
+        expectSameSectionsAndPaths(actual, expected, first, last);
+        for (int q = first; q <= last; ++q)
+            EXPECT_EQ(actual.SectionOwnZeta[q], expected.SectionOwnZeta[q]) << "section " << q;
     }
 
     // Grid columns 2 to 11 of a row hold the ten fields of the record as Currency texts.
