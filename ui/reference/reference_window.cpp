@@ -156,7 +156,7 @@ std::optional<Currency> TTabl::showCurrentRatio()
 {
     // Taken once, now: navigating later leaves the strip at this section's ratio.
     const std::optional<Currency> r = DiameterRatio(net_, net_.CurrentSection);
-    setResultText(Label2, r ? CurrToStr(*r) : QString());
+    setResultText(Label2, r ? currencyText(*r) : QString());
     return r;
 }
 
@@ -198,8 +198,8 @@ void TTabl::N16Click()
     Panel1->setGeometry(0, item.stripTop, 513, 65);
 
     const std::optional<Currency> r = showCurrentRatio();
-    setResultText(Label6, r ? CurrToStr(SuddenExpansionZeta(*r)) : QString());
-    setResultText(Label7, r ? CurrToStr(SuddenContractionZeta(*r)) : QString());
+    setResultText(Label6, r ? currencyText(SuddenExpansionZeta(*r)) : QString());
+    setResultText(Label7, r ? currencyText(SuddenContractionZeta(*r)) : QString());
     Label8->hide();
     Label9->hide();
     ComboBox1->hide();
@@ -208,11 +208,11 @@ void TTabl::N16Click()
 
 void TTabl::BitBtn1Click()
 {
-    const Currency r = StrToCurr(Label2->text());
-    const int alpha = StrToInt(ComboBox1->currentText());
+    const Currency r = textToCurrency(Label2->text());
+    const int alpha = textToInt(ComboBox1->currentText());
     // An angle outside the list has no curve: the result stays blank rather than guessed.
     const std::optional<Currency> xi = PyramidalDiffuserZeta(alpha, r);
-    setResultText(Label7, xi ? CurrToStr(*xi) : QString());
+    setResultText(Label7, xi ? currencyText(*xi) : QString());
 }
 
 }  // namespace norvalis
