@@ -32,9 +32,13 @@ std::string setupRefusalMessage(SetupRefusal refusal)
     return {};
 }
 
-void storeSetupStart(Network& net, int totalSections)
+void startSetupConfirmation(Network& net)
 {
     net.Roughness = 0.0001;
+}
+
+void storeTotalSections(Network& net, int totalSections)
+{
     net.TotalSections = totalSections;
 }
 
@@ -67,9 +71,14 @@ SetupRefusal checkBranchStart(const Network& net)
     return net.CurrentBranch >= kMaxPathNumber ? SetupRefusal::BranchDataWrong : SetupRefusal::None;
 }
 
+SetupRefusal checkBranchNumber(int branch)
+{
+    return branch < 1 || branch > kMaxPathNumber ? SetupRefusal::BranchDataWrong : SetupRefusal::None;
+}
+
 SetupRefusal checkBranchSetup(const Network& net, const BranchSetup& setup)
 {
-    if (setup.branch < 1 || setup.branch > kMaxPathNumber)
+    if (checkBranchNumber(setup.branch) != SetupRefusal::None)
         return SetupRefusal::BranchDataWrong;
 
     // Wide: refused counts stay stored, so any of these may be an extreme int.

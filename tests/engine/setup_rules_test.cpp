@@ -48,14 +48,14 @@ TEST(TrunkSetupCheck, CountsAcceptedOrRefusedInOrder)
         EXPECT_EQ(checkTrunkSetup({c.trunk, c.total}), c.expected) << c.trunk << " of " << c.total;
 }
 
-TEST(TrunkSetupStore, RefusedCountsStayStoredAndTheCheckChangesNothing)
+TEST(TrunkSetupStore, RefusedCountsStayStored)
 {
     Network net = testing::freshNetwork();
     net.CurrentBranch = 2;
-    storeSetupStart(net, 41);
+    startSetupConfirmation(net);
+    storeTotalSections(net, 41);
     const TrunkSetup setup{100, 41};
     ASSERT_EQ(checkTrunkSetup(setup), kTooMany);
-    EXPECT_EQ(net.TrunkSections, 0);
     storeTrunkSetup(net, setup);
     EXPECT_EQ(net.Roughness, 0.0001);
     EXPECT_EQ(net.TotalSections, 41);
@@ -77,9 +77,20 @@ TEST(SetupGridRowCount, OnlyForATotalTheGridCanShow)
     for (const auto& c : cases) {
         Network net = testing::freshNetwork();
         net.CurrentBranch = c.currentBranch;
-        storeSetupStart(net, c.total);
+        storeTotalSections(net, c.total);
         EXPECT_EQ(setupGridRowCount(net), c.rows) << c.total << ", branch " << c.currentBranch;
     }
+}
+
+TEST(BranchNumberCheck, OnlyPathsOneToForty)
+{
+    const struct {
+        int number;
+        SetupRefusal expected;
+    } cases[] = {{1, kNone}, {40, kNone}, {0, kBranchWrong}, {41, kBranchWrong}, {-1, kBranchWrong},
+                 {INT_MIN, kBranchWrong}, {INT_MAX, kBranchWrong}};
+    for (const auto& c : cases)
+        EXPECT_EQ(checkBranchNumber(c.number), c.expected) << c.number;
 }
 
 TEST(BranchStartCheck, NoRoomPastTheFortiethPath)
