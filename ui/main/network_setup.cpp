@@ -1,5 +1,6 @@
 // Network set-up: the counts of the network, the calculation kind and the confirmation of each
 // path, and the restart that the warning dialog's Yes asks for.
+#include "engine/setup_rules.h"
 #include "engine/tables_init.h"
 #include "ui/main/main_window.h"
 #include "ui/main/ui_main_window.h"
@@ -11,20 +12,13 @@ namespace norvalis {
 
 namespace {
 
-const QString kTooManySections = QStringLiteral("Слишком много участков!   Я вам столько не посчитаю!");
-const QString kTrunkRefused = QStringLiteral("ВНИМАТЕЛЬНЕЕ!   ПРОФЕССОР");
-const QString kBranchRefused = QStringLiteral("ВНИМАТЕЛЬНЕЕ  вводите данные!   ПРОФЕССОР");
-
-// Whether section j starts a path that is already set up: the section before it then belongs
-// to another path, so a branch joining there would be measured against the wrong loss.
-bool startsAPath(const Network& net, int j, int branchBeingSetUp)
+// The refusal's message box; false when the set-up was accepted.
+bool refused(Dialogs& dialogs, SetupRefusal refusal)
 {
-    if (j == net.BranchFirstSection[0])
-        return true;
-    for (int p = 1; p <= kMaxPathNumber; ++p)
-        if (p != branchBeingSetUp && net.BranchNextSection[p] != 0 && net.BranchFirstSection[p] == j)
-            return true;
-    return false;
+    if (refusal == SetupRefusal::None)
+        return false;
+    dialogs.showMessage(QString::fromStdString(setupRefusalMessage(refusal)));
+    return true;
 }
 
 }  // namespace
@@ -52,32 +46,26 @@ void TF1::N4Click()
 {
     if (!may(WorkflowStep::ChooseBranch))
         return;
-    // Paths are numbered up to 40: a 41st branch has no room in the tables.
-    if (net_.CurrentBranch >= kMaxPathNumber) {
-        dialogs_.showMessage(kBranchRefused);
+    if (refused(dialogs_, checkBranchStart(net_)))
         return;
-    }
     net_.CalcMode = kBranchMode;
     net_.CurrentBranch += 1;
     enterState(WorkflowState::BranchChosen);
     ui_->Edit3->setFocus();
     ui_->Edit6->setText(QString::number(net_.CurrentBranch));
     const int b = net_.CurrentBranch;
-    const int headingRow = net_.LastSection - net_.BranchSectionCount[b] + 1 + b;
-    if (headingRow >= 0)
-        ui_->StringGrid1->setCell(ResultsColumn::Velocity, headingRow,
-                                  QStringLiteral("Ветка №") + QString::number(b));
+    if (const std::optional<int> headingRow = branchHeadingRow(net_, b))
+        ui_->StringGrid1->setCell(ResultsColumn::Velocity, *headingRow, QStringLiteral("Ветка №") + QString::number(b));
 }
 
 void TF1::BitBtn1Click()
 {
     if (!may(WorkflowStep::ConfirmSetup))
         return;
-    net_.Roughness = 0.0001;
-    net_.TotalSections = textToInt(ui_->Edit2->text());
-    // The grid shows at most 40 sections and their branch headings.
-    if (net_.TotalSections >= 1 && net_.TotalSections <= kMaxSections)
-        ui_->StringGrid1->setRowCount(net_.TotalSections + net_.CurrentBranch + 2);
+    startSetupConfirmation(net_);
+    storeTotalSections(net_, textToInt(ui_->Edit2->text()));
+    if (const std::optional<int> rows = setupGridRowCount(net_))
+        ui_->StringGrid1->setRowCount(*rows);
 
     if (net_.CalcMode == kTrunkMode)
         confirmTrunk();
@@ -87,54 +75,36 @@ void TF1::BitBtn1Click()
 
 void TF1::confirmTrunk()
 {
-    net_.BranchFirstSection[net_.CurrentBranch] = 1;
-    net_.TrunkSections = textToInt(ui_->Edit1->text());
-    net_.LastSection = net_.TrunkSections;
+    const TrunkSetup setup{textToInt(ui_->Edit1->text()), net_.TotalSections};
     // Refused counts stay stored but are never walked: the state leaves only the trunk choice.
-    if (net_.TrunkSections > kMaxSections || net_.TotalSections > kMaxSections) {
-        dialogs_.showMessage(kTooManySections);
+    storeTrunkSetup(net_, setup);
+    if (refused(dialogs_, checkTrunkSetup(setup))) {
         enterState(WorkflowState::SetupRefused);
-    } else if (net_.TrunkSections > net_.TotalSections || net_.TrunkSections < 1) {
-        dialogs_.showMessage(kTrunkRefused);
-        enterState(WorkflowState::SetupRefused);
-    } else {
-        enterState(WorkflowState::FirstPass);
-        ui_->Edit18->setFocus();
+        return;
     }
+    enterState(WorkflowState::FirstPass);
+    ui_->Edit18->setFocus();
 }
 
 void TF1::confirmBranch()
 {
-    const int b = textToInt(ui_->Edit6->text());
-    if (b < 1 || b > kMaxPathNumber) {
-        dialogs_.showMessage(kBranchRefused);
+    BranchSetup setup{};
+    setup.totalSections = net_.TotalSections;
+    setup.branch = textToInt(ui_->Edit6->text());
+    if (refused(dialogs_, checkBranchNumber(setup.branch)))
         return;
-    }
-    net_.CurrentBranch = b;
-    net_.BranchSectionCount[b] = textToInt(ui_->Edit3->text());
-    net_.BranchFirstSection[b] = textToInt(ui_->Edit4->text());
-    net_.JunctionSection = textToInt(ui_->Edit5->text());
-
-    const int n = net_.BranchSectionCount[b];
-    const int f = net_.BranchFirstSection[b];
-    const int j = net_.JunctionSection;
-    const int total = net_.TotalSections;
-    const bool refused = n > total || f < net_.TrunkSections || f > total || n > total - net_.TrunkSections
-                         // Numbering the engine relies on, and the tables' size.
-                         || n < 1 || f != net_.LastSection + 1 || f + n - 1 > total || f + n - 1 > kMaxSections
-                         // The junction must be a section already calculated, not a path's first one.
-                         || j < 2 || j > net_.LastSection || startsAPath(net_, j, b);
-    if (refused) {
-        dialogs_.showMessage(kBranchRefused);
+    setup.sectionCount = textToInt(ui_->Edit3->text());
+    setup.firstSection = textToInt(ui_->Edit4->text());
+    setup.junctionSection = textToInt(ui_->Edit5->text());
+    storeBranchInput(net_, setup);
+    if (refused(dialogs_, checkBranchSetup(net_, setup)))
         return;
-    }
 
-    net_.LastSection += n;
-    net_.BranchNextSection[b] = j;
+    applyBranchSetup(net_, setup);
     enterState(WorkflowState::FirstPass);
     ui_->Edit18->setFocus();
-    ui_->Edit7->setText(currencyText(net_.Sections[j].Velocity));
-    showBranchFirstSection(f);
+    ui_->Edit7->setText(currencyText(net_.Sections[setup.junctionSection].Velocity));
+    showBranchFirstSection(setup.firstSection);
 }
 
 void TF1::showBranchFirstSection(int f)
