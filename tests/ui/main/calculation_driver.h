@@ -1,7 +1,6 @@
 #pragma once
 
-// Drives a whole calculation through the main window as a user would, and builds the values the
-// window must show by running the engine on a copy of the network.
+// Drives a whole calculation through the main window as a user would.
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -109,54 +108,7 @@ protected:
         return texts;
     }
 
-    // The values of the engine for the second pass of section s: the tee coefficient (when a
-    // side is marked) plus the own coefficients, as the walk must store them.
-    static Currency expectedZetaSum(const Network& before, int s, char tee, Currency own, NetworkKind kind)
-    {
-        if (s == before.TrunkSections)
-            return own;
-        if (tee == 'o' || tee == 'p')
-            return TeeZeta(before, s, tee, kind) + own;
-        return before.Sections[s].ZetaSum - before.SectionOwnZeta[s] + own;
-    }
-
     static Currency value(const char* text) { return Currency::fromValue(std::stold(text)); }
-
-    // The tables the engine gives for a second-pass step on the current section, the closing of
-    // the path included when the section is the path's last.
-    Network expectedAfterStep(const OwnAndTee& step)
-    {
-        Network expected = net();
-        const int s = expected.CurrentSection;
-        const Currency own = value(step.own);
-        // Without a side to mark, the walk takes the button it left checked itself.
-        char tee = step.tee;
-        if (tee != 'o' && tee != 'p')
-            tee = ui().RadioButton8->isChecked() ? 'o' : ui().RadioButton9->isChecked() ? 'p' : 0;
-        expected.Sections[s].ZetaSum = expectedZetaSum(expected, s, tee, own, F1().networkKind());
-        if (s != expected.TrunkSections && tee != 0)
-            expected.SectionTeeKind[s] = tee;
-        expected.SectionOwnZeta[s] = own;
-        if (s == expected.LastSection) {
-            PathTotals(expected);
-            DiaphragmBore(expected);
-        }
-        return expected;
-    }
-
-    // Walks the second pass step by step, checking each step's tables and ZetaSum cell against the
-    // engine.
-    void walkSecondPassChecked(std::initializer_list<OwnAndTee> steps)
-    {
-        for (const OwnAndTee& step : steps) {
-            const int s = net().CurrentSection;
-            SCOPED_TRACE("second pass on section " + std::to_string(s));
-            const Network expected = expectedAfterStep(step);
-            secondPassStep(step);
-            expectSameTables(net(), expected, 1, net().LastSection);
-            EXPECT_EQ(cell(8, F1().gridRow(s)), currencyText(expected.Sections[s].ZetaSum));
-        }
-    }
 
     // Every field of sections first..last and the per-path results agree.
     static void expectSameTables(const Network& actual, const Network& expected, int first, int last)

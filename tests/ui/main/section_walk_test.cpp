@@ -78,26 +78,45 @@ void PrintTo(const LocaleCase& c, std::ostream* os) { *os << c.name; }
 
 class SupplyWalkTest : public SectionWalkTest, public ::testing::WithParamInterface<LocaleCase> {};
 
-TEST_P(SupplyWalkTest, SecondPassTeesAndClosingAgreeWithTheEngine)
+// Worked out by hand from the sized sections (diameters 200, 250, 280 mm, velocities 4.375, 5.6
+// and 8.9286 m/s): the passage coefficients 0.3438 and 0.3556 plus the own sums, then
+// Rl + z dynamic pressure per section, summed along the path.
+struct ClosedSection {
+    int section;
+    const char* zetaSum;
+    const char* sectionLoss;
+    const char* pathLoss;
+};
+
+TEST_P(SupplyWalkTest, SecondPassTeesAndClosingGiveTheWorkedOutLosses)
 {
     useLocale(GetParam().locale);
     supplyTrunkSized();
 
     // Section 3 is the trunk's last: a checked tee button has no effect there.
-    walkSecondPassChecked({{"1.5", 'p'}, {"0.8", 'p'}, {"2", 'o'}});
+    walkSecondPass({{"1.5", 'p'}, {"0.8", 'p'}, {"2", 'o'}});
 
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
-    EXPECT_EQ(net().Sections[3].ZetaSum, Currency::fromInt(2));
     EXPECT_EQ(net().SectionTeeKind[3], '\0');
-    for (int s = 1; s <= 3; ++s) {
-        SCOPED_TRACE("section " + std::to_string(s));
-        const TSectionRec& rec = net().Sections[s];
-        EXPECT_EQ(cell(9, s + 1), currencyText(rec.SectionLoss));
-        EXPECT_EQ(cell(10, s + 1), currencyText(rec.PathLoss));
-        EXPECT_EQ(cell(11, s + 1), "0");
-        EXPECT_EQ(cell(12, s + 1), "0 * 0");
+    const ClosedSection trunk[] = {
+        {1, "1.8438", "27.3643", "27.3643"},
+        {2, "1.1556", "28.228", "55.5923"},
+        {3, "2", "113.2854", "168.8777"},
+    };
+    for (const ClosedSection& c : trunk) {
+        SCOPED_TRACE("section " + std::to_string(c.section));
+        const TSectionRec& rec = net().Sections[c.section];
+        EXPECT_EQ(rec.ZetaSum, value(c.zetaSum));
+        EXPECT_EQ(rec.SectionLoss, value(c.sectionLoss));
+        EXPECT_EQ(rec.PathLoss, value(c.pathLoss));
+        const int row = c.section + 1;
+        EXPECT_EQ(cell(8, row), typed(c.zetaSum));
+        EXPECT_EQ(cell(9, row), typed(c.sectionLoss));
+        EXPECT_EQ(cell(10, row), typed(c.pathLoss));
+        EXPECT_EQ(cell(11, row), "0");
+        EXPECT_EQ(cell(12, row), "0 * 0");
     }
-    EXPECT_EQ(ui().Label19->text(), currencyText(net().Sections[3].PathLoss));
+    EXPECT_EQ(ui().Label19->text(), typed("168.8777"));
     EXPECT_EQ(QString(localeDecimalSeparator()), GetParam().locale.decimalPoint());
     EXPECT_TRUE(cell(8, 2).contains(localeDecimalSeparator())) << cell(8, 2).toStdString();
 
@@ -120,14 +139,29 @@ TEST_P(SupplyWalkTest, SecondPassTeesAndClosingAgreeWithTheEngine)
     setupBranch(2, 4, 2);
     walkFirstPass({{"200", "3"}, {"500", "2.5"}});
     confirmBand("4", nullptr);
-    walkSecondPassChecked({{"1", 'p'}, {"0.5", 'o'}});
+    walkSecondPass({{"1", 'p'}, {"0.5", 'o'}});
 
+    // Sized 140 and 200 mm at 3.5714 and 4.375 m/s; the passage on 4 and the side branch on 5,
+    // which meets the junction section 2.
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
     EXPECT_EQ(net().SectionTeeKind[5], 'o');
-    EXPECT_EQ(cell(9, 6), currencyText(net().Sections[4].SectionLoss));
-    EXPECT_EQ(cell(10, 7), currencyText(net().Sections[5].PathLoss));
-    EXPECT_EQ(net().BranchLoss[1], net().Sections[5].PathLoss);
-    EXPECT_NE(net().DiaphragmDiameter[1], Currency{});
+    const ClosedSection branch[] = {
+        {4, "1.4561", "15.1632", "15.1632"},
+        {5, "1.4759", "20.1506", "35.3138"},
+    };
+    for (const ClosedSection& c : branch) {
+        SCOPED_TRACE("section " + std::to_string(c.section));
+        const TSectionRec& rec = net().Sections[c.section];
+        EXPECT_EQ(rec.ZetaSum, value(c.zetaSum));
+        EXPECT_EQ(rec.PathLoss, value(c.pathLoss));
+        const int row = c.section + 2;  // below the branch heading
+        EXPECT_EQ(cell(8, row), typed(c.zetaSum));
+        EXPECT_EQ(cell(9, row), typed(c.sectionLoss));
+        EXPECT_EQ(cell(10, row), typed(c.pathLoss));
+    }
+    EXPECT_EQ(net().BranchLoss[1], value("35.3138"));
+    // The bore that would remove the imbalance against the trunk's 27.3643 Pa before section 2.
+    EXPECT_EQ(net().DiaphragmDiameter[1], value("258.07"));
     EXPECT_EQ(ui().Label19->text(), trunkTotal);
     EXPECT_EQ(net().CurrentSection, 5);
 }
@@ -159,8 +193,10 @@ TEST_F(SectionWalkTest, RewalkWithoutTeeChangesOnlyTheOwnPart)
     // A section with a tee side gets the coefficient again, with the new own sum.
     ASSERT_EQ(net().CurrentSection, 2);
     ASSERT_TRUE(ui().RadioButton9->isChecked());
-    walkSecondPassChecked({{"2.5", 0}});
-    EXPECT_EQ(net().Sections[2].ZetaSum, TeeZeta(net(), 2, 'p', NetworkKind::Supply) + value("2.5"));
+    secondPassStep({"2.5", 0});
+    // The passage coefficient of 250 mm into 280 mm at twice the flow, 0.3556, plus the new own sum.
+    EXPECT_EQ(net().Sections[2].ZetaSum, value("2.8556"));
+    EXPECT_EQ(cell(8, 3), "2,8556");
 }
 
 TEST_F(SectionWalkTest, BeyondTheLastSectionInTheFirstPassOnlyRefreshes)
@@ -303,9 +339,13 @@ TEST_F(SectionWalkTest, AOneSectionBranchClosesAtOnceAndThenReportsTheEnd)
     walkFirstPass({{"500", "3"}});
     confirmBand("3", nullptr);
 
-    walkSecondPassChecked({{"0.5", 'o'}});
+    secondPassStep({"0.5", 'o'});
 
+    // 250 mm at 2.8 m/s meeting 7.875 m/s: the exhaust side branch 0.2444, plus 0.5 of its own.
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
+    EXPECT_EQ(net().Sections[3].ZetaSum, value("0.7444"));
+    EXPECT_EQ(net().Sections[3].PathLoss, value("4.7732"));
+    EXPECT_EQ(net().BranchLoss[1], value("4.7732"));
     EXPECT_EQ(net().CurrentSection, 4);
     EXPECT_EQ(cell(12, 5), "0 * 0");
     const Network closed = net();
