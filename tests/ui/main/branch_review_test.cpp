@@ -19,15 +19,10 @@ QString diaphragmMessage(const QString& bore, int section)
 
 class BranchReviewTest : public CalculationTest {
 protected:
-    // The imbalance the strip must show for branch b, from what the tables hold.
-    Currency imbalanceOf(int b)
-    {
-        const Currency p = net().Sections[net().BranchNextSection[b] - 1].PathLoss;
-        return Currency::fromValue((net().BranchLoss[b] - p).value() * 100.0L / p.value());
-    }
-
     // An exhaust trunk 1 -> 2 -> 3 with branch 1 (sections 4 -> 5) joining at 2 and branch 2
-    // (section 6) joining at 3, every path walked to its end.
+    // (section 6) joining at 3, every path walked to its end. Worked out by hand: the trunk's
+    // path sums are 15.7328, 85.8872 and 139.8334 Pa, branch 1 loses 33.9899 Pa and branch 2
+    // (280 mm at 2.6786 m/s) 3.2231 Pa.
     void exhaustNetworkWithTwoBranches()
     {
         chooseExhaust();
@@ -54,9 +49,15 @@ TEST_F(BranchReviewTest, StepsThroughTheBranchesOfAWalkedExhaustNetwork)
     // Rows: the trunk 2..4, branch 1's heading 5 and sections 6, 7, branch 2's heading 8 and section 9.
     EXPECT_EQ(cell(5, 8), "Ветка №2");
     EXPECT_EQ(cell(1, 9), "6");
-    EXPECT_EQ(cell(10, 9), currencyText(net().Sections[6].PathLoss));
+    EXPECT_EQ(cell(10, 9), "3,2231");
 
-    for (int b = 1; b <= 2; ++b) {
+    struct Shown {
+        int branch;
+        const char* totalLoss;
+        const char* imbalance;  // against the joined path before the junction, in percent
+    };
+    for (const Shown expected : {Shown{1, "33.9899", "116.0448"}, Shown{2, "3.2231", "-96.2473"}}) {
+        const int b = expected.branch;
         SCOPED_TRACE("branch " + std::to_string(b));
         ui().Label31->setText("before");
         Fo1().hide();
@@ -64,9 +65,9 @@ TEST_F(BranchReviewTest, StepsThroughTheBranchesOfAWalkedExhaustNetwork)
 
         EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
         EXPECT_EQ(ui().Edit12->text(), QString::number(b));
-        EXPECT_EQ(ui().Label21->text(), currencyText(net().BranchLoss[b]));
-        const Currency imbalance = imbalanceOf(b);
-        EXPECT_EQ(ui().Label23->text(), currencyText(imbalance));
+        EXPECT_EQ(ui().Label21->text(), typed(expected.totalLoss));
+        const Currency imbalance = value(expected.imbalance);
+        EXPECT_EQ(ui().Label23->text(), typed(expected.imbalance));
         EXPECT_EQ(Fo1().isVisible(), imbalance > Currency{});
         const int last = net().BranchFirstSection[b] + net().BranchSectionCount[b] - 1;
         const bool bored = imbalance < Currency{} && net().Sections[last].Diameter > net().DiaphragmDiameter[b];
@@ -92,21 +93,24 @@ TEST_F(BranchReviewTest, StepsThroughTheBranchesOfAWalkedExhaustNetwork)
     selectSection(6);
     click(ui().RadioButton6);
     typeInto(ui().Edit15, typed("4.5"));
-    Network expected = net();
-    RecalcSection(expected, 6, {.kind = SectionCorrection::Kind::Velocity, .velocity = 4.5}, false,
-                  NetworkKind::Exhaust);
-    ASSERT_NE(expected.BranchLoss[2], net().BranchLoss[2]);
+    const Network before = net();
     const QString shownBefore = ui().Label21->text();
     click(ui().Button3);
 
+    // 600 m3/h at 4.5 m/s takes 225 mm; the side branch into section 3 becomes 0.9096, plus 0.3.
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
-    expectSameTables(net(), expected, 1, 6);
-    EXPECT_EQ(cell(10, 9), currencyText(expected.Sections[6].PathLoss));
+    for (int q = 1; q <= 5; ++q)
+        EXPECT_EQ(net().Sections[q].PathLoss, before.Sections[q].PathLoss) << "section " << q;
+    EXPECT_EQ(net().Sections[6].Diameter, Currency::fromInt(225));
+    EXPECT_EQ(net().Sections[6].ZetaSum, value("1.2096"));
+    EXPECT_EQ(net().Sections[6].PathLoss, value("17.0584"));
+    EXPECT_EQ(net().BranchLoss[2], value("17.0584"));
+    EXPECT_EQ(cell(10, 9), "17,0584");
     EXPECT_EQ(ui().Label21->text(), shownBefore);
     clickUp(ui().UpDown2);
     clickUp(ui().UpDown2);
-    EXPECT_EQ(ui().Label21->text(), currencyText(expected.BranchLoss[2]));
-    EXPECT_EQ(ui().Label23->text(), currencyText(imbalanceOf(2)));
+    EXPECT_EQ(ui().Label21->text(), "17,0584");
+    EXPECT_EQ(ui().Label23->text(), "-80,1386");
 }
 
 TEST_F(BranchReviewTest, BalancingABranchWithAnAdditionalResistance)
@@ -135,13 +139,14 @@ TEST_F(BranchReviewTest, BalancingABranchWithAnAdditionalResistance)
     EXPECT_FALSE(Fo1().isVisible());
     EXPECT_EQ(ui().Label31->text(), "before");
 
+    // One pascal either way of the trunk's 27.3643 Pa before the junction: 100 / 27.3643 percent.
     balanceBy(Currency::fromInt(-1));
-    EXPECT_EQ(ui().Label23->text(), currencyText(imbalanceOf(1)));
+    EXPECT_EQ(ui().Label23->text(), "-3,6544");
     EXPECT_FALSE(Fo1().isVisible());
     EXPECT_EQ(ui().Label31->text(), diaphragmMessage(currencyText(net().DiaphragmDiameter[1]), 5));
 
     balanceBy(Currency::fromInt(1));
-    EXPECT_EQ(ui().Label23->text(), currencyText(imbalanceOf(1)));
+    EXPECT_EQ(ui().Label23->text(), "3,6544");
     EXPECT_TRUE(Fo1().isVisible());
     EXPECT_EQ(ui().Label31->text(), "before");
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
