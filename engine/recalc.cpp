@@ -48,7 +48,8 @@ void apply(Network& net, int s, const SectionCorrection& correction, bool flexib
     case SectionCorrection::Kind::RectangularDiameter: {
         net.SectionWidth[s] = correction.width;
         net.SectionHeight[s] = correction.height;
-        const std::int64_t doubledArea = 2LL * correction.width * correction.height;
+        // Up to 2^63 for two sides of -2^31: formed in 128 bits, exact in extended precision.
+        const __int128 doubledArea = static_cast<__int128>(2) * correction.width * correction.height;
         sec.Diameter = Currency::fromValue(checkedDivide(static_cast<long double>(doubledArea),
                                                          static_cast<long double>(correction.width) + correction.height));
         velocityFromDiameter(sec);
