@@ -57,20 +57,9 @@ std::string Currency::text(char decimalSeparator) const
     return out;
 }
 
-Currency operator+(Currency a, Currency b)
+void Currency::throwOverflow()
 {
-    std::int64_t sum = 0;
-    if (__builtin_add_overflow(a.raw_, b.raw_, &sum))
-        throwInvalidOperation();
-    return Currency(sum);
-}
-
-Currency operator-(Currency a, Currency b)
-{
-    std::int64_t difference = 0;
-    if (__builtin_sub_overflow(a.raw_, b.raw_, &difference))
-        throwInvalidOperation();
-    return Currency(difference);
+    throwInvalidOperation();
 }
 
 CurrencyProduct operator*(Currency a, Currency b)
