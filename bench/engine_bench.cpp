@@ -6,7 +6,7 @@ namespace {
 
 using namespace norvalis;
 
-// A 40-section trunk whose flow grows towards the fan, with a passage tee on every section.
+// A 40-section trunk whose flow grows towards the fan.
 Network fortySections()
 {
     Network net;
@@ -22,10 +22,33 @@ Network fortySections()
     for (int s = 1; s <= kMaxSections; ++s) {
         net.Sections[s].Flow = Currency::fromInt(250 * s);
         net.Sections[s].Len = Currency::fromInt(4 + s % 7);
-        net.Sections[s].ZetaSum = Currency::fromRaw(5000 + 250 * (s % 5));
+        net.SectionOwnZeta[s] = Currency::fromRaw(5000 + 250 * (s % 5));
+        net.SectionTeeKind[s] = s == kMaxSections ? 'n' : (s % 3 == 0 ? 'o' : 'p');
     }
     return net;
 }
+
+// What one whole calculation of the network costs: sizing, the 39 tees, the totals and one
+// correction of every section, as the window's walk and corrections drive them.
+void BM_WholeNetwork(benchmark::State& state)
+{
+    const Network start = fortySections();
+    for (auto _ : state) {
+        Network net = start;
+        SizePath(net);
+        for (int s = 1; s < kMaxSections; ++s)
+            net.Sections[s].ZetaSum =
+                TeeZeta(net, s, net.SectionTeeKind[s], NetworkKind::Supply) + net.SectionOwnZeta[s];
+        net.Sections[kMaxSections].ZetaSum = net.SectionOwnZeta[kMaxSections];
+        PathTotals(net);
+        for (int s = 1; s <= kMaxSections; ++s) {
+            const SectionCorrection correction{SectionCorrection::Kind::Velocity, 0, 0, 0, 4.0 + 0.1 * s, {}};
+            RecalcSection(net, s, correction, s % 4 == 0, NetworkKind::Supply);
+        }
+        benchmark::DoNotOptimize(net.Sections[kMaxSections].PathLoss);
+    }
+}
+BENCHMARK(BM_WholeNetwork)->Unit(benchmark::kMicrosecond);
 
 void BM_SizePathAndTotals(benchmark::State& state)
 {
@@ -37,7 +60,7 @@ void BM_SizePathAndTotals(benchmark::State& state)
         benchmark::DoNotOptimize(net.BranchLoss[0]);
     }
 }
-BENCHMARK(BM_SizePathAndTotals);
+BENCHMARK(BM_SizePathAndTotals)->Unit(benchmark::kMicrosecond);
 
 void BM_RecalcMidSection(benchmark::State& state)
 {
@@ -50,6 +73,6 @@ void BM_RecalcMidSection(benchmark::State& state)
         benchmark::DoNotOptimize(net.Sections[kMaxSections].PathLoss);
     }
 }
-BENCHMARK(BM_RecalcMidSection);
+BENCHMARK(BM_RecalcMidSection)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -25,10 +25,15 @@ public:
 private:
     static std::size_t offset(int index)
     {
-        if (!contains(index))
-            throw std::out_of_range("table index " + std::to_string(index) + " outside " + std::to_string(First) +
-                                    ".." + std::to_string(Last));
+        if (!contains(index)) [[unlikely]]
+            throwOutside(index);
         return static_cast<std::size_t>(index - First);
+    }
+    // Kept out of line so that the check itself stays small enough to inline at every access.
+    [[noreturn, gnu::cold, gnu::noinline]] static void throwOutside(int index)
+    {
+        throw std::out_of_range("table index " + std::to_string(index) + " outside " + std::to_string(First) + ".." +
+                                std::to_string(Last));
     }
     std::array<T, Last - First + 1> items_{};
 };

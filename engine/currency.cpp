@@ -23,12 +23,15 @@ std::int64_t toInt64OrFault(__int128 v)
 Currency Currency::fromValue(long double value)
 {
     const long double scaled = value * static_cast<long double>(kScale);
-    // 2^63 is exactly representable; anything at or beyond it does not fit.
+    // The check must hold for the rounded integer: 2^63 - 0.5 is below 2^63 but rounds (to even)
+    // up to it. Every long double in [-2^63, 2^63 - 0.5) rounds into the 64-bit range; a NaN
+    // fails both comparisons.
     constexpr long double kLimit = 9223372036854775808.0L;
-    if (!std::isfinite(scaled) || scaled >= kLimit || scaled < -kLimit)
+    if (!(scaled >= -kLimit && scaled < kLimit - 0.5L))
         throwInvalidOperation();
-    // The default rounding mode rounds to nearest with ties to even.
-    return Currency(static_cast<std::int64_t>(std::nearbyintl(scaled)));
+    // The default rounding mode rounds to nearest with ties to even; llrintl rounds and converts
+    // in one step, without switching the unit's rounding mode for a truncating conversion.
+    return Currency(static_cast<std::int64_t>(std::llrintl(scaled)));
 }
 
 Currency Currency::fromInt(std::int64_t whole)
@@ -54,20 +57,9 @@ std::string Currency::text(char decimalSeparator) const
     return out;
 }
 
-Currency operator+(Currency a, Currency b)
+void Currency::throwOverflow()
 {
-    std::int64_t sum = 0;
-    if (__builtin_add_overflow(a.raw_, b.raw_, &sum))
-        throwInvalidOperation();
-    return Currency(sum);
-}
-
-Currency operator-(Currency a, Currency b)
-{
-    std::int64_t difference = 0;
-    if (__builtin_sub_overflow(a.raw_, b.raw_, &difference))
-        throwInvalidOperation();
-    return Currency(difference);
+    throwInvalidOperation();
 }
 
 CurrencyProduct operator*(Currency a, Currency b)

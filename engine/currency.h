@@ -32,8 +32,20 @@ public:
 
     // Exact; a result beyond the 64-bit range is the invalid-operation fault, as any other
     // Currency overflow.
-    friend Currency operator+(Currency a, Currency b);
-    friend Currency operator-(Currency a, Currency b);
+    friend Currency operator+(Currency a, Currency b)
+    {
+        std::int64_t sum = 0;
+        if (__builtin_add_overflow(a.raw_, b.raw_, &sum)) [[unlikely]]
+            throwOverflow();
+        return Currency(sum);
+    }
+    friend Currency operator-(Currency a, Currency b)
+    {
+        std::int64_t difference = 0;
+        if (__builtin_sub_overflow(a.raw_, b.raw_, &difference)) [[unlikely]]
+            throwOverflow();
+        return Currency(difference);
+    }
     friend constexpr auto operator<=>(Currency a, Currency b) = default;
     friend constexpr bool operator==(Currency a, Currency b) = default;
 
@@ -42,6 +54,8 @@ public:
 
 private:
     constexpr explicit Currency(std::int64_t raw) : raw_(raw) {}
+    // The invalid-operation fault; out of line, away from the sums' fast path.
+    [[noreturn, gnu::cold]] static void throwOverflow();
     std::int64_t raw_ = 0;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -16,12 +17,29 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-[[noreturn]] void throwDivisionByZero();
-[[noreturn]] void throwInvalidOperation();
+[[noreturn, gnu::cold]] void throwDivisionByZero();
+[[noreturn, gnu::cold]] void throwInvalidOperation();
 
 // num / den, faulting where the hardware would: x/0 is a division by zero, 0/0 invalid.
-long double checkedDivide(long double num, long double den);
+// Inline: the engine divides in every formula, and the checks are two comparisons.
+inline long double checkedDivide(long double num, long double den)
+{
+    if (std::isnan(num) || std::isnan(den)) [[unlikely]]
+        throwInvalidOperation();
+    if (den == 0.0L) [[unlikely]] {
+        if (num == 0.0L)
+            throwInvalidOperation();
+        throwDivisionByZero();
+    }
+    return num / den;
+}
+
 // The square root; a negative argument (or NaN) is an invalid operation.
-long double checkedSqrt(long double x);
+inline long double checkedSqrt(long double x)
+{
+    if (!(x >= 0.0L)) [[unlikely]]
+        throwInvalidOperation();
+    return std::sqrt(x);
+}
 
 }  // namespace norvalis

@@ -86,7 +86,8 @@ double FlexSpecLoss(Currency diameter, Currency flow)
         for (const FlexLossSegment& seg : row.segments) {
             // Bounds compared exactly against the stored four decimals.
             if (flow.raw() > seg.flowLow * kScale && flow.raw() <= seg.flowHigh * kScale) {
-                const double over = static_cast<double>(flow.value() - seg.flowLow);
+                // The excess over the bound is exact in four decimals; only its value is rounded.
+                const double over = static_cast<double>((flow - Currency::fromInt(seg.flowLow)).value());
                 const double rise =
                     static_cast<double>(seg.lossRise * static_cast<long double>(over) / (seg.flowHigh - seg.flowLow));
                 return static_cast<double>(static_cast<long double>(seg.lossLow) + rise);

@@ -1,5 +1,7 @@
 #include "engine/recalc.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 
 #include "engine/faults.h"
@@ -48,7 +50,8 @@ void apply(Network& net, int s, const SectionCorrection& correction, bool flexib
     case SectionCorrection::Kind::RectangularDiameter: {
         net.SectionWidth[s] = correction.width;
         net.SectionHeight[s] = correction.height;
-        const std::int64_t doubledArea = 2LL * correction.width * correction.height;
+        // Up to 2^63 for two sides of -2^31: formed in 128 bits, exact in extended precision.
+        const __int128 doubledArea = static_cast<__int128>(2) * correction.width * correction.height;
         sec.Diameter = Currency::fromValue(checkedDivide(static_cast<long double>(doubledArea),
                                                          static_cast<long double>(correction.width) + correction.height));
         velocityFromDiameter(sec);
@@ -105,17 +108,61 @@ void apply(Network& net, int s, const SectionCorrection& correction, bool flexib
     }
 }
 
+// What a correction of section s may write, kept so that a failed one can be undone without
+// copying the whole network (a copy per correction cost more than the correction itself).
+class CorrectionUndo {
+public:
+    CorrectionUndo(const Network& net, int s)
+        : s_(s),
+          branch_(net.CurrentBranch),
+          last_(std::min(net.LastSection, kSectionSlots)),
+          section_(net.Sections[s]),
+          width_(net.SectionWidth[s]),
+          height_(net.SectionHeight[s]),
+          material_(net.SectionMaterial[s]),
+          branchLoss_(net.BranchLoss[branch_]),
+          diaphragm_(net.DiaphragmDiameter[branch_])
+    {
+        for (int q = s + 1; q <= last_; ++q)
+            pathLoss_[static_cast<std::size_t>(q)] = net.Sections[q].PathLoss;
+    }
+
+    void restore(Network& net) const
+    {
+        net.Sections[s_] = section_;
+        net.SectionWidth[s_] = width_;
+        net.SectionHeight[s_] = height_;
+        net.SectionMaterial[s_] = material_;
+        net.BranchLoss[branch_] = branchLoss_;
+        net.DiaphragmDiameter[branch_] = diaphragm_;
+        for (int q = s_ + 1; q <= last_; ++q)
+            net.Sections[q].PathLoss = pathLoss_[static_cast<std::size_t>(q)];
+    }
+
+private:
+    int s_;
+    int branch_;
+    int last_;
+    TSectionRec section_;
+    int width_;
+    int height_;
+    int material_;
+    Currency branchLoss_;
+    Currency diaphragm_;
+    std::array<Currency, kSectionSlots + 1> pathLoss_{};
+};
+
 }  // namespace
 
 void RecalcSection(Network& net, int s, const SectionCorrection& correction, bool flexible, NetworkKind kind)
 {
     refuseOutsidePath(net, s);
     // A correction applies whole or not at all.
-    const Network before = net;
+    const CorrectionUndo undo(net, s);
     try {
         apply(net, s, correction, flexible, kind);
     } catch (...) {
-        net = before;
+        undo.restore(net);
         throw;
     }
 }

@@ -24,7 +24,8 @@ void InitNetworkTables(Network& net)
 void ResetNetworkTables(Network& net, int gridRowCount)
 {
     // The grid's row count bounds what is in use, but the tables are smaller than a grid may be.
-    for (int s = 1, last = std::min(gridRowCount + 1, kSectionSlots); s <= last; ++s) {
+    // Bounded before adding the row past the last, so that no row count can overflow.
+    for (int s = 1, last = std::min(gridRowCount, kSectionSlots - 1) + 1; s <= last; ++s) {
         net.Sections[s] = TSectionRec{};
         net.SectionWidth[s] = 0;
         net.SectionHeight[s] = 0;

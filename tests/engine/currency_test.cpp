@@ -57,6 +57,21 @@ TEST(Currency, StoringWhatDoesNotFitIsAnInvalidOperation)
     EXPECT_EQ(Currency::fromInt(-922337203685477).raw(), -9223372036854770000);
 }
 
+TEST(Currency, RangeHoldsForTheRoundedValue)
+{
+    // 922337203685477.58075 times 10000 is 2^63 - 0.5 in extended precision, which rounds to the
+    // even 2^63: one past the largest.
+    try {
+        Currency::fromValue(922337203685477.58075L);
+        ADD_FAILURE() << "stored a value that rounds to 2^63";
+    } catch (const FloatingPointFault& fault) {
+        EXPECT_STREQ(fault.what(), "Invalid floating point operation");
+    }
+    // The ends of the range themselves still fit.
+    EXPECT_EQ(Currency::fromValue(922337203685477.5807L).raw(), kMaxRaw);
+    EXPECT_EQ(Currency::fromValue(-922337203685477.5808L).raw(), kMinRaw);
+}
+
 struct TextCase {
     std::int64_t raw;
     const char* point;

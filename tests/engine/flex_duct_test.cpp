@@ -55,6 +55,14 @@ INSTANTIATE_TEST_SUITE_P(
                       FlexCase{"124.5", "300", "0"},    // to 124, not 125
                       FlexCase{"125.4999", "300", "11.67"}));
 
+TEST(FlexSpecLoss, ExcessOverTheBoundIsTakenExactly)
+{
+    // 50.0647 - 50 is 0.0647 exactly; subtracting 50 from the rounded 50.0647 instead leaves
+    // 0.0647000000000000075, one bit high. 0.33 + 3.15 * 0.0647 / 50 = 0.3340761, and the exact
+    // excess gives the double nearest to it.
+    EXPECT_EQ(FlexSpecLoss(C("100"), C("50.0647")), 0.3340761);
+}
+
 TEST(FlexLossTable, RowsAreContinuousBrokenLinesOverTheirRanges)
 {
     const struct {

@@ -190,6 +190,22 @@ TEST(RecalcSection, RectangularKeepsTheSidesAndFlexibleClearsThem)
     EXPECT_EQ(net.SectionMaterial[3], 0);
 }
 
+TEST(RecalcSection, RectangularSidesOfMinusTwoToThe31GiveTheFormulasNegativeSize)
+{
+    // 2 * w * h = 2^63 over w + h = -2^32: D = -2^31. The flow keeps the velocity above zero
+    // (0.0008), so friction meets a negative Reynolds number. A doubled area wrapped to -2^63
+    // would give D = +2^31 and a result instead.
+    Network net = oneSection("10000000000000");
+    const Network before = net;
+    try {
+        RecalcSection(net, 1, rectangular(-2147483647 - 1, -2147483647 - 1), false, NetworkKind::Supply);
+        FAIL() << "no fault";
+    } catch (const FloatingPointFault& fault) {
+        EXPECT_STREQ(fault.what(), "Invalid floating point operation");
+    }
+    expectSame(net, before);
+}
+
 TEST(RecalcSection, UnsetTeeKeepsTheStoredCoefficientWithNothingAdded)
 {
     Network net = walkedTrunk();

@@ -115,6 +115,16 @@ TEST(ResetNetworkTables, GridLargerThanTheTablesClearsEverythingWithoutGoingPast
     EXPECT_EQ(net.BranchNextSection[40], 0);
 }
 
+TEST(ResetNetworkTables, LargestRowCountClearsEverything)
+{
+    Network net = filledNetwork();
+    ResetNetworkTables(net, 2147483647);
+    EXPECT_EQ(net.Sections[41].Len, Currency{});
+    EXPECT_EQ(net.SectionTeeKind[41], 'n');
+    EXPECT_EQ(net.SectionMaterial[41], 0);
+    EXPECT_EQ(net.BranchNextSection[40], 0);
+}
+
 TEST(ResetNetworkTables, EmptyGridClearsOnlyTheFirstSectionAndTheTrunk)
 {
     Network net = filledNetwork();

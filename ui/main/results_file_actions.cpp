@@ -41,16 +41,31 @@ void TF1::N6Click()
     if (!fileName)
         return;
     ResultsFileReader reader(*fileName);
-    // Each line grows the grid by one row before it is read into the row just past the grid:
-    // the file's last line, saved from the empty row past the data, ends up out of sight.
+    // Each line goes into the row just past the rows read before it; the grid grows to the last
+    // of them once, also when a line fails to read: the file's last line, saved from the empty
+    // row past the data, ends up out of sight. Growing row by row would lay the grid out once
+    // per line.
     int row = kFirstDataRow - 1;
-    while (!reader.atEnd()) {
-        ++row;
+    const auto growToLastRead = [&] {
+        if (row < kFirstDataRow)
+            return;
+        // Passing through the first data row leaves one heading row fixed, as growing row by
+        // row always did.
+        ui_->StringGrid1->setRowCount(kFirstDataRow);
         ui_->StringGrid1->setRowCount(row);
-        const ResultsRow fields = reader.readRow();
-        for (int c = 0; c < kResultsFieldCount; ++c)
-            ui_->StringGrid1->setCell(c + 1, row, fields[c]);
+    };
+    try {
+        while (!reader.atEnd()) {
+            ++row;
+            const ResultsRow fields = reader.readRow();
+            for (int c = 0; c < kResultsFieldCount; ++c)
+                ui_->StringGrid1->setCell(c + 1, row, fields[c]);
+        }
+    } catch (...) {
+        growToLastRead();
+        throw;
     }
+    growToLastRead();
     reader.close();
     ui_->StringGrid1->setFixedRows(kHeadingRows);
 }

@@ -44,11 +44,13 @@ TFo1::TFo1(Dialogs& dialogs, QWidget* parent) : QWidget(parent, Qt::Window), dia
         teal.setColor(group, QPalette::WindowText, QColor(0, 128, 128));
     last->setPalette(teal);
 
-    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogYesButton), QStringLiteral("Да"), this);
+    // The icons come with the first showing (showEvent): the style's icon lookup is slow enough
+    // to count in the program's start-up, and most sessions never see this dialog.
+    BitBtn1 = new QPushButton(QStringLiteral("Да"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setAccessibleName(QStringLiteral("Да, пересчитать магистраль"));
     BitBtn1->setGeometry(96, 112, 89, 28);
-    BitBtn2 = new QPushButton(style()->standardIcon(QStyle::SP_DialogNoButton), QStringLiteral("Нет"), this);
+    BitBtn2 = new QPushButton(QStringLiteral("Нет"), this);
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
     BitBtn2->setAccessibleName(QStringLiteral("Нет"));
     BitBtn2->setGeometry(216, 112, 89, 28);
@@ -56,6 +58,15 @@ TFo1::TFo1(Dialogs& dialogs, QWidget* parent) : QWidget(parent, Qt::Window), dia
     connectHandler(BitBtn2, &QPushButton::clicked, this, dialogs_, [this] { BitBtn2Click(); });
 
     setGeometry(223, 146, 400, 169);
+}
+
+void TFo1::showEvent(QShowEvent* event)
+{
+    if (BitBtn1->icon().isNull()) {
+        BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogYesButton));
+        BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogNoButton));
+    }
+    QWidget::showEvent(event);
 }
 
 void TFo1::setRestartHandler(std::function<void()> restart)

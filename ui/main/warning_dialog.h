@@ -26,6 +26,9 @@ public:
     QPushButton* BitBtn1 = nullptr;
     QPushButton* BitBtn2 = nullptr;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     Dialogs& dialogs_;
     std::function<void()> restart_;

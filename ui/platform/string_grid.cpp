@@ -249,7 +249,9 @@ QTableView* StringGrid::bodyView() const
 void StringGrid::relayout()
 {
     for (QTableView* view : {headingView_, bodyView_}) {
-        view->verticalHeader()->setDefaultSectionSize(rowHeight_);
+        // Setting the row height walks every row, even when it stays the same.
+        if (view->verticalHeader()->defaultSectionSize() != rowHeight_)
+            view->verticalHeader()->setDefaultSectionSize(rowHeight_);
         for (int c = 0; c < columnCount_; ++c)
             view->setColumnWidth(c, columnWidths_[static_cast<std::size_t>(c)]);
     }

@@ -152,6 +152,15 @@ TEST_F(BranchReviewTest, BalancingABranchWithAnAdditionalResistance)
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
 }
 
+TEST_F(BranchReviewTest, WarningShowsItsYesAndNoIcons)
+{
+    // The icons are fetched when the dialog is first shown, not at start-up.
+    Fo1().show();
+    EXPECT_FALSE(Fo1().BitBtn1->icon().isNull());
+    EXPECT_FALSE(Fo1().BitBtn2->icon().isNull());
+    Fo1().hide();
+}
+
 // Branch 2 with its values set in the tables, reviewed by one click up from position 1.
 struct ReviewCase {
     const char* name;

@@ -1,0 +1,60 @@
+// "Открыть" through the main window: the time to read a results file into the grid.
+#include <benchmark/benchmark.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "bench_dialogs.h"
+#include "results_rows.h"
+#include "ui/main/application_windows.h"
+#include "ui/platform/string_grid.h"
+
+namespace {
+
+using namespace norvalis;
+
+void BM_OpenThroughWindow(benchmark::State& state)
+{
+    const int lines = static_cast<int>(state.range(0));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("rows.txt"));
+    {
+        QFile file(path);
+        const QByteArray content = resultsFileContent(bench::sampleRows(lines));
+        if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size()) {
+            state.SkipWithError("cannot write the sample file");
+            return;
+        }
+    }
+    bench::SilentDialogs dialogs;
+    dialogs.openAnswer = path;
+    ApplicationWindows windows(dialogs);
+    windows.F1.show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        state.PauseTiming();
+        windows.F1.StringGrid1->setRowCount(5);
+        QApplication::processEvents();
+        state.ResumeTiming();
+        windows.F1.N6->trigger();
+        // The grid as the user sees it: laid out and painted.
+        QApplication::processEvents();
+    }
+    if (!dialogs.lastError.isEmpty())
+        state.SkipWithError(dialogs.lastError.toStdString().c_str());
+    state.SetItemsProcessed(state.iterations() * lines);
+}
+BENCHMARK(BM_OpenThroughWindow)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,54 @@
+// Start-up to the first painted main window: the program against a bare main window, each
+// started as a process of its own, as the user starts it.
+#include <benchmark/benchmark.h>
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+extern char** environ;
+
+namespace {
+
+std::filesystem::path programDir;
+
+void BM_StartUp(benchmark::State& state, const char* program)
+{
+    const std::string path = (programDir / program).string();
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        char* args[] = {const_cast<char*>(path.c_str()), nullptr};
+        pid_t pid = 0;
+        if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, args, environ) != 0) {
+            state.SkipWithError("cannot start the program");
+            return;
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("the program failed");
+            return;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    programDir = std::filesystem::canonical("/proc/self/exe").parent_path();
+    benchmark::RegisterBenchmark("BM_StartUp/bare_main_window", BM_StartUp, "bench_startup_bare")
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_StartUp/program", BM_StartUp, "bench_startup_program")
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Builds the benchmarks in Release and prints each figure with its ratio to its baseline:
+# a target for the engine and the results file, the time per line at 1,000 lines for opening
+# through the window, and a bare main window for start-up. Timing only: nothing here passes or
+# fails. Extra arguments go to every benchmark program (e.g. --benchmark_repetitions=5).
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+"$root/scripts/setup.sh"
+build="$root/build-bench"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DNORVALIS_TESTS=OFF -DNORVALIS_BENCHMARKS=ON
+cmake --build "$build" --target bench_engine bench_results_file bench_open_window bench_startup
+bin="$build/bin"
+export QT_QPA_PLATFORM=offscreen
+
+run() {
+  "$@" --benchmark_format=csv --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
+    "${extra[@]}" 2>/dev/null | grep '_median"'
+}
+extra=("$@")
+{
+  run "$bin/bench_engine"
+  run "$bin/bench_results_file"
+  run "$bin/bench_open_window"
+  # Start-up as the user meets it: on an X server when there is one (a virtual one otherwise).
+  if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
+    QT_QPA_PLATFORM= run xvfb-run -a -s "-screen 0 1600x1200x24" "$bin/bench_startup"
+  else
+    QT_QPA_PLATFORM="$([ -n "${DISPLAY:-}" ] && echo xcb || echo offscreen)" run "$bin/bench_startup"
+  fi
+} | awk -F, '
+  # Medians of three runs. CSV columns: name, iterations, real_time, cpu_time, time_unit,
+  # bytes_per_second, items_per_second, ...
+  {
+    name = $1; gsub(/"/, "", name); sub(/_median$/, "", name)
+    n = split(name, part, "/"); size = part[n] + 0
+    real = $3; cpu = $4; unit = $5; bytes = $6
+  }
+  name == "BM_WholeNetwork" {
+    printf "engine, whole 40-section network      %9.2f us CPU   ratio to the 20 us target   %.2f\n", cpu, cpu / 20
+    next
+  }
+  name ~ /^BM_(SizePathAndTotals|RecalcMidSection)$/ {
+    printf "engine, %-30s %9.2f us CPU\n", substr(name, 4), cpu
+    next
+  }
+  name ~ /^BM_(Write|Read)ResultsFile\// {
+    mb = bytes / 1e6
+    printf "results file, %-5s %8d lines   %9.1f MB/s     ratio to the 100 MB/s target %.2f\n", \
+      (name ~ /Write/ ? "write" : "read"), size, mb, mb / 100
+    next
+  }
+  name ~ /^BM_OpenThroughWindow\// {
+    perLine = real * 1000 / size
+    if (size == 1000) base = perLine
+    printf "open through the window, %6d lines %9.1f ms (%.1f ms CPU)   %.2f us/line, ratio to 1000 lines %.2f", \
+      size, real, cpu, perLine, base ? perLine / base : 0
+    if (size == 100000) printf ", ratio to the 2 s target %.2f", real / 2000
+    printf "\n"
+    next
+  }
+  name == "BM_StartUp/bare_main_window" { bare = real; printf "start-up, bare main window             %9.1f ms\n", real; next }
+  name == "BM_StartUp/program" {
+    printf "start-up, the program                  %9.1f ms      ratio to the bare window     %.2f\n", real, bare ? real / bare : 0
+    next
+  }
+'

@@ -1,0 +1,1 @@
+// The precompiled headers of the window tests are built with this target.
