@@ -5,11 +5,13 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -387,9 +389,17 @@ ResultsRow ResultsFileReader::readRow()
     const qsizetype end = lineEnd();
     const CodePage& page = CodePage::instance();
     ResultsRow row;
-    for (QString& field : row) {
+    for (int c = 0; c < kResultsFieldCount; ++c) {
         const qsizetype n = std::min<qsizetype>(kResultsFieldWidth, end - pos_);
-        field = page.decode(buffer_.constData() + pos_, n);
+        const QByteArrayView bytes(buffer_.constData() + pos_, n);
+        // A column often repeats the field above it (padding, zeros, the material): the text
+        // is then shared rather than decoded and allocated again.
+        if (bytes != QByteArrayView(previousBytes_[c])) {
+            previousBytes_[c].resize(n);
+            std::memcpy(previousBytes_[c].data(), bytes.data(), static_cast<size_t>(n));
+            previousFields_[c] = page.decode(bytes.data(), n);
+        }
+        row[c] = previousFields_[c];
         pos_ += n;
     }
     pos_ = end;
@@ -410,6 +420,9 @@ std::vector<ResultsRow> readResultsFile(const QString& fileName)
 {
     ResultsFileReader reader(fileName);
     std::vector<ResultsRow> rows;
+    // Lines written by the save take at least 182 bytes; growing a vector of rows step by step
+    // costs more than reading them.
+    rows.reserve(static_cast<size_t>(std::min<qint64>(QFileInfo(fileName).size() / 182 + 1, 1 << 20)));
     while (!reader.atEnd())
         rows.push_back(reader.readRow());
     reader.close();

@@ -58,6 +58,8 @@ private:
     QByteArray buffer_;
     qsizetype pos_ = 0;
     bool eof_ = false;
+    std::array<QByteArray, kResultsFieldCount> previousBytes_;
+    ResultsRow previousFields_;
 };
 
 // Reads a whole results file; a convenience over ResultsFileReader.
