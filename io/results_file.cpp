@@ -131,13 +131,25 @@ void writeAll(int fd, const QByteArray& bytes)
     }
 }
 
-// The file a save really replaces: the end of a chain of symbolic links, so the link survives.
-QByteArray saveTarget(const QByteArray& path)
+// The file a save really writes: the end of the chain of symbolic links, so the links survive
+// and a dangling one gets its target created. A relative link is read from the link's folder.
+QByteArray saveTarget(QByteArray path)
 {
-    char resolved[PATH_MAX];
-    if (::realpath(path.constData(), resolved))
-        return QByteArray(resolved);
-    return path;
+    constexpr int kMaxLinks = 40;  // as the system follows at most
+    for (int hops = 0; hops < kMaxLinks; ++hops) {
+        char buffer[PATH_MAX];
+        const ssize_t n = ::readlink(path.constData(), buffer, sizeof buffer);
+        if (n < 0)
+            return path;  // not a link, or nothing there: the open that follows says which
+        if (n == static_cast<ssize_t>(sizeof buffer))
+            fail(ENAMETOOLONG);
+        QByteArray next(buffer, n);
+        const qsizetype slash = path.lastIndexOf('/');
+        if (!next.startsWith('/') && slash >= 0)
+            next.prepend(path.left(slash + 1));
+        path = next;
+    }
+    fail(ELOOP);
 }
 
 mode_t newFileMode()
