@@ -7,12 +7,12 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "engine/reference_calculators.h"
 #include "ui/platform/conversions.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/handler_guard.h"
 #include "ui/platform/panel.h"
 #include "ui/reference/jpeg_decoder.h"
-#include "ui/reference/kms_calculators.h"
 #include "ui/reference/kms_items.h"
 #include "ui/reference/picture_box.h"
 
@@ -99,9 +99,8 @@ TTabl::TTabl(const Network& net, Dialogs& dialogs, QWidget* parent)
 
     ComboBox1 = new QComboBox(Panel1);
     ComboBox1->setEditable(true);
-    ComboBox1->addItems({QStringLiteral("10"), QStringLiteral("12"), QStringLiteral("14"), QStringLiteral("16"),
-                         QStringLiteral("18"), QStringLiteral("20"), QStringLiteral("24"), QStringLiteral("28"),
-                         QStringLiteral("32"), QStringLiteral("40")});
+    for (const DiffuserCurve& curve : DiffuserCurves)
+        ComboBox1->addItem(QString::number(curve.angle));
     ComboBox1->setCurrentIndex(-1);
     ComboBox1->clearEditText();
     ComboBox1->setGeometry(80, 40, 52, 22);
