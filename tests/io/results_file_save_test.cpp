@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -104,6 +105,26 @@ TEST(ResultsFileSave, ReplacesAFileThroughItsLinkAndKeepsItsMode)
     ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 2)
+        << "no temporary file is left behind";
+}
+
+// A link whose target does not exist yet: the save creates the target where the link points,
+// relative to the link's own folder, and the links stay links.
+TEST(ResultsFileSave, CreatesTheTargetOfADanglingLink)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir("sub"));
+    const QString first = dir.filePath("first.txt");
+    const QString second = dir.filePath("sub/second.txt");
+    ASSERT_EQ(::symlink("sub/second.txt", QFile::encodeName(first).constData()), 0);
+    ASSERT_EQ(::symlink("target.txt", QFile::encodeName(second).constData()), 0);
+
+    saveResultsFile(first, {rowOf({{1, "7"}})});
+
+    EXPECT_TRUE(QFileInfo(first).isSymLink());
+    EXPECT_TRUE(QFileInfo(second).isSymLink());
+    EXPECT_EQ(fileBytes(dir.filePath("sub/target.txt")), "7" + spaces(179) + "\r\n");
+    EXPECT_EQ(QDir(dir.filePath("sub")).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 2)
         << "no temporary file is left behind";
 }
 

@@ -1,8 +1,23 @@
 #include "ui/platform/handler_guard.h"
 
+#include <cstdio>
+#include <new>
 #include <stdexcept>
 
 namespace norvalis {
+
+namespace {
+
+// What the user reads when the program itself went wrong: the English details mean nothing to
+// them, and the calculation in the window is still there to be saved.
+void showInternalError(Dialogs& dialogs, const char* details)
+{
+    std::fprintf(stderr, "Norvalis: internal error: %s\n", details);
+    std::fflush(stderr);
+    dialogs.showError(QString::fromUtf8(kInternalErrorText));
+}
+
+}  // namespace
 
 void showEscapedError(Dialogs& dialogs, std::exception_ptr error)
 {
@@ -10,10 +25,17 @@ void showEscapedError(Dialogs& dialogs, std::exception_ptr error)
         return;
     try {
         std::rethrow_exception(error);
-    } catch (const std::exception& e) {
+    } catch (const std::logic_error& e) {
+        // A table index out of range, a bad argument: a fault of the program, not of the input.
+        showInternalError(dialogs, e.what());
+    } catch (const std::runtime_error& e) {
+        // Conversions, floating-point faults, file, picture, grid and print errors: their exact
+        // text is the message.
         dialogs.showError(QString::fromUtf8(e.what()));
+    } catch (const std::exception& e) {
+        showInternalError(dialogs, e.what());
     } catch (...) {
-        dialogs.showError(QStringLiteral("Unknown error"));
+        showInternalError(dialogs, "an exception of unknown type");
     }
 }
 

@@ -15,7 +15,12 @@ namespace norvalis {
 // the error's text is then shown in the error box and the program goes on. What the handler
 // changed before the error stays changed. Exceptions never travel through the toolkit's own
 // frames: every connection to a handler goes through this guard.
+// A programming error (a std::logic_error such as a table index out of range, or anything not
+// a std::runtime_error) shows kInternalErrorText instead, its details going to standard error.
 void showEscapedError(Dialogs& dialogs, std::exception_ptr error);
+
+inline constexpr const char* kInternalErrorText =
+    "Внутренняя ошибка программы. Введённые данные не потеряны, работу можно продолжить.";
 
 template <typename Handler>
 void runGuarded(Dialogs& dialogs, Handler&& handler)

@@ -1,5 +1,7 @@
 #include "ui/platform/handler_guard.h"
 
+#include <functional>
+#include <new>
 #include <stdexcept>
 
 #include <QLineEdit>
@@ -9,7 +11,10 @@
 #include <gtest/gtest.h>
 
 #include "tests/ui/support/recording_dialogs.h"
+#include "engine/faults.h"
+#include "ui/platform/conversions.h"
 #include "ui/platform/panel.h"
+#include "ui/platform/string_grid.h"
 
 namespace norvalis {
 namespace {
@@ -25,9 +30,45 @@ TEST(HandlerGuard, EscapedErrorIsShownAndTheProgramGoesOn)
         throw std::runtime_error("'Ж1' is not a valid integer value");
     });
     runGuarded(dialogs, [&] { ++reached; });
-    runGuarded(dialogs, [] { throw 42; });
     EXPECT_EQ(reached, 2);
-    EXPECT_EQ(dialogs.errors, QStringList({QStringLiteral("'Ж1' is not a valid integer value"), "Unknown error"}));
+    EXPECT_EQ(dialogs.errors, QStringList({QStringLiteral("'Ж1' is not a valid integer value")}));
+}
+
+// The errors the user's input or the system cause keep their exact text; a fault of the
+// program itself is told in Russian, with its English details on standard error only.
+TEST(HandlerGuard, ProgrammingErrorsAreToldInRussianWithDetailsOnStandardError)
+{
+    const QString internal = QStringLiteral(
+        "Внутренняя ошибка программы. Введённые данные не потеряны, работу можно продолжить.");
+    const struct {
+        const char* what;
+        std::function<void()> handler;
+        QString shown;
+        const char* details;  // on standard error, or nullptr for nothing there
+    } cases[] = {
+        {"conversion", [] { StrToInt(QStringLiteral("12a")); }, "'12a' is not a valid integer value", nullptr},
+        {"floating-point fault", [] { throwDivisionByZero(); }, "Floating point division by zero", nullptr},
+        {"grid", [] { throw GridError("Fixed row count must be less than row count"); },
+         "Fixed row count must be less than row count", nullptr},
+        {"table index", [] { throw std::out_of_range("table index 0 outside 1..41"); }, internal,
+         "table index 0 outside 1..41"},
+        {"logic error", [] { throw std::logic_error("The print window is not attached"); }, internal,
+         "The print window is not attached"},
+        {"out of memory", [] { throw std::bad_alloc(); }, internal, "std::bad_alloc"},
+        {"not an exception class", [] { throw 42; }, internal, "unknown type"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordingDialogs dialogs;
+        ::testing::internal::CaptureStderr();
+        runGuarded(dialogs, c.handler);
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(dialogs.errors, QStringList{c.shown});
+        if (c.details)
+            EXPECT_NE(err.find(c.details), std::string::npos) << err;
+        else
+            EXPECT_EQ(err, "");
+    }
 }
 
 TEST(HandlerGuard, ConnectedHandlerErrorsReachTheErrorBox)
@@ -37,7 +78,7 @@ TEST(HandlerGuard, ConnectedHandlerErrorsReachTheErrorBox)
     QString seen;
     connectHandler(&field, &QLineEdit::textChanged, &field, dialogs, [&] {
         seen = field.text();
-        throw std::invalid_argument("bad");
+        throw std::runtime_error("bad");
     });
     field.setText("a");
     EXPECT_EQ(seen, "a");
