@@ -1,9 +1,11 @@
 #include "tools/kms/sketches.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -22,6 +24,7 @@ const QColor kDimension(150, 30, 30);
 struct Pen {
     QPainter& p;
     qreal labelScale;  // label size on the canvas per point of the nominal size
+    QList<SheetText>* labels;
 
     void wall(qreal width = 2.2) const { p.setPen(QPen(kWall, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin)); p.setBrush(Qt::NoBrush); }
     void axis() const { p.setPen(QPen(QColor(90, 90, 90), 0.8, Qt::DashDotLine)); p.setBrush(Qt::NoBrush); }
@@ -73,8 +76,20 @@ struct Pen {
         f.setPixelSize(std::max(1, static_cast<int>(std::lround(size * labelScale))));
         p.setFont(f);
         p.setPen(kDimension);
-        const QRectF r(centre.x() - 60, centre.y() - 15, 120, 30);
-        p.drawText(r, Qt::AlignCenter, s);
+        // Labels grow when the drawing is small; one near the edge moves in rather than be cut.
+        const QRectF need = QFontMetricsF(f).boundingRect(s);
+        QPointF c = centre;
+        c.setX(std::max(need.width() / 2, std::min(c.x(), kCanvasWidth - need.width() / 2)));
+        c.setY(std::max(need.height() / 2, std::min(c.y(), kCanvasHeight - need.height() / 2)));
+        const QRectF r(c.x() - 60, c.y() - 15, 120, 30);
+        QRectF extent;
+        p.drawText(r, Qt::AlignCenter, s, &extent);
+        if (labels) {
+            // Recorded as it stands on the sheet, type size included.
+            QFont onSheet = f;
+            onSheet.setPixelSize(std::max(1, static_cast<int>(std::lround(f.pixelSize() * p.transform().m11()))));
+            labels->append({SheetText::Role::Label, s, p.transform().mapRect(extent), p.transform().mapRect(r), onSheet});
+        }
     }
 
     // A wall cut through, hatched on the side away from the air.
@@ -268,7 +283,8 @@ void sideOpening(Pen& s, bool supply)
     }
     s.text({124, 12}, QStringLiteral("Lо, Fо"));
     s.text({34, 78}, QStringLiteral("Lс, Fс"));
-    s.text({162, 78}, supply ? QStringLiteral("Lс − Lо") : QStringLiteral("Lс + Lо"));
+    // Downstream of a supply opening and upstream of an exhaust one the duct carries Lп = Lс − Lо.
+    s.text({162, 78}, QStringLiteral("Lп = Lс − Lо"));
 }
 
 void roundedElbow(Pen& s, bool round)
@@ -360,7 +376,7 @@ bool knownSketch(const QString& name)
     return sketches().count(name) > 0;
 }
 
-void drawSketch(QPainter& painter, const QString& name, const QRectF& box, qreal labelPx)
+void drawSketch(QPainter& painter, const QString& name, const QRectF& box, qreal labelPx, QList<SheetText>* labels)
 {
     const auto it = sketches().find(name);
     if (it == sketches().end())
@@ -373,7 +389,7 @@ void drawSketch(QPainter& painter, const QString& name, const QRectF& box, qreal
     painter.translate(box.center().x() - kCanvasWidth * scale / 2, box.center().y() - kCanvasHeight * scale / 2);
     painter.scale(scale, scale);
     // Labels are written for a nominal 13-unit size; keep them readable when the canvas shrinks.
-    Pen pen{painter, std::max(1.0, labelPx / (13 * scale))};
+    Pen pen{painter, std::max(1.0, labelPx / (13 * scale)), labels};
     it->second(pen);
     painter.restore();
 }
