@@ -189,9 +189,9 @@ void confuser(Pen& s)
     s.line(130, 50, 40, 80.8);
     s.angle({130, 50}, 46, 161, 38, QStringLiteral("α"), {75, 50});
     s.dimension({60, 96}, {130, 96}, QStringLiteral("l"), {0, -8});
-    s.dimension({176, 38}, {176, 62}, QStringLiteral("D0"), {13, 0});
+    s.dimension({184, 38}, {184, 62}, QStringLiteral("D0"), {0, -21});
     s.text({30, 4}, QStringLiteral("F1"));
-    s.text({162, 28}, QStringLiteral("F0"));
+    s.text({148, 27}, QStringLiteral("F0"));
 }
 
 void suddenChange(Pen& s)
@@ -336,14 +336,15 @@ void shaftHood(Pen& s)
     s.wall(2.6);
     s.line(82, 96, 82, 44);
     s.line(118, 96, 118, 44);
+    // A flat cap twice the shaft's diameter.
     s.wall(3.4);
-    s.line(58, 20, 142, 20);
+    s.line(64, 20, 136, 20);
     s.arrow({100, 92}, {100, 52});
     s.arrow({76, 36}, {40, 36});
     s.arrow({124, 36}, {160, 36});
     s.dimension({154, 20}, {154, 44}, QStringLiteral("h"), {10, 0});
     s.dimension({82, 86}, {118, 86}, QStringLiteral("D0"), {34, 0});
-    s.text({112, 64}, QStringLiteral("w0"), 12);
+    s.text({134, 64}, QStringLiteral("w0"), 12);
     s.text({40, 70}, QStringLiteral("вытяжная"), 11);
 }
 
