@@ -6,6 +6,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QRegularExpression>
 
 #include "tools/kms/sketches.h"
 
@@ -64,6 +65,19 @@ QString keepRatiosWhole(const QString& text)
     return out;
 }
 
+// A table value that is a plain number: such columns line up on the decimal point.
+bool isFigure(const QString& cell)
+{
+    static const QRegularExpression figure(QStringLiteral("^-?\\d+(\\.\\d+)?$"));
+    return figure.match(cell).hasMatch();
+}
+
+// A figure as printed: a true minus sign rather than a hyphen.
+QString printedFigure(const QString& cell)
+{
+    return cell.startsWith(u'-') ? QStringLiteral("\u2212") + cell.mid(1) : cell;
+}
+
 // Draws texts when it has a painter, and keeps a record of them; without one it only measures.
 struct Canvas {
     QPainter* painter = nullptr;
@@ -72,12 +86,19 @@ struct Canvas {
     void text(SheetText::Role role, const QRectF& frame, int flags, const QString& s, const QFont& f,
               const QColor& ink) const
     {
+        place(role, frame, frame, flags, s, keepRatiosWhole(s), f, ink);
+    }
+
+    // Sets the printed form of a text in a rectangle of its own within the frame it belongs to.
+    void place(SheetText::Role role, const QRectF& frame, const QRectF& at, int flags, const QString& s,
+               const QString& printed, const QFont& f, const QColor& ink) const
+    {
         if (!painter)
             return;
         painter->setFont(f);
         painter->setPen(ink);
         QRectF extent;
-        painter->drawText(frame, flags, keepRatiosWhole(s), &extent);
+        painter->drawText(at, flags, printed, &extent);
         texts->append({role, s, extent, frame, f});
     }
 };
@@ -95,6 +116,27 @@ struct TablePlan {
     }
 };
 
+// How far a column of plain figures reaches left and right of the decimal point, or nothing
+// when one of its values is not a plain number.
+struct FigureSpan {
+    qreal whole = 0;
+    qreal fraction = 0;
+};
+
+std::optional<FigureSpan> figureSpan(const QFontMetricsF& fm, const QList<QStringList>& rows, qsizetype column)
+{
+    FigureSpan span;
+    for (qsizetype r = 1; r < rows.size(); ++r) {
+        if (!isFigure(rows[r][column]))
+            return std::nullopt;
+        const QString printed = printedFigure(rows[r][column]);
+        const qsizetype dot = printed.indexOf(u'.');
+        span.whole = std::max(span.whole, fm.horizontalAdvance(dot < 0 ? printed : printed.left(dot)));
+        span.fraction = std::max(span.fraction, dot < 0 ? 0 : fm.horizontalAdvance(printed.mid(dot)));
+    }
+    return span;
+}
+
 QList<qreal> naturalWidths(const Style& st, const QList<QStringList>& rows)
 {
     const QFontMetricsF fm(st.body);
@@ -104,8 +146,11 @@ QList<qreal> naturalWidths(const Style& st, const QList<QStringList>& rows)
     for (qsizetype r = 0; r < rows.size(); ++r)
         for (qsizetype c = 0; c < columns; ++c) {
             const QFontMetricsF& m = (r == 0 || c == 0) ? fmBold : fm;
-            widths[c] = std::max(widths[c], std::ceil(m.horizontalAdvance(rows[r][c])) + 2 * st.cellPad());
+            widths[c] = std::max(widths[c], std::ceil(m.horizontalAdvance(printedFigure(rows[r][c]))) + 2 * st.cellPad());
         }
+    for (qsizetype c = 1; c < columns; ++c)
+        if (const std::optional<FigureSpan> span = figureSpan(fm, rows, c))
+            widths[c] = std::max(widths[c], std::ceil(span->whole + span->fraction) + 2 * st.cellPad());
     return widths;
 }
 
@@ -303,6 +348,13 @@ void Layout::drawTable(const Canvas& canvas, const Block& block, qreal x, qreal 
     const TablePlan plan = tablePlan(block, width);
     const qreal rowH = st_.rowHeight();
     const qreal partH = rowH * static_cast<qreal>(block.rows.size());
+
+    // Columns of plain figures line up on the decimal point, the widest centred in the cell.
+    const QFontMetricsF fm(st_.body);
+    QList<std::optional<FigureSpan>> spans{std::nullopt};
+    for (qsizetype c = 1; c < plan.widths.size(); ++c)
+        spans.append(figureSpan(fm, block.rows, c));
+
     QPainter& p = *canvas.painter;
     for (const QList<int>& part : plan.parts) {
         QList<int> columns{0};
@@ -317,8 +369,18 @@ void Layout::drawTable(const Canvas& canvas, const Block& block, qreal x, qreal 
             qreal cx = x;
             for (int c : columns) {
                 const QRectF cell(cx, y + rowH * static_cast<qreal>(r), plan.widths[c], rowH);
-                canvas.text(SheetText::Role::Cell, cell, Qt::AlignCenter, block.rows[r][c],
-                            r == 0 || c == 0 ? st_.bodyBold : st_.body, kInk);
+                const QString& text = block.rows[r][c];
+                if (r > 0 && spans[c]) {
+                    const QString printed = printedFigure(text);
+                    const qsizetype dot = printed.indexOf(u'.');
+                    const qreal left = cell.left() + std::round((cell.width() - spans[c]->whole - spans[c]->fraction) / 2);
+                    const qreal textX = left + spans[c]->whole - fm.horizontalAdvance(dot < 0 ? printed : printed.left(dot));
+                    canvas.place(SheetText::Role::Cell, cell, QRectF(textX, cell.top(), cell.right() - textX, rowH),
+                                 Qt::AlignLeft | Qt::AlignVCenter, text, printed, st_.body, kInk);
+                } else {
+                    canvas.text(SheetText::Role::Cell, cell, Qt::AlignCenter, text, r == 0 || c == 0 ? st_.bodyBold : st_.body,
+                                kInk);
+                }
                 cx += plan.widths[c];
             }
         }

@@ -281,7 +281,7 @@ void sideOpening(Pen& s, bool supply)
         s.arrow({43, 20}, {43, 38});
         s.arrow({157, 20}, {157, 38});
     }
-    s.text({124, 12}, QStringLiteral("Lо, Fо"));
+    s.text({130, 14}, QStringLiteral("Lо, Fо"));
     s.text({34, 78}, QStringLiteral("Lс, Fс"));
     // Downstream of a supply opening and upstream of an exhaust one the duct carries Lп = Lс − Lо.
     s.text({162, 78}, QStringLiteral("Lп = Lс − Lо"));
