@@ -307,7 +307,12 @@ void roundedElbow(Pen& s, bool round)
     s.line(c.x(), c.y(), c.x() + rMid * std::cos(M_PI / 4), c.y() + rMid * std::sin(M_PI / 4));
     s.text({c.x() + 4, c.y() + 24}, round ? QStringLiteral("R0") : QStringLiteral("R"));
     s.dimension({24, c.y() + rIn}, {24, c.y() + rOut}, round ? QStringLiteral("D0") : QStringLiteral("b"), {-14, 0});
-    s.text({192, 30}, QStringLiteral("α"));
+    // The angle of the turn, between the incoming axis carried on and the outgoing one.
+    const QPointF corner(c.x() + rMid, c.y() + rMid);
+    s.p.setPen(QPen(kDimension, 0.9, Qt::DotLine));
+    s.line(c.x(), corner.y(), corner.x() + 22, corner.y());
+    s.line(corner.x(), c.y(), corner.x(), corner.y());
+    s.angle(corner, 20, 0, 90, QStringLiteral("α"), {corner.x() + 32, corner.y() - 10});
     if (!round)
         s.text({146, 93}, QStringLiteral("h ⟂ чертежу"), 11);
 }
