@@ -10,6 +10,7 @@
 #include <QString>
 
 #include "tools/kms/sheet_data.h"
+#include "tools/kms/sheet_text.h"
 
 namespace norvalis::kms {
 
@@ -22,16 +23,6 @@ public:
 // The least height of the table figures, in pixels at 100 %: below it they stop being readable
 // on a screen. The type size follows from it and the font.
 inline constexpr int kSmallestDigitHeight = 9;
-
-// One text as it stands on the sheet.
-struct SheetText {
-    enum class Role { Title, Basis, Caption, Cell, Note, Consult, Source, Label };
-    Role role;
-    QString text;
-    QRectF extent;  // where its letters go
-    QRectF frame;   // the rectangle it was set in: a table cell, a note's column
-    QFont font;
-};
 
 struct RenderedSheet {
     QImage image;

@@ -4,7 +4,7 @@
 #include <QRectF>
 #include <QString>
 
-#include "tools/kms/sheet_render.h"
+#include "tools/kms/sheet_text.h"
 
 class QPainter;
 
