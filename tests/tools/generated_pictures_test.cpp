@@ -2,8 +2,11 @@
 // decoder and shows whole in the window its menu item opens.
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
+#include "tools/kms/sheet_data.h"
+#include "tools/kms/sheet_render.h"
 #include "ui/reference/jpeg_decoder.h"
 #include "ui/reference/kms_items.h"
 
@@ -48,6 +51,48 @@ TEST(GeneratedPictures, EachDecodesAndFitsTheWindowOfItsItem)
         EXPECT_LT(ink, 0.5);
     }
     QDir::setCurrent(previous);
+}
+
+// Rows of the cell that hold ink, from the first to the last.
+int inkHeight(const QImage& picture, const QRect& cell)
+{
+    int top = -1, bottom = -1;
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+        for (int x = cell.left(); x <= cell.right(); ++x)
+            if (qGray(picture.pixel(x, y)) < 140) {
+                top = top < 0 ? y : top;
+                bottom = y;
+                break;
+            }
+    return top < 0 ? 0 : bottom - top + 1;
+}
+
+TEST(GeneratedPictures, TableFiguresAreAtLeastNinePixelsHigh)
+{
+    QFile file(QStringLiteral(NORVALIS_KMS_DATA));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<kms::Sheet> sheets = kms::parseSheets(QString::fromUtf8(file.readAll()));
+    const QRegularExpression figure(QStringLiteral("^-?\\d+\\.\\d+$"));
+    for (const KmsItem& item : KmsItems) {
+        SCOPED_TRACE(item.fileName);
+        const QImage picture = LoadJpegFile(QStringLiteral(NORVALIS_PICTURE_DIR "/") + QString::fromLatin1(item.fileName));
+        // Where the cells are: the layout is drawn again, only to find them in the picture.
+        kms::RenderedSheet layout;
+        for (const kms::Sheet& s : sheets)
+            if (s.fileName == QLatin1String(item.fileName))
+                layout = kms::renderSheet(s, picture.size());
+        int measured = 0;
+        for (const kms::SheetText& t : layout.texts) {
+            if (t.role != kms::SheetText::Role::Cell || !figure.match(t.text).hasMatch())
+                continue;
+            // Inside the rules of the cell.
+            const QRect inside = t.frame.toAlignedRect().adjusted(1, 2, -1, -1);
+            EXPECT_GE(inkHeight(picture, inside), 9) << t.text.toStdString();
+            ++measured;
+        }
+        // The collector's sheet has no table.
+        EXPECT_EQ(measured > 0, std::string(item.fileName) != "11.JPG");
+    }
 }
 
 TEST(GeneratedPictures, NamesAreExactlyThoseTheItemsOpen)

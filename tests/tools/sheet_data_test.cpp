@@ -18,9 +18,14 @@ const char* const kSmallSheet =
     "table Таблица 1\n"
     "row R/b | 0.5 | 1.0\n"
     "row ζ | 1.20 | 0.21\n"
-    "check сверить\n"
+    "aside Таблица 2\n"
+    "row α | 90\n"
+    "row Kα | 1.00\n"
     "column\n"
+    "heading\n"
     "picture\n"
+    "band\n"
+    "note Трение не включено\n"
     "source Идельчик, диаграмма 6-1\n"
     "\n"
     "sheet 2.JPG\n"
@@ -39,13 +44,18 @@ TEST(SheetData, ReadsSheetsBlocksAndRows)
     EXPECT_EQ(elbow.title, QString::fromUtf8("Колено"));
     EXPECT_EQ(elbow.basis, QString::fromUtf8("ζ отнесён к w0"));
     EXPECT_EQ(elbow.line, 2);
-    ASSERT_EQ(elbow.blocks.size(), 4);
+    ASSERT_EQ(elbow.blocks.size(), 7);
     EXPECT_EQ(elbow.blocks[0].kind, Block::Kind::Table);
     EXPECT_EQ(elbow.blocks[0].rows,
               (QList<QStringList>{{"R/b", "0.5", "1.0"}, {QString::fromUtf8("ζ"), "1.20", "0.21"}}));
-    EXPECT_EQ(elbow.blocks[1].kind, Block::Kind::Check);
+    EXPECT_EQ(elbow.blocks[1].kind, Block::Kind::Aside);
+    EXPECT_EQ(elbow.blocks[1].rows, (QList<QStringList>{{QString::fromUtf8("α"), "90"}, {QString::fromUtf8("Kα"), "1.00"}}));
     EXPECT_EQ(elbow.blocks[2].kind, Block::Kind::Column);
-    EXPECT_EQ(elbow.blocks[3].kind, Block::Kind::Picture);
+    EXPECT_EQ(elbow.blocks[3].kind, Block::Kind::Heading);
+    EXPECT_EQ(elbow.blocks[4].kind, Block::Kind::Picture);
+    EXPECT_EQ(elbow.blocks[5].kind, Block::Kind::Band);
+    EXPECT_EQ(elbow.blocks[6].kind, Block::Kind::Note);
+    EXPECT_EQ(elbow.tableCount(), 1);
     EXPECT_EQ(sheets[1].tableCount(), 0);
     EXPECT_EQ(sheets[1].blocks[0].kind, Block::Kind::Consult);
 }
@@ -68,7 +78,13 @@ TEST(SheetData, FaultsNameTheirLine)
         {"no picture", "sheet a\ntitle t\nsketch s\nconsult c\nsource q\n", "line 1: sheet a needs one \"picture\", the place of its sketch"},
         {"nothing to show", "sheet a\ntitle t\nsketch s\nnote n\npicture\nsource q\n", "line 1: sheet a has neither a table nor a \"consult\""},
         {"table without values", "sheet a\ntitle t\nsketch s\ntable x\nrow a | b\npicture\nsource q\n", "line 1: sheet a: table \"x\" needs a heading row and values"},
-        {"picture not last", "sheet a\ntitle t\nsketch s\npicture\nconsult c\nsource q\n", "line 1: sheet a: the picture must end its column"},
+        {"draft remarks have no keyword", "sheet a\ntitle t\ncheck сверить\n", "line 3: unknown keyword \"check\""},
+        {"column at the start", "sheet a\ntitle t\ncolumn\n", "line 3: \"column\" with nothing before it"},
+        {"band after a column", "sheet a\nnote n\ncolumn\nband\n", "line 4: \"band\" with nothing before it"},
+        {"empty last column", "sheet a\ntitle t\nsketch s\nconsult c\npicture\ncolumn\nsource q\n", "line 1: sheet a ends with an empty column"},
+        {"two headings", "sheet a\ntitle t\nsketch s\nconsult c\nheading\npicture\nheading\nsource q\n", "line 1: sheet a has more than one \"heading\""},
+        {"picture with text", "sheet a\npicture here\n", "line 2: \"picture\" takes no text"},
+        {"a table left aside does not count", "sheet a\ntitle t\nsketch s\naside x\nrow a | 1\nrow b | 2\npicture\nsource q\n", "line 1: sheet a has neither a table nor a \"consult\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -84,24 +100,53 @@ TEST(SheetData, FaultsNameTheirLine)
 TEST(SheetRender, FillsTheSpaceExactlyAndRefusesWhatCannotBeRead)
 {
     const QList<Sheet> sheets = parseSheets(QString::fromUtf8(kSmallSheet));
-    const QImage image = renderSheet(sheets[0], QSize(300, 200));
+    const QImage image = renderSheet(sheets[0], QSize(300, 200)).image;
     EXPECT_EQ(image.size(), QSize(300, 200));
     EXPECT_GT(fittingTypeSize(sheets[0], QSize(300, 200)), fittingTypeSize(sheets[0], QSize(300, 120)));
 
-    // Forty columns cannot be read in 300 pixels: the build must stop rather than shrink them away.
-    Sheet wide = sheets[0];
-    QStringList heading{QStringLiteral("α")}, values{QString::fromUtf8("ζ")};
-    for (int i = 0; i < 40; ++i) {
-        heading.append(QString::number(i * 5));
-        values.append(QStringLiteral("0.%1").arg(i + 10));
-    }
-    wide.blocks[0].rows = {heading, values};
-    EXPECT_EQ(fittingTypeSize(wide, QSize(300, 200)), 0);
-    EXPECT_THROW(renderSheet(wide, QSize(300, 200)), LayoutError);
+    // Forty rows cannot be read in 200 pixels: the build must stop rather than shrink them away.
+    Sheet tall = sheets[0];
+    tall.blocks[0].rows = {{QStringLiteral("R/b"), QString::fromUtf8("ζ")}};
+    for (int i = 0; i < 40; ++i)
+        tall.blocks[0].rows.append({QString::number(i), QStringLiteral("0.%1").arg(i + 10)});
+    EXPECT_EQ(fittingTypeSize(tall, QSize(300, 200)), 0);
+    EXPECT_THROW(renderSheet(tall, QSize(300, 200)), LayoutError);
 
     Sheet unknown = sheets[0];
     unknown.sketch = QStringLiteral("no-such-fitting");
     EXPECT_THROW(renderSheet(unknown, QSize(300, 200)), LayoutError);
+}
+
+TEST(SheetRender, ATableTooWideForItsColumnIsSetInPartsThatRepeatTheRowHeadings)
+{
+    Sheet sheet = parseSheets(QString::fromUtf8(kSmallSheet))[0];
+    QStringList heading{QStringLiteral("α")}, values{QString::fromUtf8("ζ")};
+    for (int i = 0; i < 24; ++i) {
+        heading.append(QString::number(100 + i));
+        values.append(QStringLiteral("%1.25").arg(i + 10));
+    }
+    sheet.blocks[0].rows = {heading, values};
+    sheet.blocks = {sheet.blocks[0], sheet.blocks[4]};  // the table, the sketch under it
+    const RenderedSheet drawn = renderSheet(sheet, QSize(340, 260));
+    int rowHeadings = 0;
+    QStringList cells;
+    for (const SheetText& t : drawn.texts)
+        if (t.role == SheetText::Role::Cell) {
+            rowHeadings += t.text == QString::fromUtf8("ζ") ? 1 : 0;
+            cells.append(t.text);
+        }
+    EXPECT_GE(rowHeadings, 2);
+    // Every value once, in its own part, above or below the others.
+    for (int i = 0; i < 24; ++i)
+        EXPECT_EQ(cells.count(QStringLiteral("%1.25").arg(i + 10)), 1) << i;
+    const auto cellOf = [&](const QString& text) {
+        for (const SheetText& t : drawn.texts)
+            if (t.role == SheetText::Role::Cell && t.text == text)
+                return t.frame;
+        return QRectF();
+    };
+    EXPECT_GT(cellOf(QStringLiteral("33.25")).top(), cellOf(QStringLiteral("10.25")).top());
+    EXPECT_EQ(cellOf(QStringLiteral("33.25")).top(), cellOf(QStringLiteral("123")).bottom());
 }
 
 TEST(SheetRender, TheProjectsDataGivesEveryItemALegibleSheet)
@@ -118,7 +163,7 @@ TEST(SheetRender, TheProjectsDataGivesEveryItemALegibleSheet)
                 sheet = &s;
         ASSERT_NE(sheet, nullptr);
         const PictureSpace space = pictureSpace(item);
-        EXPECT_GE(fittingTypeSize(*sheet, QSize(space.width, space.height)), kSmallestType);
+        EXPECT_GE(fittingTypeSize(*sheet, QSize(space.width, space.height)), smallestTypeSize());
     }
 }
 

@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QSet>
 
+#include "tools/kms/jpeg_writer.h"
 #include "tools/kms/sheet_data.h"
 #include "tools/kms/sheet_render.h"
 #include "ui/reference/kms_items.h"
@@ -17,6 +18,9 @@
 using namespace norvalis;
 
 namespace {
+
+// High enough that the edges of small figures show no ringing.
+constexpr int kJpegQuality = 95;
 
 int fail(const QString& what)
 {
@@ -64,23 +68,24 @@ int main(int argc, char** argv)
         drawn.insert(fileName);
         QImage image;
         try {
-            image = kms::renderSheet(*sheet, QSize(space.width, space.height));
+            image = kms::renderSheet(*sheet, QSize(space.width, space.height)).image;
         } catch (const std::exception& e) {
             // No picture under the item's name, so the build tries again; a draft beside it shows
             // the author of the data what overflows.
             QFile::remove(out.filePath(fileName));
             out.mkpath(QStringLiteral("kms-drafts"));
             try {
-                kms::renderSheet(*sheet, QSize(space.width, space.height), true)
-                    .save(out.filePath(QStringLiteral("kms-drafts/") + fileName), "JPEG", 92);
+                kms::saveJpeg(kms::renderSheet(*sheet, QSize(space.width, space.height), true).image,
+                              out.filePath(QStringLiteral("kms-drafts/") + fileName), kJpegQuality);
             } catch (const std::exception&) {
                 // An unknown sketch: there is nothing to draft.
             }
             failures += fail(QStringLiteral("%1 (draft in %2)").arg(QString::fromUtf8(e.what()), out.filePath(QStringLiteral("kms-drafts"))));
             continue;
         }
-        if (!image.save(out.filePath(fileName), "JPEG", 92))
-            return fail(QStringLiteral("cannot write %1 (is Qt's JPEG plugin installed?)").arg(out.filePath(fileName)));
+        QFile::remove(out.filePath(QStringLiteral("kms-drafts/") + fileName));
+        if (!kms::saveJpeg(image, out.filePath(fileName), kJpegQuality))
+            return fail(QStringLiteral("cannot write %1").arg(out.filePath(fileName)));
     }
     for (const kms::Sheet& s : sheets)
         if (!drawn.contains(s.fileName))

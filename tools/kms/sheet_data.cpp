@@ -18,28 +18,32 @@ void setOnce(QString& field, const QString& value, const QString& keyword, int l
     field = value;
 }
 
+bool isArrangement(Block::Kind kind)
+{
+    return kind == Block::Kind::Column || kind == Block::Kind::Band;
+}
+
 void checkComplete(const Sheet& sheet)
 {
     if (sheet.title.isEmpty() || sheet.sketch.isEmpty() || sheet.source.isEmpty())
         fail(sheet.line, QStringLiteral("sheet %1 needs a title, a sketch and a source").arg(sheet.fileName));
-    int pictures = 0;
-    for (const Block& b : sheet.blocks)
+    int pictures = 0, headings = 0;
+    bool consult = false;
+    for (const Block& b : sheet.blocks) {
         pictures += b.kind == Block::Kind::Picture ? 1 : 0;
+        headings += b.kind == Block::Kind::Heading ? 1 : 0;
+        consult = consult || b.kind == Block::Kind::Consult;
+    }
     if (pictures != 1)
         fail(sheet.line, QStringLiteral("sheet %1 needs one \"picture\", the place of its sketch").arg(sheet.fileName));
-    if (sheet.tableCount() == 0) {
-        bool consult = false;
-        for (const Block& b : sheet.blocks)
-            consult = consult || b.kind == Block::Kind::Consult;
-        if (!consult)
-            fail(sheet.line, QStringLiteral("sheet %1 has neither a table nor a \"consult\"").arg(sheet.fileName));
-    }
-    for (qsizetype i = 0; i < sheet.blocks.size(); ++i)
-        if (sheet.blocks[i].kind == Block::Kind::Picture && i + 1 < sheet.blocks.size()
-            && sheet.blocks[i + 1].kind != Block::Kind::Column && sheet.blocks[i + 1].kind != Block::Kind::Split)
-            fail(sheet.line, QStringLiteral("sheet %1: the picture must end its column").arg(sheet.fileName));
+    if (headings > 1)
+        fail(sheet.line, QStringLiteral("sheet %1 has more than one \"heading\"").arg(sheet.fileName));
+    if (sheet.tableCount() == 0 && !consult)
+        fail(sheet.line, QStringLiteral("sheet %1 has neither a table nor a \"consult\"").arg(sheet.fileName));
+    if (!sheet.blocks.isEmpty() && isArrangement(sheet.blocks.last().kind))
+        fail(sheet.line, QStringLiteral("sheet %1 ends with an empty column").arg(sheet.fileName));
     for (const Block& b : sheet.blocks)
-        if (b.kind == Block::Kind::Table && b.rows.size() < 2)
+        if ((b.kind == Block::Kind::Table || b.kind == Block::Kind::Aside) && b.rows.size() < 2)
             fail(sheet.line, QStringLiteral("sheet %1: table \"%2\" needs a heading row and values").arg(sheet.fileName, b.text));
 }
 
@@ -92,35 +96,31 @@ QList<Sheet> parseSheets(const QString& text)
             setOnce(sheet.basis, value, keyword, lineNo);
         } else if (keyword == u"source") {
             setOnce(sheet.source, value, keyword, lineNo);
-        } else if (keyword == u"table" || keyword == u"note" || keyword == u"check" || keyword == u"consult") {
+        } else if (keyword == u"table" || keyword == u"aside" || keyword == u"note" || keyword == u"consult") {
             if (value.isEmpty())
                 fail(lineNo, QStringLiteral("\"%1\" without text").arg(keyword));
             Block block;
-            block.kind = keyword == u"table"  ? Block::Kind::Table
-                         : keyword == u"note" ? Block::Kind::Note
-                         : keyword == u"check" ? Block::Kind::Check
+            block.kind = keyword == u"table"   ? Block::Kind::Table
+                         : keyword == u"aside" ? Block::Kind::Aside
+                         : keyword == u"note"  ? Block::Kind::Note
                                                : Block::Kind::Consult;
             block.text = value;
             sheet.blocks.append(block);
-        } else if (keyword == u"column" || keyword == u"split") {
-            const bool column = keyword == u"column";
-            for (const Block& b : sheet.blocks) {
-                if (b.kind == Block::Kind::Column)
-                    fail(lineNo, QStringLiteral("\"%1\" after \"column\"").arg(keyword));
-                if (b.kind == Block::Kind::Split && !column)
-                    fail(lineNo, QStringLiteral("second \"split\" in one sheet"));
-            }
-            if (column && (sheet.blocks.isEmpty() || sheet.blocks.last().kind == Block::Kind::Split))
-                fail(lineNo, QStringLiteral("\"column\" with nothing in the first column"));
+        } else if (keyword == u"column" || keyword == u"band") {
+            if (sheet.blocks.isEmpty() || isArrangement(sheet.blocks.last().kind))
+                fail(lineNo, QStringLiteral("\"%1\" with nothing before it").arg(keyword));
             Block block;
-            block.kind = column ? Block::Kind::Column : Block::Kind::Split;
+            block.kind = keyword == u"column" ? Block::Kind::Column : Block::Kind::Band;
             sheet.blocks.append(block);
-        } else if (keyword == u"picture") {
+        } else if (keyword == u"picture" || keyword == u"heading") {
+            if (!value.isEmpty())
+                fail(lineNo, QStringLiteral("\"%1\" takes no text").arg(keyword));
             Block block;
-            block.kind = Block::Kind::Picture;
+            block.kind = keyword == u"picture" ? Block::Kind::Picture : Block::Kind::Heading;
             sheet.blocks.append(block);
         } else if (keyword == u"row") {
-            if (sheet.blocks.isEmpty() || sheet.blocks.last().kind != Block::Kind::Table)
+            if (sheet.blocks.isEmpty()
+                || (sheet.blocks.last().kind != Block::Kind::Table && sheet.blocks.last().kind != Block::Kind::Aside))
                 fail(lineNo, QStringLiteral("\"row\" outside a table"));
             QStringList cells = value.split(u'|');
             for (QString& c : cells)

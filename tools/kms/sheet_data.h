@@ -18,12 +18,13 @@ public:
 struct Block {
     enum class Kind {
         Table,    // caption and rows; the first row and the first column are headings
+        Aside,    // a table kept with the data but left off the sheet, for want of room
         Note,     // a remark that belongs with the tables
-        Check,    // the values above still have to be checked against the printed handbook
-        Consult,  // no trustworthy numbers: where in the handbook to look instead
-        Split,    // the blocks before it run across the sheet, those after it in columns
-        Column,   // the blocks after it stand in a second column, right of those before it
-        Picture,  // the place of the sketch: last in its column, taking the height left there
+        Consult,  // where the coefficient is found when the sheet has no table for it
+        Heading,  // the place of the title and basis, when not across the top of the sheet
+        Column,   // the blocks after it stand in a new column, right of those before it
+        Band,     // the blocks after it start a new band across the sheet, below the one before
+        Picture,  // the place of the sketch: it takes the height its column has left
     };
     Kind kind = Kind::Note;
     QString text;  // the table's caption or the note
@@ -36,17 +37,16 @@ struct Sheet {
     QString sketch;
     QString basis;  // the velocity ζ refers to, under the title
     QList<Block> blocks;
-    QString source;
-    int line = 0;  // where the sheet starts in the data file
+    QString source;  // the handbook and its diagram or table, one line
+    int line = 0;    // where the sheet starts in the data file
 
     int tableCount() const;
 };
 
 // Reads the data file (UTF-8). Lines are "keyword text"; "#" starts a comment line. A sheet opens
-// with "sheet <picture file>" and takes title, sketch, basis, source once each; table, note,
-// check and consult add blocks, "row" lines ("a | b | c") fill the table above them, and a
-// single "column" line moves the blocks after it into a second column, beside those since the
-// "split" line (or the top); the one "picture" line puts the sketch at the foot of its column.
+// with "sheet <picture file>" and takes title, sketch, basis, source once each; table, aside,
+// note and consult add blocks, "row" lines ("a | b | c") fill the table above them; "column" and "band"
+// arrange the blocks, "heading" places the title, and the one "picture" line places the sketch.
 QList<Sheet> parseSheets(const QString& text);
 
 }  // namespace norvalis::kms

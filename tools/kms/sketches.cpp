@@ -1,9 +1,11 @@
 #include "tools/kms/sketches.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -22,6 +24,7 @@ const QColor kDimension(150, 30, 30);
 struct Pen {
     QPainter& p;
     qreal labelScale;  // label size on the canvas per point of the nominal size
+    QList<SheetText>* labels;
 
     void wall(qreal width = 2.2) const { p.setPen(QPen(kWall, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin)); p.setBrush(Qt::NoBrush); }
     void axis() const { p.setPen(QPen(QColor(90, 90, 90), 0.8, Qt::DashDotLine)); p.setBrush(Qt::NoBrush); }
@@ -73,8 +76,20 @@ struct Pen {
         f.setPixelSize(std::max(1, static_cast<int>(std::lround(size * labelScale))));
         p.setFont(f);
         p.setPen(kDimension);
-        const QRectF r(centre.x() - 60, centre.y() - 15, 120, 30);
-        p.drawText(r, Qt::AlignCenter, s);
+        // Labels grow when the drawing is small; one near the edge moves in rather than be cut.
+        const QRectF need = QFontMetricsF(f).boundingRect(s);
+        QPointF c = centre;
+        c.setX(std::max(need.width() / 2, std::min(c.x(), kCanvasWidth - need.width() / 2)));
+        c.setY(std::max(need.height() / 2, std::min(c.y(), kCanvasHeight - need.height() / 2)));
+        const QRectF r(c.x() - 60, c.y() - 15, 120, 30);
+        QRectF extent;
+        p.drawText(r, Qt::AlignCenter, s, &extent);
+        if (labels) {
+            // Recorded as it stands on the sheet, type size included.
+            QFont onSheet = f;
+            onSheet.setPixelSize(std::max(1, static_cast<int>(std::lround(f.pixelSize() * p.transform().m11()))));
+            labels->append({SheetText::Role::Label, s, p.transform().mapRect(extent), p.transform().mapRect(r), onSheet});
+        }
     }
 
     // A wall cut through, hatched on the side away from the air.
@@ -174,9 +189,9 @@ void confuser(Pen& s)
     s.line(130, 50, 40, 80.8);
     s.angle({130, 50}, 46, 161, 38, QStringLiteral("α"), {75, 50});
     s.dimension({60, 96}, {130, 96}, QStringLiteral("l"), {0, -8});
-    s.dimension({176, 38}, {176, 62}, QStringLiteral("D0"), {13, 0});
+    s.dimension({184, 38}, {184, 62}, QStringLiteral("D0"), {0, -21});
     s.text({30, 4}, QStringLiteral("F1"));
-    s.text({162, 28}, QStringLiteral("F0"));
+    s.text({148, 27}, QStringLiteral("F0"));
 }
 
 void suddenChange(Pen& s)
@@ -266,9 +281,10 @@ void sideOpening(Pen& s, bool supply)
         s.arrow({43, 20}, {43, 38});
         s.arrow({157, 20}, {157, 38});
     }
-    s.text({124, 12}, QStringLiteral("Lо, Fо"));
+    s.text({130, 14}, QStringLiteral("Lо, Fо"));
     s.text({34, 78}, QStringLiteral("Lс, Fс"));
-    s.text({162, 78}, supply ? QStringLiteral("Lс − Lо") : QStringLiteral("Lс + Lо"));
+    // Downstream of a supply opening and upstream of an exhaust one the duct carries Lп = Lс − Lо.
+    s.text({162, 78}, QStringLiteral("Lп = Lс − Lо"));
 }
 
 void roundedElbow(Pen& s, bool round)
@@ -291,7 +307,12 @@ void roundedElbow(Pen& s, bool round)
     s.line(c.x(), c.y(), c.x() + rMid * std::cos(M_PI / 4), c.y() + rMid * std::sin(M_PI / 4));
     s.text({c.x() + 4, c.y() + 24}, round ? QStringLiteral("R0") : QStringLiteral("R"));
     s.dimension({24, c.y() + rIn}, {24, c.y() + rOut}, round ? QStringLiteral("D0") : QStringLiteral("b"), {-14, 0});
-    s.text({192, 30}, QStringLiteral("α"));
+    // The angle of the turn, between the incoming axis carried on and the outgoing one.
+    const QPointF corner(c.x() + rMid, c.y() + rMid);
+    s.p.setPen(QPen(kDimension, 0.9, Qt::DotLine));
+    s.line(c.x(), corner.y(), corner.x() + 22, corner.y());
+    s.line(corner.x(), c.y(), corner.x(), corner.y());
+    s.angle(corner, 20, 0, 90, QStringLiteral("α"), {corner.x() + 32, corner.y() - 10});
     if (!round)
         s.text({146, 93}, QStringLiteral("h ⟂ чертежу"), 11);
 }
@@ -320,14 +341,15 @@ void shaftHood(Pen& s)
     s.wall(2.6);
     s.line(82, 96, 82, 44);
     s.line(118, 96, 118, 44);
+    // A flat cap twice the shaft's diameter.
     s.wall(3.4);
-    s.line(58, 20, 142, 20);
+    s.line(64, 20, 136, 20);
     s.arrow({100, 92}, {100, 52});
     s.arrow({76, 36}, {40, 36});
     s.arrow({124, 36}, {160, 36});
     s.dimension({154, 20}, {154, 44}, QStringLiteral("h"), {10, 0});
     s.dimension({82, 86}, {118, 86}, QStringLiteral("D0"), {34, 0});
-    s.text({112, 64}, QStringLiteral("w0"), 12);
+    s.text({134, 64}, QStringLiteral("w0"), 12);
     s.text({40, 70}, QStringLiteral("вытяжная"), 11);
 }
 
@@ -360,7 +382,7 @@ bool knownSketch(const QString& name)
     return sketches().count(name) > 0;
 }
 
-void drawSketch(QPainter& painter, const QString& name, const QRectF& box, qreal labelPx)
+void drawSketch(QPainter& painter, const QString& name, const QRectF& box, qreal labelPx, QList<SheetText>* labels)
 {
     const auto it = sketches().find(name);
     if (it == sketches().end())
@@ -373,7 +395,7 @@ void drawSketch(QPainter& painter, const QString& name, const QRectF& box, qreal
     painter.translate(box.center().x() - kCanvasWidth * scale / 2, box.center().y() - kCanvasHeight * scale / 2);
     painter.scale(scale, scale);
     // Labels are written for a nominal 13-unit size; keep them readable when the canvas shrinks.
-    Pen pen{painter, std::max(1.0, labelPx / (13 * scale))};
+    Pen pen{painter, std::max(1.0, labelPx / (13 * scale)), labels};
     it->second(pen);
     painter.restore();
 }
