@@ -46,7 +46,7 @@ TEST(HandlerGuard, ProgrammingErrorsAreToldInRussianWithDetailsOnStandardError)
         QString shown;
         const char* details;  // on standard error, or nullptr for nothing there
     } cases[] = {
-        {"conversion", [] { StrToInt(QStringLiteral("12a")); }, "'12a' is not a valid integer value", nullptr},
+        {"conversion", [] { textToInt(QStringLiteral("12a")); }, "'12a' is not a valid integer value", nullptr},
         {"floating-point fault", [] { throwDivisionByZero(); }, "Floating point division by zero", nullptr},
         {"grid", [] { throw GridError("Fixed row count must be less than row count"); },
          "Fixed row count must be less than row count", nullptr},
