@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <chrono>
@@ -18,6 +19,7 @@ std::filesystem::path programDir;
 void BM_StartUp(benchmark::State& state, const char* program)
 {
     const std::string path = (programDir / program).string();
+    double childCpuSeconds = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         char* args[] = {const_cast<char*>(path.c_str()), nullptr};
@@ -27,13 +29,19 @@ void BM_StartUp(benchmark::State& state, const char* program)
             return;
         }
         int status = 0;
-        waitpid(pid, &status, 0);
+        rusage usage{};
+        wait4(pid, &status, 0, &usage);
+        childCpuSeconds += static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
             state.SkipWithError("the program failed");
             return;
         }
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
+    // The processor time the started program used: on a busy machine the wall time mostly
+    // measures the wait for a processor.
+    state.counters["child_cpu_ms"] = benchmark::Counter(childCpuSeconds * 1000, benchmark::Counter::kAvgIterations);
 }
 
 }  // namespace

@@ -58,9 +58,16 @@ extra=("$@")
     printf "\n"
     next
   }
-  name == "BM_StartUp/bare_main_window" { bare = real; printf "start-up, bare main window             %9.1f ms\n", real; next }
-  name == "BM_StartUp/program" {
-    printf "start-up, the program                  %9.1f ms      ratio to the bare window     %.2f\n", real, bare ? real / bare : 0
+  # The started program''s own processor time is the last column; it stays meaningful when the
+  # machine is busy with other work and the wall time is mostly waiting.
+  name ~ /^BM_StartUp\/bare_main_window/ {
+    bare = real; bareCpu = $NF
+    printf "start-up, bare main window             %9.1f ms (%.1f ms CPU)\n", real, $NF
+    next
+  }
+  name ~ /^BM_StartUp\/program/ {
+    printf "start-up, the program                  %9.1f ms (%.1f ms CPU)   ratio to the bare window %.2f (CPU %.2f)\n", \
+      real, $NF, bare ? real / bare : 0, bareCpu ? $NF / bareCpu : 0
     next
   }
 '
