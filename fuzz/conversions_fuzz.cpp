@@ -20,7 +20,10 @@ bool converts(Convert convert, const QString& text, const QString& failure)
         convert();
         return true;
     } catch (const ConversionError& e) {
-        if (QString::fromUtf8(e.what()) != QLatin1Char('\'') + text + QLatin1Char('\'') + failure)
+        // what() is a C string: a typed NUL character ends the message there, as anywhere else
+        // such a message is shown.
+        const QString message = QLatin1Char('\'') + text + QLatin1Char('\'') + failure;
+        if (QString::fromUtf8(e.what()) != message.left(message.indexOf(QChar(0))))
             propertyBroken("a conversion error with another message");
         return false;
     }
