@@ -2,7 +2,8 @@
 # Installs what the build needs on a Debian machine; packages already present are left alone.
 set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libjpeg62-turbo-dev libgtest-dev
-          fonts-liberation fonts-dejavu-core xvfb xauth poppler-utils locales)
+          fonts-liberation fonts-dejavu-core xvfb xauth poppler-utils locales
+          qt6-translations-l10n desktop-file-utils)
 sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
 missing=()
