@@ -6,16 +6,18 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "ui/platform/message_box.h"
+
 namespace norvalis {
 
 void QtDialogs::showMessage(const QString& text)
 {
-    QMessageBox::information(parent_, QCoreApplication::applicationName(), text, QMessageBox::Ok);
+    makeMessageBox(parent_, QMessageBox::Information, QCoreApplication::applicationName(), text)->exec();
 }
 
 void QtDialogs::showError(const QString& text)
 {
-    QMessageBox::critical(parent_, QStringLiteral("Ошибка"), text, QMessageBox::Ok);
+    makeMessageBox(parent_, QMessageBox::Critical, QStringLiteral("Ошибка"), text)->exec();
 }
 
 std::optional<QString> QtDialogs::askSaveFileName(const QString& filter)
