@@ -6,6 +6,7 @@
 
 #include "engine/faults.h"
 #include "ui/main/main_window.h"
+#include "ui/main/ui_main_window.h"
 #include "ui/main/warning_dialog.h"
 #include "ui/platform/conversions.h"
 #include "ui/platform/dialogs.h"
@@ -28,8 +29,8 @@ Currency joinedPathLoss(const Network& net, int junction)
 
 void TF1::UpDown2Click()
 {
-    Edit12->setText(QString::number(UpDown2->position()));
-    const int b = StrToInt(Edit12->text());
+    ui_->Edit12->setText(QString::number(ui_->UpDown2->position()));
+    const int b = textToInt(ui_->Edit12->text());
     if (b > net_.CurrentBranch || b <= 0) {
         dialogs_.showMessage(QStringLiteral("У вас всего  ") + QString::number(net_.CurrentBranch) +
                              QStringLiteral("  ответвлений(-я)(-е)"));
@@ -37,12 +38,12 @@ void TF1::UpDown2Click()
     }
 
     const Currency branchLoss = net_.BranchLoss[b];
-    Label21->setText(CurrToStr(branchLoss));
+    ui_->Label21->setText(currencyText(branchLoss));
 
     const Currency joined = joinedPathLoss(net_, net_.BranchNextSection[b]);
     const Currency imbalance =
         Currency::fromValue(checkedDivide((branchLoss - joined).value() * 100.0L, joined.value()));
-    Label23->setText(CurrToStr(imbalance));
+    ui_->Label23->setText(currencyText(imbalance));
 
     if (imbalance > Currency{}) {
         // The branch resists more than the trunk: the trunk was chosen wrongly.
@@ -54,8 +55,8 @@ void TF1::UpDown2Click()
     } else if (imbalance < Currency{}) {
         const int last = net_.BranchFirstSection[b] + net_.BranchSectionCount[b] - 1;
         if (net_.Sections.contains(last) && net_.Sections[last].Diameter > net_.DiaphragmDiameter[b]) {
-            Label31->setText(QStringLiteral("НЕВЯЗКА = 0 ПРИ УСТАНОВКЕ ДИАФРАГМЫ , ДИАМЕТРОМ :  ") +
-                             CurrToStr(net_.DiaphragmDiameter[b]) + QStringLiteral("  mm  НА  УЧАСТКЕ № ") +
+            ui_->Label31->setText(QStringLiteral("НЕВЯЗКА = 0 ПРИ УСТАНОВКЕ ДИАФРАГМЫ , ДИАМЕТРОМ :  ") +
+                             currencyText(net_.DiaphragmDiameter[b]) + QStringLiteral("  mm  НА  УЧАСТКЕ № ") +
                              QString::number(last));
         }
     }

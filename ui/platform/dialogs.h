@@ -25,7 +25,7 @@ public:
     virtual bool askPrinter(QPrinter& printer) = 0;
 };
 
-// The real dialogs of the platform, parented to the given window.
+// The real dialogs, parented to the given window.
 class QtDialogs : public Dialogs {
 public:
     explicit QtDialogs(QWidget* parent = nullptr) : parent_(parent) {}
