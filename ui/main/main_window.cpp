@@ -43,6 +43,7 @@ TF1::TF1(Dialogs& dialogs, QWidget* parent)
     buildReferenceMenu();
     enterState(WorkflowState::Start);
     connectHandlers();
+    setUpMenusAndKeys();
 
     move(6, 1);
     // Large enough to show the grid and the branch strip whole.

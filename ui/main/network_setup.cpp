@@ -6,6 +6,7 @@
 #include "ui/platform/conversions.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/handler_guard.h"
+#include "ui/platform/keyboard.h"
 
 namespace norvalis {
 
@@ -60,7 +61,7 @@ void TF1::N4Click()
     net_.CalcMode = kBranchMode;
     net_.CurrentBranch += 1;
     enterState(WorkflowState::BranchChosen);
-    ui_->Edit3->setFocus();
+    takeTyping(ui_->Edit3);
     ui_->Edit6->setText(QString::number(net_.CurrentBranch));
     const int b = net_.CurrentBranch;
     const int headingRow = net_.LastSection - net_.BranchSectionCount[b] + 1 + b;
@@ -99,7 +100,7 @@ void TF1::confirmTrunk()
         enterState(WorkflowState::SetupRefused);
     } else {
         enterState(WorkflowState::FirstPass);
-        ui_->Edit18->setFocus();
+        takeTyping(ui_->Edit18);
     }
 }
 
@@ -132,9 +133,9 @@ void TF1::confirmBranch()
     net_.LastSection += n;
     net_.BranchNextSection[b] = j;
     enterState(WorkflowState::FirstPass);
-    ui_->Edit18->setFocus();
     ui_->Edit7->setText(currencyText(net_.Sections[j].Velocity));
     showBranchFirstSection(f);
+    takeTyping(ui_->Edit18);
 }
 
 void TF1::showBranchFirstSection(int f)
@@ -160,7 +161,7 @@ void TF1::RestartTrunk()
     ui_->StringGrid1->clearCells(col(ResultsColumn::Section), col(ResultsColumn::Material), kResultsHeadingRows);
     enterTrunkChoice();
     activateWindow();
-    ui_->Edit1->setFocus();
+    takeTyping(ui_->Edit1);
     ui_->Label19->clear();
     ui_->Label21->clear();
     ui_->Label23->clear();
