@@ -75,6 +75,18 @@ TEST_F(KeyboardTest, F10AndAltAloneOpenTheMenuAltWithAKeyDoesNot)
     }
 }
 
+TEST_F(KeyboardTest, MenusComeUpInTheWindowsNavyBoldFont)
+{
+    QTest::keyClick(ui().Edit1, Qt::Key_F10);
+    ASSERT_TRUE(fileMenu()->isVisible());
+    // Bold and navy like the window's captions, at the window's size.
+    EXPECT_TRUE(fileMenu()->font().bold());
+    EXPECT_EQ(fileMenu()->font().pixelSize(), 12);
+    EXPECT_EQ(fileMenu()->palette().color(QPalette::Active, QPalette::Text), QColor(0, 0, 128));
+    EXPECT_EQ(fileMenu()->palette().color(QPalette::Active, QPalette::ButtonText), QColor(0, 0, 128));
+    closeMenus();
+}
+
 TEST_F(KeyboardTest, TheTrunkCalculationIsChosenFromTheMenuByKeys)
 {
     ui().Edit1->setFocus();
