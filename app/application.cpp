@@ -4,6 +4,7 @@
 
 #include "ui/platform/dialogs.h"
 #include "ui/platform/handler_guard.h"
+#include "ui/platform/qt_translations.h"
 
 namespace norvalis {
 
@@ -12,6 +13,8 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
     // The title of plain message boxes, as the program's own name.
     setApplicationName(QStringLiteral("Norvalis"));
     setApplicationVersion(QStringLiteral(NORVALIS_VERSION));
+    // Before any window exists, so every standard button and dialog comes up in Russian.
+    InstallQtTranslations(*this);
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)

@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libjpeg62-turbo-dev libgtest-dev
           fonts-liberation fonts-dejavu-core xvfb xauth poppler-utils locales
-          libbenchmark-dev)
+          libbenchmark-dev qt6-translations-l10n desktop-file-utils dpkg-dev)
 sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
 missing=()

@@ -7,6 +7,8 @@
 #include "ui/main/ui_main_window.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/handler_guard.h"
+#include "ui/platform/scroll_and_stretch.h"
+#include "ui/platform/window_place.h"
 #include "ui/reference/kms_items.h"
 
 namespace norvalis {
@@ -43,10 +45,13 @@ TF1::TF1(Dialogs& dialogs, QWidget* parent)
     buildReferenceMenu();
     enterState(WorkflowState::Start);
     connectHandlers();
+    setUpMenusAndKeys();
 
-    move(6, 1);
-    // Large enough to show the grid and the branch strip whole.
-    resize(905, 712 + menuBar()->sizeHint().height());
+    // Large enough to show the grid and the branch strip whole, where the screen allows;
+    // otherwise the layout scrolls.
+    const QSize clientSize(905, 712);
+    scrollAndStretch(this, ui_->StringGrid1, clientSize);
+    keepWindowPlace(this, QRect(QPoint(6, 1), clientSize + QSize(0, menuBar()->sizeHint().height())));
 
     FormCreate();
 }

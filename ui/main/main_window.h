@@ -90,6 +90,7 @@ public:
 
 private:
     void setUpForm();
+    void setUpMenusAndKeys();
     void buildReferenceMenu();
     void connectHandlers();
     void connectOptionHandlers();
@@ -118,6 +119,8 @@ private:
     void secondPassStep(int s);
     void storeSecondPassCoefficients(int s);
     void showSecondPassSection(int c);
+    // The field of the correction chosen on the correction panel.
+    QWidget* correctionField() const;
     void closePath();
 
     // Velocity band.

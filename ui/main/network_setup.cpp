@@ -7,6 +7,7 @@
 #include "ui/platform/conversions.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/handler_guard.h"
+#include "ui/platform/keyboard.h"
 
 namespace norvalis {
 
@@ -51,7 +52,7 @@ void TF1::N4Click()
     net_.CalcMode = kBranchMode;
     net_.CurrentBranch += 1;
     enterState(WorkflowState::BranchChosen);
-    ui_->Edit3->setFocus();
+    takeTyping(ui_->Edit3);
     ui_->Edit6->setText(QString::number(net_.CurrentBranch));
     const int b = net_.CurrentBranch;
     if (const std::optional<int> headingRow = branchHeadingRow(net_, b))
@@ -83,7 +84,7 @@ void TF1::confirmTrunk()
         return;
     }
     enterState(WorkflowState::FirstPass);
-    ui_->Edit18->setFocus();
+    takeTyping(ui_->Edit18);
 }
 
 void TF1::confirmBranch()
@@ -102,9 +103,9 @@ void TF1::confirmBranch()
 
     applyBranchSetup(net_, setup);
     enterState(WorkflowState::FirstPass);
-    ui_->Edit18->setFocus();
     ui_->Edit7->setText(currencyText(net_.Sections[setup.junctionSection].Velocity));
     showBranchFirstSection(setup.firstSection);
+    takeTyping(ui_->Edit18);
 }
 
 void TF1::showBranchFirstSection(int f)
@@ -130,7 +131,7 @@ void TF1::RestartTrunk()
     ui_->StringGrid1->clearCells(col(ResultsColumn::Section), col(ResultsColumn::Material), kResultsHeadingRows);
     enterTrunkChoice();
     activateWindow();
-    ui_->Edit1->setFocus();
+    takeTyping(ui_->Edit1);
     ui_->Label19->clear();
     ui_->Label21->clear();
     ui_->Label23->clear();

@@ -9,6 +9,7 @@
 #include "ui/platform/conversions.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/handler_guard.h"
+#include "ui/platform/keyboard.h"
 
 namespace norvalis {
 
@@ -89,7 +90,6 @@ void TF1::firstPassStep()
 
     ui_->Edit18->clear();
     ui_->Edit19->clear();
-    ui_->Edit18->setFocus();
 
     if (s == net_.LastSection) {
         enterState(WorkflowState::VelocityBand);
@@ -98,6 +98,8 @@ void TF1::firstPassStep()
         teeButtonsFromTable(net_.SectionTeeKind[net_.CurrentSection]);
     }
     closingRefresh();
+    // The next flow, or the band's MIN once the flows are all in.
+    takeTyping(state_ == WorkflowState::FirstPass ? static_cast<QWidget*>(ui_->Edit18) : ui_->Edit8);
 }
 
 void TF1::closePath()
@@ -168,7 +170,6 @@ void TF1::showSecondPassSection(int c)
     } else {
         teeButtonsFromTable(net_.SectionTeeKind[c]);
     }
-    ui_->Edit11->setFocus();
 }
 
 void TF1::secondPassStep(int s)
@@ -176,12 +177,25 @@ void TF1::secondPassStep(int s)
     storeSecondPassCoefficients(s);
     ui_->StringGrid1->setCell(ResultsColumn::ZetaSum, gridRow(s), currencyText(net_.Sections[s].ZetaSum));
 
-    if (s == net_.LastSection)
+    const bool closing = s == net_.LastSection;
+    if (closing)
         closePath();
 
     moveToNextSection();
     showSecondPassSection(net_.CurrentSection);
     closingRefresh();
+    // Once the path is closed the user goes on to correct it; until then, the next Σξ.
+    takeTyping(closing ? correctionField() : ui_->Edit11);
+}
+
+QWidget* TF1::correctionField() const
+{
+    // The one the checked correction choice has switched on.
+    for (QWidget* field : {static_cast<QWidget*>(ui_->ComboBox1), static_cast<QWidget*>(ui_->Edit15),
+                           static_cast<QWidget*>(ui_->Edit17)})
+        if (field->isEnabled())
+            return field;
+    return ui_->Edit15;
 }
 
 void TF1::Button4Click()

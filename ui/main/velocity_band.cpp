@@ -3,6 +3,7 @@
 #include "ui/main/main_window.h"
 #include "ui/main/ui_main_window.h"
 #include "ui/platform/conversions.h"
+#include "ui/platform/keyboard.h"
 
 namespace norvalis {
 
@@ -38,6 +39,7 @@ void TF1::BitBtn2Click()
     // the tee side three ways: neither button for a section without one.
     refillSectionEditor(net_.CurrentSection, false);
     teeButtonsFromTable(net_.SectionTeeKind[net_.CurrentSection]);
+    takeTyping(ui_->Edit11);
 }
 
 }  // namespace norvalis

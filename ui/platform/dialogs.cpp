@@ -1,37 +1,85 @@
 #include "ui/platform/dialogs.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QStandardPaths>
+
+#include "ui/platform/message_box.h"
+#include "ui/platform/program_settings.h"
 
 namespace norvalis {
 
+namespace {
+
+constexpr char kFolderKey[] = "files/folder";
+
+// Where the file dialogs start: the folder of the last file saved or opened, else the user's
+// documents, never the folder the program happens to run in.
+QString startFolder()
+{
+    const QString last = ProgramSettings().value(kFolderKey).toString();
+    if (!last.isEmpty() && QFileInfo(last).isDir())
+        return last;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+// The extension of the filter's first pattern, "txt" for "TXTFiles (*.txt)"; empty when the
+// filter names none.
+QString firstExtension(const QString& filter)
+{
+    const qsizetype star = filter.indexOf(QStringLiteral("*."));
+    if (star < 0)
+        return QString();
+    qsizetype end = star + 2;
+    while (end < filter.size() && (filter[end].isLetterOrNumber() || filter[end] == u'_'))
+        ++end;
+    return filter.mid(star + 2, end - star - 2);
+}
+
+std::optional<QString> runFileDialog(QWidget* parent, QFileDialog::AcceptMode mode, const QString& filter)
+{
+    QFileDialog dialog(parent, QString(), startFolder(), filter);
+    dialog.setAcceptMode(mode);
+    if (mode == QFileDialog::AcceptSave) {
+        // A name typed without an extension gets the filter's, so the file shows up in the
+        // open dialog's list later.
+        dialog.setDefaultSuffix(firstExtension(filter));
+    } else {
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    const QString name = dialog.selectedFiles().constFirst();
+    ProgramSettings().setValue(kFolderKey, QFileInfo(name).absolutePath());
+    return name;
+}
+
+}  // namespace
+
 void QtDialogs::showMessage(const QString& text)
 {
-    QMessageBox::information(parent_, QCoreApplication::applicationName(), text, QMessageBox::Ok);
+    makeMessageBox(parent_, QMessageBox::Information, QCoreApplication::applicationName(), text)->exec();
 }
 
 void QtDialogs::showError(const QString& text)
 {
-    QMessageBox::critical(parent_, QStringLiteral("Ошибка"), text, QMessageBox::Ok);
+    makeMessageBox(parent_, QMessageBox::Critical, QStringLiteral("Ошибка"), text)->exec();
 }
 
 std::optional<QString> QtDialogs::askSaveFileName(const QString& filter)
 {
-    const QString name = QFileDialog::getSaveFileName(parent_, QString(), QString(), filter);
-    if (name.isEmpty())
-        return std::nullopt;
-    return name;
+    return runFileDialog(parent_, QFileDialog::AcceptSave, filter);
 }
 
 std::optional<QString> QtDialogs::askOpenFileName(const QString& filter)
 {
-    const QString name = QFileDialog::getOpenFileName(parent_, QString(), QString(), filter);
-    if (name.isEmpty())
-        return std::nullopt;
-    return name;
+    return runFileDialog(parent_, QFileDialog::AcceptOpen, filter);
 }
 
 bool QtDialogs::askPrinter(QPrinter& printer)

@@ -45,6 +45,10 @@ void Panel::setColor(PanelColor color)
     const QColor c = colorOf(color);
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         p.setColor(group, QPalette::Window, c);
+    // A switched-off panel still shows which radio button and check box are ticked: the dot
+    // and the tick are drawn in the disabled text colour, which the system makes nearly as
+    // pale as the indicator behind it.
+    p.setColor(QPalette::Disabled, QPalette::Text, QColor(Qt::black));
     setPalette(p);
 }
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -15,6 +16,7 @@
 #include "ui/reference/jpeg_decoder.h"
 #include "ui/reference/kms_items.h"
 #include "ui/reference/picture_box.h"
+#include "ui/reference/picture_files.h"
 
 namespace norvalis {
 
@@ -61,7 +63,10 @@ void setResultText(QLabel* label, const QString& text)
 }  // namespace
 
 TTabl::TTabl(const Network& net, Dialogs& dialogs, QWidget* parent)
-    : QWidget(parent, Qt::Window), net_(net), dialogs_(dialogs)
+    : QWidget(parent, Qt::Window),
+      net_(net),
+      dialogs_(dialogs),
+      pictureFolders_(StandardPictureFolders(QCoreApplication::applicationDirPath()))
 {
     setObjectName(QStringLiteral("Tabl"));
     setWindowTitle(QStringLiteral("КМС"));
@@ -139,7 +144,7 @@ void TTabl::showAndSize(const KmsItem& item)
 void TTabl::loadPicture(const KmsItem& item)
 {
     // Decoded completely before it replaces anything, so a bad file leaves the old picture.
-    Image1->setPicture(LoadJpegFile(QString::fromLatin1(item.fileName)));
+    Image1->setPicture(LoadJpegFile(LocatePicture(QString::fromLatin1(item.fileName), pictureFolders_)));
 }
 
 void TTabl::showPictureItem(const char* name)

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include <QStringList>
 #include <QWidget>
 
 #include "engine/network.h"
@@ -17,8 +18,9 @@ class Panel;
 class PictureBox;
 struct KmsItem;
 
-// The local-resistance reference window: a picture of a coefficient table, loaded by bare file
-// name from the working directory, and for two items a calculator strip under it. Hidden when
+// The local-resistance reference window: a picture of a coefficient table, loaded by file name
+// from the working directory or else from the program's picture folders, and for two items a
+// calculator strip under it. Hidden when
 // closed; it only reads the network.
 class TTabl : public QWidget {
     Q_OBJECT
@@ -44,6 +46,10 @@ public:
 
     // The calculator's OK.
     void BitBtn1Click();
+
+    // The folders searched after the working directory; at first those beside and under the
+    // program (see StandardPictureFolders).
+    void setPictureFolders(const QStringList& folders) { pictureFolders_ = folders; }
 
     // The window's outer size, frame included, as the menu items set it.
     QSize outerSize() const;
@@ -76,6 +82,7 @@ private:
 
     const Network& net_;
     Dialogs& dialogs_;
+    QStringList pictureFolders_;
 };
 
 }  // namespace norvalis

@@ -254,8 +254,8 @@ TEST_F(StartState, CaptionsAreWholeAndControlsStayInsideTheirPanels)
                 << p->objectName().toStdString() << " / " << w->objectName().toStdString();
         }
     }
-    // The grid and the branch strip are shown whole in the window as it opens.
-    const QRect client = F1().centralWidget()->rect();
+    // The grid and the branch strip lie whole in the layout, which scrolls when the screen is smaller.
+    const QRect client = ui().StringGrid1->parentWidget()->rect();
     EXPECT_TRUE(client.contains(ui().StringGrid1->geometry()));
     EXPECT_TRUE(client.contains(ui().Label31->geometry()));
 }

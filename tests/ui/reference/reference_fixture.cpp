@@ -17,6 +17,8 @@ void ReferenceWindowTest::SetUp()
     for (std::size_t i = 0; i < KmsItems.size(); ++i)
         writeBytes(QString::fromLatin1(KmsItems[i].fileName), jpegBytes(fixtureSize(static_cast<int>(i))));
     window = std::make_unique<TTabl>(net, dialogs);
+    // Only the test's folder: the pictures the build draws beside this program stay out of it.
+    window->setPictureFolders({});
 }
 
 void ReferenceWindowTest::TearDown()

@@ -19,7 +19,7 @@ namespace norvalis::testing {
 
 // A reference window over a small network, started in a temporary folder that holds a
 // picture under each item's file name; picture i is (40 + i) × (30 + i) pixels, so its size
-// tells which file was loaded.
+// tells which file was loaded. The window looks for pictures in the working directory only.
 class ReferenceWindowTest : public ::testing::Test {
 protected:
     void SetUp() override;

@@ -1,0 +1,232 @@
+// The main window from the keyboard alone: the menu keys, the file commands' shortcuts, Enter,
+// and where the focus goes after every step of a calculation.
+#include <functional>
+
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include "tests/ui/main/calculation_driver.h"
+
+namespace norvalis::testing {
+namespace {
+
+class KeyboardTest : public CalculationTest {
+protected:
+    KeyboardTest()
+    {
+        F1().activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&F1()));
+    }
+
+    // Where the keys go now.
+    QWidget* focused() { return QApplication::focusWidget(); }
+    // Types at the focus, as the user does without touching the mouse.
+    void typeHere(const QString& keys)
+    {
+        ASSERT_NE(focused(), nullptr);
+        QTest::keyClicks(focused(), keys);
+    }
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        ASSERT_NE(focused(), nullptr);
+        QTest::keyClick(focused(), key, modifiers);
+    }
+    QLineEdit* focusedField() { return qobject_cast<QLineEdit*>(focused()); }
+    QMenu* fileMenu() { return F1().menuBar()->findChild<QMenu*>(QStringLiteral("fileMenu")); }
+    void closeMenus()
+    {
+        while (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+    }
+};
+
+TEST_F(KeyboardTest, F10AndAltAloneOpenTheMenuAltWithAKeyDoesNot)
+{
+    const struct {
+        const char* what;
+        std::function<void(QWidget*)> keys;
+        bool opens;
+    } cases[] = {
+        {"Alt alone",
+         [](QWidget* w) {
+             QTest::keyPress(w, Qt::Key_Alt, Qt::AltModifier);
+             QTest::keyRelease(w, Qt::Key_Alt, Qt::NoModifier);
+         },
+         true},
+        {"Alt with a letter",
+         [](QWidget* w) {
+             QTest::keyPress(w, Qt::Key_Alt, Qt::AltModifier);
+             QTest::keyClick(w, Qt::Key_X, Qt::AltModifier);
+             QTest::keyRelease(w, Qt::Key_Alt, Qt::NoModifier);
+         },
+         false},
+        {"Shift+F10", [](QWidget* w) { QTest::keyClick(w, Qt::Key_F10, Qt::ShiftModifier); }, false},
+        {"F10", [](QWidget* w) { QTest::keyClick(w, Qt::Key_F10); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui().Edit1->setFocus();
+        c.keys(ui().Edit1);
+        EXPECT_EQ(fileMenu()->isVisible(), c.opens);
+        EXPECT_EQ(F1().menuBar()->activeAction() == fileMenu()->menuAction(), c.opens);
+        closeMenus();
+    }
+}
+
+TEST_F(KeyboardTest, MenusComeUpInTheWindowsNavyBoldFont)
+{
+    QTest::keyClick(ui().Edit1, Qt::Key_F10);
+    ASSERT_TRUE(fileMenu()->isVisible());
+    // Bold and navy like the window's captions, at the window's size.
+    EXPECT_TRUE(fileMenu()->font().bold());
+    EXPECT_EQ(fileMenu()->font().pixelSize(), 12);
+    EXPECT_EQ(fileMenu()->palette().color(QPalette::Active, QPalette::Text), QColor(0, 0, 128));
+    EXPECT_EQ(fileMenu()->palette().color(QPalette::Active, QPalette::ButtonText), QColor(0, 0, 128));
+    closeMenus();
+}
+
+TEST_F(KeyboardTest, TheTrunkCalculationIsChosenFromTheMenuByKeys)
+{
+    ui().Edit1->setFocus();
+    typeHere("3");
+    press(Qt::Key_Tab);
+    ASSERT_EQ(focused(), ui().Edit2);
+    typeHere("5");
+
+    press(Qt::Key_F10);
+    // The file menu is open; the arrow moves to the calculation kind, Enter takes its first item.
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Right);
+    QMenu* kind = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(kind, nullptr);
+    EXPECT_EQ(kind->menuAction(), ui().N1);
+    QTest::keyClick(kind, Qt::Key_Down);
+    QTest::keyClick(kind, Qt::Key_Return);
+
+    EXPECT_EQ(F1().workflowState(), WorkflowState::TrunkChosen);
+    EXPECT_TRUE(ui().BitBtn1->isEnabled());
+}
+
+TEST_F(KeyboardTest, FileCommandsHaveTheirShortcutsAndKeepTheirCaptions)
+{
+    const struct {
+        QAction* MainControls::*command;
+        const char* caption;
+        Qt::Key key;
+    } cases[] = {
+        {&MainControls::N5, "Сохранить", Qt::Key_S},
+        {&MainControls::N6, "Открыть", Qt::Key_O},
+        {&MainControls::N20, "Печать", Qt::Key_P},
+        {&MainControls::N24, "Выход", Qt::Key_Q},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        QAction* command = ui().*c.command;
+        EXPECT_EQ(command->text(), QString::fromUtf8(c.caption));
+        EXPECT_EQ(command->shortcut(), QKeySequence(Qt::CTRL | c.key));
+    }
+
+    // Pressed in a field: the dialogs (cancelled here) come up, and Ctrl+Q closes the window.
+    ui().Edit1->setFocus();
+    press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(dialogs.lastSaveFilter, QStringLiteral("TXTFiles (*.txt)"));
+    press(Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(dialogs.lastOpenFilter, QStringLiteral("TXT_Files (*.txt)"));
+    press(Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(dialogs.printDialogsShown, 1);
+    press(Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(F1().isVisible());
+}
+
+TEST_F(KeyboardTest, EnterPressesTheFocusedButton)
+{
+    typeInto(ui().Edit1, "2");
+    typeInto(ui().Edit2, "2");
+    ASSERT_TRUE(trigger(ui().N2));
+
+    ui().RadioButton2->setFocus();
+    press(Qt::Key_Return);
+    EXPECT_TRUE(ui().RadioButton2->isChecked());
+
+    ui().BitBtn1->setFocus();
+    press(Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(F1().workflowState(), WorkflowState::FirstPass);
+}
+
+// A trunk of two sections typed from start to close without the mouse: every step leaves the
+// focus in the next field to type, with its text selected so the keys replace it.
+TEST_F(KeyboardTest, AWholeTrunkFromTheKeyboardTheFocusFollowingEveryStep)
+{
+    ui().Edit1->setFocus();
+    typeHere("2");
+    press(Qt::Key_Tab);
+    typeHere("2");
+    ASSERT_TRUE(trigger(ui().N2));
+    ui().BitBtn1->setFocus();
+    press(Qt::Key_Return);
+
+    // First pass: the flow field, its "0" replaced by what is typed.
+    ASSERT_EQ(focused(), ui().Edit18);
+    typeHere("1000");
+    press(Qt::Key_Tab);
+    ASSERT_EQ(focused(), ui().Edit19);
+    typeHere("10");
+    press(Qt::Key_Return);
+    EXPECT_EQ(cell(2, 2), "1000");
+    EXPECT_EQ(cell(3, 2), "10");
+
+    ASSERT_EQ(focused(), ui().Edit18);
+    EXPECT_EQ(ui().Edit18->text(), "0");
+    EXPECT_EQ(ui().Edit18->selectedText(), "0");
+    typeHere("800");
+    press(Qt::Key_Tab);
+    typeHere("5");
+    press(Qt::Key_Return);
+    EXPECT_EQ(cell(2, 3), "800");
+    EXPECT_EQ(cell(3, 3), "5");
+
+    // The band: MIN first, Enter in MAX sizes the path.
+    ASSERT_EQ(focused(), ui().Edit8);
+    typeHere("2");
+    press(Qt::Key_Tab);
+    ASSERT_EQ(focused(), ui().Edit7);
+    typeHere("8");
+    press(Qt::Key_Return);
+    EXPECT_EQ(F1().workflowState(), WorkflowState::SecondPass);
+
+    // Second pass: Σξ of each section, its shown value selected.
+    ASSERT_EQ(focused(), ui().Edit11);
+    EXPECT_EQ(ui().Edit11->selectedText(), ui().Edit11->text());
+    typeHere("2");
+    press(Qt::Key_Return);
+    ASSERT_EQ(focused(), ui().Edit11);
+    EXPECT_EQ(ui().Edit11->selectedText(), ui().Edit11->text());
+    typeHere("3");
+    press(Qt::Key_Return);
+
+    // Closed: on to the correction, in the field its choice has switched on (the velocity).
+    EXPECT_EQ(F1().workflowState(), WorkflowState::PathClosed);
+    EXPECT_EQ(cell(8, 2), "2");
+    EXPECT_EQ(cell(8, 3), "3");
+    EXPECT_EQ(focused(), ui().Edit15);
+    EXPECT_EQ(ui().Edit15->selectedText(), ui().Edit15->text());
+    EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
+}
+
+TEST_F(KeyboardTest, AFieldClickedIntoSelectsItsWholeText)
+{
+    setupTrunk(2, 2);
+    typeInto(ui().Edit19, "5");
+    ui().Edit1->setFocus();
+
+    QTest::mouseClick(ui().Edit19, Qt::LeftButton, {}, QPoint(ui().Edit19->width() - 4, ui().Edit19->height() / 2));
+    QApplication::processEvents();
+    ASSERT_EQ(focused(), ui().Edit19);
+    typeHere("12");
+
+    EXPECT_EQ(ui().Edit19->text(), "12");
+}
+
+}  // namespace
+}  // namespace norvalis::testing

@@ -1,0 +1,114 @@
+// The toolkit's own save and open dialogs, driven from the keyboard as a user would.
+#include <functional>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "ui/platform/dialogs.h"
+#include "ui/platform/program_settings.h"
+
+namespace norvalis {
+namespace {
+
+class FileDialogsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(settingsFolder_.isValid() && folder.isValid() && otherFolder.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder_.path());
+        ProgramSettings().clear();
+    }
+
+    // Answers the next file dialog: notes the folder it starts in, puts the name into its name
+    // field and presses Enter; with no name, presses Escape.
+    void answerNextDialog(const QString& typed)
+    {
+        QTimer::singleShot(0, [this, typed] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            startedIn = dialog->directory().absolutePath();
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(name, nullptr);
+            if (typed.isEmpty()) {
+                QTest::keyClick(name, Qt::Key_Escape);
+                return;
+            }
+            // Typed in one go: the test keyboard has Latin keys only.
+            name->setText(typed);
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+    }
+
+    static void touch(const QString& path)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+
+    QTemporaryDir folder;
+    QTemporaryDir otherFolder;
+    QString startedIn;
+
+private:
+    QTemporaryDir settingsFolder_;
+};
+
+TEST_F(FileDialogsTest, SaveAddsTheFiltersExtensionOnlyWhenTheNameHasNone)
+{
+    const struct {
+        const char* typed;
+        const char* chosen;
+    } cases[] = {
+        {"сеть 1", "сеть 1.txt"},
+        {"сеть 2.txt", "сеть 2.txt"},
+        {"сеть 3.dat", "сеть 3.dat"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        QtDialogs dialogs;
+        answerNextDialog(QDir(folder.path()).filePath(QString::fromUtf8(c.typed)));
+        const std::optional<QString> chosen = dialogs.askSaveFileName(QStringLiteral("TXTFiles (*.txt)"));
+        ASSERT_TRUE(chosen.has_value());
+        EXPECT_EQ(*chosen, QDir(folder.path()).filePath(QString::fromUtf8(c.chosen)));
+    }
+}
+
+TEST_F(FileDialogsTest, BothDialogsStartInTheFolderLastUsedAlsoInTheNextRun)
+{
+    touch(QDir(otherFolder.path()).filePath(QStringLiteral("старая.txt")));
+    {
+        QtDialogs dialogs;
+        answerNextDialog(QDir(folder.path()).filePath(QStringLiteral("новая")));
+        ASSERT_TRUE(dialogs.askSaveFileName(QStringLiteral("TXTFiles (*.txt)")).has_value());
+
+        answerNextDialog(QString());
+        EXPECT_FALSE(dialogs.askOpenFileName(QStringLiteral("TXT_Files (*.txt)")).has_value());
+        EXPECT_EQ(startedIn, folder.path());
+    }
+    {
+        // The next run: opening a file elsewhere moves the start there, for saving too.
+        QtDialogs dialogs;
+        answerNextDialog(QDir(otherFolder.path()).filePath(QStringLiteral("старая.txt")));
+        const std::optional<QString> opened = dialogs.askOpenFileName(QStringLiteral("TXT_Files (*.txt)"));
+        EXPECT_EQ(startedIn, folder.path());
+        ASSERT_TRUE(opened.has_value());
+        EXPECT_EQ(*opened, QDir(otherFolder.path()).filePath(QStringLiteral("старая.txt")));
+    }
+    {
+        QtDialogs dialogs;
+        answerNextDialog(QDir(otherFolder.path()).filePath(QStringLiteral("ещё")));
+        ASSERT_TRUE(dialogs.askSaveFileName(QStringLiteral("TXTFiles (*.txt)")).has_value());
+        EXPECT_EQ(startedIn, otherFolder.path());
+    }
+}
+
+}  // namespace
+}  // namespace norvalis

@@ -1,0 +1,24 @@
+#include "ui/platform/message_box.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+namespace norvalis {
+namespace {
+
+TEST(MessageBox, AShortErrorStillLeavesRoomForTheWholeTitle)
+{
+    // Without the reserve the toolkit makes this box about 100 pixels wide: a title bar's
+    // buttons and icon alone take more than that.
+    const auto box = makeMessageBox(nullptr, QMessageBox::Critical, QStringLiteral("Ошибка"), QStringLiteral("x"));
+    box->show();
+    QApplication::processEvents();
+    EXPECT_GE(box->width(), 200);
+    // The text is what it was, on one line.
+    EXPECT_EQ(box->text(), QStringLiteral("x"));
+    EXPECT_EQ(box->windowTitle(), QStringLiteral("Ошибка"));
+    EXPECT_LT(box->height(), 150);
+}
+
+}  // namespace
+}  // namespace norvalis

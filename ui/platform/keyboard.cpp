@@ -1,0 +1,177 @@
+#include "ui/platform/keyboard.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPointer>
+#include <QTimer>
+
+namespace norvalis {
+
+namespace {
+
+bool isEnter(const QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+           && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+QLineEdit* textOf(QWidget* field)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(field))
+        return edit;
+    if (auto* list = qobject_cast<QComboBox*>(field))
+        return list->lineEdit();
+    return nullptr;
+}
+
+class SelectOnFocus : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn) {
+            // A click places the cursor after the focus arrives; selecting once the click is
+            // over keeps the selection.
+            QPointer<QLineEdit> edit = static_cast<QLineEdit*>(watched);
+            QTimer::singleShot(0, edit, [edit] {
+                if (edit && edit->hasFocus())
+                    edit->selectAll();
+            });
+        }
+        return false;
+    }
+};
+
+class EnterPresses : public QObject {
+public:
+    EnterPresses(QObject* parent, QAbstractButton* button) : QObject(parent), button_(button) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (!isEnter(event))
+            return false;
+        if (button_ && button_->isEnabled())
+            button_->click();
+        return true;
+    }
+
+private:
+    QPointer<QAbstractButton> button_;
+};
+
+class EnterPressesFocused : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!isEnter(event))
+            return false;
+        static_cast<QAbstractButton*>(watched)->click();
+        return true;
+    }
+};
+
+class MenuKeys : public QObject {
+public:
+    explicit MenuKeys(QMenuBar* menuBar) : QObject(menuBar), menuBar_(menuBar) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::MouseButtonPress)
+            return false;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || widget->window() != menuBar_->window()) {
+            return false;
+        }
+        if (type == QEvent::MouseButtonPress) {
+            altAlone_ = false;
+            return false;
+        }
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->isAutoRepeat())
+            return false;
+        if (type == QEvent::KeyPress) {
+            // The same press comes here once for each widget it travels up through.
+            altAlone_ = key->key() == Qt::Key_Alt;
+            if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::NoModifier) {
+                openFirstMenu();
+                return true;
+            }
+            return false;
+        }
+        if (key->key() == Qt::Key_Alt && altAlone_) {
+            altAlone_ = false;
+            openFirstMenu();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    void openFirstMenu()
+    {
+        for (QAction* menu : menuBar_->actions()) {
+            if (menu->isVisible() && !menu->isSeparator()) {
+                menuBar_->setFocus(Qt::ShortcutFocusReason);
+                menuBar_->setActiveAction(menu);
+                return;
+            }
+        }
+    }
+
+    QMenuBar* menuBar_;
+    bool altAlone_ = false;
+};
+
+}  // namespace
+
+void selectTextOnFocus(QWidget* root)
+{
+    auto* filter = new SelectOnFocus(root);
+    for (QLineEdit* edit : root->findChildren<QLineEdit*>())
+        edit->installEventFilter(filter);
+}
+
+void takeTyping(QWidget* field)
+{
+    field->setFocus(Qt::OtherFocusReason);
+    if (QLineEdit* edit = textOf(field))
+        edit->selectAll();
+}
+
+void pressOnEnter(QWidget* field, QAbstractButton* button)
+{
+    auto* filter = new EnterPresses(field, button);
+    field->installEventFilter(filter);
+    if (QLineEdit* edit = textOf(field); edit && edit != field)
+        edit->installEventFilter(filter);
+}
+
+void pressFocusedButtonOnEnter(QWidget* root)
+{
+    auto* filter = new EnterPressesFocused(root);
+    for (QAbstractButton* button : root->findChildren<QAbstractButton*>())
+        button->installEventFilter(filter);
+}
+
+void openMenuFromKeyboard(QMenuBar* menuBar)
+{
+    // The keys go to whichever control has the focus, so the whole application is watched.
+    qApp->installEventFilter(new MenuKeys(menuBar));
+}
+
+}  // namespace norvalis

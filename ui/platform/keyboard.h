@@ -1,0 +1,29 @@
+#pragma once
+
+class QAbstractButton;
+class QMenuBar;
+class QWidget;
+
+namespace norvalis {
+
+// Working from the keyboard alone.
+
+// Every text field under root (editable lists included) selects its whole text when it takes
+// the focus, however it gets it, so typing replaces a pre-filled "0" instead of adding to it.
+void selectTextOnFocus(QWidget* root);
+
+// Gives the field the focus with its whole text selected, also when it already had the focus
+// and its text has just been rewritten.
+void takeTyping(QWidget* field);
+
+// Enter or Return in the field presses the button, when the button is enabled.
+void pressOnEnter(QWidget* field, QAbstractButton* button);
+
+// Enter or Return presses whichever button under root has the focus, as Space does.
+void pressFocusedButtonOnEnter(QWidget* root);
+
+// F10, or Alt pressed and released on its own, opens the first menu of the bar while the
+// window holding it is active; the arrow keys then move through the menus.
+void openMenuFromKeyboard(QMenuBar* menuBar);
+
+}  // namespace norvalis
