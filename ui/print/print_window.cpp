@@ -69,7 +69,8 @@ Tpechka::Tpechka(NetworkKind kindAtStart, QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("pechka"));
     setWindowTitle(QStringLiteral("Печать"));
-    setFont(reportFont(11, false));
+    // The page's own face is set on first show (see showEvent): measuring it now would load a
+    // font file at start-up for a window that may never be shown.
     const QColor pageColour = palette().color(QPalette::Light);  // white in the standard scheme
     QPalette pal = palette();
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
@@ -106,6 +107,15 @@ Tpechka::Tpechka(NetworkKind kindAtStart, QWidget* parent) : QWidget(parent)
 }
 
 Tpechka::~Tpechka() = default;
+
+void Tpechka::showEvent(QShowEvent* event)
+{
+    if (!pageFontSet_) {
+        pageFontSet_ = true;
+        setFont(reportFont(11, false));
+    }
+    QWidget::showEvent(event);
+}
 
 void Tpechka::setKind(NetworkKind kind)
 {

@@ -64,6 +64,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void showPictureItem(const char* name);
@@ -76,6 +77,7 @@ private:
 
     const Network& net_;
     Dialogs& dialogs_;
+    bool boldLabelsSized_ = false;
 };
 
 }  // namespace norvalis
