@@ -50,7 +50,7 @@ private:
 
     // Everything that is printed, laid out from the window's client origin.
     QWidget* page_ = nullptr;
-    bool pageFontSet_ = false;
+    bool pageLaidOut_ = false;
 };
 
 }  // namespace norvalis
