@@ -43,7 +43,6 @@ QLabel* makeLabel(QWidget* parent, const QString& text, int x, int y, int pixels
         pal.setColor(group, QPalette::WindowText, colour);
     label->setPalette(pal);
     label->move(x, y);
-    label->adjustSize();
     return label;
 }
 
@@ -69,7 +68,8 @@ Tpechka::Tpechka(NetworkKind kindAtStart, QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("pechka"));
     setWindowTitle(QStringLiteral("Печать"));
-    setFont(reportFont(11, false));
+    // The page's own face and the labels' sizes are set on first show (see showEvent): measuring
+    // text now would load fonts at start-up for a window that may never be shown.
     const QColor pageColour = palette().color(QPalette::Light);  // white in the standard scheme
     QPalette pal = palette();
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
@@ -102,15 +102,27 @@ Tpechka::Tpechka(NetworkKind kindAtStart, QWidget* parent) : QWidget(parent)
     Label6 = makeLabel(page_, QStringLiteral("Па"), 608, 656, 13, kNavy);
 
     setKind(kindAtStart);
-    page_->resize(page_->childrenRect().bottomRight().x() + 8, page_->childrenRect().bottomRight().y() + 8);
 }
 
 Tpechka::~Tpechka() = default;
 
+void Tpechka::showEvent(QShowEvent* event)
+{
+    if (!pageLaidOut_) {
+        pageLaidOut_ = true;
+        setFont(reportFont(11, false));
+        for (QLabel* label : {Label1, Label2, Label3, Label4, Label5, Label6})
+            label->adjustSize();
+        page_->resize(page_->childrenRect().bottomRight().x() + 8, page_->childrenRect().bottomRight().y() + 8);
+    }
+    QWidget::showEvent(event);
+}
+
 void Tpechka::setKind(NetworkKind kind)
 {
     Label2->setText(kind == NetworkKind::Exhaust ? QStringLiteral("ВЫТЯЖНОЙ") : QStringLiteral("ПРИТОЧНОЙ"));
-    Label2->adjustSize();
+    if (pageLaidOut_)
+        Label2->adjustSize();
 }
 
 int Tpechka::rowsPerPage() const
@@ -131,7 +143,8 @@ void Tpechka::fill(const StringGrid& results, const QString& networkTotal, Netwo
         for (int c = 1; c < kColumns; ++c)
             StringGrid1->setCell(c, r, results.cell(c, r));
     Label5->setText(networkTotal);
-    Label5->adjustSize();
+    if (pageLaidOut_)
+        Label5->adjustSize();
     setKind(kind);
 }
 

@@ -37,6 +37,9 @@ public:
     QLabel* Label5 = nullptr;  // the network total
     QLabel* Label6 = nullptr;  // "Па"
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void setKind(NetworkKind kind);
     void fill(const StringGrid& results, const QString& networkTotal, NetworkKind kind);
@@ -47,6 +50,7 @@ private:
 
     // Everything that is printed, laid out from the window's client origin.
     QWidget* page_ = nullptr;
+    bool pageLaidOut_ = false;
 };
 
 }  // namespace norvalis

@@ -30,10 +30,16 @@ const KmsItem& kmsItem(const char* name)
     throw std::logic_error("no such reference item");
 }
 
-QLabel* makeLabel(QWidget* parent, const QString& text, int x, int y)
+QLabel* placeLabel(QWidget* parent, const QString& text, int x, int y)
 {
     auto* label = new QLabel(text, parent);
     label->move(x, y);
+    return label;
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& text, int x, int y)
+{
+    QLabel* label = placeLabel(parent, text, x, y);
     label->adjustSize();
     return label;
 }
@@ -84,17 +90,18 @@ TTabl::TTabl(const Network& net, Dialogs& dialogs, QWidget* parent)
     Label2 = makeLabel(Panel1, QString(), 184, 16);
     Label3 = makeLabel(Panel1, QStringLiteral("Значение"), 328, 16);
     // The heading ξo: the Greek letter large and green, with a small index.
-    Label4 = makeLabel(Panel1, QStringLiteral("ξ"), 408, 8);
+    // The bold labels are sized on first show (see showEvent): measuring them now would load
+    // the bold face at start-up for a window that may never be shown.
+    Label4 = placeLabel(Panel1, QStringLiteral("ξ"), 408, 8);
     setBold(Label4, 24);
     setTextColor(Label4, Qt::darkGreen);
-    Label4->adjustSize();
     Label5 = makeLabel(Panel1, QStringLiteral("o"), 416, 24);
     QFont indexFont = Label5->font();
     indexFont.setPixelSize(10);
     Label5->setFont(indexFont);
     Label5->adjustSize();
-    Label6 = makeLabel(Panel1, QString(), 293, 40);
-    Label7 = makeLabel(Panel1, QString(), 408, 40);
+    Label6 = placeLabel(Panel1, QString(), 293, 40);
+    Label7 = placeLabel(Panel1, QString(), 408, 40);
     for (QLabel* result : {Label6, Label7}) {
         setBold(result);
         setTextColor(result, QColor(128, 0, 0));
@@ -120,6 +127,16 @@ TTabl::~TTabl() = default;
 QSize TTabl::outerSize() const
 {
     return frameGeometry().size();
+}
+
+void TTabl::showEvent(QShowEvent* event)
+{
+    if (!boldLabelsSized_) {
+        boldLabelsSized_ = true;
+        for (QLabel* label : {Label4, Label6, Label7})
+            label->adjustSize();
+    }
+    QWidget::showEvent(event);
 }
 
 void TTabl::resizeEvent(QResizeEvent* event)

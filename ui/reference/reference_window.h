@@ -70,6 +70,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void showPictureItem(const char* name);
@@ -83,6 +84,7 @@ private:
     const Network& net_;
     Dialogs& dialogs_;
     QStringList pictureFolders_;
+    bool boldLabelsSized_ = false;
 };
 
 }  // namespace norvalis
