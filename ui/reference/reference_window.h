@@ -77,7 +77,7 @@ private:
 
     const Network& net_;
     Dialogs& dialogs_;
-    bool boldLabelsSized_ = false;
+    bool labelsSized_ = false;
 };
 
 }  // namespace norvalis
