@@ -37,13 +37,6 @@ QLabel* placeLabel(QWidget* parent, const QString& text, int x, int y)
     return label;
 }
 
-QLabel* makeLabel(QWidget* parent, const QString& text, int x, int y)
-{
-    QLabel* label = placeLabel(parent, text, x, y);
-    label->adjustSize();
-    return label;
-}
-
 void setTextColor(QLabel* label, const QColor& color)
 {
     QPalette palette = label->palette();
@@ -86,28 +79,27 @@ TTabl::TTabl(const Network& net, Dialogs& dialogs, QWidget* parent)
     Panel1->setGeometry(0, 248, 561, 73);
     Panel1->hide();
 
-    Label1 = makeLabel(Panel1, QStringLiteral("Текущее значение  Fo/F1 ="), 16, 16);
-    Label2 = makeLabel(Panel1, QString(), 184, 16);
-    Label3 = makeLabel(Panel1, QStringLiteral("Значение"), 328, 16);
+    Label1 = placeLabel(Panel1, QStringLiteral("Текущее значение  Fo/F1 ="), 16, 16);
+    Label2 = placeLabel(Panel1, QString(), 184, 16);
+    Label3 = placeLabel(Panel1, QStringLiteral("Значение"), 328, 16);
     // The heading ξo: the Greek letter large and green, with a small index.
-    // The bold labels are sized on first show (see showEvent): measuring them now would load
-    // the bold face at start-up for a window that may never be shown.
+    // The labels are sized on first show (see showEvent): measuring their text now would load
+    // fonts at start-up for a window that may never be shown.
     Label4 = placeLabel(Panel1, QStringLiteral("ξ"), 408, 8);
     setBold(Label4, 24);
     setTextColor(Label4, Qt::darkGreen);
-    Label5 = makeLabel(Panel1, QStringLiteral("o"), 416, 24);
+    Label5 = placeLabel(Panel1, QStringLiteral("o"), 416, 24);
     QFont indexFont = Label5->font();
     indexFont.setPixelSize(10);
     Label5->setFont(indexFont);
-    Label5->adjustSize();
     Label6 = placeLabel(Panel1, QString(), 293, 40);
     Label7 = placeLabel(Panel1, QString(), 408, 40);
     for (QLabel* result : {Label6, Label7}) {
         setBold(result);
         setTextColor(result, QColor(128, 0, 0));
     }
-    Label8 = makeLabel(Panel1, QStringLiteral("α ="), 40, 32);
-    Label9 = makeLabel(Panel1, QStringLiteral("o"), 136, 32);
+    Label8 = placeLabel(Panel1, QStringLiteral("α ="), 40, 32);
+    Label9 = placeLabel(Panel1, QStringLiteral("o"), 136, 32);
 
     ComboBox1 = new QComboBox(Panel1);
     ComboBox1->setEditable(true);
@@ -131,9 +123,9 @@ QSize TTabl::outerSize() const
 
 void TTabl::showEvent(QShowEvent* event)
 {
-    if (!boldLabelsSized_) {
-        boldLabelsSized_ = true;
-        for (QLabel* label : {Label4, Label6, Label7})
+    if (!labelsSized_) {
+        labelsSized_ = true;
+        for (QLabel* label : {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9})
             label->adjustSize();
     }
     QWidget::showEvent(event);

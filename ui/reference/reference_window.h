@@ -84,7 +84,7 @@ private:
     const Network& net_;
     Dialogs& dialogs_;
     QStringList pictureFolders_;
-    bool boldLabelsSized_ = false;
+    bool labelsSized_ = false;
 };
 
 }  // namespace norvalis
