@@ -18,6 +18,19 @@ void PathTotals(Network& net)
         net.BranchLoss[net.CurrentBranch] = net.Sections[last].PathLoss;
 }
 
+Currency JoinedPathLoss(const Network& net, int junction)
+{
+    const int before = junction - 1;
+    return net.Sections.contains(before) ? net.Sections[before].PathLoss : Currency{};
+}
+
+Currency BranchImbalance(const Network& net, int b)
+{
+    const Currency branchLoss = net.BranchLoss[b];
+    const Currency joined = JoinedPathLoss(net, net.BranchNextSection[b]);
+    return Currency::fromValue(checkedDivide((branchLoss - joined).value() * 100.0L, joined.value()));
+}
+
 void DiaphragmBore(Network& net)
 {
     if (net.CalcMode != kBranchMode)
@@ -26,10 +39,7 @@ void DiaphragmBore(Network& net)
     const int last = net.LastSection;
     const TSectionRec& end = net.Sections[last];
 
-    // The path joined ends at the section before the junction; a junction at section 1 (or
-    // beyond the table) has no such section, and then nothing is lost before it.
-    const int before = junction - 1;
-    const Currency joinedLoss = net.Sections.contains(before) ? net.Sections[before].PathLoss : Currency{};
+    const Currency joinedLoss = JoinedPathLoss(net, junction);
 
     const double residual = static_cast<double>((joinedLoss - end.PathLoss).value());
     const double zeta = static_cast<double>(checkedDivide(residual, end.DynPressure.value()));
