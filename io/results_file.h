@@ -48,12 +48,18 @@ public:
 private:
     // The next byte without taking it, or -1 at the end of the file (Ctrl-Z included).
     int peek();
+    // Reads more of the file behind what is left unread; false at its end.
     bool fill();
+    // Fills until the current line's end is in the buffer: the index of its CR, LF or Ctrl-Z,
+    // or the buffer's end at the end of the file.
+    qsizetype lineEnd();
 
     int fd_ = -1;
     QByteArray buffer_;
     qsizetype pos_ = 0;
     bool eof_ = false;
+    std::array<QByteArray, kResultsFieldCount> previousBytes_;
+    ResultsRow previousFields_;
 };
 
 // Reads a whole results file; a convenience over ResultsFileReader.

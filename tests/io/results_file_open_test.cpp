@@ -81,6 +81,20 @@ TEST(ResultsFileOpen, ThirteenthFieldIsCutToFifteenBytes)
     EXPECT_EQ(rows[1][0], "next");
 }
 
+// Long files are read in blocks; a line end split between two blocks still ends one line, and
+// Ctrl-Z ends the file wherever it stands.
+TEST(ResultsFileOpen, LineEndsAcrossLongFiles)
+{
+    QTemporaryDir dir;
+    const QByteArray longLine(65535, 'x');  // its CR is the last byte of the first 64 KiB
+    const auto rows = readResultsFile(writeFile(dir, longLine + "\r\n7\r\n" + longLine + "\r\n8\x1a" "9\r\n"));
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[0][12], QString(15, 'x'));
+    EXPECT_EQ(rows[1][0], "7");
+    EXPECT_EQ(rows[2][0], QString(15, 'x'));
+    EXPECT_EQ(rows[3][0], "8");
+}
+
 TEST(ResultsFileOpen, SavedFileReadsBackAndSavesIdentically)
 {
     QTemporaryDir dir;

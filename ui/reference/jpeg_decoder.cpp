@@ -36,6 +36,18 @@ void stopOnWarning(j_common_ptr cinfo, int msgLevel)
         exitOnError(cinfo);
 }
 
+// A damaged or replaced file may declare up to 65500 × 65500 pixels, gigabytes to allocate and
+// minutes to decode before any error shows. The reference windows show less than 600 × 500, so
+// anything beyond these is refused before decoding.
+constexpr JDIMENSION kMaxPictureSide = 8192;
+constexpr unsigned long kMaxPicturePixels = 16UL * 1024 * 1024;
+
+bool tooLarge(const jpeg_decompress_struct& cinfo)
+{
+    return cinfo.image_width > kMaxPictureSide || cinfo.image_height > kMaxPictureSide ||
+           static_cast<unsigned long>(cinfo.image_width) * cinfo.image_height > kMaxPicturePixels;
+}
+
 struct Decoder {
     jpeg_decompress_struct cinfo;
     ErrorManager err;
@@ -47,20 +59,53 @@ int readHeader(Decoder* d)
     if (setjmp(d->err.escape))
         return d->err.code;
     jpeg_read_header(&d->cinfo, TRUE);
+    if (tooLarge(d->cinfo))
+        return JERR_IMAGE_TOO_BIG;
     d->cinfo.out_color_space = JCS_RGB;
+    // All the data is read before any pixel, so that every scan can be checked for data that
+    // ended early and a bad file fails before the image is allocated.
+    d->cinfo.buffered_image = TRUE;
     jpeg_start_decompress(&d->cinfo);
     return 0;
+}
+
+int readScans(Decoder* d)
+{
+    if (setjmp(d->err.escape))
+        return d->err.code;
+    jpeg_decompress_struct& cinfo = d->cinfo;
+    for (;;) {
+        switch (jpeg_consume_input(&cinfo)) {
+        case JPEG_REACHED_EOI:
+            return 0;
+        case JPEG_SUSPENDED:
+            return JERR_INPUT_EOF;  // a file source never suspends; guard against a loop anyway
+        case JPEG_ROW_COMPLETED:
+            // Huffman-coded data that ends early draws a warning; arithmetic-coded data is
+            // quietly padded with zeros once the decoder meets the next marker. The encoder drops
+            // trailing zero bytes, so meeting the marker in a scan's last row of blocks is
+            // normal; meeting it with whole rows still to come means the data ended early.
+            if (cinfo.arith_code && cinfo.unread_marker != 0)
+                return JWRN_HIT_MARKER;
+            break;
+        default:
+            break;
+        }
+    }
 }
 
 int readPixels(Decoder* d, unsigned char* bits, long bytesPerLine)
 {
     if (setjmp(d->err.escape))
         return d->err.code;
-    while (d->cinfo.output_scanline < d->cinfo.output_height) {
-        JSAMPROW row = bits + bytesPerLine * static_cast<long>(d->cinfo.output_scanline);
-        jpeg_read_scanlines(&d->cinfo, &row, 1);
+    jpeg_decompress_struct& cinfo = d->cinfo;
+    jpeg_start_output(&cinfo, cinfo.input_scan_number);
+    while (cinfo.output_scanline < cinfo.output_height) {
+        JSAMPROW row = bits + bytesPerLine * static_cast<long>(cinfo.output_scanline);
+        jpeg_read_scanlines(&cinfo, &row, 1);
     }
-    jpeg_finish_decompress(&d->cinfo);
+    jpeg_finish_output(&cinfo);
+    jpeg_finish_decompress(&cinfo);
     return 0;
 }
 
@@ -118,6 +163,8 @@ QImage LoadJpegFile(const QString& fileName)
         throwJpegError(code);
     DecoderGuard destroy(d);
     if (int code = readHeader(&d))
+        throwJpegError(code);
+    if (int code = readScans(&d))
         throwJpegError(code);
 
     QImage image(static_cast<int>(d.cinfo.output_width), static_cast<int>(d.cinfo.output_height),

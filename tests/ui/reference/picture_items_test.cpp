@@ -1,6 +1,8 @@
 // The thirteen items of the reference menu: picture, window size, calculator strip, and the
 // picture errors.
 #include <cstdio>
+#include <cstdlib>
+#include <vector>
 
 #include <jpeglib.h>
 #include <jerror.h>
@@ -132,9 +134,60 @@ TEST_F(ReferenceWindowTest, PictureNamesAreExactLetterCaseIncluded)
     EXPECT_EQ(dialogs.errors, QStringList{QStringLiteral("Cannot open file 6.JPG")});
 }
 
+// An arithmetic-coded JPEG of noise, the coding whose decoder gives no warning when its data
+// runs out early.
+QByteArray arithmeticJpegOfNoise(int width, int height)
+{
+    jpeg_compress_struct cinfo{};
+    jpeg_error_mgr err{};
+    cinfo.err = jpeg_std_error(&err);
+    jpeg_create_compress(&cinfo);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&cinfo, &out, &size);
+    cinfo.image_width = static_cast<JDIMENSION>(width);
+    cinfo.image_height = static_cast<JDIMENSION>(height);
+    cinfo.input_components = 3;
+    cinfo.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&cinfo);
+    cinfo.arith_code = TRUE;
+    jpeg_start_compress(&cinfo, TRUE);
+    std::vector<unsigned char> row(static_cast<size_t>(width) * 3);
+    unsigned state = 12345;
+    for (int y = 0; y < height; ++y) {
+        for (unsigned char& b : row)
+            b = static_cast<unsigned char>((state = state * 1103515245u + 12345u) >> 24);
+        JSAMPROW r = row.data();
+        jpeg_write_scanlines(&cinfo, &r, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    QByteArray bytes(reinterpret_cast<const char*>(out), static_cast<qsizetype>(size));
+    std::free(out);
+    return bytes;
+}
+
+// The same data under another declared size: the frame header's height and width rewritten.
+QByteArray declaringSize(QByteArray bytes, int width, int height)
+{
+    for (qsizetype i = 0; i + 8 < bytes.size(); ++i) {
+        const auto marker = static_cast<unsigned char>(bytes[i + 1]);
+        if (static_cast<unsigned char>(bytes[i]) == 0xFF && (marker == 0xC0 || marker == 0xC2 || marker == 0xC9)) {
+            bytes[i + 5] = static_cast<char>(height >> 8);
+            bytes[i + 6] = static_cast<char>(height & 0xFF);
+            bytes[i + 7] = static_cast<char>(width >> 8);
+            bytes[i + 8] = static_cast<char>(width & 0xFF);
+            return bytes;
+        }
+    }
+    ADD_FAILURE() << "no frame header";
+    return bytes;
+}
+
 TEST_F(ReferenceWindowTest, DamagedPictureReportsLibjpegsMessageNumberAndKeepsThePreviousOne)
 {
     const QByteArray good = jpegBytes({300, 200});
+    const QByteArray arithmetic = arithmeticJpegOfNoise(64, 64);
     const struct {
         const char* what;
         QByteArray bytes;
@@ -143,6 +196,12 @@ TEST_F(ReferenceWindowTest, DamagedPictureReportsLibjpegsMessageNumberAndKeepsTh
         {"empty file", QByteArray(), JERR_INPUT_EMPTY},
         {"not a JPEG", QByteArray("GIF89a, not a picture at all"), JERR_NO_SOI},
         {"cut in the middle of the image data", good.left(good.size() * 2 / 3), JWRN_JPEG_EOF},
+        // Refused before decoding: it would take gigabytes and minutes.
+        {"declares 30258 x 60422 pixels", declaringSize(arithmetic, 30258, 60422), JERR_IMAGE_TOO_BIG},
+        {"declares a side over 8192 pixels", declaringSize(good, 8193, 1), JERR_IMAGE_TOO_BIG},
+        {"declares over 16 megapixels", declaringSize(good, 4097, 4096), JERR_IMAGE_TOO_BIG},
+        {"arithmetic-coded data cut, then an end marker", arithmetic.left(arithmetic.size() / 2) + "\xFF\xD9",
+         JWRN_HIT_MARKER},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
