@@ -114,7 +114,7 @@ Currency currency(const QJsonValue& value, const QString& field)
 QString doubleText(double value)
 {
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general);
     return QString::fromLatin1(buffer, result.ptr - buffer);
 }
 
