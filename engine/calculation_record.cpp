@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/branch_review.h"
 #include "engine/faults.h"
 #include "engine/flex_duct.h"
 #include "engine/losses.h"
@@ -122,7 +123,7 @@ BranchRecord branchRecord(const Network& net, const PathSpan& span)
     rec.diaphragmStored = net.DiaphragmDiameter[span.path];
     rec.lastDiameter = net.Sections[span.last].Diameter;
     try {
-        rec.imbalance = BranchImbalance(net, span.path);
+        rec.imbalance = reviewBranch(net, span.path).imbalance;
     } catch (const FloatingPointFault&) {
     }
     Network calculating = asCalculating(net, span);

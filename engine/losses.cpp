@@ -1,5 +1,7 @@
 #include "engine/losses.h"
 
+#include <cstdint>
+
 #include "engine/faults.h"
 
 namespace norvalis {
@@ -20,15 +22,11 @@ void PathTotals(Network& net)
 
 Currency JoinedPathLoss(const Network& net, int junction)
 {
-    const int before = junction - 1;
-    return net.Sections.contains(before) ? net.Sections[before].PathLoss : Currency{};
-}
-
-Currency BranchImbalance(const Network& net, int b)
-{
-    const Currency branchLoss = net.BranchLoss[b];
-    const Currency joined = JoinedPathLoss(net, net.BranchNextSection[b]);
-    return Currency::fromValue(checkedDivide((branchLoss - joined).value() * 100.0L, joined.value()));
+    // Wide, so that no junction number can overflow on the way.
+    const std::int64_t before = std::int64_t{junction} - 1;
+    return before >= decltype(net.Sections)::first && before <= decltype(net.Sections)::last
+               ? net.Sections[static_cast<int>(before)].PathLoss
+               : Currency{};
 }
 
 void DiaphragmBore(Network& net)

@@ -14,8 +14,4 @@ void DiaphragmBore(Network& net);
 // section 1 (or beyond the table) has no such section, and then nothing is lost before it.
 Currency JoinedPathLoss(const Network& net, int junction);
 
-// The imbalance of branch b against the path it joins, in percent rounded to four decimals. A
-// joined loss of 0 is the division fault.
-Currency BranchImbalance(const Network& net, int b);
-
 }  // namespace norvalis

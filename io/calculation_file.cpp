@@ -28,8 +28,8 @@ QString kindName(NetworkKind kind)
 
 bool isAcceptedPathState(const QString& state)
 {
-    return state == QLatin1String("pathEntry") || state == QLatin1String("velocityBand") ||
-           state == QLatin1String("localResistances") || state == QLatin1String("pathClosed");
+    return state == QLatin1String("firstPass") || state == QLatin1String("velocityBand") ||
+           state == QLatin1String("secondPass") || state == QLatin1String("pathClosed");
 }
 
 // While a path is walked, sized or corrected, its set-up was accepted: its counts lie within the
@@ -94,6 +94,10 @@ Calculation calculationFromJson(const QJsonObject& top)
     const bool supply = calc.window.checked.at(QStringLiteral("RadioButton1"));
     if (supply == exhaust || exhaust != (calc.kind == NetworkKind::Exhaust))
         refuse(QStringLiteral("вид системы не совпадает с выбранным в окне"));
+    if (calc.window.currentPath != calc.network.CurrentBranch)
+        refuse(QStringLiteral("путь в окне (%1) не совпадает с путём сети (%2)")
+                   .arg(calc.window.currentPath)
+                   .arg(calc.network.CurrentBranch));
     checkPathInCalculation(calc.network, calc.window.state);
     return calc;
 }

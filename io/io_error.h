@@ -6,7 +6,7 @@
 
 namespace norvalis {
 
-// The platform's input/output error: a create, open, read, write or close of a file failed.
+// An input/output error: a create, open, read, write or close of a file failed.
 // what() is the text the error box shows, chosen from the system's error code.
 class InOutError : public std::runtime_error {
 public:

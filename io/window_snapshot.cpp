@@ -3,9 +3,9 @@
 namespace norvalis {
 
 const std::vector<QString> kWorkflowStateNames = {
-    QStringLiteral("start"),        QStringLiteral("kindChosen"),       QStringLiteral("trunkSetUp"),
-    QStringLiteral("pathEntry"),    QStringLiteral("velocityBand"),     QStringLiteral("localResistances"),
-    QStringLiteral("pathClosed"),   QStringLiteral("branchSetUp"),
+    QStringLiteral("start"),     QStringLiteral("trunkChosen"),  QStringLiteral("branchChosen"),
+    QStringLiteral("setupRefused"), QStringLiteral("firstPass"), QStringLiteral("velocityBand"),
+    QStringLiteral("secondPass"), QStringLiteral("pathClosed"),
 };
 
 const std::vector<QString> kPanelColourNames = {

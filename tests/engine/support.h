@@ -89,6 +89,18 @@ inline void expectSameSectionsAndPaths(const Network& actual, const Network& exp
     }
 }
 
+// The text of the floating-point fault that run() throws, or "" when it throws none.
+template <typename Run>
+std::string faultText(Run run)
+{
+    try {
+        run();
+    } catch (const FloatingPointFault& fault) {
+        return fault.what();
+    }
+    return {};
+}
+
 }  // namespace norvalis::testing
 
 // Readable failures: a Currency prints as its text.

@@ -8,6 +8,7 @@
 
 #include "tests/io/file_bytes.h"
 
+#include "tests/ui/support/main_controls.h"
 #include "tests/ui/support/recording_dialogs.h"
 #include "ui/main/application_windows.h"
 #include "ui/platform/string_grid.h"
@@ -26,7 +27,7 @@ class ResultsFileActionsTest : public ::testing::Test {
 protected:
     ResultsFileActionsTest() { grid().setRowCount(5); }
 
-    StringGrid& grid() { return *windows_.F1.StringGrid1; }
+    StringGrid& grid() { return *ui_.StringGrid1; }
 
     // A trunk of 3 sections and a branch of 2 after it: rows 2-4, heading row 5, rows 6-7,
     // and row 8, past the grid's last row, still empty.
@@ -54,17 +55,18 @@ protected:
     void save(const QString& path)
     {
         dialogs_.saveAnswer = path;
-        windows_.F1.N5->trigger();
+        ui_.N5->trigger();
     }
     void open(const QString& path)
     {
         dialogs_.openAnswer = path;
-        windows_.F1.N6->trigger();
+        ui_.N6->trigger();
     }
 
     QTemporaryDir dir_;
     RecordingDialogs dialogs_;
     ApplicationWindows windows_{dialogs_};
+    testing::MainControls ui_{windows_.F1};
 };
 
 TEST_F(ResultsFileActionsTest, SaveWritesRowsTwoToRowCountByteForByte)
@@ -114,8 +116,8 @@ TEST_F(ResultsFileActionsTest, OpenRestoresTheGridAndSavingAgainGivesTheSameFile
     fillNetwork();
     const QString first = dir_.filePath("first.txt");
     save(first);
-    windows_.F1.Label19->setText(QStringLiteral("321"));
-    windows_.F1.RadioButton2->setChecked(true);
+    ui_.Label19->setText(QStringLiteral("321"));
+    ui_.RadioButton2->setChecked(true);
     const Currency flowBefore = windows_.F1.network().Sections[1].Flow;
     grid().setRowCount(3);
     grid().setCell(1, 2, QStringLiteral("junk"));
@@ -137,8 +139,8 @@ TEST_F(ResultsFileActionsTest, OpenRestoresTheGridAndSavingAgainGivesTheSameFile
     EXPECT_EQ(grid().cell(13, 8), QString());
     EXPECT_EQ(grid().cell(2, 0), QStringLiteral(" Расход")) << "the headings stay";
     EXPECT_EQ(grid().cell(13, 1), QStringLiteral(" на участке"));
-    EXPECT_EQ(windows_.F1.Label19->text(), QStringLiteral("321")) << "only the grid changes";
-    EXPECT_TRUE(windows_.F1.RadioButton2->isChecked());
+    EXPECT_EQ(ui_.Label19->text(), QStringLiteral("321")) << "only the grid changes";
+    EXPECT_TRUE(ui_.RadioButton2->isChecked());
     EXPECT_EQ(windows_.F1.network().Sections[1].Flow, flowBefore);
 
     const QString second = dir_.filePath("second.txt");
@@ -218,8 +220,8 @@ TEST_F(ResultsFileActionsTest, CancelledDialogsDoNothing)
     dialogs_.saveAnswer.reset();
     dialogs_.openAnswer.reset();
 
-    windows_.F1.N5->trigger();
-    windows_.F1.N6->trigger();
+    ui_.N5->trigger();
+    ui_.N6->trigger();
 
     EXPECT_EQ(dialogs_.errors, QStringList());
     EXPECT_EQ(dialogs_.lastSaveFilter, QStringLiteral("TXTFiles (*.txt)"));

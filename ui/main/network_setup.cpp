@@ -1,193 +1,145 @@
 // Network set-up: the counts of the network, the calculation kind and the confirmation of each
 // path, and the restart that the warning dialog's Yes asks for.
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
-
+#include "engine/setup_rules.h"
 #include "engine/tables_init.h"
 #include "ui/main/main_window.h"
+#include "ui/main/ui_main_window.h"
 #include "ui/platform/conversions.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/handler_guard.h"
-#include "ui/platform/panel.h"
-#include "ui/platform/string_grid.h"
-#include "ui/platform/up_down.h"
 
 namespace norvalis {
 
 namespace {
 
-const QString kTooManySections = QStringLiteral("Слишком много участков!   Я вам столько не посчитаю!");
-const QString kTrunkRefused = QStringLiteral("ВНИМАТЕЛЬНЕЕ!   ПРОФЕССОР");
-const QString kBranchRefused = QStringLiteral("ВНИМАТЕЛЬНЕЕ  вводите данные!   ПРОФЕССОР");
-
-constexpr int kPanel1BranchTop = -80;
-
-// Whether section j starts a path that is already set up: the section before it then belongs
-// to another path, so a branch joining there would be measured against the wrong loss.
-bool startsAPath(const Network& net, int j, int branchBeingSetUp)
+// The refusal's message box; false when the set-up was accepted.
+bool refused(Dialogs& dialogs, SetupRefusal refusal)
 {
-    if (j == net.BranchFirstSection[0])
-        return true;
-    for (int p = 1; p <= kMaxPathNumber; ++p)
-        if (p != branchBeingSetUp && net.BranchNextSection[p] != 0 && net.BranchFirstSection[p] == j)
-            return true;
-    return false;
+    if (refusal == SetupRefusal::None)
+        return false;
+    dialogs.showMessage(QString::fromStdString(setupRefusalMessage(refusal)));
+    return true;
 }
 
 }  // namespace
 
 void TF1::Edit2Change()
 {
-    N1->setEnabled(!Edit1->text().isEmpty() && !Edit2->text().isEmpty());
+    ui_->kindMenu->menuAction()->setEnabled(!ui_->Edit1->text().isEmpty() && !ui_->Edit2->text().isEmpty());
 }
 
 void TF1::N2Click()
 {
-    Panel1->move(Panel1->x(), 0);
-    Edit3->hide();
-    Edit4->hide();
-    Edit5->hide();
-    Edit6->setText(QStringLiteral("M"));
+    if (!may(WorkflowStep::ChooseTrunk) || net_.CurrentBranch > 0)
+        return;
+    enterTrunkChoice();
+}
+
+void TF1::enterTrunkChoice()
+{
+    ui_->Edit6->setText(QStringLiteral("M"));
     net_.CalcMode = kTrunkMode;
-    BitBtn1->setEnabled(true);
-    Edit18->setEnabled(true);
-    Edit19->setEnabled(true);
-    Panel3->switchOff();
-    Panel2->switchOff();
-    Panel5->switchOff();
+    enterState(WorkflowState::TrunkChosen);
 }
 
 void TF1::N4Click()
 {
-    // Paths are numbered up to 40: a 41st branch has no room in the tables.
-    if (net_.CurrentBranch >= kMaxPathNumber) {
-        dialogs_.showMessage(kBranchRefused);
+    if (!may(WorkflowStep::ChooseBranch))
         return;
-    }
+    if (refused(dialogs_, checkBranchStart(net_)))
+        return;
     net_.CalcMode = kBranchMode;
-    Panel1->move(Panel1->x(), kPanel1BranchTop);
-    Edit3->show();
-    Edit4->show();
-    Edit5->show();
-    Edit3->setFocus();
-    BitBtn1->setEnabled(true);
     net_.CurrentBranch += 1;
-    UpDown2->setEnabled(true);
-    N4->setEnabled(false);
-    Edit6->setText(QString::number(net_.CurrentBranch));
-    Edit18->setEnabled(true);
-    Edit19->setEnabled(true);
-    Panel4->switchOn();
+    enterState(WorkflowState::BranchChosen);
+    ui_->Edit3->setFocus();
+    ui_->Edit6->setText(QString::number(net_.CurrentBranch));
     const int b = net_.CurrentBranch;
-    const int headingRow = net_.LastSection - net_.BranchSectionCount[b] + 1 + b;
-    if (headingRow >= 0)
-        StringGrid1->setCell(5, headingRow, QStringLiteral("Ветка №") + QString::number(b));
-    Panel3->switchOff();
-    Panel5->switchOff();
+    if (const std::optional<int> headingRow = branchHeadingRow(net_, b))
+        ui_->StringGrid1->setCell(ResultsColumn::Velocity, *headingRow, QStringLiteral("Ветка №") + QString::number(b));
 }
 
 void TF1::BitBtn1Click()
 {
-    net_.Roughness = 0.0001;
-    net_.TotalSections = StrToInt(Edit2->text());
-    // The grid shows at most 40 sections and their branch headings.
-    if (net_.TotalSections >= 1 && net_.TotalSections <= kMaxSections)
-        StringGrid1->setRowCount(net_.TotalSections + net_.CurrentBranch + 2);
+    if (!may(WorkflowStep::ConfirmSetup))
+        return;
+    startSetupConfirmation(net_);
+    storeTotalSections(net_, textToInt(ui_->Edit2->text()));
+    if (const std::optional<int> rows = setupGridRowCount(net_))
+        ui_->StringGrid1->setRowCount(*rows);
 
-    if (net_.CalcMode == kTrunkMode) {
-        net_.BranchFirstSection[net_.CurrentBranch] = 1;
-        net_.TrunkSections = StrToInt(Edit1->text());
-        net_.LastSection = net_.TrunkSections;
-        // Refused counts stay stored but must not be walked: they may lie past the tables, and
-        // the section input may still be open from the path calculated before.
-        if (net_.TrunkSections > kMaxSections || net_.TotalSections > kMaxSections) {
-            dialogs_.showMessage(kTooManySections);
-            Panel4->setEnabled(false);
-        } else if (net_.TrunkSections > net_.TotalSections || net_.TrunkSections < 1) {
-            dialogs_.showMessage(kTrunkRefused);
-            Panel4->setEnabled(false);
-        } else {
-            Panel4->setEnabled(true);
-        }
-        BitBtn1->setEnabled(false);
-        if (Panel4->isEnabled()) {
-            Edit18->setFocus();
-            Panel4->setColor(PanelColor::ButtonFace);
-        }
+    if (net_.CalcMode == kTrunkMode)
+        confirmTrunk();
+    else if (net_.CalcMode == kBranchMode)
+        confirmBranch();
+}
+
+void TF1::confirmTrunk()
+{
+    const TrunkSetup setup{textToInt(ui_->Edit1->text()), net_.TotalSections};
+    // Refused counts stay stored but are never walked: the state leaves only the trunk choice.
+    storeTrunkSetup(net_, setup);
+    if (refused(dialogs_, checkTrunkSetup(setup))) {
+        enterState(WorkflowState::SetupRefused);
         return;
     }
+    enterState(WorkflowState::FirstPass);
+    ui_->Edit18->setFocus();
+}
 
-    if (net_.CalcMode != kBranchMode)
+void TF1::confirmBranch()
+{
+    BranchSetup setup{};
+    setup.totalSections = net_.TotalSections;
+    setup.branch = textToInt(ui_->Edit6->text());
+    if (refused(dialogs_, checkBranchNumber(setup.branch)))
+        return;
+    setup.sectionCount = textToInt(ui_->Edit3->text());
+    setup.firstSection = textToInt(ui_->Edit4->text());
+    setup.junctionSection = textToInt(ui_->Edit5->text());
+    storeBranchInput(net_, setup);
+    if (refused(dialogs_, checkBranchSetup(net_, setup)))
         return;
 
-    const int b = StrToInt(Edit6->text());
-    if (b < 1 || b > kMaxPathNumber) {
-        dialogs_.showMessage(kBranchRefused);
-        return;
-    }
-    net_.CurrentBranch = b;
-    net_.BranchSectionCount[b] = StrToInt(Edit3->text());
-    net_.BranchFirstSection[b] = StrToInt(Edit4->text());
-    net_.JunctionSection = StrToInt(Edit5->text());
+    applyBranchSetup(net_, setup);
+    enterState(WorkflowState::FirstPass);
+    ui_->Edit18->setFocus();
+    ui_->Edit7->setText(currencyText(net_.Sections[setup.junctionSection].Velocity));
+    showBranchFirstSection(setup.firstSection);
+}
 
-    const int n = net_.BranchSectionCount[b];
-    const int f = net_.BranchFirstSection[b];
-    const int j = net_.JunctionSection;
-    const int total = net_.TotalSections;
-    const bool refused = n > total || f < net_.TrunkSections || f > total || n > total - net_.TrunkSections
-                         // Numbering the engine relies on, and the tables' size.
-                         || n < 1 || f != net_.LastSection + 1 || f + n - 1 > total || f + n - 1 > kMaxSections
-                         // The junction must be a section already calculated, not a path's first one.
-                         || j < 2 || j > net_.LastSection || startsAPath(net_, j, b);
-    if (refused) {
-        dialogs_.showMessage(kBranchRefused);
-        return;
-    }
-
-    net_.LastSection += n;
-    net_.BranchNextSection[b] = j;
-    BitBtn1->setEnabled(false);
-    Panel4->setEnabled(true);
-    Edit18->setFocus();
-    Edit7->setText(CurrToStr(net_.Sections[j].Velocity));
-    Panel4->setColor(PanelColor::ButtonFace);
-    UpDown4->setPosition(f);
+void TF1::showBranchFirstSection(int f)
+{
+    ui_->UpDown4->setPosition(f);
     net_.CurrentSection = f;
-    Edit20->setText(QString::number(f));
+    ui_->Edit20->setText(QString::number(f));
     const TSectionRec& first = net_.Sections[f];
-    Edit18->setText(CurrToStr(first.Flow));
-    Edit19->setText(CurrToStr(first.Len));
-    ComboBox1->setCurrentText(CurrToStr(first.Diameter));
-    Edit15->setText(CurrToStr(first.Velocity));
-    Edit17->setText(CurrToStr(first.ExtraLoss));
-    if (!ComboBox2->isHidden()) {
-        ComboBox2->setCurrentText(QString::number(net_.SectionWidth[f]));
-        ComboBox3->setCurrentText(QString::number(net_.SectionHeight[f]));
+    ui_->Edit18->setText(currencyText(first.Flow));
+    ui_->Edit19->setText(currencyText(first.Len));
+    ui_->ComboBox1->setCurrentText(currencyText(first.Diameter));
+    ui_->Edit15->setText(currencyText(first.Velocity));
+    ui_->Edit17->setText(currencyText(first.ExtraLoss));
+    if (!ui_->ComboBox2->isHidden()) {
+        ui_->ComboBox2->setCurrentText(QString::number(net_.SectionWidth[f]));
+        ui_->ComboBox3->setCurrentText(QString::number(net_.SectionHeight[f]));
     }
 }
 
 void TF1::RestartTrunk()
 {
-    ResetNetworkTables(net_, StringGrid1->rowCount());
-    StringGrid1->clearCells(1, 13, 2);
-    N2Click();
-    Edit6->setText(QStringLiteral("M"));
+    ResetNetworkTables(net_, ui_->StringGrid1->rowCount());
+    ui_->StringGrid1->clearCells(col(ResultsColumn::Section), col(ResultsColumn::Material), kResultsHeadingRows);
+    enterTrunkChoice();
     activateWindow();
-    Edit1->setFocus();
-    UpDown2->setEnabled(false);
-    Label19->clear();
-    Label21->clear();
-    Label23->clear();
-    Label31->clear();
-    UpDown2->setPosition(0);
-    Edit12->setText(QStringLiteral("0"));
-    uncheckRadio(RadioButton8);
-    uncheckRadio(RadioButton9);
-    Panel6->switchOff();
+    ui_->Edit1->setFocus();
+    ui_->Label19->clear();
+    ui_->Label21->clear();
+    ui_->Label23->clear();
+    ui_->Label31->clear();
+    ui_->UpDown2->setPosition(0);
+    ui_->Edit12->setText(QStringLiteral("0"));
+    uncheckRadio(ui_->RadioButton8);
+    uncheckRadio(ui_->RadioButton9);
+    ui_->Panel6->switchOff();
 }
 
 }  // namespace norvalis

@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "ui/main/main_window.h"
+#include "ui/main/ui_main_window.h"
 #include "ui/print/print_window.h"
 
 namespace norvalis {
@@ -12,7 +13,7 @@ void TF1::N20Click()
 {
     if (!pechka_)
         throw std::logic_error("The print window is not attached");
-    pechka_->printResults(*StringGrid1, Label19->text(), networkKind(), dialogs_);
+    pechka_->printResults(*ui_->StringGrid1, ui_->Label19->text(), networkKind(), dialogs_);
 }
 
 }  // namespace norvalis

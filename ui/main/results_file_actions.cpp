@@ -5,6 +5,7 @@
 
 #include "io/results_file.h"
 #include "ui/main/main_window.h"
+#include "ui/main/ui_main_window.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/string_grid.h"
 
@@ -25,10 +26,10 @@ void TF1::N5Click()
     // Rows 2 to RowCount: the data rows and the row just past them, which closes the file with
     // an empty line.
     std::vector<ResultsRow> rows;
-    for (int row = kFirstDataRow; row <= StringGrid1->rowCount(); ++row) {
+    for (int row = kFirstDataRow; row <= ui_->StringGrid1->rowCount(); ++row) {
         ResultsRow texts;
         for (int c = 0; c < kResultsFieldCount; ++c)
-            texts[c] = StringGrid1->cell(c + 1, row);
+            texts[c] = ui_->StringGrid1->cell(c + 1, row);
         rows.push_back(texts);
     }
     saveResultsFile(*fileName, rows);
@@ -45,13 +46,13 @@ void TF1::N6Click()
     int row = kFirstDataRow - 1;
     while (!reader.atEnd()) {
         ++row;
-        StringGrid1->setRowCount(row);
+        ui_->StringGrid1->setRowCount(row);
         const ResultsRow fields = reader.readRow();
         for (int c = 0; c < kResultsFieldCount; ++c)
-            StringGrid1->setCell(c + 1, row, fields[c]);
+            ui_->StringGrid1->setCell(c + 1, row, fields[c]);
     }
     reader.close();
-    StringGrid1->setFixedRows(kHeadingRows);
+    ui_->StringGrid1->setFixedRows(kHeadingRows);
 }
 
 }  // namespace norvalis

@@ -1,18 +1,11 @@
 // "ИСПРАВИТЬ": corrects the current section and rewrites the grid from the tables.
-
 #include <optional>
 
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QRadioButton>
-
 #include "engine/recalc.h"
-#include "ui/main/calculation_steps.h"
 #include "ui/main/main_window.h"
+#include "ui/main/ui_main_window.h"
 #include "ui/platform/conversions.h"
 #include "ui/platform/dialogs.h"
-#include "ui/platform/string_grid.h"
 
 namespace norvalis {
 
@@ -21,24 +14,24 @@ namespace {
 const QString kFlexibleName = QStringLiteral("Гибкий");
 
 // Every text is read and converted before anything is recalculated, so a bad one changes nothing.
-std::optional<SectionCorrection> gatherCorrection(TF1& w)
+std::optional<SectionCorrection> gatherCorrection(const Ui::MainWindowForm& ui)
 {
     SectionCorrection correction;
-    if (w.RadioButton5->isChecked()) {
-        if (w.RadioButton4->isChecked()) {
+    if (ui.RadioButton5->isChecked()) {
+        if (ui.RadioButton4->isChecked()) {
             correction.kind = SectionCorrection::Kind::RoundDiameter;
-            correction.diameter = StrToInt(w.ComboBox1->currentText());
+            correction.diameter = textToInt(ui.ComboBox1->currentText());
         } else {
             correction.kind = SectionCorrection::Kind::RectangularDiameter;
-            correction.width = StrToInt(w.ComboBox2->currentText());
-            correction.height = StrToInt(w.ComboBox3->currentText());
+            correction.width = textToInt(ui.ComboBox2->currentText());
+            correction.height = textToInt(ui.ComboBox3->currentText());
         }
-    } else if (w.RadioButton6->isChecked()) {
+    } else if (ui.RadioButton6->isChecked()) {
         correction.kind = SectionCorrection::Kind::Velocity;
-        correction.velocity = static_cast<double>(StrToFloat(w.Edit15->text()));
-    } else if (w.RadioButton7->isChecked()) {
+        correction.velocity = static_cast<double>(textToReal(ui.Edit15->text()));
+    } else if (ui.RadioButton7->isChecked()) {
         correction.kind = SectionCorrection::Kind::ExtraLoss;
-        correction.extraLoss = StrToCurr(w.Edit17->text());
+        correction.extraLoss = textToCurrency(ui.Edit17->text());
     } else {
         // No quantity chosen: there is nothing to correct.
         return std::nullopt;
@@ -46,43 +39,68 @@ std::optional<SectionCorrection> gatherCorrection(TF1& w)
     return correction;
 }
 
-void writeFields(StringGrid& grid, int row, const TSectionRec& rec)
+// Columns Flow .. ExtraLoss of one row.
+void writeFields(ResultsGrid& grid, int row, const TSectionRec& rec)
 {
     const Currency fields[] = {rec.Flow,        rec.Len,      rec.Diameter,    rec.Velocity, rec.SpecLoss,
                                rec.DynPressure, rec.ZetaSum,  rec.SectionLoss, rec.PathLoss, rec.ExtraLoss};
-    int column = 2;
+    int column = col(ResultsColumn::Flow);
     for (Currency value : fields)
-        grid.setCell(column++, row, CurrToStr(value));
+        grid.setCell(column++, row, currencyText(value));
 }
 
-void rewriteRows(TF1& w, int s)
+QString sizeText(int width, int height)
 {
-    const Network& net = w.network();
-    StringGrid& grid = *w.StringGrid1;
-    if (net.CalcMode == kBranchMode) {
-        const int b = net.CurrentBranch;
-        const int first = net.BranchFirstSection[b];
-        const int last = first + net.BranchSectionCount[b] - 1;
-        for (int q = first; q <= last; ++q) {
-            const int row = q + b + 1;
-            grid.setCell(1, row, QString::number(q));
-            writeFields(grid, row, net.Sections[q]);
-        }
-    } else {
-        // The trunk rows above the corrected section are not touched.
-        for (int q = s; q <= net.TrunkSections; ++q)
-            writeFields(grid, q + 1, net.Sections[q]);
-    }
+    return QString::number(width) + QStringLiteral(" * ") + QString::number(height);
 }
 
 }  // namespace
 
+void TF1::rewriteCorrectedRows(int s)
+{
+    ResultsGrid& grid = *ui_->StringGrid1;
+    if (net_.CalcMode == kBranchMode) {
+        const int b = net_.CurrentBranch;
+        const int first = net_.BranchFirstSection[b];
+        const int last = first + net_.BranchSectionCount[b] - 1;
+        for (int q = first; q <= last; ++q) {
+            const int row = q + b + 1;
+            grid.setCell(ResultsColumn::Section, row, QString::number(q));
+            writeFields(grid, row, net_.Sections[q]);
+        }
+    } else {
+        // The trunk rows above the corrected section are not touched.
+        for (int q = s; q <= net_.TrunkSections; ++q)
+            writeFields(grid, q + 1, net_.Sections[q]);
+    }
+}
+
+void TF1::writeCorrectionDetails(int s, const SectionCorrection& correction, bool flexible)
+{
+    using Kind = SectionCorrection::Kind;
+    ResultsGrid& grid = *ui_->StringGrid1;
+    const int row = gridRow(s);
+    if (correction.kind == Kind::RoundDiameter)
+        grid.setCell(ResultsColumn::CrossSection, row, sizeText(0, 0));
+    else if (correction.kind == Kind::RectangularDiameter)
+        grid.setCell(ResultsColumn::CrossSection, row, sizeText(correction.width, correction.height));
+
+    if (flexible) {
+        grid.setCell(ResultsColumn::Material, row, kFlexibleName);
+        grid.setCell(ResultsColumn::CrossSection, row, sizeText(0, 0));
+    } else if (const Material* material = materialOfCode(net_.SectionMaterial[s])) {
+        grid.setCell(ResultsColumn::Material, row, QString::fromUtf8(material->name));
+    }
+}
+
 void TF1::Button3Click()
 {
-    const std::optional<SectionCorrection> correction = gatherCorrection(*this);
+    if (!may(WorkflowStep::CorrectSection))
+        return;
+    const std::optional<SectionCorrection> correction = gatherCorrection(*ui_);
     if (!correction)
         return;
-    const bool flexible = RadioButton11->isChecked();
+    const bool flexible = ui_->RadioButton11->isChecked();
     const int s = net_.CurrentSection;
 
     try {
@@ -94,28 +112,16 @@ void TF1::Button3Click()
     }
 
     using Kind = SectionCorrection::Kind;
-    const bool diameterCorrection =
-        correction->kind == Kind::RoundDiameter || correction->kind == Kind::RectangularDiameter;
-    if (diameterCorrection)
-        Edit15->setText(CurrToStr(net_.Sections[s].Velocity));
-    if (correction->kind == Kind::RectangularDiameter)
-        ComboBox1->setCurrentText(CurrToStr(net_.Sections[s].Diameter));
+    const bool roundDiameter = correction->kind == Kind::RoundDiameter;
+    const bool rectangular = correction->kind == Kind::RectangularDiameter;
+    if (roundDiameter || rectangular)
+        ui_->Edit15->setText(currencyText(net_.Sections[s].Velocity));
+    if (rectangular)
+        ui_->ComboBox1->setCurrentText(currencyText(net_.Sections[s].Diameter));
 
-    rewriteRows(*this, s);
-    Label19->setText(CurrToStr(net_.Sections[net_.TrunkSections].PathLoss));
-
-    const int row = gridRow(s);
-    if (correction->kind == Kind::RoundDiameter)
-        StringGrid1->setCell(12, row, calc::sizeText(0, 0));
-    else if (correction->kind == Kind::RectangularDiameter)
-        StringGrid1->setCell(12, row, calc::sizeText(correction->width, correction->height));
-
-    if (flexible) {
-        StringGrid1->setCell(13, row, kFlexibleName);
-        StringGrid1->setCell(12, row, calc::sizeText(0, 0));
-    } else if (const Material* material = materialOfCode(net_.SectionMaterial[s])) {
-        StringGrid1->setCell(13, row, QString::fromUtf8(material->name));
-    }
+    rewriteCorrectedRows(s);
+    ui_->Label19->setText(currencyText(net_.Sections[net_.TrunkSections].PathLoss));
+    writeCorrectionDetails(s, *correction, flexible);
 }
 
 }  // namespace norvalis

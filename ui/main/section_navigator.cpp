@@ -5,6 +5,7 @@
 #include <QRadioButton>
 
 #include "ui/main/main_window.h"
+#include "ui/main/ui_main_window.h"
 #include "ui/platform/conversions.h"
 #include "ui/platform/handler_guard.h"
 #include "ui/platform/up_down.h"
@@ -23,8 +24,8 @@ bool isShownSection(int s)
 
 void TF1::showSectionPlaceholders()
 {
-    Edit18->setText(QStringLiteral("*****"));
-    Edit19->setText(QStringLiteral("***"));
+    ui_->Edit18->setText(QStringLiteral("*****"));
+    ui_->Edit19->setText(QStringLiteral("***"));
 }
 
 void TF1::refillSectionEditor(int s, bool fromSpinner)
@@ -33,17 +34,17 @@ void TF1::refillSectionEditor(int s, bool fromSpinner)
         return;
     const TSectionRec& rec = net_.Sections[s];
     const Currency own = net_.SectionOwnZeta[s];
-    Edit18->setText(CurrToStr(rec.Flow));
-    Edit19->setText(CurrToStr(rec.Len));
-    Edit9->setText(CurrToStr(rec.ZetaSum - own));
-    Edit11->setText(CurrToStr(own));
-    ComboBox1->setCurrentText(CurrToStr(rec.Diameter));
-    Edit15->setText(CurrToStr(rec.Velocity));
-    Edit17->setText(CurrToStr(rec.ExtraLoss));
+    ui_->Edit18->setText(currencyText(rec.Flow));
+    ui_->Edit19->setText(currencyText(rec.Len));
+    ui_->Edit9->setText(currencyText(rec.ZetaSum - own));
+    ui_->Edit11->setText(currencyText(own));
+    ui_->ComboBox1->setCurrentText(currencyText(rec.Diameter));
+    ui_->Edit15->setText(currencyText(rec.Velocity));
+    ui_->Edit17->setText(currencyText(rec.ExtraLoss));
 
     if (fromSpinner) {
-        QRadioButton* const byCode[] = {nullptr,       RadioButton10, RadioButton12, RadioButton13, RadioButton14,
-                                        RadioButton15, RadioButton16, RadioButton17, RadioButton18};
+        QRadioButton* const byCode[] = {nullptr,       ui_->RadioButton10, ui_->RadioButton12, ui_->RadioButton13, ui_->RadioButton14,
+                                        ui_->RadioButton15, ui_->RadioButton16, ui_->RadioButton17, ui_->RadioButton18};
         const int code = net_.SectionMaterial[s];
         // Checking a button that was not checked runs its handler, which sets the roughness.
         if (code >= 1 && code <= 8)
@@ -52,29 +53,29 @@ void TF1::refillSectionEditor(int s, bool fromSpinner)
 
     const char tee = net_.SectionTeeKind[s];
     if (tee == 'o') {
-        RadioButton8->setChecked(true);
+        ui_->RadioButton8->setChecked(true);
     } else if (tee == 'p' || !fromSpinner) {
-        RadioButton9->setChecked(true);
+        ui_->RadioButton9->setChecked(true);
     } else {
-        uncheckRadio(RadioButton8);
-        uncheckRadio(RadioButton9);
+        uncheckRadio(ui_->RadioButton8);
+        uncheckRadio(ui_->RadioButton9);
     }
 
-    if (!ComboBox2->isHidden()) {
-        ComboBox2->setCurrentText(QString::number(net_.SectionWidth[s]));
-        ComboBox3->setCurrentText(QString::number(net_.SectionHeight[s]));
+    if (!ui_->ComboBox2->isHidden()) {
+        ui_->ComboBox2->setCurrentText(QString::number(net_.SectionWidth[s]));
+        ui_->ComboBox3->setCurrentText(QString::number(net_.SectionHeight[s]));
     }
 }
 
 void TF1::UpDown4Click()
 {
     // Runs Edit20Change first when the text changes.
-    Edit20->setText(QString::number(UpDown4->position()));
-    if (Edit20->text() == QLatin1String("0")) {
+    ui_->Edit20->setText(QString::number(ui_->UpDown4->position()));
+    if (ui_->Edit20->text() == QLatin1String("0")) {
         showSectionPlaceholders();
         return;
     }
-    const int s = StrToInt(Edit20->text());
+    const int s = textToInt(ui_->Edit20->text());
     if (!isShownSection(s)) {
         showSectionPlaceholders();
         return;
@@ -85,9 +86,9 @@ void TF1::UpDown4Click()
 
 void TF1::Edit20Change()
 {
-    const int v = StrToInt(Edit20->text());
-    UpDown4->setPosition(v);
-    if (Edit20->text() == QLatin1String("0") || !isShownSection(v)) {
+    const int v = textToInt(ui_->Edit20->text());
+    ui_->UpDown4->setPosition(v);
+    if (ui_->Edit20->text() == QLatin1String("0") || !isShownSection(v)) {
         showSectionPlaceholders();
         return;
     }

@@ -6,6 +6,7 @@
 #include <QRadioButton>
 
 #include "ui/main/main_window.h"
+#include "ui/main/ui_main_window.h"
 #include "ui/platform/handler_guard.h"
 #include "ui/platform/panel.h"
 
@@ -13,49 +14,49 @@ namespace norvalis {
 
 void TF1::RadioButton5Click()
 {
-    ComboBox1->setEnabled(true);
-    Edit15->setEnabled(false);
-    Edit17->setEnabled(false);
-    Panel2->switchOn();
+    ui_->ComboBox1->setEnabled(true);
+    ui_->Edit15->setEnabled(false);
+    ui_->Edit17->setEnabled(false);
+    ui_->Panel2->switchOn();
     // A rectangular section takes its size from the width and height lists instead.
-    if (RadioButton3->isChecked())
-        ComboBox1->setEnabled(false);
+    if (ui_->RadioButton3->isChecked())
+        ui_->ComboBox1->setEnabled(false);
 }
 
 void TF1::RadioButton6Click()
 {
-    ComboBox1->setEnabled(false);
-    Edit15->setEnabled(true);
-    Edit17->setEnabled(false);
-    Panel2->switchOff();
+    ui_->ComboBox1->setEnabled(false);
+    ui_->Edit15->setEnabled(true);
+    ui_->Edit17->setEnabled(false);
+    ui_->Panel2->switchOff();
 }
 
 void TF1::RadioButton7Click()
 {
-    ComboBox1->setEnabled(false);
-    Edit15->setEnabled(false);
-    Edit17->setEnabled(true);
-    Panel2->switchOff();
+    ui_->ComboBox1->setEnabled(false);
+    ui_->Edit15->setEnabled(false);
+    ui_->Edit17->setEnabled(true);
+    ui_->Panel2->switchOff();
 }
 
 void TF1::RadioButton3Click()
 {
-    ComboBox2->show();
-    ComboBox3->show();
-    ComboBox1->setEnabled(false);
+    ui_->ComboBox2->show();
+    ui_->ComboBox3->show();
+    ui_->ComboBox1->setEnabled(false);
 }
 
 void TF1::RadioButton4Click()
 {
-    ComboBox2->hide();
-    ComboBox3->hide();
-    ComboBox1->setEnabled(true);
+    ui_->ComboBox2->hide();
+    ui_->ComboBox3->hide();
+    ui_->ComboBox1->setEnabled(true);
 }
 
 void TF1::MaterialClick(int code)
 {
-    if (RadioButton5->isChecked())
-        Panel2->switchOn();
+    if (ui_->RadioButton5->isChecked())
+        ui_->Panel2->switchOn();
     const Material* material = materialOfCode(code);
     if (!material)
         return;
@@ -68,18 +69,18 @@ void TF1::MaterialClick(int code)
 void TF1::RadioButton11Click()
 {
     // A flexible duct is always round: this runs the round shape's handler when it was not chosen.
-    RadioButton4->setChecked(true);
-    Panel2->switchOff();
+    ui_->RadioButton4->setChecked(true);
+    ui_->Panel2->switchOff();
 }
 
 void TF1::CheckBox1Click()
 {
-    if (CheckBox1->isChecked()) {
-        Panel6->switchOn();
+    if (ui_->CheckBox1->isChecked()) {
+        ui_->Panel6->switchOn();
     } else {
-        uncheckRadio(RadioButton8);
-        uncheckRadio(RadioButton9);
-        Panel6->switchOff();
+        uncheckRadio(ui_->RadioButton8);
+        uncheckRadio(ui_->RadioButton9);
+        ui_->Panel6->switchOff();
     }
 }
 

@@ -1,23 +1,14 @@
 // "СЛЕДУЮЩИЙ": one section of the current path per click. The first pass takes flows and
 // lengths, the second the own coefficients and tees and closes the path at its last section.
-
 #include <optional>
-
-#include <QAction>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
 
 #include "engine/losses.h"
 #include "engine/tee.h"
-#include "ui/main/calculation_steps.h"
 #include "ui/main/main_window.h"
+#include "ui/main/ui_main_window.h"
 #include "ui/platform/conversions.h"
 #include "ui/platform/dialogs.h"
-#include "ui/platform/panel.h"
-#include "ui/platform/string_grid.h"
-#include "ui/platform/up_down.h"
+#include "ui/platform/handler_guard.h"
 
 namespace norvalis {
 
@@ -27,155 +18,185 @@ const QString kNoMoreSections = QStringLiteral("ЭТО  ВСЁ! - УЧАСТКИ
 
 Currency typedNumber(const QLineEdit* edit)
 {
-    return Currency::fromValue(StrToFloat(edit->text()));
+    return Currency::fromValue(textToReal(edit->text()));
 }
 
-// The spinner moves on by one; writing the section field refills the editor for it.
-void advance(TF1& w)
+// The user's own coefficients of section c; sections past the table's end have none.
+Currency ownZetaOf(const Network& net, int c)
 {
-    w.UpDown4->setPosition(w.UpDown4->position() + 1);
-    w.Edit20->setText(QString::number(w.UpDown4->position()));
-    w.network().CurrentSection = StrToInt(w.Edit20->text());
+    return net.SectionOwnZeta.contains(c) ? net.SectionOwnZeta[c] : Currency{};
 }
 
-// A section without a tee side shows its stored flow and length and the tee panel closes.
-void closingRefresh(TF1& w)
+QString sizeText(int width, int height)
 {
-    const Network& net = w.network();
-    const int c = net.CurrentSection;
-    const char side = net.SectionTeeKind[c];
-    if (side == 'o' || side == 'p')
-        return;
-    w.Edit18->setText(CurrToStr(net.Sections[c].Flow));
-    w.Edit19->setText(CurrToStr(net.Sections[c].Len));
-    uncheckRadio(w.RadioButton8);
-    uncheckRadio(w.RadioButton9);
-    w.Panel6->switchOff();
-    w.CheckBox1->setChecked(false);
-}
-
-void firstPassStep(TF1& w)
-{
-    Network& net = w.network();
-    const int s = net.CurrentSection;
-    const int row = w.gridRow(s);
-    w.StringGrid1->setCell(1, row, QString::number(s));
-    w.StringGrid1->setCell(2, row, w.Edit18->text());
-    w.StringGrid1->setCell(3, row, w.Edit19->text());
-
-    // The flow is stored before the length is read: a bad length leaves the new flow.
-    net.Sections[s].Flow = typedNumber(w.Edit18);
-    net.Sections[s].Len = typedNumber(w.Edit19);
-
-    w.Edit18->clear();
-    w.Edit19->clear();
-    w.Edit18->setFocus();
-
-    if (s == net.LastSection) {
-        w.Panel4->switchOff();
-        w.Panel5->switchOn();
-    } else {
-        advance(w);
-        calc::teeButtonsFromTable(w, net.SectionTeeKind[net.CurrentSection]);
-    }
-    closingRefresh(w);
-}
-
-void closePath(TF1& w)
-{
-    Network& net = w.network();
-    PathTotals(net);
-    DiaphragmBore(net);
-
-    w.N4->setEnabled(true);
-
-    const int first = net.BranchFirstSection[net.CurrentBranch];
-    for (int q = first; q <= net.LastSection; ++q) {
-        const TSectionRec& rec = net.Sections[q];
-        const int row = w.gridRow(q);
-        w.StringGrid1->setCell(9, row, CurrToStr(rec.SectionLoss));
-        w.StringGrid1->setCell(10, row, CurrToStr(rec.PathLoss));
-        w.StringGrid1->setCell(11, row, CurrToStr(rec.ExtraLoss));
-        w.StringGrid1->setCell(12, row, calc::sizeText(net.SectionWidth[q], net.SectionHeight[q]));
-    }
-    // The network total is the trunk's, also when a branch was closed.
-    w.Label19->setText(CurrToStr(net.Sections[net.TrunkSections].PathLoss));
-
-    w.Panel3->switchOn();
-    w.Panel7->switchOn();
-
-    w.UpDown4->setPosition(first);
-    net.CurrentSection = first;
-    w.Edit20->setText(QString::number(first));
-}
-
-void secondPassStep(TF1& w)
-{
-    Network& net = w.network();
-    const int s = net.CurrentSection;
-
-    if (s == net.TrunkSections) {
-        // The trunk's last section has no tee.
-        const Currency own = typedNumber(w.Edit11);
-        net.Sections[s].ZetaSum = own;
-        net.SectionOwnZeta[s] = own;
-    } else {
-        std::optional<Currency> tee;
-        if (w.RadioButton8->isChecked()) {
-            net.SectionTeeKind[s] = 'o';
-            tee = TeeZeta(net, s, 'o', w.networkKind());
-        } else if (w.RadioButton9->isChecked()) {
-            net.SectionTeeKind[s] = 'p';
-            tee = TeeZeta(net, s, 'p', w.networkKind());
-        }
-        const Currency own = typedNumber(w.Edit11);
-        if (tee)
-            net.Sections[s].ZetaSum = *tee + own;
-        else if (own != net.SectionOwnZeta[s])
-            // Without a new tee coefficient only the own part of the sum changes.
-            net.Sections[s].ZetaSum = net.Sections[s].ZetaSum - net.SectionOwnZeta[s] + own;
-        net.SectionOwnZeta[s] = own;
-    }
-    w.StringGrid1->setCell(8, w.gridRow(s), CurrToStr(net.Sections[s].ZetaSum));
-
-    if (s == net.LastSection)
-        closePath(w);
-
-    advance(w);
-
-    const int c = net.CurrentSection;
-    const TSectionRec& rec = net.Sections[c];
-    const Currency own = calc::ownZetaOf(net, c);
-    w.Edit9->setText(CurrToStr(rec.ZetaSum - own));
-    w.ComboBox1->setCurrentText(CurrToStr(rec.Diameter));
-    w.Edit15->setText(CurrToStr(rec.Velocity));
-    w.Edit17->setText(CurrToStr(rec.ExtraLoss));
-    w.Edit11->setText(CurrToStr(own));
-
-    if (c == net.TrunkSections) {
-        uncheckRadio(w.RadioButton8);
-        uncheckRadio(w.RadioButton9);
-        w.Panel6->setEnabled(false);
-    } else {
-        calc::teeButtonsFromTable(w, net.SectionTeeKind[c]);
-    }
-    w.Edit11->setFocus();
-    closingRefresh(w);
+    return QString::number(width) + QStringLiteral(" * ") + QString::number(height);
 }
 
 }  // namespace
 
-void TF1::Button4Click()
+// The walk steps on from the section it has just taken, whatever number was typed into the
+// navigator meanwhile; the spinner and the section field follow.
+void TF1::moveToNextSection()
 {
-    if (net_.CurrentSection > net_.LastSection) {
-        dialogs_.showMessage(kNoMoreSections);
-        closingRefresh(*this);
+    const int next = net_.CurrentSection + 1;
+    ui_->UpDown4->setPosition(next);
+    ui_->Edit20->setText(QString::number(next));
+    net_.CurrentSection = next;
+}
+
+// 'o' checks "Отвод", 'p' checks "Проход", anything else leaves neither checked.
+void TF1::teeButtonsFromTable(char side)
+{
+    if (side == 'o') {
+        ui_->RadioButton8->setChecked(true);
+    } else if (side == 'p') {
+        ui_->RadioButton9->setChecked(true);
+    } else {
+        uncheckRadio(ui_->RadioButton8);
+        uncheckRadio(ui_->RadioButton9);
+    }
+}
+
+// A section without a tee side shows its stored flow and length and the tee panel closes.
+void TF1::closingRefresh()
+{
+    const int c = net_.CurrentSection;
+    const char side = net_.SectionTeeKind.contains(c) ? net_.SectionTeeKind[c] : '\0';
+    if (side == 'o' || side == 'p')
+        return;
+    if (net_.Sections.contains(c)) {
+        ui_->Edit18->setText(currencyText(net_.Sections[c].Flow));
+        ui_->Edit19->setText(currencyText(net_.Sections[c].Len));
+    }
+    uncheckRadio(ui_->RadioButton8);
+    uncheckRadio(ui_->RadioButton9);
+    ui_->Panel6->switchOff();
+    ui_->CheckBox1->setChecked(false);
+}
+
+void TF1::firstPassStep()
+{
+    const int s = net_.CurrentSection;
+    const int row = gridRow(s);
+    ResultsGrid& grid = *ui_->StringGrid1;
+    grid.setCell(ResultsColumn::Section, row, QString::number(s));
+    grid.setCell(ResultsColumn::Flow, row, ui_->Edit18->text());
+    grid.setCell(ResultsColumn::Length, row, ui_->Edit19->text());
+
+    // The flow is stored before the length is read: a bad length leaves the new flow.
+    net_.Sections[s].Flow = typedNumber(ui_->Edit18);
+    net_.Sections[s].Len = typedNumber(ui_->Edit19);
+
+    ui_->Edit18->clear();
+    ui_->Edit19->clear();
+    ui_->Edit18->setFocus();
+
+    if (s == net_.LastSection) {
+        enterState(WorkflowState::VelocityBand);
+    } else {
+        moveToNextSection();
+        teeButtonsFromTable(net_.SectionTeeKind[net_.CurrentSection]);
+    }
+    closingRefresh();
+}
+
+void TF1::closePath()
+{
+    PathTotals(net_);
+    DiaphragmBore(net_);
+
+    const int first = net_.BranchFirstSection[net_.CurrentBranch];
+    ResultsGrid& grid = *ui_->StringGrid1;
+    for (int q = first; q <= net_.LastSection; ++q) {
+        const TSectionRec& rec = net_.Sections[q];
+        const int row = gridRow(q);
+        grid.setCell(ResultsColumn::SectionLoss, row, currencyText(rec.SectionLoss));
+        grid.setCell(ResultsColumn::PathLoss, row, currencyText(rec.PathLoss));
+        grid.setCell(ResultsColumn::ExtraLoss, row, currencyText(rec.ExtraLoss));
+        grid.setCell(ResultsColumn::CrossSection, row, sizeText(net_.SectionWidth[q], net_.SectionHeight[q]));
+    }
+    // The network total is the trunk's, also when a branch was closed.
+    ui_->Label19->setText(currencyText(net_.Sections[net_.TrunkSections].PathLoss));
+
+    enterState(WorkflowState::PathClosed);
+
+    ui_->UpDown4->setPosition(first);
+    net_.CurrentSection = first;
+    ui_->Edit20->setText(QString::number(first));
+}
+
+void TF1::storeSecondPassCoefficients(int s)
+{
+    if (s == net_.TrunkSections) {
+        // The trunk's last section has no tee.
+        const Currency own = typedNumber(ui_->Edit11);
+        net_.Sections[s].ZetaSum = own;
+        net_.SectionOwnZeta[s] = own;
         return;
     }
-    if (calc::ownEnabled(Edit18))
-        firstPassStep(*this);
+    std::optional<Currency> tee;
+    if (ui_->RadioButton8->isChecked()) {
+        net_.SectionTeeKind[s] = 'o';
+        tee = TeeZeta(net_, s, 'o', networkKind());
+    } else if (ui_->RadioButton9->isChecked()) {
+        net_.SectionTeeKind[s] = 'p';
+        tee = TeeZeta(net_, s, 'p', networkKind());
+    }
+    const Currency own = typedNumber(ui_->Edit11);
+    if (tee)
+        net_.Sections[s].ZetaSum = *tee + own;
+    else if (own != net_.SectionOwnZeta[s])
+        // Without a new tee coefficient only the own part of the sum changes.
+        net_.Sections[s].ZetaSum = net_.Sections[s].ZetaSum - net_.SectionOwnZeta[s] + own;
+    net_.SectionOwnZeta[s] = own;
+}
+
+void TF1::showSecondPassSection(int c)
+{
+    const TSectionRec& rec = net_.Sections[c];
+    const Currency own = ownZetaOf(net_, c);
+    ui_->Edit9->setText(currencyText(rec.ZetaSum - own));
+    ui_->ComboBox1->setCurrentText(currencyText(rec.Diameter));
+    ui_->Edit15->setText(currencyText(rec.Velocity));
+    ui_->Edit17->setText(currencyText(rec.ExtraLoss));
+    ui_->Edit11->setText(currencyText(own));
+
+    if (c == net_.TrunkSections) {
+        uncheckRadio(ui_->RadioButton8);
+        uncheckRadio(ui_->RadioButton9);
+        ui_->Panel6->setEnabled(false);
+    } else {
+        teeButtonsFromTable(net_.SectionTeeKind[c]);
+    }
+    ui_->Edit11->setFocus();
+}
+
+void TF1::secondPassStep(int s)
+{
+    storeSecondPassCoefficients(s);
+    ui_->StringGrid1->setCell(ResultsColumn::ZetaSum, gridRow(s), currencyText(net_.Sections[s].ZetaSum));
+
+    if (s == net_.LastSection)
+        closePath();
+
+    moveToNextSection();
+    showSecondPassSection(net_.CurrentSection);
+    closingRefresh();
+}
+
+void TF1::Button4Click()
+{
+    if (!may(WorkflowStep::WalkSection))
+        return;
+    if (net_.CurrentSection > net_.LastSection) {
+        dialogs_.showMessage(kNoMoreSections);
+        closingRefresh();
+        return;
+    }
+    if (state_ == WorkflowState::FirstPass)
+        firstPassStep();
     else
-        secondPassStep(*this);
+        secondPassStep(net_.CurrentSection);
 }
 
 }  // namespace norvalis

@@ -1,57 +1,43 @@
 // The velocity band's OK: sizes the current path and opens the second pass of the walk.
-
-#include <QLineEdit>
-
 #include "engine/sizing.h"
-#include "ui/main/calculation_steps.h"
 #include "ui/main/main_window.h"
+#include "ui/main/ui_main_window.h"
 #include "ui/platform/conversions.h"
-#include "ui/platform/panel.h"
-#include "ui/platform/string_grid.h"
-#include "ui/platform/up_down.h"
 
 namespace norvalis {
 
-namespace {
-
-void writeSizedRow(TF1& w, int s)
+void TF1::writeSizedRow(int s)
 {
-    const TSectionRec& rec = w.network().Sections[s];
-    const int row = w.gridRow(s);
-    w.StringGrid1->setCell(4, row, CurrToStr(rec.Diameter));
-    w.StringGrid1->setCell(5, row, CurrToStr(rec.Velocity));
-    w.StringGrid1->setCell(6, row, CurrToStr(rec.SpecLoss));
-    w.StringGrid1->setCell(7, row, CurrToStr(rec.DynPressure));
+    const TSectionRec& rec = net_.Sections[s];
+    const int row = gridRow(s);
+    ResultsGrid& grid = *ui_->StringGrid1;
+    grid.setCell(ResultsColumn::Diameter, row, currencyText(rec.Diameter));
+    grid.setCell(ResultsColumn::Velocity, row, currencyText(rec.Velocity));
+    grid.setCell(ResultsColumn::SpecificLoss, row, currencyText(rec.SpecLoss));
+    grid.setCell(ResultsColumn::DynamicPressure, row, currencyText(rec.DynPressure));
 }
-
-}  // namespace
 
 void TF1::BitBtn2Click()
 {
+    if (!may(WorkflowStep::ConfirmVelocityBand))
+        return;
     // MIN is taken before MAX is read: a bad MAX leaves the new MIN stored.
-    net_.VelocityMin = static_cast<double>(StrToFloat(Edit8->text()));
-    net_.VelocityMax = static_cast<double>(StrToFloat(Edit7->text()));
+    net_.VelocityMin = static_cast<double>(textToReal(ui_->Edit8->text()));
+    net_.VelocityMax = static_cast<double>(textToReal(ui_->Edit7->text()));
 
     // Rows are written as each section is sized, so a fault further down keeps them.
-    SizePath(net_, [this](int s) { writeSizedRow(*this, s); });
+    SizePath(net_, [this](int s) { writeSizedRow(s); });
 
-    Panel8->switchOn();
-    Panel4->setColor(PanelColor::ButtonFace);
-    Panel4->setEnabled(true);
-    // The disabled flow field is what puts the walk into its second pass.
-    Edit18->setEnabled(false);
-    Edit19->setEnabled(false);
+    enterState(WorkflowState::SecondPass);
 
-    UpDown4->setPosition(net_.BranchFirstSection[net_.CurrentBranch]);
-    net_.CurrentSection = UpDown4->position();
-    Edit20->setText(QString::number(net_.CurrentSection));
+    ui_->UpDown4->setPosition(net_.BranchFirstSection[net_.CurrentBranch]);
+    net_.CurrentSection = ui_->UpDown4->position();
+    ui_->Edit20->setText(QString::number(net_.CurrentSection));
 
     // The navigator's refill without a material button (which would reset the roughness), and
     // the tee side three ways: neither button for a section without one.
     refillSectionEditor(net_.CurrentSection, false);
-    calc::teeButtonsFromTable(*this, net_.SectionTeeKind[net_.CurrentSection]);
-
-    Panel5->switchOff();
+    teeButtonsFromTable(net_.SectionTeeKind[net_.CurrentSection]);
 }
 
 }  // namespace norvalis

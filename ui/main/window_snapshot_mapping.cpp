@@ -1,5 +1,6 @@
 #include "ui/main/window_snapshot_mapping.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <QAbstractButton>
@@ -132,6 +133,12 @@ WindowSnapshot takeWindowSnapshot(const QWidget& window)
             row.push_back(grid->cell(c, r));
         s.gridCells.push_back(std::move(row));
     }
+    // Empty rows past the row count hold nothing a later step could read.
+    auto isEmptyRow = [](const std::vector<QString>& row) {
+        return std::all_of(row.begin(), row.end(), [](const QString& text) { return text.isEmpty(); });
+    };
+    while (static_cast<int>(s.gridCells.size()) > s.gridRowCount && isEmptyRow(s.gridCells.back()))
+        s.gridCells.pop_back();
     return s;
 }
 

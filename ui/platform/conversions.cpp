@@ -102,7 +102,7 @@ QChar localeDecimalSeparator()
     return point.isEmpty() ? QLatin1Char('.') : point.front();
 }
 
-int StrToInt(const QString& text)
+int textToInt(const QString& text)
 {
     const QString t = text.trimmed();
     int i = 0;
@@ -127,12 +127,12 @@ int StrToInt(const QString& text)
     return static_cast<int>(value);
 }
 
-long double StrToFloat(const QString& text)
+long double textToReal(const QString& text)
 {
     return parseFloat(text);
 }
 
-Currency StrToCurr(const QString& text)
+Currency textToCurrency(const QString& text)
 {
     const long double value = parseFloat(text);
     try {
@@ -143,7 +143,7 @@ Currency StrToCurr(const QString& text)
     }
 }
 
-QString CurrToStr(Currency value)
+QString currencyText(Currency value)
 {
     const QChar separator = localeDecimalSeparator();
     const std::string text = value.text('.');

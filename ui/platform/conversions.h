@@ -8,7 +8,7 @@
 
 namespace norvalis {
 
-// A text that does not convert to a number; what() is the platform's message, e.g.
+// A text that does not convert to a number; what() is the message the user sees, e.g.
 // "'12a' is not a valid integer value".
 class ConversionError : public std::runtime_error {
 public:
@@ -17,13 +17,13 @@ public:
 
 // Conversions between texts and numbers with the decimal separator of the current locale
 // (QLocale(), which tests set with QLocale::setDefault).
-int StrToInt(const QString& text);
-long double StrToFloat(const QString& text);
-Currency StrToCurr(const QString& text);
+int textToInt(const QString& text);
+long double textToReal(const QString& text);
+Currency textToCurrency(const QString& text);
 
 // The Currency text of a value with the locale's decimal separator: what every grid cell,
 // edit box and label shows for a stored value.
-QString CurrToStr(Currency value);
+QString currencyText(Currency value);
 QChar localeDecimalSeparator();
 
 }  // namespace norvalis

@@ -30,7 +30,7 @@ public:
     virtual Answer askQuestion(const QString& text, bool withCancel) = 0;
 };
 
-// The real dialogs of the platform, parented to the given window.
+// The real dialogs, parented to the given window.
 class QtDialogs : public Dialogs {
 public:
     explicit QtDialogs(QWidget* parent = nullptr) : parent_(parent) {}

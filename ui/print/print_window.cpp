@@ -24,8 +24,7 @@ const QColor kMaroon(128, 0, 0);
 constexpr int kColumns = 14;
 constexpr int kHeadingRows = 2;
 
-// The design's face is an old bitmap sans serif; a narrow Cyrillic face at the same pixel height
-// keeps the headings within their columns here.
+// A narrow Cyrillic face at a fixed pixel height keeps the headings within their columns.
 QFont reportFont(int pixels, bool bold)
 {
     QFont font(QStringLiteral("Liberation Sans Narrow"));

@@ -7,12 +7,12 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "engine/reference_calculators.h"
 #include "ui/platform/conversions.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/handler_guard.h"
 #include "ui/platform/panel.h"
 #include "ui/reference/jpeg_decoder.h"
-#include "ui/reference/kms_calculators.h"
 #include "ui/reference/kms_items.h"
 #include "ui/reference/picture_box.h"
 
@@ -99,9 +99,8 @@ TTabl::TTabl(const Network& net, Dialogs& dialogs, QWidget* parent)
 
     ComboBox1 = new QComboBox(Panel1);
     ComboBox1->setEditable(true);
-    ComboBox1->addItems({QStringLiteral("10"), QStringLiteral("12"), QStringLiteral("14"), QStringLiteral("16"),
-                         QStringLiteral("18"), QStringLiteral("20"), QStringLiteral("24"), QStringLiteral("28"),
-                         QStringLiteral("32"), QStringLiteral("40")});
+    for (const DiffuserCurve& curve : DiffuserCurves)
+        ComboBox1->addItem(QString::number(curve.angle));
     ComboBox1->setCurrentIndex(-1);
     ComboBox1->clearEditText();
     ComboBox1->setGeometry(80, 40, 52, 22);
@@ -156,7 +155,7 @@ std::optional<Currency> TTabl::showCurrentRatio()
 {
     // Taken once, now: navigating later leaves the strip at this section's ratio.
     const std::optional<Currency> r = DiameterRatio(net_, net_.CurrentSection);
-    setResultText(Label2, r ? CurrToStr(*r) : QString());
+    setResultText(Label2, r ? currencyText(*r) : QString());
     return r;
 }
 
@@ -198,8 +197,8 @@ void TTabl::N16Click()
     Panel1->setGeometry(0, item.stripTop, 513, 65);
 
     const std::optional<Currency> r = showCurrentRatio();
-    setResultText(Label6, r ? CurrToStr(SuddenExpansionZeta(*r)) : QString());
-    setResultText(Label7, r ? CurrToStr(SuddenContractionZeta(*r)) : QString());
+    setResultText(Label6, r ? currencyText(SuddenExpansionZeta(*r)) : QString());
+    setResultText(Label7, r ? currencyText(SuddenContractionZeta(*r)) : QString());
     Label8->hide();
     Label9->hide();
     ComboBox1->hide();
@@ -208,11 +207,11 @@ void TTabl::N16Click()
 
 void TTabl::BitBtn1Click()
 {
-    const Currency r = StrToCurr(Label2->text());
-    const int alpha = StrToInt(ComboBox1->currentText());
+    const Currency r = textToCurrency(Label2->text());
+    const int alpha = textToInt(ComboBox1->currentText());
     // An angle outside the list has no curve: the result stays blank rather than guessed.
     const std::optional<Currency> xi = PyramidalDiffuserZeta(alpha, r);
-    setResultText(Label7, xi ? CurrToStr(*xi) : QString());
+    setResultText(Label7, xi ? currencyText(*xi) : QString());
 }
 
 }  // namespace norvalis

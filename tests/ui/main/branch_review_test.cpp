@@ -54,59 +54,59 @@ TEST_F(BranchReviewTest, StepsThroughTheBranchesOfAWalkedExhaustNetwork)
     // Rows: the trunk 2..4, branch 1's heading 5 and sections 6, 7, branch 2's heading 8 and section 9.
     EXPECT_EQ(cell(5, 8), "Ветка №2");
     EXPECT_EQ(cell(1, 9), "6");
-    EXPECT_EQ(cell(10, 9), CurrToStr(net().Sections[6].PathLoss));
+    EXPECT_EQ(cell(10, 9), currencyText(net().Sections[6].PathLoss));
 
     for (int b = 1; b <= 2; ++b) {
         SCOPED_TRACE("branch " + std::to_string(b));
-        F1().Label31->setText("before");
+        ui().Label31->setText("before");
         Fo1().hide();
-        clickUp(F1().UpDown2);
+        clickUp(ui().UpDown2);
 
         EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
-        EXPECT_EQ(F1().Edit12->text(), QString::number(b));
-        EXPECT_EQ(F1().Label21->text(), CurrToStr(net().BranchLoss[b]));
+        EXPECT_EQ(ui().Edit12->text(), QString::number(b));
+        EXPECT_EQ(ui().Label21->text(), currencyText(net().BranchLoss[b]));
         const Currency imbalance = imbalanceOf(b);
-        EXPECT_EQ(F1().Label23->text(), CurrToStr(imbalance));
+        EXPECT_EQ(ui().Label23->text(), currencyText(imbalance));
         EXPECT_EQ(Fo1().isVisible(), imbalance > Currency{});
         const int last = net().BranchFirstSection[b] + net().BranchSectionCount[b] - 1;
         const bool bored = imbalance < Currency{} && net().Sections[last].Diameter > net().DiaphragmDiameter[b];
-        EXPECT_EQ(F1().Label31->text(),
-                  bored ? diaphragmMessage(CurrToStr(net().DiaphragmDiameter[b]), last) : QString("before"));
+        EXPECT_EQ(ui().Label31->text(),
+                  bored ? diaphragmMessage(currencyText(net().DiaphragmDiameter[b]), last) : QString("before"));
     }
 
-    const QString total = F1().Label21->text();
-    clickUp(F1().UpDown2);
+    const QString total = ui().Label21->text();
+    clickUp(ui().UpDown2);
     EXPECT_EQ(dialogs.messages, QStringList{onlyBranches(2)});
-    EXPECT_EQ(F1().Edit12->text(), "3");
-    EXPECT_EQ(F1().Label21->text(), total);
+    EXPECT_EQ(ui().Edit12->text(), "3");
+    EXPECT_EQ(ui().Label21->text(), total);
 
     dialogs.clear();
     for (int i = 0; i < 3; ++i)
-        clickDown(F1().UpDown2);
-    EXPECT_EQ(F1().Edit12->text(), "0");
+        clickDown(ui().UpDown2);
+    EXPECT_EQ(ui().Edit12->text(), "0");
     // Positions 2 and 1 are shown on the way down; 0 has the message.
     EXPECT_EQ(dialogs.messages, QStringList{onlyBranches(2)});
 
     // A correction of the branch being calculated moves its total; the strip shows it at the
     // next click, from the tables.
     selectSection(6);
-    click(F1().RadioButton6);
-    typeInto(F1().Edit15, typed("4.5"));
+    click(ui().RadioButton6);
+    typeInto(ui().Edit15, typed("4.5"));
     Network expected = net();
     RecalcSection(expected, 6, {.kind = SectionCorrection::Kind::Velocity, .velocity = 4.5}, false,
                   NetworkKind::Exhaust);
     ASSERT_NE(expected.BranchLoss[2], net().BranchLoss[2]);
-    const QString shownBefore = F1().Label21->text();
-    click(F1().Button3);
+    const QString shownBefore = ui().Label21->text();
+    click(ui().Button3);
 
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
     expectSameTables(net(), expected, 1, 6);
-    EXPECT_EQ(cell(10, 9), CurrToStr(expected.Sections[6].PathLoss));
-    EXPECT_EQ(F1().Label21->text(), shownBefore);
-    clickUp(F1().UpDown2);
-    clickUp(F1().UpDown2);
-    EXPECT_EQ(F1().Label21->text(), CurrToStr(expected.BranchLoss[2]));
-    EXPECT_EQ(F1().Label23->text(), CurrToStr(imbalanceOf(2)));
+    EXPECT_EQ(cell(10, 9), currencyText(expected.Sections[6].PathLoss));
+    EXPECT_EQ(ui().Label21->text(), shownBefore);
+    clickUp(ui().UpDown2);
+    clickUp(ui().UpDown2);
+    EXPECT_EQ(ui().Label21->text(), currencyText(expected.BranchLoss[2]));
+    EXPECT_EQ(ui().Label23->text(), currencyText(imbalanceOf(2)));
 }
 
 TEST_F(BranchReviewTest, BalancingABranchWithAnAdditionalResistance)
@@ -116,34 +116,34 @@ TEST_F(BranchReviewTest, BalancingABranchWithAnAdditionalResistance)
     const Currency p = net().Sections[1].PathLoss;
     // Only the branch's last section changes: its extra loss tunes the branch total exactly.
     selectSection(5);
-    click(F1().RadioButton7);
+    click(ui().RadioButton7);
     auto balanceBy = [&](Currency surplus) {
-        typeInto(F1().Edit17, CurrToStr(Currency{}));
-        click(F1().Button3);
+        typeInto(ui().Edit17, currencyText(Currency{}));
+        click(ui().Button3);
         const Currency withoutExtra = net().BranchLoss[1];
-        typeInto(F1().Edit17, CurrToStr(p - withoutExtra + surplus));
-        click(F1().Button3);
+        typeInto(ui().Edit17, currencyText(p - withoutExtra + surplus));
+        click(ui().Button3);
         ASSERT_EQ(net().BranchLoss[1], p + surplus);
-        F1().Label31->setText("before");
+        ui().Label31->setText("before");
         Fo1().hide();
-        F1().UpDown2->setPosition(0);
-        clickUp(F1().UpDown2);
+        ui().UpDown2->setPosition(0);
+        clickUp(ui().UpDown2);
     };
 
     balanceBy(Currency{});
-    EXPECT_EQ(F1().Label23->text(), "0");
+    EXPECT_EQ(ui().Label23->text(), "0");
     EXPECT_FALSE(Fo1().isVisible());
-    EXPECT_EQ(F1().Label31->text(), "before");
+    EXPECT_EQ(ui().Label31->text(), "before");
 
     balanceBy(Currency::fromInt(-1));
-    EXPECT_EQ(F1().Label23->text(), CurrToStr(imbalanceOf(1)));
+    EXPECT_EQ(ui().Label23->text(), currencyText(imbalanceOf(1)));
     EXPECT_FALSE(Fo1().isVisible());
-    EXPECT_EQ(F1().Label31->text(), diaphragmMessage(CurrToStr(net().DiaphragmDiameter[1]), 5));
+    EXPECT_EQ(ui().Label31->text(), diaphragmMessage(currencyText(net().DiaphragmDiameter[1]), 5));
 
     balanceBy(Currency::fromInt(1));
-    EXPECT_EQ(F1().Label23->text(), CurrToStr(imbalanceOf(1)));
+    EXPECT_EQ(ui().Label23->text(), currencyText(imbalanceOf(1)));
     EXPECT_TRUE(Fo1().isVisible());
-    EXPECT_EQ(F1().Label31->text(), "before");
+    EXPECT_EQ(ui().Label31->text(), "before");
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
 }
 
@@ -171,7 +171,7 @@ TEST_P(BranchReviewCaseTest, ShowsWhatTheTablesHold)
     const ReviewCase& c = GetParam();
     setupTrunk(3, 6);
     markPathClosed();
-    ASSERT_TRUE(trigger(F1().N4));
+    ASSERT_TRUE(trigger(ui().N4));
     Network& n = net();
     n.CurrentBranch = 2;
     n.BranchFirstSection[2] = 5;
@@ -182,17 +182,17 @@ TEST_P(BranchReviewCaseTest, ShowsWhatTheTablesHold)
         n.Sections[c.junction - 1].PathLoss = value(c.joinedLoss);
     n.Sections[6].Diameter = value(c.lastDiameter);
     n.DiaphragmDiameter[2] = value(c.bore);
-    F1().Label23->setText("before");
-    F1().Label31->setText("before");
-    F1().UpDown2->setPosition(1);
+    ui().Label23->setText("before");
+    ui().Label31->setText("before");
+    ui().UpDown2->setPosition(1);
 
-    clickUp(F1().UpDown2);
+    clickUp(ui().UpDown2);
 
-    EXPECT_EQ(F1().Edit12->text(), "2");
-    EXPECT_EQ(F1().Label21->text(), typed(c.branchLoss));
-    EXPECT_EQ(F1().Label23->text(), c.imbalance ? typed(c.imbalance) : QString("before"));
+    EXPECT_EQ(ui().Edit12->text(), "2");
+    EXPECT_EQ(ui().Label21->text(), typed(c.branchLoss));
+    EXPECT_EQ(ui().Label23->text(), c.imbalance ? typed(c.imbalance) : QString("before"));
     EXPECT_EQ(Fo1().isVisible(), c.dialog);
-    EXPECT_EQ(F1().Label31->text(), c.boreMessage ? diaphragmMessage(typed(c.bore), 6) : QString("before"));
+    EXPECT_EQ(ui().Label31->text(), c.boreMessage ? diaphragmMessage(typed(c.bore), 6) : QString("before"));
     EXPECT_EQ(dialogs.errors, c.error ? QStringList{c.error} : QStringList{});
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
@@ -221,7 +221,7 @@ TEST_F(BranchReviewTest, PointSeparatorInTheCLocale)
     useLocale(QLocale::c());
     setupTrunk(3, 6);
     markPathClosed();
-    ASSERT_TRUE(trigger(F1().N4));
+    ASSERT_TRUE(trigger(ui().N4));
     net().BranchFirstSection[1] = 4;
     net().BranchSectionCount[1] = 1;
     net().BranchNextSection[1] = 2;
@@ -230,11 +230,11 @@ TEST_F(BranchReviewTest, PointSeparatorInTheCLocale)
     net().Sections[4].Diameter = Currency::fromInt(160);
     net().DiaphragmDiameter[1] = value("131.0625");
 
-    clickUp(F1().UpDown2);
+    clickUp(ui().UpDown2);
 
-    EXPECT_EQ(F1().Label21->text(), "40.25");
-    EXPECT_EQ(F1().Label23->text(), "-19.5");
-    EXPECT_EQ(F1().Label31->text(), diaphragmMessage("131.0625", 4));
+    EXPECT_EQ(ui().Label21->text(), "40.25");
+    EXPECT_EQ(ui().Label23->text(), "-19.5");
+    EXPECT_EQ(ui().Label31->text(), diaphragmMessage("131.0625", 4));
 }
 
 TEST_F(BranchReviewTest, ABranchNotYetClosedShowsMinusOneHundred)
@@ -242,11 +242,11 @@ TEST_F(BranchReviewTest, ABranchNotYetClosedShowsMinusOneHundred)
     supplyTrunkClosed();
     setupBranch(2, 4, 2);
 
-    clickUp(F1().UpDown2);
+    clickUp(ui().UpDown2);
 
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
-    EXPECT_EQ(F1().Label21->text(), "0");
-    EXPECT_EQ(F1().Label23->text(), "-100");
+    EXPECT_EQ(ui().Label21->text(), "0");
+    EXPECT_EQ(ui().Label23->text(), "-100");
     EXPECT_FALSE(Fo1().isVisible());
 }
 

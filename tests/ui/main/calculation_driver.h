@@ -51,23 +51,23 @@ protected:
 
     void useLocale(const QLocale& locale) { QLocale::setDefault(locale); }
 
-    void chooseExhaust() { click(F1().RadioButton2); }
+    void chooseExhaust() { click(ui().RadioButton2); }
 
     void walkFirstPass(std::initializer_list<TypedSection> sections)
     {
         for (const TypedSection& s : sections) {
-            typeInto(F1().Edit18, typed(s.flow));
-            typeInto(F1().Edit19, typed(s.length));
-            click(F1().Button4);
+            typeInto(ui().Edit18, typed(s.flow));
+            typeInto(ui().Edit19, typed(s.length));
+            click(ui().Button4);
         }
     }
 
     void confirmBand(const char* min, const char* max)
     {
-        typeInto(F1().Edit8, typed(min));
+        typeInto(ui().Edit8, typed(min));
         if (max)
-            typeInto(F1().Edit7, typed(max));
-        click(F1().BitBtn2);
+            typeInto(ui().Edit7, typed(max));
+        click(ui().BitBtn2);
     }
 
     // Marks the tee side as the user does: the tee switch opens the tee panel, then the side.
@@ -75,16 +75,16 @@ protected:
     {
         if (side != 'o' && side != 'p')
             return;
-        if (!F1().CheckBox1->isChecked())
-            click(F1().CheckBox1);
-        click(side == 'o' ? F1().RadioButton8 : F1().RadioButton9);
+        if (!ui().CheckBox1->isChecked())
+            click(ui().CheckBox1);
+        click(side == 'o' ? ui().RadioButton8 : ui().RadioButton9);
     }
 
     void secondPassStep(const OwnAndTee& step)
     {
         markTee(step.tee);
-        typeInto(F1().Edit11, typed(step.own));
-        click(F1().Button4);
+        typeInto(ui().Edit11, typed(step.own));
+        click(ui().Button4);
     }
 
     void walkSecondPass(std::initializer_list<OwnAndTee> steps)
@@ -96,13 +96,13 @@ protected:
     void typeIntoCombo(QComboBox* list, const QString& text) { typeInto(list->lineEdit(), text); }
 
     // Types a section number into the navigator.
-    void selectSection(int s) { typeInto(F1().Edit20, QString::number(s)); }
+    void selectSection(int s) { typeInto(ui().Edit20, QString::number(s)); }
 
     // Every data cell of the grid, to show that a failed step wrote nothing.
     QStringList gridTexts() const
     {
         QStringList texts;
-        const StringGrid& grid = *windows->F1.StringGrid1;
+        const StringGrid& grid = *ui().StringGrid1;
         for (int row = 0; row < grid.rowCount() + 1; ++row)
             for (int column = 1; column < grid.columnCount(); ++column)
                 texts.append(grid.cell(column, row));
@@ -132,7 +132,7 @@ protected:
         // Without a side to mark, the walk takes the button it left checked itself.
         char tee = step.tee;
         if (tee != 'o' && tee != 'p')
-            tee = F1().RadioButton8->isChecked() ? 'o' : F1().RadioButton9->isChecked() ? 'p' : 0;
+            tee = ui().RadioButton8->isChecked() ? 'o' : ui().RadioButton9->isChecked() ? 'p' : 0;
         expected.Sections[s].ZetaSum = expectedZetaSum(expected, s, tee, own, F1().networkKind());
         if (s != expected.TrunkSections && tee != 0)
             expected.SectionTeeKind[s] = tee;
@@ -154,7 +154,7 @@ protected:
             const Network expected = expectedAfterStep(step);
             secondPassStep(step);
             expectSameTables(net(), expected, 1, net().LastSection);
-            EXPECT_EQ(cell(8, F1().gridRow(s)), CurrToStr(expected.Sections[s].ZetaSum));
+            EXPECT_EQ(cell(8, F1().gridRow(s)), currencyText(expected.Sections[s].ZetaSum));
         }
     }
 
@@ -172,7 +172,7 @@ protected:
         const Currency fields[] = {rec.Flow,        rec.Len,     rec.Diameter,    rec.Velocity, rec.SpecLoss,
                                    rec.DynPressure, rec.ZetaSum, rec.SectionLoss, rec.PathLoss, rec.ExtraLoss};
         for (int column = firstColumn; column <= lastColumn; ++column)
-            EXPECT_EQ(cell(column, row), CurrToStr(fields[column - 2])) << "row " << row << " column " << column;
+            EXPECT_EQ(cell(column, row), currencyText(fields[column - 2])) << "row " << row << " column " << column;
     }
 
     // The supply trunk of the tests: three sections 1 -> 2 -> 3, the flow growing towards the

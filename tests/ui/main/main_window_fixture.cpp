@@ -22,14 +22,17 @@ MainWindowTest::MainWindowTest()
 
 void MainWindowTest::restartProgram()
 {
+    controls.reset();
     windows.reset();
     dialogs.clear();
     windows = std::make_unique<ApplicationWindows>(dialogs);
     windows->F1.show();
+    controls = std::make_unique<MainControls>(windows->F1);
 }
 
 MainWindowTest::~MainWindowTest()
 {
+    controls.reset();
     windows.reset();
     QLocale::setDefault(QLocale::c());
 }
@@ -68,8 +71,8 @@ bool MainWindowTest::trigger(QAction* item)
     if (!item || !item->isEnabled())
         return false;
     // An item inside a disabled submenu cannot be reached either.
-    for (QObject* p = item->parent(); p; p = p->parent())
-        if (auto* menu = qobject_cast<QMenu*>(p); menu && !menu->menuAction()->isEnabled())
+    for (QObject* holder : item->associatedObjects())
+        if (auto* menu = qobject_cast<QMenu*>(holder); menu && !menu->menuAction()->isEnabled())
             return false;
     item->trigger();
     return true;
@@ -89,33 +92,33 @@ void MainWindowTest::clickDown(UpDown* spinner)
 
 QString MainWindowTest::cell(int column, int row) const
 {
-    return windows->F1.StringGrid1->cell(column, row);
+    return controls->StringGrid1->cell(column, row);
 }
 
 void MainWindowTest::setupTrunk(int trunkSections, int totalSections)
 {
-    typeInto(F1().Edit1, QString::number(trunkSections));
-    typeInto(F1().Edit2, QString::number(totalSections));
-    ASSERT_TRUE(trigger(F1().N2));
-    click(F1().BitBtn1);
+    typeInto(ui().Edit1, QString::number(trunkSections));
+    typeInto(ui().Edit2, QString::number(totalSections));
+    ASSERT_TRUE(trigger(ui().N2));
+    click(ui().BitBtn1);
 }
 
 void MainWindowTest::markPathClosed(Currency velocity)
 {
     for (int s = 1; s <= net().LastSection && s <= kMaxSections; ++s)
         net().Sections[s].Velocity = velocity;
-    F1().N4->setEnabled(true);
+    F1().enterState(WorkflowState::PathClosed);
 }
 
 void MainWindowTest::setupBranch(int count, int first, int junction, std::optional<int> number)
 {
-    ASSERT_TRUE(trigger(F1().N4));
+    ASSERT_TRUE(trigger(ui().N4));
     if (number)
-        typeInto(F1().Edit6, QString::number(*number));
-    typeInto(F1().Edit3, QString::number(count));
-    typeInto(F1().Edit4, QString::number(first));
-    typeInto(F1().Edit5, QString::number(junction));
-    click(F1().BitBtn1);
+        typeInto(ui().Edit6, QString::number(*number));
+    typeInto(ui().Edit3, QString::number(count));
+    typeInto(ui().Edit4, QString::number(first));
+    typeInto(ui().Edit5, QString::number(junction));
+    click(ui().BitBtn1);
 }
 
 }  // namespace norvalis::testing

@@ -6,6 +6,7 @@
 #include <QString>
 #include <gtest/gtest.h>
 
+#include "tests/ui/support/main_controls.h"
 #include "tests/ui/support/recording_dialogs.h"
 #include "ui/main/application_windows.h"
 
@@ -32,6 +33,8 @@ protected:
     TF1& F1() { return windows->F1; }
     TFo1& Fo1() { return windows->Fo1; }
     Network& net() { return windows->F1.network(); }
+    // The main window's controls, found by object name.
+    MainControls& ui() const { return *controls; }
 
     // Closes every window and starts the program afresh (for tables of cases).
     void restartProgram();
@@ -71,6 +74,7 @@ protected:
 
     RecordingDialogs dialogs;
     std::unique_ptr<ApplicationWindows> windows;
+    std::unique_ptr<MainControls> controls;
 };
 
 }  // namespace norvalis::testing

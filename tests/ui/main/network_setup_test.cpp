@@ -36,26 +36,26 @@ TEST_F(NetworkSetup, KindMenuFollowsTheTotalField)
     };
     for (const Step& s : steps) {
         typeInto(find<QLineEdit>(s.field), QString::fromLatin1(s.text));
-        EXPECT_EQ(F1().N1->isEnabled(), s.n1) << s.field << "=" << s.text;
+        EXPECT_EQ(ui().N1->isEnabled(), s.n1) << s.field << "=" << s.text;
     }
 }
 
 TEST_F(NetworkSetup, TrunkItemPreparesTheTrunk)
 {
-    typeInto(F1().Edit1, "3");
-    typeInto(F1().Edit2, "5");
-    ASSERT_TRUE(trigger(F1().N2));
+    typeInto(ui().Edit1, "3");
+    typeInto(ui().Edit2, "5");
+    ASSERT_TRUE(trigger(ui().N2));
     EXPECT_EQ(net().CalcMode, 1);
-    EXPECT_EQ(F1().Edit6->text(), "M");
-    EXPECT_TRUE(F1().BitBtn1->isEnabled());
-    EXPECT_TRUE(F1().Edit18->isEnabledTo(F1().Panel4));
-    EXPECT_TRUE(F1().Edit19->isEnabledTo(F1().Panel4));
-    for (Panel* p : {F1().Panel3, F1().Panel2, F1().Panel5}) {
+    EXPECT_EQ(ui().Edit6->text(), "M");
+    EXPECT_TRUE(ui().BitBtn1->isEnabled());
+    EXPECT_TRUE(ui().Edit18->isEnabledTo(ui().Panel4));
+    EXPECT_TRUE(ui().Edit19->isEnabledTo(ui().Panel4));
+    for (Panel* p : {ui().Panel3, ui().Panel2, ui().Panel5}) {
         EXPECT_FALSE(p->isEnabled()) << p->objectName().toStdString();
         EXPECT_EQ(p->color(), PanelColor::Grey) << p->objectName().toStdString();
     }
-    EXPECT_EQ(F1().Panel4->color(), PanelColor::ApplicationWorkspace);
-    EXPECT_EQ(F1().Panel1->y(), 0);
+    EXPECT_EQ(ui().Panel4->color(), PanelColor::ApplicationWorkspace);
+    EXPECT_EQ(ui().Panel1->y(), 0);
 }
 
 TEST_F(NetworkSetup, TrunkAccepted)
@@ -67,15 +67,15 @@ TEST_F(NetworkSetup, TrunkAccepted)
         restartProgram();
         setupTrunk(c.trunk, c.total);
         EXPECT_TRUE(dialogs.messages.isEmpty()) << c.trunk << "/" << c.total;
-        EXPECT_TRUE(F1().Panel4->isEnabled());
-        EXPECT_EQ(F1().Panel4->color(), PanelColor::ButtonFace);
-        EXPECT_FALSE(F1().BitBtn1->isEnabled());
+        EXPECT_TRUE(ui().Panel4->isEnabled());
+        EXPECT_EQ(ui().Panel4->color(), PanelColor::ButtonFace);
+        EXPECT_FALSE(ui().BitBtn1->isEnabled());
         EXPECT_EQ(net().TrunkSections, c.trunk);
         EXPECT_EQ(net().LastSection, c.trunk);
         EXPECT_EQ(net().TotalSections, c.total);
         EXPECT_EQ(net().BranchFirstSection[0], 1);
         EXPECT_EQ(net().Roughness, 0.0001);
-        EXPECT_EQ(F1().StringGrid1->rowCount(), c.total + 2);
+        EXPECT_EQ(ui().StringGrid1->rowCount(), c.total + 2);
     }
 }
 
@@ -94,23 +94,23 @@ TEST_F(NetworkSetup, TrunkRefusedKeepsWhatWasReadAndTheOkButtonOff)
     };
     for (const Case& c : cases) {
         restartProgram();
-        typeInto(F1().Edit1, c.trunk);
-        typeInto(F1().Edit2, c.total);
-        ASSERT_TRUE(trigger(F1().N2));
-        click(F1().BitBtn1);
+        typeInto(ui().Edit1, c.trunk);
+        typeInto(ui().Edit2, c.total);
+        ASSERT_TRUE(trigger(ui().N2));
+        click(ui().BitBtn1);
         const std::string label = std::string(c.trunk) + "/" + c.total;
         EXPECT_EQ(dialogs.messages, QStringList{c.message}) << label;
-        EXPECT_FALSE(F1().BitBtn1->isEnabled()) << label;
-        EXPECT_FALSE(F1().Panel4->isEnabled()) << label;
-        EXPECT_EQ(F1().Panel4->color(), PanelColor::ApplicationWorkspace) << label;
+        EXPECT_FALSE(ui().BitBtn1->isEnabled()) << label;
+        EXPECT_FALSE(ui().Panel4->isEnabled()) << label;
+        EXPECT_EQ(ui().Panel4->color(), PanelColor::ApplicationWorkspace) << label;
         EXPECT_EQ(net().TrunkSections, QString(c.trunk).toInt()) << label;
         EXPECT_EQ(net().LastSection, QString(c.trunk).toInt()) << label;
         EXPECT_EQ(net().Roughness, 0.0001) << label;
-        EXPECT_EQ(F1().StringGrid1->rowCount(), c.rows) << label;
+        EXPECT_EQ(ui().StringGrid1->rowCount(), c.rows) << label;
     }
     // Choosing the trunk again gives the OK button back.
-    ASSERT_TRUE(trigger(F1().N2));
-    EXPECT_TRUE(F1().BitBtn1->isEnabled());
+    ASSERT_TRUE(trigger(ui().N2));
+    EXPECT_TRUE(ui().BitBtn1->isEnabled());
 }
 
 // A trunk set up again while the section input is still open from the path before: refused
@@ -118,60 +118,61 @@ TEST_F(NetworkSetup, TrunkRefusedKeepsWhatWasReadAndTheOkButtonOff)
 TEST_F(NetworkSetup, TrunkRefusedAfterAnEarlierPathClosesTheSectionInput)
 {
     setupTrunk(3, 5);
-    ASSERT_TRUE(F1().Panel4->isEnabled());
-    typeInto(F1().Edit1, QStringLiteral("41"));
-    typeInto(F1().Edit2, QStringLiteral("41"));
-    ASSERT_TRUE(trigger(F1().N2));
-    click(F1().BitBtn1);
+    ASSERT_TRUE(ui().Panel4->isEnabled());
+    typeInto(ui().Edit1, QStringLiteral("41"));
+    typeInto(ui().Edit2, QStringLiteral("41"));
+    ASSERT_TRUE(trigger(ui().N2));
+    click(ui().BitBtn1);
     EXPECT_EQ(dialogs.messages, QStringList{kTooMany});
     EXPECT_EQ(net().LastSection, 41);
-    EXPECT_FALSE(F1().Panel4->isEnabled());
-    EXPECT_FALSE(F1().Button4->isEnabled());
-    EXPECT_EQ(F1().Panel4->color(), PanelColor::ButtonFace);
+    EXPECT_FALSE(ui().Panel4->isEnabled());
+    EXPECT_FALSE(ui().Button4->isEnabled());
+    EXPECT_EQ(ui().Panel4->color(), PanelColor::ButtonFace);
 }
 
 TEST_F(NetworkSetup, CountThatIsNoIntegerStopsAtThatField)
 {
-    typeInto(F1().Edit1, "3");
-    typeInto(F1().Edit2, "5x");
-    ASSERT_TRUE(trigger(F1().N2));
-    click(F1().BitBtn1);
+    typeInto(ui().Edit1, "3");
+    typeInto(ui().Edit2, "5x");
+    ASSERT_TRUE(trigger(ui().N2));
+    click(ui().BitBtn1);
     EXPECT_EQ(dialogs.errors, QStringList{"'5x' is not a valid integer value"});
     EXPECT_TRUE(dialogs.messages.isEmpty());
     EXPECT_EQ(net().Roughness, 0.0001);
-    EXPECT_EQ(F1().StringGrid1->rowCount(), 5);
-    EXPECT_TRUE(F1().BitBtn1->isEnabled());
-    EXPECT_FALSE(F1().Panel4->isEnabled());
+    EXPECT_EQ(ui().StringGrid1->rowCount(), 5);
+    EXPECT_TRUE(ui().BitBtn1->isEnabled());
+    EXPECT_FALSE(ui().Panel4->isEnabled());
 
     dialogs.clear();
-    typeInto(F1().Edit2, "6");
-    typeInto(F1().Edit1, "");
-    click(F1().BitBtn1);
+    typeInto(ui().Edit2, "6");
+    typeInto(ui().Edit1, "");
+    click(ui().BitBtn1);
     EXPECT_EQ(dialogs.errors, QStringList{"'' is not a valid integer value"});
     EXPECT_EQ(net().TotalSections, 6);
-    EXPECT_EQ(F1().StringGrid1->rowCount(), 8) << "the row count was set before the trunk's count was read";
+    EXPECT_EQ(ui().StringGrid1->rowCount(), 8) << "the row count was set before the trunk's count was read";
     EXPECT_EQ(net().TrunkSections, 0);
-    EXPECT_TRUE(F1().BitBtn1->isEnabled());
+    EXPECT_TRUE(ui().BitBtn1->isEnabled());
 }
 
 TEST_F(NetworkSetup, BranchItemOpensTheBranchFields)
 {
     setupTrunk(3, 5);
     markPathClosed();
-    ASSERT_TRUE(trigger(F1().N4));
+    ASSERT_TRUE(trigger(ui().N4));
     EXPECT_EQ(net().CalcMode, 2);
     EXPECT_EQ(net().CurrentBranch, 1);
-    EXPECT_EQ(F1().Panel1->y(), -80);
-    for (QLineEdit* e : {F1().Edit3, F1().Edit4, F1().Edit5})
+    EXPECT_EQ(ui().Panel1->y(), -80);
+    for (QLineEdit* e : {ui().Edit3, ui().Edit4, ui().Edit5})
         EXPECT_TRUE(e->isVisible()) << e->objectName().toStdString();
-    EXPECT_EQ(F1().Edit6->text(), "1");
-    EXPECT_TRUE(F1().BitBtn1->isEnabled());
-    EXPECT_TRUE(F1().UpDown2->isEnabled());
-    EXPECT_FALSE(F1().N4->isEnabled());
-    EXPECT_TRUE(F1().Panel4->isEnabled());
-    EXPECT_EQ(F1().Panel4->color(), PanelColor::ButtonFace);
-    EXPECT_EQ(F1().Panel3->color(), PanelColor::Grey);
-    EXPECT_EQ(F1().Panel5->color(), PanelColor::Grey);
+    EXPECT_EQ(ui().Edit6->text(), "1");
+    EXPECT_TRUE(ui().BitBtn1->isEnabled());
+    EXPECT_TRUE(ui().UpDown2->isEnabled());
+    EXPECT_FALSE(ui().N4->isEnabled());
+    EXPECT_FALSE(ui().N2->isEnabled()) << "the trunk comes back only through the warning's restart";
+    // The section input waits for the branch's set-up to be accepted.
+    EXPECT_FALSE(ui().Panel4->isEnabled());
+    EXPECT_EQ(ui().Panel3->color(), PanelColor::Grey);
+    EXPECT_EQ(ui().Panel5->color(), PanelColor::Grey);
     EXPECT_EQ(cell(5, 5), QStringLiteral("Ветка №1"));
 }
 
@@ -191,16 +192,16 @@ TEST_F(NetworkSetup, BranchAcceptedShowsItsFirstSection)
     EXPECT_EQ(net().BranchFirstSection[1], 4);
     EXPECT_EQ(net().BranchNextSection[1], 2);
     EXPECT_EQ(net().CurrentSection, 4);
-    EXPECT_EQ(F1().StringGrid1->rowCount(), 8);
+    EXPECT_EQ(ui().StringGrid1->rowCount(), 8);
     EXPECT_EQ(cell(5, 5), QStringLiteral("Ветка №1"));
-    EXPECT_EQ(F1().Edit7->text(), "7,25");
-    EXPECT_EQ(F1().Edit20->text(), "4");
-    EXPECT_EQ(F1().UpDown4->position(), 4);
-    EXPECT_EQ(F1().Edit18->text(), "120,5");
-    EXPECT_EQ(F1().Edit19->text(), "12");
-    EXPECT_EQ(F1().ComboBox1->currentText(), "200");
-    EXPECT_FALSE(F1().BitBtn1->isEnabled());
-    EXPECT_EQ(F1().Panel4->color(), PanelColor::ButtonFace);
+    EXPECT_EQ(ui().Edit7->text(), "7,25");
+    EXPECT_EQ(ui().Edit20->text(), "4");
+    EXPECT_EQ(ui().UpDown4->position(), 4);
+    EXPECT_EQ(ui().Edit18->text(), "120,5");
+    EXPECT_EQ(ui().Edit19->text(), "12");
+    EXPECT_EQ(ui().ComboBox1->currentText(), "200");
+    EXPECT_FALSE(ui().BitBtn1->isEnabled());
+    EXPECT_EQ(ui().Panel4->color(), PanelColor::ButtonFace);
 }
 
 // Trunk 1..3 in a network of 6; the branch set-up of branch 1 with each fault.
@@ -235,8 +236,8 @@ TEST_F(NetworkSetup, BranchRefused)
         EXPECT_TRUE(dialogs.errors.isEmpty()) << c.why;
         EXPECT_EQ(net().LastSection, 3) << c.why;
         EXPECT_EQ(net().BranchNextSection[1], 0) << c.why;
-        EXPECT_TRUE(F1().BitBtn1->isEnabled()) << c.why;
-        EXPECT_EQ(F1().Edit20->text(), "1") << c.why;
+        EXPECT_TRUE(ui().BitBtn1->isEnabled()) << c.why;
+        EXPECT_EQ(ui().Edit20->text(), "1") << c.why;
     }
 }
 
@@ -260,17 +261,17 @@ TEST_F(NetworkSetup, LaterBranchJoinsACalculatedSectionThatStartsNoPath)
     };
     for (const Case& c : cases) {
         dialogs.clear();
-        trigger(F1().N4);  // a refused set-up leaves the branch item off and the branch open
-        typeInto(F1().Edit6, "2");
-        typeInto(F1().Edit3, QString::number(c.count));
-        typeInto(F1().Edit4, "6");
-        typeInto(F1().Edit5, QString::number(c.junction));
-        click(F1().BitBtn1);
+        trigger(ui().N4);  // a refused set-up leaves the branch item off and the branch open
+        typeInto(ui().Edit6, "2");
+        typeInto(ui().Edit3, QString::number(c.count));
+        typeInto(ui().Edit4, "6");
+        typeInto(ui().Edit5, QString::number(c.junction));
+        click(ui().BitBtn1);
         EXPECT_EQ(dialogs.messages.isEmpty(), c.accepted) << c.why;
     }
     EXPECT_EQ(net().LastSection, 8);
     EXPECT_EQ(net().BranchNextSection[2], 5);
-    EXPECT_EQ(F1().StringGrid1->rowCount(), 8 + 2 + 2);
+    EXPECT_EQ(ui().StringGrid1->rowCount(), 8 + 2 + 2);
     EXPECT_EQ(cell(5, 8), QStringLiteral("Ветка №2"));
 }
 
@@ -279,7 +280,7 @@ TEST_F(NetworkSetup, NoBranchPastTheFortiethPath)
     setupTrunk(3, 5);
     net().CurrentBranch = 40;
     markPathClosed();
-    ASSERT_TRUE(trigger(F1().N4));
+    ASSERT_TRUE(trigger(ui().N4));
     EXPECT_EQ(dialogs.messages, QStringList{kBranchRefused});
     EXPECT_EQ(net().CurrentBranch, 40);
     EXPECT_EQ(net().CalcMode, 1);
@@ -291,23 +292,23 @@ TEST_F(NetworkSetup, WarningYesClearsTheNetworkAndRestartsTheTrunk)
     markPathClosed();
     setupBranch(2, 4, 2);
     ASSERT_TRUE(dialogs.messages.isEmpty());
-    F1().StringGrid1->setCell(2, 3, "1200");
-    F1().StringGrid1->setCell(13, 7, QStringLiteral("Кирпич"));
-    F1().StringGrid1->setCell(4, 12, "315");  // kept past the row count
-    F1().Label19->setText("55");
-    F1().Label21->setText("40");
-    F1().Label23->setText("-20");
-    F1().Label31->setText("diaphragm");
-    F1().UpDown2->setPosition(3);
-    F1().CheckBox1->setChecked(true);
-    F1().RadioButton9->setChecked(true);
+    ui().StringGrid1->setCell(2, 3, "1200");
+    ui().StringGrid1->setCell(13, 7, QStringLiteral("Кирпич"));
+    ui().StringGrid1->setCell(4, 12, "315");  // kept past the row count
+    ui().Label19->setText("55");
+    ui().Label21->setText("40");
+    ui().Label23->setText("-20");
+    ui().Label31->setText("diaphragm");
+    ui().UpDown2->setPosition(3);
+    ui().CheckBox1->setChecked(true);
+    ui().RadioButton9->setChecked(true);
     net().SectionTeeKind[2] = 'o';
     Fo1().show();
 
     click(Fo1().BitBtn1);
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("|").toStdString();
     EXPECT_TRUE(Fo1().isVisible()) << "Yes leaves the dialog open";
-    EXPECT_EQ(F1().StringGrid1->rowCount(), 8);
+    EXPECT_EQ(ui().StringGrid1->rowCount(), 8);
     for (int r = 2; r < 13; ++r)
         for (int c = 1; c <= 13; ++c)
             EXPECT_TRUE(cell(c, r).isEmpty()) << c << "," << r;
@@ -318,28 +319,28 @@ TEST_F(NetworkSetup, WarningYesClearsTheNetworkAndRestartsTheTrunk)
     EXPECT_EQ(net().SectionTeeKind[2], 'n');
     EXPECT_EQ(net().SectionMaterial[4], 0);
     EXPECT_EQ(net().BranchNextSection[1], 0);
-    EXPECT_EQ(F1().Edit6->text(), "M");
-    EXPECT_EQ(F1().Panel1->y(), 0);
-    EXPECT_TRUE(F1().Edit3->isHidden());
-    EXPECT_TRUE(F1().BitBtn1->isEnabled());
-    EXPECT_FALSE(F1().UpDown2->isEnabled());
-    EXPECT_EQ(F1().UpDown2->position(), 0);
-    EXPECT_EQ(F1().Edit12->text(), "0");
-    for (QLabel* l : {F1().Label19, F1().Label21, F1().Label23, F1().Label31})
+    EXPECT_EQ(ui().Edit6->text(), "M");
+    EXPECT_EQ(ui().Panel1->y(), 0);
+    EXPECT_TRUE(ui().Edit3->isHidden());
+    EXPECT_TRUE(ui().BitBtn1->isEnabled());
+    EXPECT_FALSE(ui().UpDown2->isEnabled());
+    EXPECT_EQ(ui().UpDown2->position(), 0);
+    EXPECT_EQ(ui().Edit12->text(), "0");
+    for (QLabel* l : {ui().Label19, ui().Label21, ui().Label23, ui().Label31})
         EXPECT_TRUE(l->text().isEmpty()) << l->objectName().toStdString();
-    EXPECT_FALSE(F1().RadioButton8->isChecked());
-    EXPECT_FALSE(F1().RadioButton9->isChecked());
-    EXPECT_FALSE(F1().Panel6->isEnabled());
-    EXPECT_EQ(F1().Panel6->color(), PanelColor::Grey);
-    EXPECT_EQ(F1().Edit1->text(), "3") << "the counts stay";
+    EXPECT_FALSE(ui().RadioButton8->isChecked());
+    EXPECT_FALSE(ui().RadioButton9->isChecked());
+    EXPECT_FALSE(ui().Panel6->isEnabled());
+    EXPECT_EQ(ui().Panel6->color(), PanelColor::Grey);
+    EXPECT_EQ(ui().Edit1->text(), "3") << "the counts stay";
 
     // The next trunk confirmation numbers from section 1 again.
-    typeInto(F1().Edit1, "4");
-    click(F1().BitBtn1);
+    typeInto(ui().Edit1, "4");
+    click(ui().BitBtn1);
     EXPECT_TRUE(dialogs.messages.isEmpty());
     EXPECT_EQ(net().LastSection, 4);
     EXPECT_EQ(net().BranchFirstSection[0], 1);
-    EXPECT_EQ(F1().StringGrid1->rowCount(), 7);
+    EXPECT_EQ(ui().StringGrid1->rowCount(), 7);
 }
 
 TEST_F(NetworkSetup, WarningNoHidesTheDialog)

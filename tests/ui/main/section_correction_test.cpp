@@ -25,28 +25,28 @@ protected:
 
     void chooseRoundDiameter(const QString& d)
     {
-        click(F1().RadioButton5);
-        click(F1().RadioButton4);
-        typeIntoCombo(F1().ComboBox1, d);
+        click(ui().RadioButton5);
+        click(ui().RadioButton4);
+        typeIntoCombo(ui().ComboBox1, d);
     }
     void chooseRectangle(const QString& w, const QString& h)
     {
-        click(F1().RadioButton5);
-        click(F1().RadioButton3);
-        typeIntoCombo(F1().ComboBox2, w);
-        typeIntoCombo(F1().ComboBox3, h);
+        click(ui().RadioButton5);
+        click(ui().RadioButton3);
+        typeIntoCombo(ui().ComboBox2, w);
+        typeIntoCombo(ui().ComboBox3, h);
     }
     void chooseVelocity(const QString& v)
     {
-        click(F1().RadioButton6);
-        typeInto(F1().Edit15, v);
+        click(ui().RadioButton6);
+        typeInto(ui().Edit15, v);
     }
     void chooseExtraLoss(const QString& pa)
     {
-        click(F1().RadioButton7);
-        typeInto(F1().Edit17, pa);
+        click(ui().RadioButton7);
+        typeInto(ui().Edit17, pa);
     }
-    void correct() { click(F1().Button3); }
+    void correct() { click(ui().Button3); }
 
     void expectNoErrors() { EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString(); }
 };
@@ -70,10 +70,10 @@ TEST_F(SectionCorrectionTest, RoundDiameterRewritesTheTrunkFromTheSectionOn)
     EXPECT_EQ(cell(12, 4), "0 * 0");
     EXPECT_EQ(cell(13, 4), "Листовая сталь");
     EXPECT_EQ(cell(13, 3), "");
-    EXPECT_EQ(F1().Edit15->text(), CurrToStr(expected.Sections[3].Velocity));
-    EXPECT_EQ(F1().Label19->text(), CurrToStr(expected.Sections[3].PathLoss));
+    EXPECT_EQ(ui().Edit15->text(), currencyText(expected.Sections[3].Velocity));
+    EXPECT_EQ(ui().Label19->text(), currencyText(expected.Sections[3].PathLoss));
     EXPECT_EQ(net().CurrentSection, 3);
-    EXPECT_EQ(F1().Edit20->text(), "3");
+    EXPECT_EQ(ui().Edit20->text(), "3");
 }
 
 struct LocaleCase {
@@ -101,14 +101,14 @@ TEST_P(RectangularCorrectionTest, RectangleShowsTheEquivalentDiameterWhichARound
     expectSameTables(net(), expected, 1, 5);
     expectRowShows(4, expected.Sections[3]);
     EXPECT_EQ(cell(4, 4), GetParam().equivalentDiameter);
-    EXPECT_EQ(F1().ComboBox1->currentText(), GetParam().equivalentDiameter);
-    EXPECT_EQ(F1().Edit15->text(), CurrToStr(expected.Sections[3].Velocity));
+    EXPECT_EQ(ui().ComboBox1->currentText(), GetParam().equivalentDiameter);
+    EXPECT_EQ(ui().Edit15->text(), currencyText(expected.Sections[3].Velocity));
     EXPECT_EQ(cell(12, 4), "250 * 400");
-    EXPECT_EQ(F1().Label19->text(), CurrToStr(expected.Sections[3].PathLoss));
+    EXPECT_EQ(ui().Label19->text(), currencyText(expected.Sections[3].PathLoss));
 
     // Back to the round shape, the list still holds the fractional equivalent diameter.
     const QStringList grid = gridTexts();
-    click(F1().RadioButton4);
+    click(ui().RadioButton4);
     correct();
 
     EXPECT_EQ(dialogs.errors,
@@ -125,8 +125,8 @@ TEST_P(RectangularCorrectionTest, RectangleShowsTheEquivalentDiameterWhichARound
     expectNoErrors();
     expectSameTables(net(), afterVelocity, 1, 5);
     EXPECT_EQ(cell(4, 4), "355");
-    EXPECT_EQ(F1().Edit15->text(), "6");
-    EXPECT_EQ(F1().ComboBox1->currentText(), GetParam().equivalentDiameter);
+    EXPECT_EQ(ui().Edit15->text(), "6");
+    EXPECT_EQ(ui().ComboBox1->currentText(), GetParam().equivalentDiameter);
     EXPECT_EQ(cell(12, 4), "250 * 400");
 }
 
@@ -142,7 +142,7 @@ TEST_F(SectionCorrectionTest, AdditionalResistanceOnTheFirstSectionMovesEveryTot
     chooseExtraLoss(typed("15.5"));
     const Network expected = corrected(1, extra(value("15.5")));
     const QString sizeCell = cell(12, 2);
-    const QString totalBefore = F1().Label19->text();
+    const QString totalBefore = ui().Label19->text();
 
     correct();
 
@@ -153,8 +153,8 @@ TEST_F(SectionCorrectionTest, AdditionalResistanceOnTheFirstSectionMovesEveryTot
     EXPECT_EQ(cell(11, 2), "15,5");
     EXPECT_EQ(cell(3, 3), "4,5");
     EXPECT_EQ(cell(12, 2), sizeCell);
-    EXPECT_NE(F1().Label19->text(), totalBefore);
-    EXPECT_EQ(F1().Label19->text(), CurrToStr(expected.Sections[3].PathLoss));
+    EXPECT_NE(ui().Label19->text(), totalBefore);
+    EXPECT_EQ(ui().Label19->text(), currencyText(expected.Sections[3].PathLoss));
 }
 
 TEST_F(SectionCorrectionTest, FlexibleDuctEndsRoundAndNamedWhateverItWas)
@@ -165,7 +165,7 @@ TEST_F(SectionCorrectionTest, FlexibleDuctEndsRoundAndNamedWhateverItWas)
     correct();
     ASSERT_EQ(cell(12, 3), "250 * 400");
 
-    click(F1().RadioButton11);
+    click(ui().RadioButton11);
     chooseExtraLoss("0");
     const Network expected = corrected(2, extra(Currency{}), true);
     correct();
@@ -178,7 +178,7 @@ TEST_F(SectionCorrectionTest, FlexibleDuctEndsRoundAndNamedWhateverItWas)
     EXPECT_EQ(cell(13, 3), "Гибкий");
 
     // A material chosen afterwards is the section's again.
-    click(F1().RadioButton12);
+    click(ui().RadioButton12);
     correct();
     expectNoErrors();
     EXPECT_EQ(net().SectionMaterial[2], 2);
@@ -191,8 +191,8 @@ TEST_F(SectionCorrectionTest, BranchModeRewritesEveryRowOfTheBranchOnly)
     supplyBranchClosed();
     ASSERT_EQ(cell(3, 6), "3,0");
     const QString trunkRow = gridTexts().mid(13 * 3, 13).join('|');
-    clickUp(F1().UpDown2);
-    const QString branchTotal = F1().Label21->text();
+    clickUp(ui().UpDown2);
+    const QString branchTotal = ui().Label21->text();
     selectSection(5);
     chooseRoundDiameter("250");
     const Network expected = corrected(5, round(250));
@@ -211,8 +211,8 @@ TEST_F(SectionCorrectionTest, BranchModeRewritesEveryRowOfTheBranchOnly)
     EXPECT_EQ(gridTexts().mid(13 * 3, 13).join('|'), trunkRow);
     EXPECT_EQ(cell(5, 5), "Ветка №1");
     // The trunk total is shown again; the branch strip is not refreshed.
-    EXPECT_EQ(F1().Label19->text(), CurrToStr(net().Sections[3].PathLoss));
-    EXPECT_EQ(F1().Label21->text(), branchTotal);
+    EXPECT_EQ(ui().Label19->text(), currencyText(net().Sections[3].PathLoss));
+    EXPECT_EQ(ui().Label21->text(), branchTotal);
 }
 
 TEST_F(SectionCorrectionTest, ASectionOutsideTheCurrentPathIsRefusedInAPlainBox)
@@ -223,7 +223,7 @@ TEST_F(SectionCorrectionTest, ASectionOutsideTheCurrentPathIsRefusedInAPlainBox)
     chooseExtraLoss("10");
     const Network before = net();
     const QStringList grid = gridTexts();
-    const QString total = F1().Label19->text();
+    const QString total = ui().Label19->text();
     QString refusal;
     try {
         Network copy = net();
@@ -239,7 +239,7 @@ TEST_F(SectionCorrectionTest, ASectionOutsideTheCurrentPathIsRefusedInAPlainBox)
     EXPECT_TRUE(dialogs.errors.isEmpty());
     expectSameTables(net(), before, 1, 5);
     EXPECT_EQ(gridTexts(), grid);
-    EXPECT_EQ(F1().Label19->text(), total);
+    EXPECT_EQ(ui().Label19->text(), total);
 }
 
 struct FailingCorrection {
@@ -268,9 +268,9 @@ TEST_P(FailingCorrectionTest, ChangesNothing)
     }
     const Network before = net();
     const QStringList grid = gridTexts();
-    const QString total = F1().Label19->text();
-    const QString velocityText = F1().Edit15->text();
-    const QString diameterText = F1().ComboBox1->currentText();
+    const QString total = ui().Label19->text();
+    const QString velocityText = ui().Edit15->text();
+    const QString diameterText = ui().ComboBox1->currentText();
 
     correct();
 
@@ -278,9 +278,9 @@ TEST_P(FailingCorrectionTest, ChangesNothing)
     EXPECT_TRUE(dialogs.messages.isEmpty());
     expectSameTables(net(), before, 1, 5);
     EXPECT_EQ(gridTexts(), grid);
-    EXPECT_EQ(F1().Label19->text(), total);
-    EXPECT_EQ(F1().Edit15->text(), velocityText);
-    EXPECT_EQ(F1().ComboBox1->currentText(), diameterText);
+    EXPECT_EQ(ui().Label19->text(), total);
+    EXPECT_EQ(ui().Edit15->text(), velocityText);
+    EXPECT_EQ(ui().ComboBox1->currentText(), diameterText);
     EXPECT_EQ(net().CurrentSection, 2);
 }
 
@@ -303,7 +303,7 @@ TEST_F(SectionCorrectionTest, ANavigatorAtZeroCorrectsTheSectionSelectedBefore)
     supplyTrunkClosed();
     selectSection(3);
     selectSection(0);
-    ASSERT_EQ(F1().Edit18->text(), "*****");
+    ASSERT_EQ(ui().Edit18->text(), "*****");
     chooseExtraLoss("7");
     const Network expected = corrected(3, extra(Currency::fromInt(7)));
 

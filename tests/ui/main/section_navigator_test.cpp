@@ -34,33 +34,33 @@ protected:
     void expectSectionTwoInTheEditor(const char* how)
     {
         EXPECT_EQ(net().CurrentSection, 2) << how;
-        EXPECT_EQ(F1().Edit18->text(), "1234,5") << how;
-        EXPECT_EQ(F1().Edit19->text(), "12,25") << how;
-        EXPECT_EQ(F1().Edit9->text(), "2,25") << how;
-        EXPECT_EQ(F1().Edit11->text(), "1,5") << how;
-        EXPECT_EQ(F1().ComboBox1->currentText(), "315") << how;
-        EXPECT_EQ(F1().Edit15->text(), "4,4002") << how;
-        EXPECT_EQ(F1().Edit17->text(), "-12,5") << how;
-        EXPECT_TRUE(F1().RadioButton9->isChecked()) << how;
+        EXPECT_EQ(ui().Edit18->text(), "1234,5") << how;
+        EXPECT_EQ(ui().Edit19->text(), "12,25") << how;
+        EXPECT_EQ(ui().Edit9->text(), "2,25") << how;
+        EXPECT_EQ(ui().Edit11->text(), "1,5") << how;
+        EXPECT_EQ(ui().ComboBox1->currentText(), "315") << how;
+        EXPECT_EQ(ui().Edit15->text(), "4,4002") << how;
+        EXPECT_EQ(ui().Edit17->text(), "-12,5") << how;
+        EXPECT_TRUE(ui().RadioButton9->isChecked()) << how;
     }
 };
 
 TEST_F(SectionNavigator, SpinnerShowsTheSectionWithItsMaterial)
 {
-    clickUp(F1().UpDown4);
-    EXPECT_EQ(F1().Edit20->text(), "2");
+    clickUp(ui().UpDown4);
+    EXPECT_EQ(ui().Edit20->text(), "2");
     expectSectionTwoInTheEditor("spinner");
-    EXPECT_TRUE(F1().RadioButton16->isChecked());
+    EXPECT_TRUE(ui().RadioButton16->isChecked());
     EXPECT_DOUBLE_EQ(net().Roughness, 0.15) << "checking the material ran its handler";
     EXPECT_TRUE(dialogs.errors.isEmpty());
 }
 
 TEST_F(SectionNavigator, TypedNumberShowsTheSectionWithoutItsMaterial)
 {
-    typeInto(F1().Edit20, "2");
-    EXPECT_EQ(F1().UpDown4->position(), 2);
+    typeInto(ui().Edit20, "2");
+    EXPECT_EQ(ui().UpDown4->position(), 2);
     expectSectionTwoInTheEditor("typed");
-    EXPECT_FALSE(F1().RadioButton16->isChecked());
+    EXPECT_FALSE(ui().RadioButton16->isChecked());
     EXPECT_DOUBLE_EQ(net().Roughness, 0.0001);
 }
 
@@ -78,16 +78,16 @@ TEST_F(SectionNavigator, TeeSideShownByEachWayOfNavigating)
     };
     for (const Case& c : cases) {
         net().SectionTeeKind[3] = c.kind;
-        F1().RadioButton8->setChecked(true);
-        typeInto(F1().Edit20, "2");
+        ui().RadioButton8->setChecked(true);
+        typeInto(ui().Edit20, "2");
         if (c.spinner)
-            clickUp(F1().UpDown4);
+            clickUp(ui().UpDown4);
         else
-            typeInto(F1().Edit20, "3");
+            typeInto(ui().Edit20, "3");
         ASSERT_EQ(net().CurrentSection, 3);
         const std::string label = std::string(1, c.kind ? c.kind : '0') + (c.spinner ? " spinner" : " typed");
-        EXPECT_EQ(F1().RadioButton8->isChecked(), c.branchSide) << label;
-        EXPECT_EQ(F1().RadioButton9->isChecked(), c.passage) << label;
+        EXPECT_EQ(ui().RadioButton8->isChecked(), c.branchSide) << label;
+        EXPECT_EQ(ui().RadioButton9->isChecked(), c.passage) << label;
     }
 }
 
@@ -99,86 +99,86 @@ TEST_F(SectionNavigator, ZeroAndNumbersOutsideTheSectionsShowPlaceholders)
     };
     const Case cases[] = {{"0", 0}, {"00", 0}, {"-3", 0}, {"41", 41}, {"100", 100}, {"250", 100}};
     for (const Case& c : cases) {
-        typeInto(F1().Edit20, "2");
-        pasteInto(F1().Edit20, c.typed);
-        EXPECT_EQ(F1().Edit18->text(), "*****") << c.typed;
-        EXPECT_EQ(F1().Edit19->text(), "***") << c.typed;
+        typeInto(ui().Edit20, "2");
+        pasteInto(ui().Edit20, c.typed);
+        EXPECT_EQ(ui().Edit18->text(), "*****") << c.typed;
+        EXPECT_EQ(ui().Edit19->text(), "***") << c.typed;
         EXPECT_EQ(net().CurrentSection, 2) << c.typed;
-        EXPECT_EQ(F1().UpDown4->position(), c.spinner) << c.typed;
-        EXPECT_EQ(F1().Edit9->text(), "2,25") << c.typed << ": the rest of the editor stays";
+        EXPECT_EQ(ui().UpDown4->position(), c.spinner) << c.typed;
+        EXPECT_EQ(ui().Edit9->text(), "2,25") << c.typed << ": the rest of the editor stays";
     }
     EXPECT_TRUE(dialogs.errors.isEmpty());
 }
 
 TEST_F(SectionNavigator, SpinnerBelowOneAndAboveFortyShowsPlaceholders)
 {
-    ASSERT_EQ(F1().UpDown4->position(), 1);
-    clickDown(F1().UpDown4);
-    EXPECT_EQ(F1().Edit20->text(), "0");
-    EXPECT_EQ(F1().Edit18->text(), "*****");
-    EXPECT_EQ(F1().Edit19->text(), "***");
+    ASSERT_EQ(ui().UpDown4->position(), 1);
+    clickDown(ui().UpDown4);
+    EXPECT_EQ(ui().Edit20->text(), "0");
+    EXPECT_EQ(ui().Edit18->text(), "*****");
+    EXPECT_EQ(ui().Edit19->text(), "***");
     EXPECT_EQ(net().CurrentSection, 1);
 
-    typeInto(F1().Edit20, "40");
-    clickUp(F1().UpDown4);
-    EXPECT_EQ(F1().Edit20->text(), "41");
-    EXPECT_EQ(F1().Edit18->text(), "*****");
+    typeInto(ui().Edit20, "40");
+    clickUp(ui().UpDown4);
+    EXPECT_EQ(ui().Edit20->text(), "41");
+    EXPECT_EQ(ui().Edit18->text(), "*****");
     EXPECT_EQ(net().CurrentSection, 40);
     EXPECT_TRUE(dialogs.errors.isEmpty());
 }
 
 TEST_F(SectionNavigator, TextThatIsNoIntegerChangesNothing)
 {
-    typeInto(F1().Edit20, "2");
+    typeInto(ui().Edit20, "2");
     for (const char* text : {"", "2a"}) {
         dialogs.clear();
-        typeInto(F1().Edit20, text);
+        typeInto(ui().Edit20, text);
         EXPECT_EQ(dialogs.errors, QStringList{QStringLiteral("'%1' is not a valid integer value").arg(text)}) << text;
-        EXPECT_EQ(F1().UpDown4->position(), 2) << text;
+        EXPECT_EQ(ui().UpDown4->position(), 2) << text;
         EXPECT_EQ(net().CurrentSection, 2) << text;
-        EXPECT_EQ(F1().Edit18->text(), "1234,5") << text;
+        EXPECT_EQ(ui().Edit18->text(), "1234,5") << text;
     }
 }
 
 TEST_F(SectionNavigator, FlexibleSectionKeepsTheCheckedMaterial)
 {
     net().SectionMaterial[3] = 0;
-    typeInto(F1().Edit20, "1");
-    F1().Panel7->switchOn();
-    click(F1().RadioButton13);
+    typeInto(ui().Edit20, "1");
+    ui().Panel7->switchOn();
+    click(ui().RadioButton13);
     ASSERT_DOUBLE_EQ(net().Roughness, 0.11);
-    typeInto(F1().Edit20, "2");
-    clickUp(F1().UpDown4);
+    typeInto(ui().Edit20, "2");
+    clickUp(ui().UpDown4);
     EXPECT_EQ(net().CurrentSection, 3);
-    EXPECT_TRUE(F1().RadioButton13->isChecked());
+    EXPECT_TRUE(ui().RadioButton13->isChecked());
     EXPECT_DOUBLE_EQ(net().Roughness, 0.11);
     EXPECT_EQ(net().SectionMaterial[1], 3);
 }
 
 TEST_F(SectionNavigator, SizeListsAreFilledOnlyForTheRectangularShape)
 {
-    typeInto(F1().Edit20, "2");
-    EXPECT_TRUE(F1().ComboBox2->currentText().isEmpty());
-    EXPECT_TRUE(F1().ComboBox3->currentText().isEmpty());
+    typeInto(ui().Edit20, "2");
+    EXPECT_TRUE(ui().ComboBox2->currentText().isEmpty());
+    EXPECT_TRUE(ui().ComboBox3->currentText().isEmpty());
 
-    F1().RadioButton3->setChecked(true);
-    typeInto(F1().Edit20, "1");
-    typeInto(F1().Edit20, "2");
-    EXPECT_EQ(F1().ComboBox2->currentText(), "250");
-    EXPECT_EQ(F1().ComboBox3->currentText(), "400");
-    clickDown(F1().UpDown4);
-    EXPECT_EQ(F1().ComboBox2->currentText(), "0");
-    EXPECT_EQ(F1().ComboBox3->currentText(), "0");
+    ui().RadioButton3->setChecked(true);
+    typeInto(ui().Edit20, "1");
+    typeInto(ui().Edit20, "2");
+    EXPECT_EQ(ui().ComboBox2->currentText(), "250");
+    EXPECT_EQ(ui().ComboBox3->currentText(), "400");
+    clickDown(ui().UpDown4);
+    EXPECT_EQ(ui().ComboBox2->currentText(), "0");
+    EXPECT_EQ(ui().ComboBox3->currentText(), "0");
 }
 
 TEST_F(SectionNavigator, CodeWritingTheSameNumberDoesNotRefill)
 {
-    typeInto(F1().Edit20, "2");
-    F1().Edit18->setText("typed");
-    F1().Edit20->setText("2");
-    EXPECT_EQ(F1().Edit18->text(), "typed");
-    F1().Edit20->setText("3");
-    EXPECT_EQ(F1().Edit18->text(), "0");
+    typeInto(ui().Edit20, "2");
+    ui().Edit18->setText("typed");
+    ui().Edit20->setText("2");
+    EXPECT_EQ(ui().Edit18->text(), "typed");
+    ui().Edit20->setText("3");
+    EXPECT_EQ(ui().Edit18->text(), "0");
     EXPECT_EQ(net().CurrentSection, 3);
 }
 

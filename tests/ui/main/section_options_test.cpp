@@ -16,8 +16,8 @@ class SectionOptions : public MainWindowTest {
 protected:
     SectionOptions()
     {
-        F1().Panel3->switchOn();
-        F1().Panel7->switchOn();
+        ui().Panel3->switchOn();
+        ui().Panel7->switchOn();
     }
 };
 
@@ -37,35 +37,35 @@ TEST_F(SectionOptions, ParameterChoiceEnablesItsInputAndTheShapePanel)
     };
     for (const Case& c : cases) {
         restartProgram();
-        F1().Panel3->switchOn();
+        ui().Panel3->switchOn();
         if (c.rectangular) {
-            F1().Panel2->switchOn();
-            click(F1().RadioButton3);
+            ui().Panel2->switchOn();
+            click(ui().RadioButton3);
         }
         if (c.button == std::string("RadioButton6"))
-            click(F1().RadioButton7);  // so that choosing the velocity is a change
+            click(ui().RadioButton7);  // so that choosing the velocity is a change
         click(find<QRadioButton>(c.button));
         const std::string label = std::string(c.button) + (c.rectangular ? " rectangular" : " round");
-        EXPECT_EQ(F1().ComboBox1->isEnabled(), c.diameter) << label;
-        EXPECT_EQ(F1().Edit15->isEnabled(), c.velocity) << label;
-        EXPECT_EQ(F1().Edit17->isEnabled(), c.extra) << label;
-        EXPECT_EQ(F1().Panel2->isEnabled(), c.shapePanel) << label;
-        EXPECT_EQ(F1().Panel2->color(), c.shapePanel ? PanelColor::ButtonFace : PanelColor::Grey) << label;
-        EXPECT_EQ(F1().ComboBox2->isHidden(), !c.rectangular) << label;
+        EXPECT_EQ(ui().ComboBox1->isEnabled(), c.diameter) << label;
+        EXPECT_EQ(ui().Edit15->isEnabled(), c.velocity) << label;
+        EXPECT_EQ(ui().Edit17->isEnabled(), c.extra) << label;
+        EXPECT_EQ(ui().Panel2->isEnabled(), c.shapePanel) << label;
+        EXPECT_EQ(ui().Panel2->color(), c.shapePanel ? PanelColor::ButtonFace : PanelColor::Grey) << label;
+        EXPECT_EQ(ui().ComboBox2->isHidden(), !c.rectangular) << label;
     }
 }
 
 TEST_F(SectionOptions, ShapeShowsOrHidesTheSizeLists)
 {
-    click(F1().RadioButton5);
-    click(F1().RadioButton3);
-    EXPECT_TRUE(F1().ComboBox2->isVisible());
-    EXPECT_TRUE(F1().ComboBox3->isVisible());
-    EXPECT_FALSE(F1().ComboBox1->isEnabled());
-    click(F1().RadioButton4);
-    EXPECT_TRUE(F1().ComboBox2->isHidden());
-    EXPECT_TRUE(F1().ComboBox3->isHidden());
-    EXPECT_TRUE(F1().ComboBox1->isEnabled());
+    click(ui().RadioButton5);
+    click(ui().RadioButton3);
+    EXPECT_TRUE(ui().ComboBox2->isVisible());
+    EXPECT_TRUE(ui().ComboBox3->isVisible());
+    EXPECT_FALSE(ui().ComboBox1->isEnabled());
+    click(ui().RadioButton4);
+    EXPECT_TRUE(ui().ComboBox2->isHidden());
+    EXPECT_TRUE(ui().ComboBox3->isHidden());
+    EXPECT_TRUE(ui().ComboBox1->isEnabled());
 }
 
 TEST_F(SectionOptions, MaterialSetsRoughnessAndTheCurrentSectionsCode)
@@ -89,30 +89,30 @@ TEST_F(SectionOptions, MaterialSetsRoughnessAndTheCurrentSectionsCode)
         EXPECT_EQ(net().SectionMaterial[2], 1) << c.button;
     }
     // With the velocity chosen the shape panel stays off.
-    EXPECT_FALSE(F1().Panel2->isEnabled());
-    EXPECT_EQ(F1().Panel2->color(), PanelColor::Grey);
+    EXPECT_FALSE(ui().Panel2->isEnabled());
+    EXPECT_EQ(ui().Panel2->color(), PanelColor::Grey);
 }
 
 TEST_F(SectionOptions, MaterialOpensTheShapePanelOnlyWithTheDiameterChosen)
 {
-    click(F1().RadioButton5);
-    click(F1().RadioButton6);
-    ASSERT_FALSE(F1().Panel2->isEnabled());
-    click(F1().RadioButton17);
-    EXPECT_FALSE(F1().Panel2->isEnabled());
-    F1().RadioButton5->setChecked(true);
-    F1().Panel2->switchOff();
-    click(F1().RadioButton14);
-    EXPECT_TRUE(F1().Panel2->isEnabled());
-    EXPECT_EQ(F1().Panel2->color(), PanelColor::ButtonFace);
+    click(ui().RadioButton5);
+    click(ui().RadioButton6);
+    ASSERT_FALSE(ui().Panel2->isEnabled());
+    click(ui().RadioButton17);
+    EXPECT_FALSE(ui().Panel2->isEnabled());
+    ui().RadioButton5->setChecked(true);
+    ui().Panel2->switchOff();
+    click(ui().RadioButton14);
+    EXPECT_TRUE(ui().Panel2->isEnabled());
+    EXPECT_EQ(ui().Panel2->color(), PanelColor::ButtonFace);
 }
 
 TEST_F(SectionOptions, MaterialForASectionOutsideTheTableWritesNoCode)
 {
     for (int section : {0, 42, 100, -3}) {
         net().CurrentSection = section;
-        uncheckRadio(F1().RadioButton15);
-        click(F1().RadioButton15);
+        uncheckRadio(ui().RadioButton15);
+        click(ui().RadioButton15);
         EXPECT_TRUE(dialogs.errors.isEmpty()) << section;
         EXPECT_DOUBLE_EQ(net().Roughness, 1.0) << section;
         net().Roughness = 0;
@@ -124,50 +124,50 @@ TEST_F(SectionOptions, MaterialForASectionOutsideTheTableWritesNoCode)
 TEST_F(SectionOptions, FlexibleDuctIsRoundAndKeepsTheMaterialValues)
 {
     // Velocity chosen, but rectangular picked earlier while the diameter was chosen.
-    click(F1().RadioButton5);
-    click(F1().RadioButton3);
-    click(F1().RadioButton6);
-    click(F1().RadioButton17);
+    click(ui().RadioButton5);
+    click(ui().RadioButton3);
+    click(ui().RadioButton6);
+    click(ui().RadioButton17);
     net().CurrentSection = 2;
     const double roughness = net().Roughness;
 
-    click(F1().RadioButton11);
-    EXPECT_TRUE(F1().RadioButton4->isChecked());
-    EXPECT_TRUE(F1().ComboBox2->isHidden());
-    EXPECT_TRUE(F1().ComboBox3->isHidden());
-    EXPECT_TRUE(F1().ComboBox1->isEnabled());
-    EXPECT_TRUE(F1().RadioButton6->isChecked());
-    EXPECT_FALSE(F1().Panel2->isEnabled());
-    EXPECT_EQ(F1().Panel2->color(), PanelColor::Grey);
-    EXPECT_FALSE(F1().RadioButton17->isChecked()) << "the flexible duct shares the material group";
+    click(ui().RadioButton11);
+    EXPECT_TRUE(ui().RadioButton4->isChecked());
+    EXPECT_TRUE(ui().ComboBox2->isHidden());
+    EXPECT_TRUE(ui().ComboBox3->isHidden());
+    EXPECT_TRUE(ui().ComboBox1->isEnabled());
+    EXPECT_TRUE(ui().RadioButton6->isChecked());
+    EXPECT_FALSE(ui().Panel2->isEnabled());
+    EXPECT_EQ(ui().Panel2->color(), PanelColor::Grey);
+    EXPECT_FALSE(ui().RadioButton17->isChecked()) << "the flexible duct shares the material group";
     EXPECT_DOUBLE_EQ(net().Roughness, roughness);
     EXPECT_EQ(net().SectionMaterial[2], 1);
 }
 
 TEST_F(SectionOptions, TeeSwitchOpensAndClearsTheTeePanel)
 {
-    click(F1().CheckBox1);
-    EXPECT_TRUE(F1().Panel6->isEnabled());
-    EXPECT_EQ(F1().Panel6->color(), PanelColor::ButtonFace);
-    click(F1().RadioButton9);
-    ASSERT_TRUE(F1().RadioButton9->isChecked());
+    click(ui().CheckBox1);
+    EXPECT_TRUE(ui().Panel6->isEnabled());
+    EXPECT_EQ(ui().Panel6->color(), PanelColor::ButtonFace);
+    click(ui().RadioButton9);
+    ASSERT_TRUE(ui().RadioButton9->isChecked());
 
-    click(F1().CheckBox1);
-    EXPECT_FALSE(F1().RadioButton8->isChecked());
-    EXPECT_FALSE(F1().RadioButton9->isChecked());
-    EXPECT_FALSE(F1().Panel6->isEnabled());
-    EXPECT_EQ(F1().Panel6->color(), PanelColor::Grey);
+    click(ui().CheckBox1);
+    EXPECT_FALSE(ui().RadioButton8->isChecked());
+    EXPECT_FALSE(ui().RadioButton9->isChecked());
+    EXPECT_FALSE(ui().Panel6->isEnabled());
+    EXPECT_EQ(ui().Panel6->color(), PanelColor::Grey);
 
-    click(F1().CheckBox1);
-    EXPECT_TRUE(F1().Panel6->isEnabled());
-    EXPECT_FALSE(F1().RadioButton8->isChecked());
-    EXPECT_FALSE(F1().RadioButton9->isChecked());
+    click(ui().CheckBox1);
+    EXPECT_TRUE(ui().Panel6->isEnabled());
+    EXPECT_FALSE(ui().RadioButton8->isChecked());
+    EXPECT_FALSE(ui().RadioButton9->isChecked());
 
     // Code that unchecks the switch runs the same handler.
-    F1().RadioButton8->setChecked(true);
-    F1().CheckBox1->setChecked(false);
-    EXPECT_FALSE(F1().RadioButton8->isChecked());
-    EXPECT_FALSE(F1().Panel6->isEnabled());
+    ui().RadioButton8->setChecked(true);
+    ui().CheckBox1->setChecked(false);
+    EXPECT_FALSE(ui().RadioButton8->isChecked());
+    EXPECT_FALSE(ui().Panel6->isEnabled());
 }
 
 }  // namespace

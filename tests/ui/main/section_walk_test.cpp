@@ -15,9 +15,9 @@ TEST_F(SectionWalkTest, FirstPassWritesTheTypedTextsAndStoresTheNumbers)
 {
     setupTrunk(3, 5);
 
-    typeInto(F1().Edit18, "500");
-    typeInto(F1().Edit19, "5,50");
-    click(F1().Button4);
+    typeInto(ui().Edit18, "500");
+    typeInto(ui().Edit19, "5,50");
+    click(ui().Button4);
 
     // Cells as typed, the table rounded to four decimals.
     EXPECT_EQ(cell(1, 2), "1");
@@ -27,11 +27,11 @@ TEST_F(SectionWalkTest, FirstPassWritesTheTypedTextsAndStoresTheNumbers)
     EXPECT_EQ(net().Sections[1].Len, value("5.5"));
     // On to section 2, whose stored (empty) flow and length the editor shows.
     EXPECT_EQ(net().CurrentSection, 2);
-    EXPECT_EQ(F1().UpDown4->position(), 2);
-    EXPECT_EQ(F1().Edit20->text(), "2");
-    EXPECT_EQ(F1().Edit18->text(), "0");
-    EXPECT_EQ(F1().Edit19->text(), "0");
-    EXPECT_TRUE(F1().Panel4->isEnabled());
+    EXPECT_EQ(ui().UpDown4->position(), 2);
+    EXPECT_EQ(ui().Edit20->text(), "2");
+    EXPECT_EQ(ui().Edit18->text(), "0");
+    EXPECT_EQ(ui().Edit19->text(), "0");
+    EXPECT_TRUE(ui().Panel4->isEnabled());
 
     walkFirstPass({{"1000.00", "2.03125"}, {"2000", "6"}});
 
@@ -40,12 +40,12 @@ TEST_F(SectionWalkTest, FirstPassWritesTheTypedTextsAndStoresTheNumbers)
     EXPECT_EQ(net().Sections[2].Len, value("2.0312"));  // the tie goes to the even digit
     EXPECT_EQ(cell(1, 4), "3");
     // The last section hands over to the velocity band and stays current.
-    EXPECT_FALSE(F1().Panel4->isEnabled());
-    EXPECT_EQ(F1().Panel4->color(), PanelColor::Grey);
-    EXPECT_TRUE(F1().Panel5->isEnabled());
-    EXPECT_EQ(F1().Panel5->color(), PanelColor::ButtonFace);
+    EXPECT_FALSE(ui().Panel4->isEnabled());
+    EXPECT_EQ(ui().Panel4->color(), PanelColor::Grey);
+    EXPECT_TRUE(ui().Panel5->isEnabled());
+    EXPECT_EQ(ui().Panel5->color(), PanelColor::ButtonFace);
     EXPECT_EQ(net().CurrentSection, 3);
-    EXPECT_EQ(F1().Edit18->text(), "2000");
+    EXPECT_EQ(ui().Edit18->text(), "2000");
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
 }
 
@@ -92,31 +92,31 @@ TEST_P(SupplyWalkTest, SecondPassTeesAndClosingAgreeWithTheEngine)
     for (int s = 1; s <= 3; ++s) {
         SCOPED_TRACE("section " + std::to_string(s));
         const TSectionRec& rec = net().Sections[s];
-        EXPECT_EQ(cell(9, s + 1), CurrToStr(rec.SectionLoss));
-        EXPECT_EQ(cell(10, s + 1), CurrToStr(rec.PathLoss));
+        EXPECT_EQ(cell(9, s + 1), currencyText(rec.SectionLoss));
+        EXPECT_EQ(cell(10, s + 1), currencyText(rec.PathLoss));
         EXPECT_EQ(cell(11, s + 1), "0");
         EXPECT_EQ(cell(12, s + 1), "0 * 0");
     }
-    EXPECT_EQ(F1().Label19->text(), CurrToStr(net().Sections[3].PathLoss));
+    EXPECT_EQ(ui().Label19->text(), currencyText(net().Sections[3].PathLoss));
     EXPECT_EQ(QString(localeDecimalSeparator()), GetParam().locale.decimalPoint());
     EXPECT_TRUE(cell(8, 2).contains(localeDecimalSeparator())) << cell(8, 2).toStdString();
 
     // The closed path opens the corrections, the materials and the branches.
-    EXPECT_TRUE(F1().N4->isEnabled());
-    EXPECT_TRUE(F1().Panel3->isEnabled());
-    EXPECT_EQ(F1().Panel3->color(), PanelColor::ButtonFace);
-    EXPECT_TRUE(F1().Panel7->isEnabled());
+    EXPECT_TRUE(ui().N4->isEnabled());
+    EXPECT_TRUE(ui().Panel3->isEnabled());
+    EXPECT_EQ(ui().Panel3->color(), PanelColor::ButtonFace);
+    EXPECT_TRUE(ui().Panel7->isEnabled());
     // ... and the walk stands on the path's second section, its tee side checked.
     EXPECT_EQ(net().CurrentSection, 2);
-    EXPECT_EQ(F1().Edit20->text(), "2");
-    EXPECT_EQ(F1().UpDown4->position(), 2);
-    EXPECT_TRUE(F1().RadioButton9->isChecked());
-    EXPECT_EQ(F1().Edit11->text(), typed("0.8"));
-    EXPECT_EQ(F1().Edit9->text(), CurrToStr(net().Sections[2].ZetaSum - net().SectionOwnZeta[2]));
-    EXPECT_EQ(F1().ComboBox1->currentText(), "250");
+    EXPECT_EQ(ui().Edit20->text(), "2");
+    EXPECT_EQ(ui().UpDown4->position(), 2);
+    EXPECT_TRUE(ui().RadioButton9->isChecked());
+    EXPECT_EQ(ui().Edit11->text(), typed("0.8"));
+    EXPECT_EQ(ui().Edit9->text(), currencyText(net().Sections[2].ZetaSum - net().SectionOwnZeta[2]));
+    EXPECT_EQ(ui().ComboBox1->currentText(), "250");
 
     // The branch: its rows, its own path sums and the diaphragm; the network total stays the trunk's.
-    const QString trunkTotal = F1().Label19->text();
+    const QString trunkTotal = ui().Label19->text();
     setupBranch(2, 4, 2);
     walkFirstPass({{"200", "3"}, {"500", "2.5"}});
     confirmBand("4", nullptr);
@@ -124,11 +124,11 @@ TEST_P(SupplyWalkTest, SecondPassTeesAndClosingAgreeWithTheEngine)
 
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
     EXPECT_EQ(net().SectionTeeKind[5], 'o');
-    EXPECT_EQ(cell(9, 6), CurrToStr(net().Sections[4].SectionLoss));
-    EXPECT_EQ(cell(10, 7), CurrToStr(net().Sections[5].PathLoss));
+    EXPECT_EQ(cell(9, 6), currencyText(net().Sections[4].SectionLoss));
+    EXPECT_EQ(cell(10, 7), currencyText(net().Sections[5].PathLoss));
     EXPECT_EQ(net().BranchLoss[1], net().Sections[5].PathLoss);
     EXPECT_NE(net().DiaphragmDiameter[1], Currency{});
-    EXPECT_EQ(F1().Label19->text(), trunkTotal);
+    EXPECT_EQ(ui().Label19->text(), trunkTotal);
     EXPECT_EQ(net().CurrentSection, 5);
 }
 
@@ -146,19 +146,19 @@ TEST_F(SectionWalkTest, RewalkWithoutTeeChangesOnlyTheOwnPart)
     const Currency before = net().Sections[1].ZetaSum;
 
     // The spinner shows a section without a tee side with neither button checked.
-    clickDown(F1().UpDown4);
+    clickDown(ui().UpDown4);
     ASSERT_EQ(net().CurrentSection, 1);
-    ASSERT_FALSE(F1().RadioButton8->isChecked());
-    ASSERT_FALSE(F1().RadioButton9->isChecked());
+    ASSERT_FALSE(ui().RadioButton8->isChecked());
+    ASSERT_FALSE(ui().RadioButton9->isChecked());
     secondPassStep({"3", 0});
 
     EXPECT_EQ(net().Sections[1].ZetaSum, before + Currency::fromInt(1));
-    EXPECT_EQ(cell(8, 2), CurrToStr(before + Currency::fromInt(1)));
+    EXPECT_EQ(cell(8, 2), currencyText(before + Currency::fromInt(1)));
     EXPECT_EQ(net().SectionTeeKind[1], '\0');
 
     // A section with a tee side gets the coefficient again, with the new own sum.
     ASSERT_EQ(net().CurrentSection, 2);
-    ASSERT_TRUE(F1().RadioButton9->isChecked());
+    ASSERT_TRUE(ui().RadioButton9->isChecked());
     walkSecondPassChecked({{"2.5", 0}});
     EXPECT_EQ(net().Sections[2].ZetaSum, TeeZeta(net(), 2, 'p', NetworkKind::Supply) + value("2.5"));
 }
@@ -169,10 +169,10 @@ TEST_F(SectionWalkTest, BeyondTheLastSectionInTheFirstPassOnlyRefreshes)
     walkFirstPass({{"500", "5"}});
     net().Sections[9].Flow = Currency::fromInt(77);
     selectSection(9);
-    typeInto(F1().Edit18, "123");
+    typeInto(ui().Edit18, "123");
     const QStringList grid = gridTexts();
 
-    click(F1().Button4);
+    click(ui().Button4);
 
     EXPECT_EQ(dialogs.messages, QStringList{kNoMoreSections});
     EXPECT_TRUE(dialogs.errors.isEmpty());
@@ -180,12 +180,12 @@ TEST_F(SectionWalkTest, BeyondTheLastSectionInTheFirstPassOnlyRefreshes)
     EXPECT_EQ(gridTexts(), grid);
     EXPECT_EQ(net().Sections[9].Flow, Currency::fromInt(77));
     // The closing refresh shows what section 9 holds.
-    EXPECT_EQ(F1().Edit18->text(), "77");
-    EXPECT_EQ(F1().Edit19->text(), "0");
-    EXPECT_FALSE(F1().RadioButton9->isChecked());
-    EXPECT_FALSE(F1().Panel6->isEnabled());
-    EXPECT_FALSE(F1().CheckBox1->isChecked());
-    EXPECT_TRUE(F1().Panel4->isEnabled());
+    EXPECT_EQ(ui().Edit18->text(), "77");
+    EXPECT_EQ(ui().Edit19->text(), "0");
+    EXPECT_FALSE(ui().RadioButton9->isChecked());
+    EXPECT_FALSE(ui().Panel6->isEnabled());
+    EXPECT_FALSE(ui().CheckBox1->isChecked());
+    EXPECT_TRUE(ui().Panel4->isEnabled());
 }
 
 struct BadField {
@@ -219,9 +219,9 @@ TEST_P(WalkBadNumberTest, StopsTheStepWhereTheTextIsRead)
         EXPECT_EQ(net().SectionOwnZeta[1], before.SectionOwnZeta[1]);
         EXPECT_EQ(cell(8, 2), "");
     } else {
-        typeInto(F1().Edit18, typed(c.flow));
-        typeInto(F1().Edit19, typed(c.length));
-        click(F1().Button4);
+        typeInto(ui().Edit18, typed(c.flow));
+        typeInto(ui().Edit19, typed(c.length));
+        click(ui().Button4);
 
         EXPECT_EQ(dialogs.errors, QStringList{QString::fromUtf8(c.error)});
         EXPECT_EQ(cell(1, 2), "1");
@@ -233,7 +233,7 @@ TEST_P(WalkBadNumberTest, StopsTheStepWhereTheTextIsRead)
         EXPECT_EQ(net().Sections[1].Len, Currency{});
     }
     EXPECT_EQ(net().CurrentSection, 1);
-    EXPECT_EQ(F1().Edit20->text(), "1");
+    EXPECT_EQ(ui().Edit20->text(), "1");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -267,7 +267,7 @@ TEST_F(SectionWalkTest, ADivisionByZeroInATeeKeepsOnlyTheTeeSide)
 TEST_F(SectionWalkTest, ADivisionByZeroInTheBoreKeepsThePathTotalsButNotTheirCells)
 {
     supplyTrunkClosed();
-    const QString trunkTotal = F1().Label19->text();
+    const QString trunkTotal = ui().Label19->text();
     // A branch section with so little air that its dynamic pressure rounds to 0.
     setupBranch(1, 4, 2);
     walkFirstPass({{"1", "3"}});
@@ -286,9 +286,9 @@ TEST_F(SectionWalkTest, ADivisionByZeroInTheBoreKeepsThePathTotalsButNotTheirCel
     EXPECT_EQ(cell(8, 6), "1");
     EXPECT_EQ(cell(9, 6), "");
     EXPECT_EQ(cell(12, 6), "");
-    EXPECT_EQ(F1().Label19->text(), trunkTotal);
-    EXPECT_FALSE(F1().N4->isEnabled());
-    EXPECT_FALSE(F1().Panel3->isEnabled());
+    EXPECT_EQ(ui().Label19->text(), trunkTotal);
+    EXPECT_FALSE(ui().N4->isEnabled());
+    EXPECT_FALSE(ui().Panel3->isEnabled());
     EXPECT_EQ(net().CurrentSection, 4);
 }
 
@@ -311,7 +311,7 @@ TEST_F(SectionWalkTest, AOneSectionBranchClosesAtOnceAndThenReportsTheEnd)
     const Network closed = net();
     const QStringList grid = gridTexts();
 
-    click(F1().Button4);
+    click(ui().Button4);
 
     EXPECT_EQ(dialogs.messages, QStringList{kNoMoreSections});
     EXPECT_EQ(net().CurrentSection, 4);

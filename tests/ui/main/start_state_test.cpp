@@ -25,7 +25,7 @@ TEST_F(StartState, NothingCanBeCalculatedYet)
     EXPECT_EQ(F1().windowTitle(), QStringLiteral("Аэродинамический  расчёт"));
     EXPECT_FALSE(find<QAction>("N1")->isEnabled());
     EXPECT_FALSE(find<QAction>("N4")->isEnabled());
-    EXPECT_FALSE(trigger(F1().N2)) << "the trunk item sits in the disabled submenu";
+    EXPECT_FALSE(trigger(ui().N2)) << "the trunk item sits in the disabled submenu";
     EXPECT_FALSE(find<QPushButton>("BitBtn1")->isEnabled());
     EXPECT_EQ(find<QLineEdit>("Edit20")->text(), "1");
     EXPECT_EQ(find<UpDown>("UpDown4")->position(), 1);
@@ -70,11 +70,11 @@ TEST_F(StartState, PanelsStartInTheirColours)
         EXPECT_EQ(p->isEnabled(), c.enabled) << c.name;
         EXPECT_EQ(p->color(), c.color) << c.name;
     }
-    EXPECT_EQ(F1().Panel2->palette().color(QPalette::Window), QColor(128, 128, 128));
-    EXPECT_NE(F1().Panel4->palette().color(QPalette::Window), F1().Panel1->palette().color(QPalette::Window));
+    EXPECT_EQ(ui().Panel2->palette().color(QPalette::Window), QColor(128, 128, 128));
+    EXPECT_NE(ui().Panel4->palette().color(QPalette::Window), ui().Panel1->palette().color(QPalette::Window));
     // A disabled panel disables what is on it.
-    EXPECT_FALSE(F1().Edit18->isEnabled());
-    EXPECT_FALSE(F1().Button3->isEnabled());
+    EXPECT_FALSE(ui().Edit18->isEnabled());
+    EXPECT_FALSE(ui().Button3->isEnabled());
 }
 
 TEST_F(StartState, OptionsStartAsDesigned)
@@ -97,7 +97,7 @@ TEST_F(StartState, OptionsStartAsDesigned)
     EXPECT_FALSE(find<QComboBox>("ComboBox1")->isEnabled());
     EXPECT_FALSE(find<QLineEdit>("Edit17")->isEnabled());
     // Enabled inside its disabled panel.
-    EXPECT_TRUE(find<QLineEdit>("Edit15")->isEnabledTo(F1().Panel3));
+    EXPECT_TRUE(find<QLineEdit>("Edit15")->isEnabledTo(ui().Panel3));
     for (const char* name : {"Edit3", "Edit4", "Edit5"})
         EXPECT_TRUE(find<QLineEdit>(name)->isHidden()) << name;
     EXPECT_EQ(find<Panel>("Panel3")->toolTip(),
@@ -148,12 +148,12 @@ TEST_F(StartState, MenuItemsKeepTheirCaptionsAndOrder)
         EXPECT_EQ(find<QAction>(c.name)->text(), c.caption) << c.name;
 
     QStringList fileItems;
-    for (QAction* a : F1().N3->menu()->actions())
+    for (QAction* a : ui().N3->menu()->actions())
         fileItems << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
     EXPECT_EQ(fileItems, QStringList({"N5", "N6", "-", "N20", "-", "N22", "-", "N24"}));
 
     QStringList referenceItems;
-    for (QAction* a : F1().N10->menu()->actions())
+    for (QAction* a : ui().N10->menu()->actions())
         referenceItems << a->objectName();
     EXPECT_EQ(referenceItems, QStringList({"N12", "N13", "N14", "N15", "N16", "N17", "N18", "N29", "N19", "N26",
                                            "N27", "N25", "N28"}));
@@ -205,10 +205,10 @@ TEST_F(StartState, UpdateChangesNothingAndExitClosesTheWindow)
 
 TEST_F(StartState, ClosingTheMainWindowEndsTheProgramWhateverElseIsOpen)
 {
-    ASSERT_TRUE(trigger(F1().N9));
+    ASSERT_TRUE(trigger(ui().N9));
     Fo1().show();
     ASSERT_TRUE(windows->InFrm.isVisible());
-    QTimer::singleShot(0, [this] { trigger(F1().N24); });
+    QTimer::singleShot(0, [this] { trigger(ui().N24); });
     QTimer::singleShot(5000, [] { QCoreApplication::exit(7); });  // the event loop would otherwise go on
     EXPECT_EQ(QCoreApplication::exec(), 0);
     EXPECT_FALSE(F1().isVisible());
@@ -256,8 +256,8 @@ TEST_F(StartState, CaptionsAreWholeAndControlsStayInsideTheirPanels)
     }
     // The grid and the branch strip are shown whole in the window as it opens.
     const QRect client = F1().centralWidget()->rect();
-    EXPECT_TRUE(client.contains(F1().StringGrid1->geometry()));
-    EXPECT_TRUE(client.contains(F1().Label31->geometry()));
+    EXPECT_TRUE(client.contains(ui().StringGrid1->geometry()));
+    EXPECT_TRUE(client.contains(ui().Label31->geometry()));
 }
 
 TEST_F(StartState, WarningDialogWaitsHidden)

@@ -20,10 +20,10 @@ protected:
 
     void expectSizedRow(int row, const TSectionRec& rec)
     {
-        EXPECT_EQ(cell(4, row), CurrToStr(rec.Diameter));
-        EXPECT_EQ(cell(5, row), CurrToStr(rec.Velocity));
-        EXPECT_EQ(cell(6, row), CurrToStr(rec.SpecLoss));
-        EXPECT_EQ(cell(7, row), CurrToStr(rec.DynPressure));
+        EXPECT_EQ(cell(4, row), currencyText(rec.Diameter));
+        EXPECT_EQ(cell(5, row), currencyText(rec.Velocity));
+        EXPECT_EQ(cell(6, row), currencyText(rec.SpecLoss));
+        EXPECT_EQ(cell(7, row), currencyText(rec.DynPressure));
     }
 };
 
@@ -48,28 +48,28 @@ TEST_F(VelocityBandTest, SizesTheTrunkWritesColumns4To7AndOpensTheSecondPass)
     // The flows and lengths stay as typed.
     EXPECT_EQ(cell(3, 3), "4,50");
 
-    EXPECT_TRUE(F1().Panel8->isEnabled());
-    EXPECT_EQ(F1().Panel8->color(), PanelColor::ButtonFace);
-    EXPECT_TRUE(F1().Panel4->isEnabled());
-    EXPECT_EQ(F1().Panel4->color(), PanelColor::ButtonFace);
-    EXPECT_FALSE(F1().Edit18->isEnabled());
-    EXPECT_FALSE(F1().Edit19->isEnabled());
-    EXPECT_FALSE(F1().Panel5->isEnabled());
-    EXPECT_EQ(F1().Panel5->color(), PanelColor::Grey);
+    EXPECT_TRUE(ui().Panel8->isEnabled());
+    EXPECT_EQ(ui().Panel8->color(), PanelColor::ButtonFace);
+    EXPECT_TRUE(ui().Panel4->isEnabled());
+    EXPECT_EQ(ui().Panel4->color(), PanelColor::ButtonFace);
+    EXPECT_FALSE(ui().Edit18->isEnabled());
+    EXPECT_FALSE(ui().Edit19->isEnabled());
+    EXPECT_FALSE(ui().Panel5->isEnabled());
+    EXPECT_EQ(ui().Panel5->color(), PanelColor::Grey);
 
     // The walk starts again on the path's first section, shown in the editor.
-    EXPECT_EQ(F1().UpDown4->position(), 1);
+    EXPECT_EQ(ui().UpDown4->position(), 1);
     EXPECT_EQ(net().CurrentSection, 1);
-    EXPECT_EQ(F1().Edit20->text(), "1");
-    EXPECT_EQ(F1().Edit18->text(), "500");
-    EXPECT_EQ(F1().Edit19->text(), "5");
-    EXPECT_EQ(F1().ComboBox1->currentText(), "200");
-    EXPECT_EQ(F1().Edit15->text(), CurrToStr(expected.Sections[1].Velocity));
-    EXPECT_EQ(F1().Edit9->text(), "0");
-    EXPECT_EQ(F1().Edit11->text(), "0");
-    EXPECT_EQ(F1().Edit17->text(), "0");
-    EXPECT_FALSE(F1().RadioButton8->isChecked());
-    EXPECT_FALSE(F1().RadioButton9->isChecked());
+    EXPECT_EQ(ui().Edit20->text(), "1");
+    EXPECT_EQ(ui().Edit18->text(), "500");
+    EXPECT_EQ(ui().Edit19->text(), "5");
+    EXPECT_EQ(ui().ComboBox1->currentText(), "200");
+    EXPECT_EQ(ui().Edit15->text(), currencyText(expected.Sections[1].Velocity));
+    EXPECT_EQ(ui().Edit9->text(), "0");
+    EXPECT_EQ(ui().Edit11->text(), "0");
+    EXPECT_EQ(ui().Edit17->text(), "0");
+    EXPECT_FALSE(ui().RadioButton8->isChecked());
+    EXPECT_FALSE(ui().RadioButton9->isChecked());
 }
 
 TEST_F(VelocityBandTest, SizesABranchInItsOwnRowsUpToTheJunctionVelocity)
@@ -78,11 +78,11 @@ TEST_F(VelocityBandTest, SizesABranchInItsOwnRowsUpToTheJunctionVelocity)
     setupBranch(2, 4, 2);
     walkFirstPass({{"200", "3"}, {"500", "2.5"}});
     // The set-up put the junction's velocity into MAX; MIN keeps what was typed for the trunk.
-    ASSERT_EQ(F1().Edit7->text(), CurrToStr(net().Sections[2].Velocity));
+    ASSERT_EQ(ui().Edit7->text(), currencyText(net().Sections[2].Velocity));
     const double max = static_cast<double>(net().Sections[2].Velocity.value());
     const Network expected = sizedCopy(4, max);
 
-    click(F1().BitBtn2);
+    click(ui().BitBtn2);
 
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
     expectSameTables(net(), expected, 1, 5);
@@ -94,8 +94,8 @@ TEST_F(VelocityBandTest, SizesABranchInItsOwnRowsUpToTheJunctionVelocity)
     // The trunk's rows keep their sizes.
     EXPECT_EQ(cell(4, 4), "280");
     EXPECT_EQ(net().CurrentSection, 4);
-    EXPECT_EQ(F1().Edit20->text(), "4");
-    EXPECT_EQ(F1().Edit18->text(), "200");
+    EXPECT_EQ(ui().Edit20->text(), "4");
+    EXPECT_EQ(ui().Edit18->text(), "200");
 }
 
 struct BadBand {
@@ -126,8 +126,8 @@ TEST_P(VelocityBandBadNumberTest, StopsBeforeSizingAndKeepsTheBandOpen)
     EXPECT_DOUBLE_EQ(net().VelocityMax, 2.0);
     EXPECT_EQ(net().Sections[1].Diameter, Currency{});
     EXPECT_EQ(cell(4, 2), "");
-    EXPECT_TRUE(F1().Panel5->isEnabled());
-    EXPECT_FALSE(F1().Panel8->isEnabled());
+    EXPECT_TRUE(ui().Panel5->isEnabled());
+    EXPECT_FALSE(ui().Panel8->isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -163,11 +163,11 @@ TEST_P(VelocityBandFaultTest, KeepsTheSectionsSizedBeforeTheFaultAndThePanels)
     for (int row = 2; row <= 3; ++row)
         EXPECT_EQ(cell(4, row).isEmpty(), row - 1 > c.rowsSized) << "row " << row;
     // The hand-over did not happen.
-    EXPECT_TRUE(F1().Panel5->isEnabled());
-    EXPECT_FALSE(F1().Panel8->isEnabled());
-    EXPECT_FALSE(F1().Panel4->isEnabled());
+    EXPECT_TRUE(ui().Panel5->isEnabled());
+    EXPECT_FALSE(ui().Panel8->isEnabled());
+    EXPECT_FALSE(ui().Panel4->isEnabled());
     // The flow field keeps its own flag: the next click is still a first-pass step.
-    EXPECT_TRUE(F1().Edit18->isEnabledTo(F1().Panel4));
+    EXPECT_TRUE(ui().Edit18->isEnabledTo(ui().Panel4));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -38,9 +38,9 @@ TEST_F(Conversions, IntegersAsTyped)
     const Case good[] = {{"0", 0},        {"40", 40},   {" 7 ", 7},      {"-3", -3},
                          {"+12", 12},     {"007", 7},   {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1}};
     for (const Case& c : good)
-        EXPECT_EQ(StrToInt(QString::fromUtf8(c.text)), c.value) << c.text;
+        EXPECT_EQ(textToInt(QString::fromUtf8(c.text)), c.value) << c.text;
     for (const char* bad : {"", " ", "-", "1a", "1 2", "1,5", "1.5", "2147483648", "--1", "M"})
-        EXPECT_EQ(errorOf(StrToInt, QString::fromUtf8(bad)), std::string("'") + bad + "' is not a valid integer value")
+        EXPECT_EQ(errorOf(textToInt, QString::fromUtf8(bad)), std::string("'") + bad + "' is not a valid integer value")
             << bad;
 }
 
@@ -58,7 +58,7 @@ TEST_F(Conversions, FloatsWithTheLocalesSeparator)
     };
     for (const Case& c : good) {
         useLocale(c.language);
-        EXPECT_EQ(StrToFloat(QString::fromUtf8(c.text)), c.value) << c.text;
+        EXPECT_EQ(textToReal(QString::fromUtf8(c.text)), c.value) << c.text;
     }
     const Case bad[] = {
         {QLocale::Russian, "4.25", 0}, {QLocale::English, "4,25", 0}, {QLocale::Russian, "", 0},
@@ -67,7 +67,7 @@ TEST_F(Conversions, FloatsWithTheLocalesSeparator)
     };
     for (const Case& c : bad) {
         useLocale(c.language);
-        EXPECT_EQ(errorOf(StrToFloat, QString::fromUtf8(c.text)),
+        EXPECT_EQ(errorOf(textToReal, QString::fromUtf8(c.text)),
                   std::string("'") + c.text + "' is not a valid floating point value")
             << c.text;
     }
@@ -80,9 +80,9 @@ TEST_F(Conversions, FloatsDoNotDependOnTheProcessLocale)
     const std::string before = std::setlocale(LC_NUMERIC, nullptr);
     ASSERT_NE(std::setlocale(LC_NUMERIC, "ru_RU.UTF-8"), nullptr) << "the set-up generates this locale";
     useLocale(QLocale::English);
-    const long double point = StrToFloat(QStringLiteral("4.25"));
+    const long double point = textToReal(QStringLiteral("4.25"));
     useLocale(QLocale::Russian);
-    const long double comma = StrToFloat(QStringLiteral("4,25"));
+    const long double comma = textToReal(QStringLiteral("4,25"));
     std::setlocale(LC_NUMERIC, before.c_str());
     EXPECT_EQ(point, 4.25L);
     EXPECT_EQ(comma, 4.25L);
@@ -97,9 +97,9 @@ TEST_F(Conversions, CurrencyKeepsFourDecimals)
     };
     const Case cases[] = {{"0,1", 1000}, {"12,34567", 123457}, {"-12,5", -125000}, {"250", 2500000}, {"0,00005", 0}};
     for (const Case& c : cases)
-        EXPECT_EQ(StrToCurr(QString::fromUtf8(c.text)).raw(), c.raw) << c.text;
-    EXPECT_EQ(errorOf(StrToCurr, "1e30"), "'1e30' is not a valid floating point value");
-    EXPECT_EQ(errorOf(StrToCurr, "0.5"), "'0.5' is not a valid floating point value");
+        EXPECT_EQ(textToCurrency(QString::fromUtf8(c.text)).raw(), c.raw) << c.text;
+    EXPECT_EQ(errorOf(textToCurrency, "1e30"), "'1e30' is not a valid floating point value");
+    EXPECT_EQ(errorOf(textToCurrency, "0.5"), "'0.5' is not a valid floating point value");
 }
 
 TEST_F(Conversions, CurrencyTextUsesTheLocalesSeparator)
@@ -115,7 +115,7 @@ TEST_F(Conversions, CurrencyTextUsesTheLocalesSeparator)
     };
     for (const Case& c : cases) {
         useLocale(c.language);
-        EXPECT_EQ(CurrToStr(Currency::fromRaw(c.raw)), QString::fromUtf8(c.text)) << c.text;
+        EXPECT_EQ(currencyText(Currency::fromRaw(c.raw)), QString::fromUtf8(c.text)) << c.text;
     }
 }
 

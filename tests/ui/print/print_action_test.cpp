@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/ui/print/pdf_text.h"
+#include "tests/ui/support/main_controls.h"
 #include "tests/ui/support/recording_dialogs.h"
 #include "ui/main/application_windows.h"
 #include "ui/platform/string_grid.h"
@@ -20,6 +21,7 @@ protected:
     QTemporaryDir dir_;
     RecordingDialogs dialogs_;
     ApplicationWindows windows_{dialogs_};
+    testing::MainControls ui_{windows_.F1};
 };
 
 // "Печать" takes the title word from the kind chosen now, and the total as Label19 shows it.
@@ -31,21 +33,20 @@ TEST_F(PrintActionTest, TitleWordAndTotalComeFromTheMainWindow)
         const char* otherWord;
     };
     const Case cases[] = {
-        {windows_.F1.RadioButton2, "ВЫТЯЖНОЙ", "ПРИТОЧНОЙ"},
-        {windows_.F1.RadioButton1, "ПРИТОЧНОЙ", "ВЫТЯЖНОЙ"},
+        {ui_.RadioButton2, "ВЫТЯЖНОЙ", "ПРИТОЧНОЙ"},
+        {ui_.RadioButton1, "ПРИТОЧНОЙ", "ВЫТЯЖНОЙ"},
     };
-    TF1& f1 = windows_.F1;
-    f1.StringGrid1->setCell(1, 2, QStringLiteral("1"));
-    f1.StringGrid1->setCell(2, 2, QStringLiteral("1500"));
+    ui_.StringGrid1->setCell(1, 2, QStringLiteral("1"));
+    ui_.StringGrid1->setCell(2, 2, QStringLiteral("1500"));
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.word);
         c.choice->setChecked(true);
-        f1.Label19->setText(QStringLiteral("%1.75").arg(++n));
+        ui_.Label19->setText(QStringLiteral("%1.75").arg(++n));
         const QString pdf = dir_.filePath(QStringLiteral("p%1.pdf").arg(n));
         dialogs_.printToPdf = pdf;
 
-        f1.N20->trigger();
+        ui_.N20->trigger();
 
         EXPECT_EQ(dialogs_.errors, QStringList());
         const QStringList pages = pdfPages(pdf);
@@ -64,7 +65,7 @@ TEST_F(PrintActionTest, FailedPrintJobIsReportedAndLeavesTheWindowShown)
 {
     dialogs_.printToPdf = dir_.filePath(QStringLiteral("missing/out.pdf"));
 
-    windows_.F1.N20->trigger();
+    ui_.N20->trigger();
 
     EXPECT_EQ(dialogs_.errors.size(), 1);
     EXPECT_TRUE(windows_.pechka.isVisible());

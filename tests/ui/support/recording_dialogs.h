@@ -40,6 +40,8 @@ public:
     {
         messages.clear();
         errors.clear();
+        questions.clear();
+        answers.clear();
     }
 
     QStringList messages;

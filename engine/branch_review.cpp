@@ -1,0 +1,54 @@
+#include "engine/branch_review.h"
+
+#include <cstdint>
+
+#include "engine/faults.h"
+#include "engine/losses.h"
+
+namespace norvalis {
+
+bool isReviewableBranch(const Network& net, int b)
+{
+    // The tables' bound too: the check must not rely on CurrentBranch staying within them.
+    return b >= 1 && b <= net.CurrentBranch && b <= kMaxPathNumber;
+}
+
+std::string noSuchBranchMessage(const Network& net)
+{
+    return "У вас всего  " + std::to_string(net.CurrentBranch) + "  ответвлений(-я)(-е)";
+}
+
+BranchReview reviewBranch(const Network& net, int b)
+{
+    BranchReview review;
+    if (!isReviewableBranch(net, b))
+        return review;
+
+    review.totalLoss = net.BranchLoss[b];
+    const Currency joined = JoinedPathLoss(net, net.BranchNextSection[b]);
+    review.imbalance =
+        Currency::fromValue(checkedDivide((review.totalLoss - joined).value() * 100.0L, joined.value()));
+
+    review.outcome = BranchReviewOutcome::NothingMore;
+    if (review.imbalance > Currency{}) {
+        review.outcome = BranchReviewOutcome::PositiveImbalance;
+    } else if (review.imbalance < Currency{}) {
+        // Wide: a refused set-up may have stored extreme counts for this branch.
+        const std::int64_t last = std::int64_t{net.BranchFirstSection[b]} + net.BranchSectionCount[b] - 1;
+        if (last >= decltype(net.Sections)::first && last <= decltype(net.Sections)::last &&
+            net.Sections[static_cast<int>(last)].Diameter > net.DiaphragmDiameter[b]) {
+            review.outcome = BranchReviewOutcome::DiaphragmNeeded;
+            review.diaphragmSection = static_cast<int>(last);
+            review.diaphragmBore = net.DiaphragmDiameter[b];
+        }
+    }
+    return review;
+}
+
+std::string diaphragmMessage(const BranchReview& review, char decimalSeparator)
+{
+    return "НЕВЯЗКА = 0 ПРИ УСТАНОВКЕ ДИАФРАГМЫ , ДИАМЕТРОМ :  " + review.diaphragmBore.text(decimalSeparator) +
+           "  mm  НА  УЧАСТКЕ № " + std::to_string(review.diaphragmSection);
+}
+
+}  // namespace norvalis

@@ -1,0 +1,125 @@
+#include "engine/setup_rules.h"
+
+#include <cstdint>
+#include <limits>
+
+namespace norvalis {
+
+namespace {
+
+// Whether section j starts a path already set up: the section before it then belongs to another
+// path, so a branch joining there would be measured against the wrong loss.
+bool startsAPath(const Network& net, int j, int branchBeingSetUp)
+{
+    if (j == net.BranchFirstSection[0])
+        return true;
+    for (int p = 1; p <= kMaxPathNumber; ++p)
+        if (p != branchBeingSetUp && net.BranchNextSection[p] != 0 && net.BranchFirstSection[p] == j)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+std::string setupRefusalMessage(SetupRefusal refusal)
+{
+    switch (refusal) {
+    case SetupRefusal::None: return {};
+    case SetupRefusal::TooManySections: return "Слишком много участков!   Я вам столько не посчитаю!";
+    case SetupRefusal::TrunkCountsWrong: return "ВНИМАТЕЛЬНЕЕ!   ПРОФЕССОР";
+    case SetupRefusal::BranchDataWrong: return "ВНИМАТЕЛЬНЕЕ  вводите данные!   ПРОФЕССОР";
+    }
+    return {};
+}
+
+void startSetupConfirmation(Network& net)
+{
+    net.Roughness = 0.0001;
+}
+
+void storeTotalSections(Network& net, int totalSections)
+{
+    net.TotalSections = totalSections;
+}
+
+std::optional<int> setupGridRowCount(const Network& net)
+{
+    // The grid shows at most 40 sections and their branch headings.
+    if (net.TotalSections < 1 || net.TotalSections > kMaxSections)
+        return std::nullopt;
+    return net.TotalSections + net.CurrentBranch + 2;
+}
+
+SetupRefusal checkTrunkSetup(const TrunkSetup& setup)
+{
+    if (setup.trunkSections > kMaxSections || setup.totalSections > kMaxSections)
+        return SetupRefusal::TooManySections;
+    if (setup.trunkSections > setup.totalSections || setup.trunkSections < 1)
+        return SetupRefusal::TrunkCountsWrong;
+    return SetupRefusal::None;
+}
+
+void storeTrunkSetup(Network& net, const TrunkSetup& setup)
+{
+    net.BranchFirstSection[net.CurrentBranch] = 1;
+    net.TrunkSections = setup.trunkSections;
+    net.LastSection = setup.trunkSections;
+}
+
+SetupRefusal checkBranchStart(const Network& net)
+{
+    return net.CurrentBranch >= kMaxPathNumber ? SetupRefusal::BranchDataWrong : SetupRefusal::None;
+}
+
+SetupRefusal checkBranchNumber(int branch)
+{
+    return branch < 1 || branch > kMaxPathNumber ? SetupRefusal::BranchDataWrong : SetupRefusal::None;
+}
+
+SetupRefusal checkBranchSetup(const Network& net, const BranchSetup& setup)
+{
+    if (checkBranchNumber(setup.branch) != SetupRefusal::None)
+        return SetupRefusal::BranchDataWrong;
+
+    // Wide: refused counts stay stored, so any of these may be an extreme int.
+    const std::int64_t n = setup.sectionCount;
+    const std::int64_t f = setup.firstSection;
+    const std::int64_t j = setup.junctionSection;
+    const std::int64_t total = setup.totalSections;
+    const std::int64_t trunk = net.TrunkSections;
+    const std::int64_t last = net.LastSection;
+    const bool refused = n > total || f < trunk || f > total || n > total - trunk
+                         // Numbering the engine relies on, and the tables' size.
+                         || n < 1 || f != last + 1 || f + n - 1 > total || f + n - 1 > kMaxSections
+                         // The junction must be a section already calculated, not a path's first one.
+                         || j < 2 || j > last || startsAPath(net, setup.junctionSection, setup.branch);
+    return refused ? SetupRefusal::BranchDataWrong : SetupRefusal::None;
+}
+
+void storeBranchInput(Network& net, const BranchSetup& setup)
+{
+    const int b = setup.branch;
+    net.CurrentBranch = b;
+    net.BranchSectionCount[b] = setup.sectionCount;
+    net.BranchFirstSection[b] = setup.firstSection;
+    net.JunctionSection = setup.junctionSection;
+}
+
+void applyBranchSetup(Network& net, const BranchSetup& setup)
+{
+    // Accepted, so the branch ends at section LastSection + count <= 40.
+    net.LastSection += setup.sectionCount;
+    net.BranchNextSection[setup.branch] = setup.junctionSection;
+}
+
+std::optional<int> branchHeadingRow(const Network& net, int b)
+{
+    if (b < 0 || b > kMaxPathNumber)
+        return std::nullopt;
+    const std::int64_t row = std::int64_t{net.LastSection} - net.BranchSectionCount[b] + 1 + b;
+    if (row < 0 || row > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(row);
+}
+
+}  // namespace norvalis

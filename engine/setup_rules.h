@@ -1,0 +1,88 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/network.h"
+
+namespace norvalis {
+
+// Rules of the path set-up: which typed counts a trunk or a branch may start with. The checks
+// only read the network; the store/apply functions write what the window's confirmation stores.
+// Counts arrive as any int (a typed "-2147483648" included): no check overflows.
+//
+// The confirmation, field by field:
+//   startSetupConfirmation; read the total; storeTotalSections; setupGridRowCount.
+//   Trunk:  read its count; storeTrunkSetup; checkTrunkSetup (refused counts stay stored).
+//   Branch: read its number; checkBranchNumber (a refusal stops here, nothing stored);
+//           read the other three; storeBranchInput; checkBranchSetup; if accepted, applyBranchSetup.
+// storeBranchInput changes nothing that checkBranchSetup reads, so the two may come in either order.
+
+enum class SetupRefusal {
+    None,             // accepted
+    TooManySections,  // trunk: more than 40 trunk sections or sections in all
+    TrunkCountsWrong, // trunk: below 1 section, or more trunk sections than sections in all
+    BranchDataWrong,  // branch: any of its checks fails, or no room for another branch
+};
+
+// The message box text of a refusal (UTF-8); empty for None.
+std::string setupRefusalMessage(SetupRefusal refusal);
+
+// The counts typed for the trunk.
+struct TrunkSetup {
+    int trunkSections;  // Edit1
+    int totalSections;  // Edit2
+};
+
+// The counts typed for a branch.
+struct BranchSetup {
+    int totalSections;     // Edit2
+    int branch;            // Edit6: the branch's path number
+    int sectionCount;      // Edit3
+    int firstSection;      // Edit4
+    int junctionSection;   // Edit5: the calculated section its air joins
+};
+
+// Common start of every confirmation, in this order: startSetupConfirmation before any field is
+// read, storeTotalSections as soon as the total is read. What they store stays even when a later
+// field is refused or fails to convert.
+void startSetupConfirmation(Network& net);
+void storeTotalSections(Network& net, int totalSections);
+
+// The grid's row count once the total is stored: the sections, the branch headings so far and
+// the two heading rows. Empty when the total is outside 1..40: the grid keeps its rows then.
+std::optional<int> setupGridRowCount(const Network& net);
+
+// Trunk: too many sections first, then wrong counts. Reads nothing of the network.
+SetupRefusal checkTrunkSetup(const TrunkSetup& setup);
+
+// Trunk, accepted or refused: the current path starts at section 1, and TrunkSections and
+// LastSection take the trunk count.
+void storeTrunkSetup(Network& net, const TrunkSetup& setup);
+
+// Whether a new branch may be begun: paths are numbered up to 40.
+SetupRefusal checkBranchStart(const Network& net);
+
+// Branch: the number must name a path 1..40. Checked as soon as it is read, before the other
+// fields, since it decides where they are stored.
+SetupRefusal checkBranchNumber(int branch);
+
+// Branch: checkBranchNumber first; then the branch must follow the sections set up so far
+// (first section LastSection + 1, not inside the trunk), hold 1 or more sections, no more than
+// the total less the trunk, ending within the total and within 40, and join a section already
+// calculated (2..LastSection) that does not start a path.
+SetupRefusal checkBranchSetup(const Network& net, const BranchSetup& setup);
+
+// Branch, after checkBranchNumber accepted the number: what the confirmation stores, accepted
+// or refused. The four values are stored together, once every field has been read.
+void storeBranchInput(Network& net, const BranchSetup& setup);
+
+// Branch accepted (after storeBranchInput): its sections are added to the path set-up so far
+// and its junction recorded.
+void applyBranchSetup(Network& net, const BranchSetup& setup);
+
+// The grid row of the "Ветка №" heading of branch b: just above the row of its first section.
+// Empty when that row would lie above the grid's first row or beyond any possible row.
+std::optional<int> branchHeadingRow(const Network& net, int b);
+
+}  // namespace norvalis

@@ -1,0 +1,148 @@
+// Clicks out of the workflow's order: each is refused by the state the window is in, nothing is
+// written and no internal error reaches the user.
+
+#include <QAction>
+
+#include "tests/ui/main/calculation_driver.h"
+
+namespace norvalis::testing {
+namespace {
+
+const QString kBranchRefused = QStringLiteral("ВНИМАТЕЛЬНЕЕ  вводите данные!   ПРОФЕССОР");
+
+class OutOfOrderTest : public CalculationTest {
+protected:
+    void expectNoErrors()
+    {
+        EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
+    }
+};
+
+// The branch calculation chosen but its set-up not accepted (not yet typed, or refused): the
+// section input and the velocity band stay shut, whether clicked or reached by their handlers.
+TEST_F(OutOfOrderTest, BranchChosenButNotAcceptedWalksNothing)
+{
+    for (bool refusedFirst : {false, true}) {
+        SCOPED_TRACE(refusedFirst ? "after a refused set-up" : "before any set-up");
+        restartProgram();
+        supplyTrunkClosed();
+        if (refusedFirst) {
+            setupBranch(2, 9, 2);  // the first section must be 4
+            ASSERT_EQ(dialogs.messages, QStringList{kBranchRefused});
+        } else {
+            ASSERT_TRUE(trigger(ui().N4));
+        }
+        const Network before = net();
+        const QStringList gridBefore = gridTexts();
+
+        click(ui().Button4);
+        click(ui().Button4);
+        F1().Button4Click();
+        F1().Button4Click();
+        typeInto(ui().Edit8, "4");
+        typeInto(ui().Edit7, "8");
+        click(ui().BitBtn2);
+        F1().BitBtn2Click();
+
+        EXPECT_FALSE(ui().Panel4->isEnabled());
+        EXPECT_FALSE(ui().Panel5->isEnabled());
+        EXPECT_EQ(F1().workflowState(), WorkflowState::BranchChosen);
+        EXPECT_EQ(gridTexts(), gridBefore) << "the last trunk row and the branch heading keep their texts";
+        expectSameTables(net(), before, 1, kMaxSections);
+        expectNoErrors();
+    }
+}
+
+// A number past the tables typed or pasted into the navigator: the walk still steps on from the
+// section it has just taken.
+TEST_F(OutOfOrderTest, WalkStepsOnFromItsSectionWhateverTheNavigatorHolds)
+{
+    struct Case {
+        const char* typed;
+        bool paste;
+    };
+    for (const Case c : {Case{"100", true}, Case{"45", false}, Case{"41", true}}) {
+        SCOPED_TRACE(c.typed);
+        restartProgram();
+        setupTrunk(5, 5);
+        walkFirstPass({{"500", "5"}, {"1000", "4"}});
+        if (c.paste)
+            pasteInto(ui().Edit20, c.typed);
+        else
+            typeInto(ui().Edit20, c.typed);
+        // Typing "45" passes through "4", which the navigator takes as section 4.
+        const int taken = c.paste ? 3 : 4;
+        typeInto(ui().Edit18, "1500");
+        typeInto(ui().Edit19, "3");
+        click(ui().Button4);
+
+        EXPECT_EQ(net().Sections[taken].Flow, Currency::fromInt(1500));
+        EXPECT_EQ(net().CurrentSection, taken + 1);
+        EXPECT_EQ(ui().Edit20->text(), QString::number(taken + 1));
+        EXPECT_EQ(ui().UpDown4->position(), taken + 1);
+        expectNoErrors();
+    }
+}
+
+// Refused trunk counts are kept but never walked: only the trunk item is left to choose.
+TEST_F(OutOfOrderTest, RefusedTrunkCountsLeaveOnlyTheTrunkItem)
+{
+    struct Case {
+        const char* trunk;
+        const char* total;
+    };
+    for (const Case c : {Case{"100", "100"}, Case{"42", "42"}, Case{"-2147483648", "5"}}) {
+        SCOPED_TRACE(c.trunk);
+        restartProgram();
+        supplyTrunkClosed();
+        ASSERT_TRUE(trigger(ui().N2));
+        typeInto(ui().Edit1, QString::fromLatin1(c.trunk));
+        typeInto(ui().Edit2, QString::fromLatin1(c.total));
+        click(ui().BitBtn1);
+        ASSERT_EQ(dialogs.messages.size(), 1);
+        const QStringList gridBefore = gridTexts();
+
+        EXPECT_FALSE(trigger(ui().N4));
+        F1().N4Click();
+        click(ui().Button4);
+        F1().Button4Click();
+        click(ui().Button3);
+        F1().Button3Click();
+
+        EXPECT_EQ(F1().workflowState(), WorkflowState::SetupRefused);
+        EXPECT_EQ(net().CurrentBranch, 0);
+        EXPECT_FALSE(ui().Panel4->isEnabled());
+        EXPECT_EQ(gridTexts(), gridBefore);
+        EXPECT_EQ(dialogs.messages.size(), 1) << "nothing else was said";
+        expectNoErrors();
+        EXPECT_TRUE(trigger(ui().N2)) << "the counts can be typed again";
+        EXPECT_TRUE(ui().BitBtn1->isEnabled());
+    }
+}
+
+// Once a branch is chosen the trunk is not calculated again over it (the warning's restart
+// clears the network first), whether the branch was refused or accepted.
+TEST_F(OutOfOrderTest, TrunkItemIsShutOnceABranchIsChosen)
+{
+    for (bool accepted : {false, true}) {
+        SCOPED_TRACE(accepted ? "accepted branch" : "refused branch");
+        restartProgram();
+        supplyTrunkClosed();
+        if (accepted)
+            supplyBranchClosed();
+        else
+            setupBranch(2, 9, 2);
+        const WorkflowState state = F1().workflowState();
+
+        EXPECT_FALSE(trigger(ui().N2));
+        F1().N2Click();
+
+        EXPECT_EQ(F1().workflowState(), state);
+        EXPECT_EQ(net().CalcMode, kBranchMode);
+        EXPECT_EQ(net().CurrentBranch, 1);
+        expectNoErrors();
+    }
+}
+
+}  // namespace
+}  // namespace norvalis::testing
