@@ -38,15 +38,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString notInteger = QStringLiteral(" is not a valid integer value");
     const QString notFloat = QStringLiteral(" is not a valid floating point value");
 
-    converts([&] { StrToInt(text); }, text, notInteger);
+    converts([&] { textToInt(text); }, text, notInteger);
     converts([&] {
-        if (!std::isfinite(StrToFloat(text)))
+        if (!std::isfinite(textToReal(text)))
             propertyBroken("a number that is not finite");
     }, text, notFloat);
     Currency value;
-    if (converts([&] { value = StrToCurr(text); }, text, notFloat)) {
-        const QString shown = CurrToStr(value);
-        if (!(StrToCurr(shown) == value))
+    if (converts([&] { value = textToCurrency(text); }, text, notFloat)) {
+        const QString shown = currencyText(value);
+        if (!(textToCurrency(shown) == value))
             propertyBroken("a Currency does not read back from its own text");
     }
     return 0;

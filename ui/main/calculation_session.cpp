@@ -198,11 +198,20 @@ void CalculationSession::stepEnded()
         return;
     const Calculation calc = window_.calculation();
     const QByteArray content = calculationFileContent(calc);
-    if (content == recovered_)
+    // Work that is all in its file, or not begun, has nothing to recover.
+    if (content == saved_) {
+        if (recoveryWritten_) {
+            QFile::remove(recoveryFile_);
+            recoveryWritten_ = false;
+        }
+        return;
+    }
+    if (recoveryWritten_ && content == recovered_)
         return;
     try {
         saveCalculationFile(recoveryFile_, calc);
         recovered_ = content;
+        recoveryWritten_ = true;
     } catch (const CalculationFileError& e) {
         // Said once; the work goes on and later steps try again.
         if (!recoveryFailureShown_) {
@@ -223,6 +232,7 @@ void CalculationSession::offerRecovery()
     runGuarded(dialogs_, [this] {
         window_.restoreCalculation(readCalculationFile(recoveryFile_));
         recovered_ = calculationFileContent(window_.calculation());
+        recoveryWritten_ = true;
     });
 }
 

@@ -64,6 +64,7 @@ private:
     QByteArray saved_;          // the content last saved or opened, or of the fresh window
     QString recoveryFile_;
     QByteArray recovered_;      // the content last written to the recovery file
+    bool recoveryWritten_ = false;
     std::unique_ptr<QLockFile> recoveryLock_;
     bool recoveryFailureShown_ = false;
     QAction* saveItem_ = nullptr;

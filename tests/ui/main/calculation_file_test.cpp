@@ -269,6 +269,13 @@ TEST_F(CalculationFileTest, RecoveryAfterACrashRestoresTheLastStep)
     // Restored work is not saved anywhere yet.
     EXPECT_TRUE(session().hasUnsavedChanges());
 
+    // Once saved, there is nothing left to recover.
+    saveTo(dir.filePath("calc.json"));
+    EXPECT_FALSE(QFile::exists(recovery));
+    typeInto(ui().Edit11, typed("0.7"));
+    click(ui().Button4);
+    EXPECT_TRUE(QFile::exists(recovery));
+
     session().endCleanly();
     EXPECT_FALSE(QFile::exists(recovery));
     restartProgram();
