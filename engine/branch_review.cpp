@@ -3,23 +3,9 @@
 #include <cstdint>
 
 #include "engine/faults.h"
+#include "engine/losses.h"
 
 namespace norvalis {
-
-namespace {
-
-// The loss of the joined path up to the section before the junction. A junction at section 1
-// (or past the table) has no such section: its loss counts as 0, so the imbalance fails with the
-// floating-point fault instead of reading outside the table.
-Currency joinedPathLoss(const Network& net, int junction)
-{
-    const std::int64_t before = std::int64_t{junction} - 1;
-    return before >= 1 && net.Sections.contains(static_cast<int>(before))
-               ? net.Sections[static_cast<int>(before)].PathLoss
-               : Currency{};
-}
-
-}  // namespace
 
 bool isReviewableBranch(const Network& net, int b)
 {
@@ -39,7 +25,7 @@ BranchReview reviewBranch(const Network& net, int b)
         return review;
 
     review.totalLoss = net.BranchLoss[b];
-    const Currency joined = joinedPathLoss(net, net.BranchNextSection[b]);
+    const Currency joined = JoinedPathLoss(net, net.BranchNextSection[b]);
     review.imbalance =
         Currency::fromValue(checkedDivide((review.totalLoss - joined).value() * 100.0L, joined.value()));
 

@@ -1,6 +1,7 @@
 #pragma once
 
 // Everything the hydraulic engine offers.
+#include "engine/calculation_record.h"
 #include "engine/branch_review.h"
 #include "engine/currency.h"
 #include "engine/faults.h"

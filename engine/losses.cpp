@@ -1,5 +1,7 @@
 #include "engine/losses.h"
 
+#include <cstdint>
+
 #include "engine/faults.h"
 
 namespace norvalis {
@@ -18,6 +20,15 @@ void PathTotals(Network& net)
         net.BranchLoss[net.CurrentBranch] = net.Sections[last].PathLoss;
 }
 
+Currency JoinedPathLoss(const Network& net, int junction)
+{
+    // Wide, so that no junction number can overflow on the way.
+    const std::int64_t before = std::int64_t{junction} - 1;
+    return before >= decltype(net.Sections)::first && before <= decltype(net.Sections)::last
+               ? net.Sections[static_cast<int>(before)].PathLoss
+               : Currency{};
+}
+
 void DiaphragmBore(Network& net)
 {
     if (net.CalcMode != kBranchMode)
@@ -26,10 +37,7 @@ void DiaphragmBore(Network& net)
     const int last = net.LastSection;
     const TSectionRec& end = net.Sections[last];
 
-    // The path joined ends at the section before the junction; a junction at section 1 (or
-    // beyond the table) has no such section, and then nothing is lost before it.
-    const int before = junction - 1;
-    const Currency joinedLoss = net.Sections.contains(before) ? net.Sections[before].PathLoss : Currency{};
+    const Currency joinedLoss = JoinedPathLoss(net, junction);
 
     const double residual = static_cast<double>((joinedLoss - end.PathLoss).value());
     const double zeta = static_cast<double>(checkedDivide(residual, end.DynPressure.value()));

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/io/file_bytes.h"
+#include "tests/io/file_size_limit.h"
 
 #include "io/io_error.h"
 #include "io/results_file.h"
@@ -17,6 +18,7 @@
 namespace norvalis {
 namespace {
 
+using testing::FileSizeLimit;
 using testing::fileBytes;
 using testing::spaces;
 using testing::writeBytes;
@@ -168,28 +170,6 @@ TEST(ResultsFileSave, DeviceWithNoRoomReportsDiskFull)
     }
     EXPECT_TRUE(QFileInfo("/dev/full").exists()) << "a device is written in place, never replaced";
 }
-
-// A write that fails part-way: the file size limit stops it after the first kilobyte.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit limit = previous_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit previous_{};
-    void (*previousHandler_)(int) = nullptr;
-};
 
 TEST(ResultsFileSave, FailedWriteLeavesThePreviousFileWhole)
 {

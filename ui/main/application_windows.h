@@ -3,6 +3,7 @@
 #include <QList>
 
 #include "ui/about/about_window.h"
+#include "ui/main/calculation_session.h"
 #include "ui/main/main_window.h"
 #include "ui/main/warning_dialog.h"
 #include "ui/print/print_window.h"
@@ -26,6 +27,8 @@ public:
     Tpechka pechka;
     TInFrm InFrm;
     TTabl Tabl;
+    // Saving, opening and exporting whole calculations, and their recovery.
+    CalculationSession session;
 };
 
 }  // namespace norvalis

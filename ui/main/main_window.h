@@ -6,6 +6,7 @@
 
 #include "engine/network.h"
 #include "engine/recalc.h"
+#include "io/calculation_file.h"
 #include "ui/main/workflow.h"
 
 namespace Ui {
@@ -19,6 +20,10 @@ class TFo1;
 class Tpechka;
 class TInFrm;
 class TTabl;
+
+// The names a calculation file gives the workflow states.
+QString workflowStateName(WorkflowState state);
+WorkflowState workflowStateOfName(const QString& name);
 
 // The main window: every input panel, the results grid, the branch strip and the main menu.
 // It owns the network tables. Its controls live in the form (main_window.ui) and are reached by
@@ -44,6 +49,11 @@ public:
     // does): panels, menu items and buttons take that state's settings.
     WorkflowState workflowState() const { return state_; }
     void enterState(WorkflowState state);
+
+    // The whole calculation: network, kind, state and every control the next step reads; and the
+    // window put back exactly where a saved calculation stood, without running any handler.
+    Calculation calculation() const;
+    void restoreCalculation(const Calculation& calculation);
 
     // Start-up and menu (main window).
     void FormCreate();

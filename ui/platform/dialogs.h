@@ -23,6 +23,11 @@ public:
     virtual std::optional<QString> askOpenFileName(const QString& filter) = 0;
     // The print dialog for the given printer; false when the user cancels.
     virtual bool askPrinter(QPrinter& printer) = 0;
+
+    enum class Answer { Yes, No, Cancel };
+    // A question with the buttons Да and Нет, and Отмена when cancel is offered; closing the box
+    // answers Отмена, or Нет when there is no Отмена.
+    virtual Answer askQuestion(const QString& text, bool withCancel) = 0;
 };
 
 // The real dialogs, parented to the given window.
@@ -35,6 +40,7 @@ public:
     std::optional<QString> askSaveFileName(const QString& filter) override;
     std::optional<QString> askOpenFileName(const QString& filter) override;
     bool askPrinter(QPrinter& printer) override;
+    Answer askQuestion(const QString& text, bool withCancel) override;
 
 private:
     QWidget* parent_;

@@ -39,6 +39,36 @@ void showEscapedError(Dialogs& dialogs, std::exception_ptr error)
     }
 }
 
+namespace {
+
+int runningHandlers = 0;
+StepEndedListener stepEndedListener = nullptr;
+void* stepEndedContext = nullptr;
+
+}  // namespace
+
+void setStepEndedListener(StepEndedListener listener, void* context)
+{
+    stepEndedListener = listener;
+    stepEndedContext = context;
+}
+
+HandlerNesting::HandlerNesting()
+{
+    ++runningHandlers;
+}
+
+HandlerNesting::~HandlerNesting()
+{
+    if (--runningHandlers == 0 && stepEndedListener) {
+        // The listener's own errors must not escape a destructor.
+        try {
+            stepEndedListener(stepEndedContext);
+        } catch (...) {
+        }
+    }
+}
+
 void uncheckRadio(QAbstractButton* button)
 {
     const bool exclusive = button->autoExclusive();

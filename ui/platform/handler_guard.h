@@ -21,10 +21,24 @@ void showEscapedError(Dialogs& dialogs, std::exception_ptr error);
 
 inline constexpr const char* kInternalErrorText =
     "Внутренняя ошибка программы. Введённые данные не потеряны, работу можно продолжить.";
+// Told once a handler that the user's action started has ended, with or without an error, and
+// never for the handlers it ran on the way: the calculation then stands still between two steps.
+using StepEndedListener = void (*)(void* context);
+void setStepEndedListener(StepEndedListener listener, void* context);
+
+// Counts the handlers running, so that only the outermost one reports the step's end.
+class HandlerNesting {
+public:
+    HandlerNesting();
+    ~HandlerNesting();
+    HandlerNesting(const HandlerNesting&) = delete;
+    HandlerNesting& operator=(const HandlerNesting&) = delete;
+};
 
 template <typename Handler>
 void runGuarded(Dialogs& dialogs, Handler&& handler)
 {
+    HandlerNesting nesting;
     try {
         std::forward<Handler>(handler)();
     } catch (...) {

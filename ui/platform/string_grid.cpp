@@ -219,6 +219,11 @@ void StringGrid::clearCells(int firstColumn, int lastColumn, int firstRow)
     relayout();
 }
 
+int StringGrid::storedRowCount() const
+{
+    return std::max(rowCount_, static_cast<int>(texts_.size()));
+}
+
 void StringGrid::setRowHeight(int pixels)
 {
     rowHeight_ = std::max(1, pixels);

@@ -38,6 +38,9 @@ public:
     QString cell(int column, int row) const;
     void setCell(int column, int row, const QString& text);
 
+    // The rows whose texts are kept, also past the row count: at least the row count.
+    int storedRowCount() const;
+
     void setRowHeight(int pixels);
     int rowHeight() const;
     int columnWidth(int column) const;

@@ -170,14 +170,10 @@ void Tpechka::showWholeGrid()
         label->setVisible(true);
 }
 
-void Tpechka::printPages(QPrinter& printer)
+void Tpechka::paintPages(QPainter& painter, QPrinter& printer)
 {
     const int bodyRows = StringGrid1->bodyView()->model()->rowCount();
     const int pageCount = std::max(1, (bodyRows + rowsPerPage() - 1) / rowsPerPage());
-
-    QPainter painter;
-    if (!painter.begin(&printer))
-        throw std::runtime_error("Printing could not be started");
     for (int page = 0; page < pageCount; ++page) {
         if (page > 0 && !printer.newPage())
             break;
@@ -195,10 +191,27 @@ void Tpechka::printPages(QPrinter& printer)
         painter.drawPicture(0, 0, picture);
         painter.restore();
     }
-    painter.end();
     showWholeGrid();
+}
+
+void Tpechka::printPages(QPrinter& printer)
+{
+    QPainter painter;
+    if (!painter.begin(&printer))
+        throw std::runtime_error("Printing could not be started");
+    paintPages(painter, printer);
+    painter.end();
     if (printer.printerState() == QPrinter::Error)
         throw std::runtime_error("Printing failed");
+}
+
+void Tpechka::paintResults(QPainter& painter, QPrinter& printer, const StringGrid& results,
+                           const QString& networkTotal, NetworkKind kind)
+{
+    showMaximized();
+    fill(results, networkTotal, kind);
+    paintPages(painter, printer);
+    hide();
 }
 
 void Tpechka::printResults(const StringGrid& results, const QString& networkTotal, NetworkKind kind,

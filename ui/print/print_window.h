@@ -5,6 +5,7 @@
 #include "engine/network.h"
 
 class QLabel;
+class QPainter;
 class QPrinter;
 
 namespace norvalis {
@@ -26,6 +27,11 @@ public:
     // window shown.
     void printResults(const StringGrid& results, const QString& networkTotal, NetworkKind kind, Dialogs& dialogs);
 
+    // Paints the same pages onto a painter already begun on the printer, with no dialog, so
+    // that more pages can follow them; the printer's page is left on the last one painted.
+    void paintResults(QPainter& painter, QPrinter& printer, const StringGrid& results, const QString& networkTotal,
+                      NetworkKind kind);
+
     // The grid rows below the two heading rows that the print grid shows whole: one page's worth.
     int rowsPerPage() const;
 
@@ -44,6 +50,7 @@ private:
     void setKind(NetworkKind kind);
     void fill(const StringGrid& results, const QString& networkTotal, NetworkKind kind);
     void printPages(QPrinter& printer);
+    void paintPages(QPainter& painter, QPrinter& printer);
     // Shows only the grid rows of the given page; the total only on the last page.
     void showPage(int page, int pageCount);
     void showWholeGrid();

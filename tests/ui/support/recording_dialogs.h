@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -25,11 +26,22 @@ public:
         return openAnswer;
     }
     bool askPrinter(QPrinter& printer) override;
+    // Records the question and gives the next of the answers set up, Отмена (or Нет without it)
+    // when none is left.
+    Answer askQuestion(const QString& text, bool withCancel) override
+    {
+        questions.append(text);
+        if (answers.isEmpty())
+            return withCancel ? Answer::Cancel : Answer::No;
+        return answers.takeFirst();
+    }
 
     void clear()
     {
         messages.clear();
         errors.clear();
+        questions.clear();
+        answers.clear();
     }
 
     QStringList messages;
@@ -41,6 +53,8 @@ public:
     // When set, the print dialog is accepted and the printer writes a PDF to this file.
     std::optional<QString> printToPdf;
     int printDialogsShown = 0;
+    QStringList questions;
+    QList<Answer> answers;
 };
 
 }  // namespace norvalis::testing

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/network.h"
+
+namespace norvalis {
+
+// How the specific friction loss R stored for a section came about.
+enum class FrictionSource {
+    Formula,         // from the friction factor below, with the network's roughness
+    FlexibleTable,   // the flexible-duct table
+    FlexibleDoubled, // twice the formula's value: a flexible size the table does not cover
+    OtherRoughness,  // the formula with a roughness chosen before the one now in force
+};
+
+// Texts of the formulas the engine evaluates, for a checker to follow the numbers.
+inline constexpr const char* kReynoldsFormula = "Re = V·D/ν, ν = 1,5·10⁻⁵ м²/с";
+inline constexpr const char* kFrictionFactorFormula = "λ = 0,11·(Kэ/D + 68/Re)^0,25";
+inline constexpr const char* kSpecLossFormula = "R = λ/D · 1,2·V²/2";
+inline constexpr const char* kDynPressureFormula = "Pд = 0,61·V²";
+inline constexpr const char* kSectionLossFormula = "Rl+Z = R·l + Pд·Σζ + Pдоп";
+inline constexpr const char* kImbalanceFormula = "Невязка = (Pотв − Pпути)·100 / Pпути";
+
+// One section's numbers, each recomputed from the tables where the engine can recompute it.
+struct SectionRecord {
+    int path = 0;
+    int section = 0;
+    Currency flow;
+    Currency length;
+    bool rectangular = false;  // width × height given; diameter is then the equivalent one
+    int width = 0;
+    int height = 0;
+    Currency diameter;
+    Currency velocity;
+    // Missing when the section has no size or speed yet (a division by zero).
+    std::optional<double> reynolds;
+    std::optional<double> frictionFactor;
+    std::optional<Currency> specLossByFormula;
+    FrictionSource frictionSource = FrictionSource::Formula;
+    double roughness = 0.0;
+    Currency specLoss;      // R as stored
+    Currency dynPressure;
+    char teeKind = '\0';    // 'o' side branch, 'p' passage, otherwise no tee
+    int teeFollowing = 0;   // the section whose air meets this one at the tee
+    std::optional<Currency> teeZeta;  // recomputed; missing where it cannot be
+    Currency teeZetaStored;           // the section's sum less its own coefficients
+    Currency ownZeta;
+    Currency zetaSum;
+    Currency extraLoss;
+    Currency sectionLoss;
+    Currency pathLoss;
+};
+
+struct BranchRecord {
+    int branch = 0;
+    int firstSection = 0;
+    int lastSection = 0;
+    int junction = 0;
+    Currency branchLoss;
+    Currency joinedLoss;                  // the joined path's loss up to the section before the junction
+    std::optional<Currency> imbalance;    // percent; missing when the joined loss is 0
+    std::optional<Currency> diaphragm;    // bore recomputed, mm; missing when it cannot be
+    Currency diaphragmStored;
+    Currency lastDiameter;
+};
+
+struct CalculationRecord {
+    std::vector<SectionRecord> sections;  // path after path, each in section order
+    std::vector<BranchRecord> branches;
+};
+
+// Recomputes the record of every path set up so far with the engine's own operations, leaving
+// the network as it is.
+CalculationRecord MakeCalculationRecord(const Network& net, NetworkKind kind);
+
+}  // namespace norvalis

@@ -1,0 +1,171 @@
+#include "io/calculation_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QSaveFile>
+
+#include "io/json_fields.h"
+#include "io/network_json.h"
+#include "io/window_snapshot_json.h"
+
+namespace norvalis {
+
+namespace {
+
+using namespace json;
+
+const std::vector<QString> kTopFields = {QStringLiteral("format"), QStringLiteral("version"),
+                                         QStringLiteral("kind"),   QStringLiteral("network"),
+                                         QStringLiteral("window")};
+
+QString kindName(NetworkKind kind)
+{
+    return kind == NetworkKind::Exhaust ? QStringLiteral("exhaust") : QStringLiteral("supply");
+}
+
+bool isAcceptedPathState(const QString& state)
+{
+    return state == QLatin1String("firstPass") || state == QLatin1String("velocityBand") ||
+           state == QLatin1String("secondPass") || state == QLatin1String("pathClosed");
+}
+
+// While a path is walked, sized or corrected, its set-up was accepted: its counts lie within the
+// tables and the engine walks them. Outside these states a refused set-up may have left any typed
+// numbers behind, which nothing walks until the next accepted set-up replaces them.
+void checkPathInCalculation(const Network& net, const QString& state)
+{
+    if (!isAcceptedPathState(state))
+        return;
+    auto refuseNetwork = [](const QString& problem) {
+        refuse(QStringLiteral("рассчитываемый путь не помещается в таблицы сети: ") + problem);
+    };
+    if (net.TrunkSections < 1 || net.TrunkSections > kMaxSections || net.TotalSections < net.TrunkSections ||
+        net.TotalSections > kMaxSections)
+        refuseNetwork(QStringLiteral("участков в магистрали %1, всего %2").arg(net.TrunkSections).arg(net.TotalSections));
+    if (net.CalcMode != kTrunkMode && net.CalcMode != kBranchMode)
+        refuseNetwork(QStringLiteral("не выбран вид расчёта"));
+    const int b = net.CurrentBranch;
+    const int first = net.BranchFirstSection[b];
+    if (first < 1 || net.LastSection < first || net.LastSection > net.TotalSections)
+        refuseNetwork(QStringLiteral("участки с %1 по %2").arg(first).arg(net.LastSection));
+    if (net.CalcMode == kTrunkMode) {
+        if (first != 1 || net.LastSection != net.TrunkSections)
+            refuseNetwork(QStringLiteral("магистраль — участки с %1 по %2").arg(first).arg(net.LastSection));
+        return;
+    }
+    const int count = net.BranchSectionCount[b];
+    const int junction = net.BranchNextSection[b];
+    if (b < 1 || count < 1 || first + count - 1 != net.LastSection)
+        refuseNetwork(QStringLiteral("ответвление %1 из %2 участков с участка %3").arg(b).arg(count).arg(first));
+    if (junction < 2 || junction >= first)
+        refuseNetwork(QStringLiteral("ответвление %1 примыкает к участку %2 вне рассчитанных участков").arg(b).arg(junction));
+}
+
+Calculation calculationFromJson(const QJsonObject& top)
+{
+    if (top.value(QStringLiteral("format")).toString() != QLatin1String(kCalculationFormat))
+        refuse(QStringLiteral("это не файл расчёта сети"));
+    const QJsonValue version = top.value(QStringLiteral("version"));
+    if (!version.isDouble() || version.toDouble() < 1 || version.toDouble() != static_cast<int>(version.toDouble()))
+        refuse(QStringLiteral("неверный номер версии формата"));
+    if (version.toDouble() > kCalculationVersion)
+        refuse(QStringLiteral("файл записан более новой версией программы (версия формата %1, эта программа читает версию %2)")
+                   .arg(static_cast<int>(version.toDouble()))
+                   .arg(kCalculationVersion));
+    requireKeys(top, kTopFields, QStringLiteral("файл"));
+
+    Calculation calc;
+    const QString kind = string(top.value(QStringLiteral("kind")), QStringLiteral("kind"));
+    if (kind == kindName(NetworkKind::Supply))
+        calc.kind = NetworkKind::Supply;
+    else if (kind == kindName(NetworkKind::Exhaust))
+        calc.kind = NetworkKind::Exhaust;
+    else
+        refuseField(QStringLiteral("kind"), QStringLiteral("называет неизвестный вид системы «%1»").arg(kind.left(40)));
+
+    calc.network = networkFromJson(object(top, QStringLiteral("network"), QStringLiteral("network")));
+    calc.window = windowSnapshotFromJson(object(top, QStringLiteral("window"), QStringLiteral("window")));
+
+    // The kind is the choice of the two system buttons; they must say the same.
+    const bool exhaust = calc.window.checked.at(QStringLiteral("RadioButton2"));
+    const bool supply = calc.window.checked.at(QStringLiteral("RadioButton1"));
+    if (supply == exhaust || exhaust != (calc.kind == NetworkKind::Exhaust))
+        refuse(QStringLiteral("вид системы не совпадает с выбранным в окне"));
+    if (calc.window.currentPath != calc.network.CurrentBranch)
+        refuse(QStringLiteral("путь в окне (%1) не совпадает с путём сети (%2)")
+                   .arg(calc.window.currentPath)
+                   .arg(calc.network.CurrentBranch));
+    checkPathInCalculation(calc.network, calc.window.state);
+    return calc;
+}
+
+QString withFileName(const QString& fileName, const QString& action, const QString& problem)
+{
+    return QStringLiteral("%1 «%2»: %3.").arg(action, QDir::toNativeSeparators(fileName), problem);
+}
+
+}  // namespace
+
+QByteArray calculationFileContent(const Calculation& calc)
+{
+    const QJsonObject top{
+        {QStringLiteral("format"), QLatin1String(kCalculationFormat)},
+        {QStringLiteral("version"), kCalculationVersion},
+        {QStringLiteral("kind"), kindName(calc.kind)},
+        {QStringLiteral("network"), networkToJson(calc.network)},
+        {QStringLiteral("window"), windowSnapshotToJson(calc.window)},
+    };
+    return QJsonDocument(top).toJson(QJsonDocument::Indented);
+}
+
+Calculation parseCalculation(const QByteArray& content)
+{
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(content, &error);
+    if (error.error != QJsonParseError::NoError)
+        refuse(QStringLiteral("файл повреждён или обрезан (ошибка разбора в позиции %1: %2)")
+                   .arg(error.offset)
+                   .arg(error.errorString()));
+    if (!document.isObject())
+        refuse(QStringLiteral("это не файл расчёта сети"));
+    return calculationFromJson(document.object());
+}
+
+void saveCalculationFile(const QString& fileName, const Calculation& calc)
+{
+    const QString action = QStringLiteral("Не удалось сохранить расчёт в файл");
+    const QByteArray content = calculationFileContent(calc);
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        throw CalculationFileError(withFileName(fileName, action, file.errorString()));
+    if (file.write(content) != content.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        throw CalculationFileError(withFileName(fileName, action, reason));
+    }
+    if (!file.commit())
+        throw CalculationFileError(withFileName(fileName, action, file.errorString()));
+}
+
+Calculation readCalculationFile(const QString& fileName)
+{
+    const QString action = QStringLiteral("Не удалось открыть расчёт из файла");
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw CalculationFileError(withFileName(fileName, action, file.errorString()));
+    const QByteArray content = file.read(kMaxCalculationFileBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        throw CalculationFileError(withFileName(fileName, action, file.errorString()));
+    if (content.size() > kMaxCalculationFileBytes)
+        throw CalculationFileError(withFileName(fileName, action, QStringLiteral("файл слишком велик для файла расчёта")));
+    try {
+        return parseCalculation(content);
+    } catch (const CalculationContentError& e) {
+        throw CalculationFileError(withFileName(fileName, action, e.text()));
+    }
+}
+
+}  // namespace norvalis

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include "engine/network.h"
+#include "io/calculation_file_error.h"
+#include "io/window_snapshot.h"
+
+namespace norvalis {
+
+// A calculation to be resumed: the network kind, the whole network and the window's part.
+struct Calculation {
+    NetworkKind kind = NetworkKind::Supply;
+    Network network;
+    WindowSnapshot window;
+};
+
+// The format's mark and version; a file of a later version is refused, not guessed at.
+inline constexpr char kCalculationFormat[] = "norvalis-calculation";
+inline constexpr int kCalculationVersion = 1;
+// Far beyond any real calculation; a larger file is not read into memory at all.
+inline constexpr qint64 kMaxCalculationFileBytes = 64 * 1024 * 1024;
+
+// The file's content: indented JSON in UTF-8.
+QByteArray calculationFileContent(const Calculation& calculation);
+
+// Reads a file's content, checking everything before anything is returned. Throws
+// CalculationContentError saying what is wrong.
+Calculation parseCalculation(const QByteArray& content);
+
+// Writes the file atomically: the old file stays whole unless the new one is complete.
+// Throws CalculationFileError naming the file.
+void saveCalculationFile(const QString& fileName, const Calculation& calculation);
+
+// Throws CalculationFileError naming the file and what is wrong with it.
+Calculation readCalculationFile(const QString& fileName);
+
+}  // namespace norvalis

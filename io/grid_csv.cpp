@@ -1,0 +1,56 @@
+#include "io/grid_csv.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+#include "io/calculation_file_error.h"
+
+namespace norvalis {
+
+namespace {
+
+QString csvField(const QString& text)
+{
+    if (!text.contains(QLatin1Char(';')) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n')) &&
+        !text.contains(QLatin1Char('\r')))
+        return text;
+    QString quoted = text;
+    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+}  // namespace
+
+QByteArray gridCsvContent(const std::vector<QStringList>& rows)
+{
+    QByteArray content("\xEF\xBB\xBF");
+    for (const QStringList& row : rows) {
+        QStringList fields;
+        for (const QString& text : row)
+            fields.append(csvField(text));
+        content.append(fields.join(QLatin1Char(';')).toUtf8());
+        content.append("\r\n");
+    }
+    return content;
+}
+
+void saveGridCsv(const QString& fileName, const std::vector<QStringList>& rows)
+{
+    const QByteArray content = gridCsvContent(rows);
+    QSaveFile file(fileName);
+    auto fail = [&fileName](const QString& reason) {
+        throw CalculationFileError(QStringLiteral("Не удалось записать таблицу в файл «%1»: %2.")
+                                       .arg(QDir::toNativeSeparators(fileName), reason));
+    };
+    if (!file.open(QIODevice::WriteOnly))
+        fail(file.errorString());
+    if (file.write(content) != content.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        fail(reason);
+    }
+    if (!file.commit())
+        fail(file.errorString());
+}
+
+}  // namespace norvalis

@@ -1,0 +1,191 @@
+#include "io/network_json.h"
+
+#include <QJsonArray>
+
+#include "engine/tables_init.h"
+#include "io/json_fields.h"
+
+namespace norvalis {
+
+namespace {
+
+using namespace json;
+
+const std::vector<QString> kSectionFields = {
+    QStringLiteral("Flow"),        QStringLiteral("Len"),         QStringLiteral("Diameter"),
+    QStringLiteral("Velocity"),    QStringLiteral("SpecLoss"),    QStringLiteral("DynPressure"),
+    QStringLiteral("ZetaSum"),     QStringLiteral("SectionLoss"), QStringLiteral("PathLoss"),
+    QStringLiteral("ExtraLoss"),   QStringLiteral("SectionMaterial"), QStringLiteral("SectionTeeKind"),
+    QStringLiteral("SectionWidth"), QStringLiteral("SectionHeight"),
+};
+constexpr int kRecordFieldCount = 10;
+
+const std::vector<QString> kPathFields = {
+    QStringLiteral("BranchSectionCount"), QStringLiteral("BranchFirstSection"), QStringLiteral("BranchNextSection"),
+    QStringLiteral("BranchLoss"),         QStringLiteral("DiaphragmDiameter"),
+};
+
+const std::vector<QString> kNetworkFields = {
+    QStringLiteral("sections"),       QStringLiteral("paths"),         QStringLiteral("SectionOwnZeta"),
+    QStringLiteral("LastSection"),    QStringLiteral("TotalSections"), QStringLiteral("TrunkSections"),
+    QStringLiteral("CalcMode"),       QStringLiteral("CurrentBranch"), QStringLiteral("CurrentSection"),
+    QStringLiteral("JunctionSection"), QStringLiteral("Roughness"),    QStringLiteral("VelocityMin"),
+    QStringLiteral("VelocityMax"),    QStringLiteral("StdDiameters"),
+};
+
+Currency TSectionRec::*const kRecordMembers[kRecordFieldCount] = {
+    &TSectionRec::Flow,     &TSectionRec::Len,         &TSectionRec::Diameter, &TSectionRec::Velocity,
+    &TSectionRec::SpecLoss, &TSectionRec::DynPressure, &TSectionRec::ZetaSum,  &TSectionRec::SectionLoss,
+    &TSectionRec::PathLoss, &TSectionRec::ExtraLoss,
+};
+
+// The tee side as stored: nothing chosen yet (the zero character), 'n' after a reset, 'o' or 'p'.
+QString teeKindText(char kind)
+{
+    return kind == '\0' ? QString() : QString(QLatin1Char(kind));
+}
+
+char teeKindFromText(const QString& text, const QString& field)
+{
+    if (text.isEmpty())
+        return '\0';
+    if (text == QLatin1String("n") || text == QLatin1String("o") || text == QLatin1String("p"))
+        return text.at(0).toLatin1();
+    refuseField(field, QStringLiteral("не является стороной тройника: «%1»").arg(text.left(40)));
+}
+
+QString at(const QString& table, int index)
+{
+    return QStringLiteral("network.%1[%2]").arg(table).arg(index);
+}
+
+}  // namespace
+
+QJsonObject networkToJson(const Network& net)
+{
+    QJsonArray sections;
+    for (int s = 1; s <= kSectionSlots; ++s) {
+        QJsonObject sec;
+        for (int f = 0; f < kRecordFieldCount; ++f)
+            sec.insert(kSectionFields[f], currencyText(net.Sections[s].*kRecordMembers[f]));
+        sec.insert(QStringLiteral("SectionMaterial"), net.SectionMaterial[s]);
+        sec.insert(QStringLiteral("SectionTeeKind"), teeKindText(net.SectionTeeKind[s]));
+        sec.insert(QStringLiteral("SectionWidth"), net.SectionWidth[s]);
+        sec.insert(QStringLiteral("SectionHeight"), net.SectionHeight[s]);
+        sections.append(sec);
+    }
+    QJsonArray paths;
+    for (int p = 0; p <= kMaxPathNumber; ++p) {
+        paths.append(QJsonObject{
+            {QStringLiteral("BranchSectionCount"), net.BranchSectionCount[p]},
+            {QStringLiteral("BranchFirstSection"), net.BranchFirstSection[p]},
+            {QStringLiteral("BranchNextSection"), net.BranchNextSection[p]},
+            {QStringLiteral("BranchLoss"), currencyText(net.BranchLoss[p])},
+            {QStringLiteral("DiaphragmDiameter"), currencyText(net.DiaphragmDiameter[p])},
+        });
+    }
+    QJsonArray ownZeta;
+    for (int s = 1; s <= kMaxSections; ++s)
+        ownZeta.append(currencyText(net.SectionOwnZeta[s]));
+    QJsonArray diameters;
+    for (int i = 1; i <= kStdDiameterCount; ++i)
+        diameters.append(net.StdDiameters[i]);
+
+    return QJsonObject{
+        {QStringLiteral("sections"), sections},
+        {QStringLiteral("paths"), paths},
+        {QStringLiteral("SectionOwnZeta"), ownZeta},
+        {QStringLiteral("LastSection"), net.LastSection},
+        {QStringLiteral("TotalSections"), net.TotalSections},
+        {QStringLiteral("TrunkSections"), net.TrunkSections},
+        {QStringLiteral("CalcMode"), net.CalcMode},
+        {QStringLiteral("CurrentBranch"), net.CurrentBranch},
+        {QStringLiteral("CurrentSection"), net.CurrentSection},
+        {QStringLiteral("JunctionSection"), net.JunctionSection},
+        {QStringLiteral("Roughness"), doubleText(net.Roughness)},
+        {QStringLiteral("VelocityMin"), doubleText(net.VelocityMin)},
+        {QStringLiteral("VelocityMax"), doubleText(net.VelocityMax)},
+        {QStringLiteral("StdDiameters"), diameters},
+    };
+}
+
+Network networkFromJson(const QJsonObject& object)
+{
+    requireKeys(object, kNetworkFields, QStringLiteral("network"));
+    Network net;
+
+    const QJsonArray sections = array(object, QStringLiteral("sections"), QStringLiteral("network.sections"), kSectionSlots);
+    for (int s = 1; s <= kSectionSlots; ++s) {
+        const QString field = at(QStringLiteral("sections"), s);
+        const QJsonValue value = sections.at(s - 1);
+        if (!value.isObject())
+            refuseField(field, QStringLiteral("не является объектом"));
+        const QJsonObject sec = value.toObject();
+        requireKeys(sec, kSectionFields, field);
+        for (int f = 0; f < kRecordFieldCount; ++f)
+            net.Sections[s].*kRecordMembers[f] = currency(sec.value(kSectionFields[f]), field + QLatin1Char('.') + kSectionFields[f]);
+        // Codes 0..8: none (after a reset or a flexible duct) and the eight materials.
+        net.SectionMaterial[s] = integer(sec.value(QStringLiteral("SectionMaterial")), field + QStringLiteral(".SectionMaterial"),
+                                         0, kMaterialCount - 1);
+        net.SectionTeeKind[s] = teeKindFromText(string(sec.value(QStringLiteral("SectionTeeKind")), field + QStringLiteral(".SectionTeeKind")),
+                                                field + QStringLiteral(".SectionTeeKind"));
+        // Sizes are stored as typed; they are not section numbers.
+        net.SectionWidth[s] = anyInteger(sec.value(QStringLiteral("SectionWidth")), field + QStringLiteral(".SectionWidth"));
+        net.SectionHeight[s] = anyInteger(sec.value(QStringLiteral("SectionHeight")), field + QStringLiteral(".SectionHeight"));
+    }
+
+    const QJsonArray paths = array(object, QStringLiteral("paths"), QStringLiteral("network.paths"), kMaxPathNumber + 1);
+    for (int p = 0; p <= kMaxPathNumber; ++p) {
+        const QString field = at(QStringLiteral("paths"), p);
+        const QJsonValue value = paths.at(p);
+        if (!value.isObject())
+            refuseField(field, QStringLiteral("не является объектом"));
+        const QJsonObject path = value.toObject();
+        requireKeys(path, kPathFields, field);
+        // A refused set-up leaves the typed count and first section behind, so these are only
+        // bounded where the path is in calculation (see checkPathInCalculation).
+        net.BranchSectionCount[p] = anyInteger(path.value(QStringLiteral("BranchSectionCount")), field + QStringLiteral(".BranchSectionCount"));
+        net.BranchFirstSection[p] = anyInteger(path.value(QStringLiteral("BranchFirstSection")), field + QStringLiteral(".BranchFirstSection"));
+        // A junction is stored only once accepted: a calculated section past the first one.
+        const int next = integer(path.value(QStringLiteral("BranchNextSection")), field + QStringLiteral(".BranchNextSection"), 0, kMaxSections);
+        if (next == 1)
+            refuseField(field + QStringLiteral(".BranchNextSection"), QStringLiteral("указывает на участок 1, к которому ответвление примкнуть не может"));
+        net.BranchNextSection[p] = next;
+        net.BranchLoss[p] = currency(path.value(QStringLiteral("BranchLoss")), field + QStringLiteral(".BranchLoss"));
+        net.DiaphragmDiameter[p] = currency(path.value(QStringLiteral("DiaphragmDiameter")), field + QStringLiteral(".DiaphragmDiameter"));
+    }
+
+    const QJsonArray ownZeta = array(object, QStringLiteral("SectionOwnZeta"), QStringLiteral("network.SectionOwnZeta"), kMaxSections);
+    for (int s = 1; s <= kMaxSections; ++s)
+        net.SectionOwnZeta[s] = currency(ownZeta.at(s - 1), at(QStringLiteral("SectionOwnZeta"), s));
+
+    auto scalar = [&object](const char* name) {
+        return object.value(QLatin1String(name));
+    };
+    auto name = [](const char* n) { return QStringLiteral("network.") + QLatin1String(n); };
+    net.LastSection = anyInteger(scalar("LastSection"), name("LastSection"));
+    net.TotalSections = anyInteger(scalar("TotalSections"), name("TotalSections"));
+    net.TrunkSections = anyInteger(scalar("TrunkSections"), name("TrunkSections"));
+    net.CalcMode = integer(scalar("CalcMode"), name("CalcMode"), 0, kBranchMode);
+    net.CurrentBranch = integer(scalar("CurrentBranch"), name("CurrentBranch"), 0, kMaxPathNumber);
+    // The walk may stand one past the last section of a path of 40.
+    net.CurrentSection = integer(scalar("CurrentSection"), name("CurrentSection"), 0, kSectionSlots);
+    net.JunctionSection = anyInteger(scalar("JunctionSection"), name("JunctionSection"));
+    net.Roughness = finiteDouble(scalar("Roughness"), name("Roughness"));
+    net.VelocityMin = finiteDouble(scalar("VelocityMin"), name("VelocityMin"));
+    net.VelocityMax = finiteDouble(scalar("VelocityMax"), name("VelocityMax"));
+
+    // The standard sizes never change; other values mean a file of another program.
+    Network standard;
+    InitNetworkTables(standard);
+    const QJsonArray diameters = array(object, QStringLiteral("StdDiameters"), QStringLiteral("network.StdDiameters"), kStdDiameterCount);
+    for (int i = 1; i <= kStdDiameterCount; ++i) {
+        const int d = anyInteger(diameters.at(i - 1), at(QStringLiteral("StdDiameters"), i));
+        if (d != standard.StdDiameters[i])
+            refuseField(at(QStringLiteral("StdDiameters"), i), QStringLiteral("не совпадает со стандартным диаметром %1").arg(standard.StdDiameters[i]));
+        net.StdDiameters[i] = d;
+    }
+    return net;
+}
+
+}  // namespace norvalis

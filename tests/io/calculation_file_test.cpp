@@ -1,0 +1,304 @@
+#include <cstdint>
+#include <functional>
+#include <limits>
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "engine/tables_init.h"
+#include "io/calculation_file.h"
+#include "tests/io/file_bytes.h"
+#include "tests/io/file_size_limit.h"
+#include "tests/io/network_compare.h"
+
+namespace norvalis {
+namespace {
+
+using testing::fileBytes;
+using testing::FileSizeLimit;
+using testing::writeBytes;
+
+// A valid calculation with a different value in every field, the extremes of the types included:
+// branch 1 (sections 4 and 5, joining section 2) closed after a trunk of 3.
+Calculation sampleCalculation()
+{
+    Calculation calc;
+    calc.kind = NetworkKind::Exhaust;
+    Network& net = calc.network;
+    InitNetworkTables(net);
+    for (int s = 1; s <= kSectionSlots; ++s) {
+        TSectionRec& r = net.Sections[s];
+        Currency* fields[] = {&r.Flow,        &r.Len,         &r.Diameter,    &r.Velocity, &r.SpecLoss,
+                              &r.DynPressure, &r.ZetaSum,     &r.SectionLoss, &r.PathLoss, &r.ExtraLoss};
+        for (int f = 0; f < 10; ++f)
+            *fields[f] = Currency::fromRaw(s * 1000 + f * 10 + 1);
+        net.SectionMaterial[s] = s % 9;
+        net.SectionTeeKind[s] = "\0nop"[s % 4];
+        net.SectionWidth[s] = s * 10;
+        net.SectionHeight[s] = -s;
+        if (s <= kMaxSections)
+            net.SectionOwnZeta[s] = Currency::fromRaw(-s);
+    }
+    net.Sections[1].Flow = Currency::fromRaw(std::numeric_limits<std::int64_t>::max());
+    net.Sections[2].Len = Currency::fromRaw(std::numeric_limits<std::int64_t>::min());
+    net.Sections[3].Diameter = Currency::fromRaw(-125000);
+    for (int p = 0; p <= kMaxPathNumber; ++p) {
+        net.BranchLoss[p] = Currency::fromRaw(p * 7);
+        net.DiaphragmDiameter[p] = Currency::fromRaw(p * 11 + 3);
+    }
+    net.BranchFirstSection[0] = 1;
+    net.BranchSectionCount[1] = 2;
+    net.BranchFirstSection[1] = 4;
+    net.BranchNextSection[1] = 2;
+    // What a refused set-up of branch 7 leaves behind.
+    net.BranchSectionCount[7] = -3;
+    net.BranchFirstSection[7] = 999;
+    net.LastSection = 5;
+    net.TotalSections = 5;
+    net.TrunkSections = 3;
+    net.CalcMode = kBranchMode;
+    net.CurrentBranch = 1;
+    net.CurrentSection = 41;
+    net.JunctionSection = 2;
+    net.Roughness = 0.1 + 0.2;  // 0.30000000000000004: only an exact text brings it back
+    net.VelocityMin = 1.0 / 3.0;
+    net.VelocityMax = 8.5;
+
+    WindowSnapshot& w = calc.window;
+    w.state = QStringLiteral("pathClosed");
+    w.currentPath = 1;
+    int i = 0;
+    for (const QString& name : kSnapshotTextControls)
+        w.texts[name] = name + QStringLiteral(" текст ") + QString::number(++i);
+    for (const QString& name : kSnapshotCheckedControls)
+        w.checked[name] = name == QLatin1String("RadioButton2") || name == QLatin1String("RadioButton11");
+    w.positions = {{QStringLiteral("UpDown2"), 100}, {QStringLiteral("UpDown4"), 0}};
+    for (const QString& name : kSnapshotFlagControls) {
+        w.enabled[name] = (++i) % 2 == 0;
+        w.visible[name] = i % 3 != 0;
+    }
+    i = 0;
+    for (const QString& name : kSnapshotPanels)
+        w.colours[name] = kPanelColourNames[static_cast<std::size_t>(i++) % kPanelColourNames.size()];
+    w.panel1Top = -80;
+    w.gridRowCount = 3;
+    w.gridFixedRows = 2;
+    // Five rows kept, two of them past the row count.
+    for (int r = 0; r < 5; ++r) {
+        std::vector<QString> row(kGridColumnCount);
+        row[1] = QString::number(r);
+        row[13] = QStringLiteral("Листовая \"сталь\";\n") + QString::number(r);
+        w.gridCells.push_back(row);
+    }
+    w.gridCells[2][2] = QStringLiteral("  12,50  ");  // typed as is
+    return calc;
+}
+
+TEST(CalculationFile, RoundTripKeepsEveryFieldExactly)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("calc.json");
+    const Calculation saved = sampleCalculation();
+    saveCalculationFile(path, saved);
+
+    const Calculation read = readCalculationFile(path);
+    EXPECT_EQ(read.kind, NetworkKind::Exhaust);
+    testing::expectSameNetwork(read.network, saved.network);
+    EXPECT_EQ(read.window, saved.window);
+}
+
+TEST(CalculationFile, IsReadableTextWithExactNumbers)
+{
+    const QByteArray text = calculationFileContent(sampleCalculation());
+    for (const char* expected : {
+             "\"format\": \"norvalis-calculation\"",
+             "\"version\": 1",
+             "\"kind\": \"exhaust\"",
+             "\"Flow\": \"922337203685477.5807\"",
+             "\"Len\": \"-922337203685477.5808\"",
+             "\"Diameter\": \"-12.5\"",
+             "\"Roughness\": \"0.30000000000000004\"",
+             "\"VelocityMax\": \"8.5\"",
+             "\"SectionTeeKind\": \"o\"",
+             "\"state\": \"pathClosed\"",
+         })
+        EXPECT_TRUE(text.contains(expected)) << expected;
+}
+
+// Replaces the value at a path of keys and indexes ("network", "paths", 1, "BranchNextSection").
+using Step = std::variant<const char*, int>;
+
+QJsonValue replaced(const QJsonValue& at, const std::vector<Step>& path, std::size_t depth, const QJsonValue& value)
+{
+    if (depth == path.size())
+        return value;
+    if (const char* const* key = std::get_if<const char*>(&path[depth])) {
+        QJsonObject object = at.toObject();
+        object[QLatin1String(*key)] = replaced(object.value(QLatin1String(*key)), path, depth + 1, value);
+        return object;
+    }
+    QJsonArray array = at.toArray();
+    const int index = std::get<int>(path[depth]);
+    array[index] = replaced(array.at(index), path, depth + 1, value);
+    return array;
+}
+
+QByteArray withValue(const QByteArray& content, const std::vector<Step>& path, const QJsonValue& value)
+{
+    const QJsonValue top = QJsonDocument::fromJson(content).object();
+    return QJsonDocument(replaced(top, path, 0, value).toObject()).toJson();
+}
+
+QByteArray withoutKey(const QByteArray& content, const char* section, const char* key)
+{
+    QJsonObject top = QJsonDocument::fromJson(content).object();
+    QJsonObject inner = top.value(QLatin1String(section)).toObject();
+    inner.remove(QLatin1String(key));
+    top[QLatin1String(section)] = inner;
+    return QJsonDocument(top).toJson();
+}
+
+struct BadFile {
+    const char* name;
+    std::function<QByteArray(const QByteArray& valid)> content;
+    const char* problem;  // a part of the message that says what is wrong
+};
+
+class CalculationFileRefused : public ::testing::TestWithParam<BadFile> {};
+
+TEST_P(CalculationFileRefused, NamesTheFileAndTheFault)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("bad.calc");
+    writeBytes(path, GetParam().content(calculationFileContent(sampleCalculation())));
+    try {
+        readCalculationFile(path);
+        ADD_FAILURE() << "accepted";
+    } catch (const CalculationFileError& e) {
+        const QString message = QString::fromUtf8(e.what());
+        EXPECT_TRUE(message.startsWith(QStringLiteral("Не удалось открыть расчёт из файла «") +
+                                       QDir::toNativeSeparators(path) + QStringLiteral("»: ")))
+            << e.what();
+        EXPECT_TRUE(message.contains(QString::fromUtf8(GetParam().problem))) << e.what();
+    }
+}
+
+const BadFile kBadFiles[] = {
+    {"Empty", [](const QByteArray&) { return QByteArray(); }, "файл повреждён или обрезан"},
+    {"Truncated", [](const QByteArray& v) { return v.left(v.size() / 2); }, "файл повреждён или обрезан"},
+    {"Binary", [](const QByteArray&) { return QByteArray("\x89PNG\r\n\x1a\n\0\0", 10); }, "файл повреждён или обрезан"},
+    {"ForeignJson", [](const QByteArray&) { return QByteArray(R"({"name": "a spreadsheet", "rows": []})"); },
+     "это не файл расчёта сети"},
+    {"JsonArray", [](const QByteArray&) { return QByteArray("[1, 2]"); }, "это не файл расчёта сети"},
+    {"NewerVersion", [](const QByteArray& v) { return withValue(v, {"version"}, 2); },
+     "более новой версией программы (версия формата 2"},
+    {"VersionAsText", [](const QByteArray& v) { return withValue(v, {"version"}, "1"); }, "неверный номер версии"},
+    {"UnknownKind", [](const QByteArray& v) { return withValue(v, {"kind"}, "heating"); }, "«heating»"},
+    {"KindDisagreesWithButtons", [](const QByteArray& v) { return withValue(v, {"kind"}, "supply"); },
+     "вид системы не совпадает"},
+    {"FortySecondSection",
+     [](const QByteArray& v) {
+         QJsonArray sections = QJsonDocument::fromJson(v)["network"]["sections"].toArray();
+         sections.append(sections.at(0));
+         return withValue(v, {"network", "sections"}, sections);
+     },
+     "network.sections» содержит 42 элементов вместо 41"},
+    {"JunctionBeyondTheTables", [](const QByteArray& v) { return withValue(v, {"network", "paths", 3, "BranchNextSection"}, 45); },
+     "network.paths[3].BranchNextSection» вне допустимых пределов 0…40"},
+    {"JunctionAtSectionOne", [](const QByteArray& v) { return withValue(v, {"network", "paths", 3, "BranchNextSection"}, 1); },
+     "network.paths[3].BranchNextSection» указывает на участок 1"},
+    {"JunctionInsideItsOwnBranch", [](const QByteArray& v) { return withValue(v, {"network", "paths", 1, "BranchNextSection"}, 4); },
+     "примыкает к участку 4 вне рассчитанных участков"},
+    {"NegativeCountOfTheBranchInCalculation",
+     [](const QByteArray& v) { return withValue(v, {"network", "paths", 1, "BranchSectionCount"}, -2); },
+     "ответвление 1 из -2 участков"},
+    {"TrunkBeyondForty", [](const QByteArray& v) { return withValue(v, {"network", "TrunkSections"}, 41); },
+     "участков в магистрали 41"},
+    {"LastSectionPastTheNetwork", [](const QByteArray& v) { return withValue(v, {"network", "LastSection"}, 6); },
+     "участки с 4 по 6"},
+    {"BranchNumberBeyondForty", [](const QByteArray& v) { return withValue(v, {"network", "CurrentBranch"}, 41); },
+     "network.CurrentBranch» вне допустимых пределов 0…40"},
+    {"CurrentSectionNegative", [](const QByteArray& v) { return withValue(v, {"network", "CurrentSection"}, -1); },
+     "network.CurrentSection» вне допустимых пределов"},
+    {"FractionalCount", [](const QByteArray& v) { return withValue(v, {"network", "TotalSections"}, 4.5); },
+     "network.TotalSections» не является целым числом"},
+    {"UnknownMaterial", [](const QByteArray& v) { return withValue(v, {"network", "sections", 0, "SectionMaterial"}, 9); },
+     "network.sections[1].SectionMaterial» вне допустимых пределов 0…8"},
+    {"UnknownTeeSide", [](const QByteArray& v) { return withValue(v, {"network", "sections", 0, "SectionTeeKind"}, "x"); },
+     "не является стороной тройника"},
+    {"FiveDecimals", [](const QByteArray& v) { return withValue(v, {"network", "sections", 4, "Flow"}, "1.23456"); },
+     "network.sections[5].Flow» не является числом"},
+    {"CommaDecimal", [](const QByteArray& v) { return withValue(v, {"network", "sections", 4, "Flow"}, "1,5"); },
+     "network.sections[5].Flow» не является числом"},
+    {"CurrencyOverflow",
+     [](const QByteArray& v) { return withValue(v, {"network", "paths", 0, "BranchLoss"}, "922337203685477.5808"); },
+     "network.paths[0].BranchLoss» слишком велико"},
+    {"CurrencyAsNumber", [](const QByteArray& v) { return withValue(v, {"network", "SectionOwnZeta", 0}, 1.5); },
+     "network.SectionOwnZeta[1]» отсутствует или не является текстом"},
+    {"RoughnessNotFinite", [](const QByteArray& v) { return withValue(v, {"network", "Roughness"}, "inf"); },
+     "network.Roughness» не является конечным числом"},
+    {"StandardDiameterChanged", [](const QByteArray& v) { return withValue(v, {"network", "StdDiameters", 25}, 2100); },
+     "не совпадает со стандартным диаметром 2000"},
+    {"MissingScalar", [](const QByteArray& v) { return withoutKey(v, "network", "JunctionSection"); },
+     "network.JunctionSection» отсутствует"},
+    {"UnknownKey", [](const QByteArray& v) { return withValue(v, {"network", "Temperature"}, "20"); },
+     "network.Temperature» неизвестно этой программе"},
+    {"UnknownState", [](const QByteArray& v) { return withValue(v, {"window", "state"}, "printing"); },
+     "неизвестный шаг расчёта «printing»"},
+    {"UnknownControl", [](const QByteArray& v) { return withValue(v, {"window", "texts", "Edit99"}, ""); },
+     "window.texts.Edit99» неизвестно этой программе"},
+    {"SpinnerBeyondItsRange", [](const QByteArray& v) { return withValue(v, {"window", "positions", "UpDown4"}, 101); },
+     "window.positions.UpDown4» вне допустимых пределов 0…100"},
+    {"UnknownColour", [](const QByteArray& v) { return withValue(v, {"window", "colours", "Panel4"}, "pink"); },
+     "неизвестный цвет «pink»"},
+    {"GridRowOfThirteenColumns",
+     [](const QByteArray& v) {
+         QJsonArray row = QJsonDocument::fromJson(v)["window"]["grid"]["cells"][1].toArray();
+         row.removeLast();
+         return withValue(v, {"window", "grid", "cells", 1}, row);
+     },
+     "window.grid.cells[1]» содержит 13 столбцов вместо 14"},
+    {"FixedRowsNotBelowRowCount", [](const QByteArray& v) { return withValue(v, {"window", "grid", "rowCount"}, 2); },
+     "window.grid.fixedRows» вне допустимых пределов 0…1"},
+};
+
+INSTANTIATE_TEST_SUITE_P(EachKind, CalculationFileRefused, ::testing::ValuesIn(kBadFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CalculationFile, MissingFileIsNamed)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("none.calc");
+    try {
+        readCalculationFile(path);
+        ADD_FAILURE() << "no error";
+    } catch (const CalculationFileError& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QDir::toNativeSeparators(path))) << e.what();
+    }
+}
+
+TEST(CalculationFile, FailedSaveLeavesThePreviousFileWhole)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("calc.json");
+    writeBytes(path, "the previous calculation");
+    try {
+        FileSizeLimit limit(1000);
+        saveCalculationFile(path, sampleCalculation());
+        ADD_FAILURE() << "no error";
+    } catch (const CalculationFileError& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(QStringLiteral("Не удалось сохранить расчёт в файл «") +
+                                                            QDir::toNativeSeparators(path)))
+            << e.what();
+    }
+    EXPECT_EQ(fileBytes(path), "the previous calculation");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"calc.json"});
+}
+
+}  // namespace
+}  // namespace norvalis

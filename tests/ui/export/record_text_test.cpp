@@ -1,0 +1,44 @@
+#include <QLocale>
+#include <gtest/gtest.h>
+
+#include "tests/ui/export/record_network.h"
+#include "ui/export/record_text.h"
+
+namespace norvalis {
+namespace {
+
+class RecordText : public ::testing::Test {
+protected:
+    RecordText() { QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia)); }
+    ~RecordText() override { QLocale::setDefault(QLocale::c()); }
+};
+
+TEST_F(RecordText, EachFigureWithItsFormulaInTheLocalesFormat)
+{
+    const QStringList text = calculationRecordText(MakeCalculationRecord(testing::recordNetwork(), NetworkKind::Supply));
+    ASSERT_EQ(text.size(), 6);
+    EXPECT_EQ(text[0], QStringLiteral("Протокол расчёта участков"));
+    EXPECT_EQ(text[1], QStringLiteral("Участок № 1 (магистраль)\n"
+                                      "L = 1000 м³/ч; l = 5 м; D = 250 мм; V = 5,6 м/с\n"
+                                      "Re = V·D/ν, ν = 1,5·10⁻⁵ м²/с = 93333,333\n"
+                                      "λ = 0,11·(Kэ/D + 68/Re)^0,25 = 0,0201616 (Kэ = 0,1 мм)\n"
+                                      "R = λ/D · 1,2·V²/2 = 1,5174 Па/м\n"
+                                      "Pд = 0,61·V² = 19,1296 Па\n"
+                                      "Тройник: проход, встречный участок № 2, ζ = 0,2594\n"
+                                      "Собственные КМС Σζ = 0,5; Σζ участка = 0,7594; Pдоп = 0 Па\n"
+                                      "Rl+Z = R·l + Pд·Σζ + Pдоп = 20 Па; потери от начала пути = 20 Па"));
+    EXPECT_TRUE(text[2].contains(QStringLiteral(
+        "R = 1,5 Па/м, вычислено при Kэ, выбранном раньше (при нынешнем Kэ было бы 1,0274)")))
+        << text[2].toStdString();
+    EXPECT_TRUE(text[3].contains(QStringLiteral("R = 6,6 Па/м по таблице гибких воздуховодов (по формуле было бы 3,0273)")))
+        << text[3].toStdString();
+    EXPECT_EQ(text[4], QStringLiteral("Увязка ответвлений"));
+    EXPECT_EQ(text[5], QStringLiteral("Ответвление № 1: участки 3–3, примыкает к участку № 2\n"
+                                      "Pотв = 30 Па; Pпути до участка № 1 = 20 Па\n"
+                                      "Невязка = (Pотв − Pпути)·100 / Pпути = 50 %\n"
+                                      "Диафрагма: диаметр 219,0256 мм на участке № 3 (D участка 200 мм), не требуется; "
+                                      "при закрытии ответвления было 219 мм"));
+}
+
+}  // namespace
+}  // namespace norvalis

@@ -1,0 +1,354 @@
+#include <functional>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "io/calculation_file.h"
+#include "tests/io/network_compare.h"
+#include "tests/ui/main/calculation_driver.h"
+#include "tests/ui/print/pdf_text.h"
+
+namespace norvalis::testing {
+namespace {
+
+// The steps of a calculation, public so that a table of scenarios can name them.
+class CalculationFileTest : public CalculationTest {
+public:
+    using CalculationTest::chooseExhaust;
+    using CalculationTest::click;
+    using CalculationTest::confirmBand;
+    using CalculationTest::selectSection;
+    using CalculationTest::setupBranch;
+    using CalculationTest::setupTrunk;
+    using CalculationTest::supplyBranchClosed;
+    using CalculationTest::supplyTrunkClosed;
+    using CalculationTest::supplyTrunkSized;
+    using CalculationTest::typeInto;
+    using CalculationTest::typeIntoCombo;
+    using CalculationTest::typed;
+    using CalculationTest::ui;
+    using CalculationTest::walkFirstPass;
+    using CalculationTest::walkSecondPass;
+
+    CalculationSession& session() { return windows->session; }
+
+    void saveTo(const QString& path)
+    {
+        dialogs.saveAnswer = path;
+        ASSERT_TRUE(trigger(session().saveItem()));
+    }
+
+    void openFrom(const QString& path)
+    {
+        dialogs.openAnswer = path;
+        ASSERT_TRUE(trigger(session().openItem()));
+    }
+
+    // Everything a later step can read, and the grid, the tables and the labels for readable
+    // failures.
+    struct Outcome {
+        QByteArray content;
+        QStringList grid;
+        QStringList labels;
+        Network network;
+    };
+
+    Outcome outcome()
+    {
+        QStringList labels;
+        for (QLabel* label : {ui().Label19, ui().Label21, ui().Label23, ui().Label31})
+            labels.append(label->text());
+        return {calculationFileContent(F1().calculation()), gridTexts(), labels, net()};
+    }
+
+    void correctExtraLoss(int s, const char* pascals)
+    {
+        selectSection(s);
+        click(ui().RadioButton7);
+        typeInto(ui().Edit17, typed(pascals));
+        click(ui().Button3);
+    }
+
+    void reviewBranch(int b)
+    {
+        while (ui().UpDown2->position() < b)
+            clickUp(ui().UpDown2);
+    }
+
+    TFo1& warning() { return Fo1(); }
+};
+
+using Step = std::function<void(CalculationFileTest&)>;
+
+struct RoundTrip {
+    const char* name;
+    std::vector<Step> steps;
+    std::size_t saveAfter;  // the steps done before saving; the rest after opening
+};
+
+void PrintTo(const RoundTrip& trip, std::ostream* os) { *os << trip.name; }
+
+class CalculationFileRoundTrip : public CalculationFileTest, public ::testing::WithParamInterface<RoundTrip> {};
+
+TEST_P(CalculationFileRoundTrip, OpeningGoesOnAsIfNeverClosed)
+{
+    const RoundTrip& trip = GetParam();
+    for (const Step& step : trip.steps)
+        step(*this);
+    const Outcome whole = outcome();
+    ASSERT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
+
+    restartProgram();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("calc.json");
+    for (std::size_t i = 0; i < trip.saveAfter; ++i)
+        trip.steps[i](*this);
+    saveTo(path);
+    restartProgram();
+    openFrom(path);
+    for (std::size_t i = trip.saveAfter; i < trip.steps.size(); ++i)
+        trip.steps[i](*this);
+    const Outcome resumed = outcome();
+
+    EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
+    EXPECT_EQ(resumed.grid, whole.grid);
+    EXPECT_EQ(resumed.labels, whole.labels);
+    expectSameNetwork(resumed.network, whole.network);
+    EXPECT_EQ(resumed.content, whole.content);
+}
+
+const RoundTrip kRoundTrips[] = {
+    {"SupplyTrunkOnly",
+     {[](auto& t) { t.supplyTrunkSized(); },
+      [](auto& t) { t.walkSecondPass({{"1.5", 'p'}, {"0.8", 'p'}, {"2", 0}}); }},
+     1},
+    {"ExhaustTrunkAndBranch",
+     {[](auto& t) { t.chooseExhaust(); },
+      [](auto& t) { t.supplyTrunkClosed(); },
+      [](auto& t) { t.setupBranch(2, 4, 2); },
+      [](auto& t) { t.walkFirstPass({{"200", "3.0"}, {"500", "2.5"}}); },
+      [](auto& t) { t.confirmBand("4", nullptr); },
+      [](auto& t) { t.walkSecondPass({{"1", 'p'}, {"0.5", 'o'}}); },
+      [](auto& t) { t.reviewBranch(1); }},
+     3},
+    {"AfterCorrections",
+     {[](auto& t) { t.supplyTrunkClosed(); },
+      [](auto& t) { t.supplyBranchClosed(); },
+      [](auto& t) { t.correctExtraLoss(4, "12.5"); },
+      [](auto& t) { t.reviewBranch(1); },
+      [](auto& t) { t.correctExtraLoss(5, "3"); },
+      [](auto& t) { t.reviewBranch(1); }},
+     4},
+    {"FlexibleDuct",
+     {[](auto& t) { t.supplyTrunkClosed(); },
+      [](auto& t) {
+          t.selectSection(1);
+          t.click(t.ui().RadioButton11);
+      },
+      [](auto& t) {
+          t.typeInto(t.ui().Edit15, t.typed("5"));
+          t.click(t.ui().Button3);
+      }},
+     2},
+    {"RectangularSection",
+     {[](auto& t) { t.supplyTrunkClosed(); },
+      [](auto& t) {
+          t.selectSection(2);
+          t.click(t.ui().RadioButton5);
+          t.click(t.ui().RadioButton3);
+          t.typeIntoCombo(t.ui().ComboBox2, QStringLiteral("250"));
+      },
+      [](auto& t) {
+          t.typeIntoCombo(t.ui().ComboBox3, QStringLiteral("400"));
+          t.click(t.ui().Button3);
+      }},
+     2},
+    {"RestartedTrunk",
+     {[](auto& t) { t.supplyTrunkClosed(); },
+      [](auto& t) { t.supplyBranchClosed(); },
+      [](auto& t) { t.warning().BitBtn1Click(); },
+      [](auto& t) { t.setupTrunk(2, 2); },
+      [](auto& t) { t.walkFirstPass({{"800", "4"}, {"1600", "7"}}); },
+      [](auto& t) { t.confirmBand("3", "6"); },
+      [](auto& t) { t.walkSecondPass({{"0.7", 'p'}, {"1", 0}}); }},
+     3},
+};
+
+INSTANTIATE_TEST_SUITE_P(Scenarios, CalculationFileRoundTrip, ::testing::ValuesIn(kRoundTrips),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CalculationFileTest, DamagedFileIsRefusedAndTheWindowStaysAsItWas)
+{
+    supplyTrunkSized();
+    const QByteArray before = calculationFileContent(F1().calculation());
+    QTemporaryDir dir;
+    const QString path = dir.filePath("damaged.json");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(calculationFileContent(F1().calculation()).left(500));
+    file.close();
+    dialogs.answers = {Dialogs::Answer::No};  // drop the unsaved work
+    openFrom(path);
+    ASSERT_EQ(dialogs.errors.size(), 1);
+    EXPECT_TRUE(dialogs.errors[0].startsWith(QStringLiteral("Не удалось открыть расчёт из файла «") +
+                                             QDir::toNativeSeparators(path) + QStringLiteral("»: файл повреждён")))
+        << dialogs.errors[0].toStdString();
+    EXPECT_EQ(calculationFileContent(F1().calculation()), before);
+}
+
+struct CloseCase {
+    const char* name;
+    bool changed;
+    QList<Dialogs::Answer> answers;
+    bool saveDialogAnswered;
+    bool closed;
+    bool saved;
+};
+
+void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.name; }
+
+class UnsavedWork : public CalculationFileTest, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(UnsavedWork, ExitAsksBeforeDroppingIt)
+{
+    const CloseCase& c = GetParam();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("calc.json");
+    if (c.changed)
+        setupTrunk(3, 5);
+    dialogs.answers = c.answers;
+    if (c.saveDialogAnswered)
+        dialogs.saveAnswer = path;
+    ASSERT_TRUE(trigger(find<QAction>("N24")));
+    EXPECT_EQ(dialogs.questions, c.changed ? QStringList{QStringLiteral("Сохранить расчёт?")} : QStringList{});
+    EXPECT_EQ(F1().isVisible(), !c.closed);
+    EXPECT_EQ(QFile::exists(path), c.saved);
+    if (c.saved) {
+        EXPECT_EQ(readCalculationFile(path).network.TrunkSections, 3);
+    }
+}
+
+const CloseCase kCloseCases[] = {
+    {"NothingChanged", false, {}, false, true, false},
+    {"No", true, {Dialogs::Answer::No}, false, true, false},
+    {"Cancel", true, {Dialogs::Answer::Cancel}, false, false, false},
+    {"YesSaves", true, {Dialogs::Answer::Yes}, true, true, true},
+    {"YesButSaveDialogCancelled", true, {Dialogs::Answer::Yes}, false, false, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Answers, UnsavedWork, ::testing::ValuesIn(kCloseCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CalculationFileTest, SavedWorkClosesWithoutAQuestion)
+{
+    QTemporaryDir dir;
+    supplyTrunkSized();
+    saveTo(dir.filePath("calc.json"));
+    ASSERT_TRUE(trigger(find<QAction>("N24")));
+    EXPECT_TRUE(dialogs.questions.isEmpty());
+    EXPECT_FALSE(F1().isVisible());
+}
+
+TEST_F(CalculationFileTest, RecoveryAfterACrashRestoresTheLastStep)
+{
+    QTemporaryDir dir;
+    const QString recovery = dir.filePath("data/recovery.json");
+    session().enableRecovery(recovery);
+    supplyTrunkClosed();
+    const QByteArray lastStep = calculationFileContent(F1().calculation());
+    EXPECT_TRUE(QFile::exists(recovery));
+
+    // The program ends without its clean exit, as a crash ends it.
+    restartProgram();
+    session().enableRecovery(recovery);
+    dialogs.answers = {Dialogs::Answer::Yes};
+    session().offerRecovery();
+    EXPECT_EQ(dialogs.questions.size(), 1);
+    EXPECT_EQ(calculationFileContent(F1().calculation()), lastStep);
+    // Restored work is not saved anywhere yet.
+    EXPECT_TRUE(session().hasUnsavedChanges());
+
+    // Once saved, there is nothing left to recover.
+    saveTo(dir.filePath("calc.json"));
+    EXPECT_FALSE(QFile::exists(recovery));
+    typeInto(ui().Edit11, typed("0.7"));
+    click(ui().Button4);
+    EXPECT_TRUE(QFile::exists(recovery));
+
+    session().endCleanly();
+    EXPECT_FALSE(QFile::exists(recovery));
+    restartProgram();
+    session().enableRecovery(recovery);
+    session().offerRecovery();
+    EXPECT_TRUE(dialogs.questions.isEmpty()) << "nothing to offer after a clean end";
+}
+
+TEST_F(CalculationFileTest, DeclinedRecoveryIsDropped)
+{
+    QTemporaryDir dir;
+    const QString recovery = dir.filePath("recovery.json");
+    session().enableRecovery(recovery);
+    supplyTrunkSized();
+    restartProgram();
+    const QByteArray fresh = calculationFileContent(F1().calculation());
+    session().enableRecovery(recovery);
+    dialogs.answers = {Dialogs::Answer::No};
+    session().offerRecovery();
+    EXPECT_EQ(calculationFileContent(F1().calculation()), fresh);
+    EXPECT_FALSE(QFile::exists(recovery));
+}
+
+TEST_F(CalculationFileTest, PdfShowsEverySectionsRowAndRecord)
+{
+    supplyTrunkClosed();
+    supplyBranchClosed();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("calc.pdf");
+    dialogs.saveAnswer = path;
+    ASSERT_TRUE(trigger(session().pdfItem()));
+    ASSERT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
+    const QStringList pages = pdfPages(path);
+    ASSERT_GE(pages.size(), 2);
+    const QString all = pages.join('\n');
+    for (int s = 1; s <= 5; ++s) {
+        const int row = s <= 3 ? s + 1 : s + 2;
+        // The printout's row: the section's path loss, then its record.
+        EXPECT_TRUE(pages[0].contains(cell(10, row))) << "row of section " << s;
+        EXPECT_TRUE(all.contains(QStringLiteral("Участок № %1 (").arg(s))) << "record of section " << s;
+    }
+    EXPECT_TRUE(all.contains(QStringLiteral("Ответвление № 1: участки 4–5, примыкает к участку № 2")));
+}
+
+TEST_F(CalculationFileTest, CsvReadsBackAsTheGrid)
+{
+    supplyTrunkClosed();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("grid.csv");
+    dialogs.saveAnswer = path;
+    ASSERT_TRUE(trigger(session().csvItem()));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray bytes = file.readAll();
+    ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+    const QStringList lines = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"));
+    const StringGrid& grid = *ui().StringGrid1;
+    ASSERT_EQ(lines.size(), grid.rowCount() + 1);  // the last line end leaves an empty piece
+    for (int r = 0; r < grid.rowCount(); ++r) {
+        QStringList expected;
+        for (int c = 1; c < grid.columnCount(); ++c)
+            expected.append(grid.cell(c, r));
+        EXPECT_EQ(lines[r].split(';'), expected) << "row " << r;
+    }
+    EXPECT_EQ(lines[3].split(';')[2], QStringLiteral("4,50"));  // typed text, decimal comma
+}
+
+TEST(WorkflowStateNames, EveryStateHasTheNameTheFileKnows)
+{
+    for (const QString& name : kWorkflowStateNames)
+        EXPECT_EQ(workflowStateName(workflowStateOfName(name)), name);
+    EXPECT_EQ(kWorkflowStateNames.size(), 8u);
+}
+
+}  // namespace
+}  // namespace norvalis::testing

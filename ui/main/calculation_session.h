@@ -1,0 +1,76 @@
+#pragma once
+
+#include <memory>
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+class QAction;
+class QLockFile;
+
+namespace norvalis {
+
+class Dialogs;
+class TF1;
+class Tpechka;
+
+// Keeps a calculation from being lost: the "Файл" items that save, open and export a whole
+// calculation, the question before unsaved work is closed, and the recovery file written after
+// every step, offered back after an unclean end.
+class CalculationSession : public QObject {
+    Q_OBJECT
+public:
+    CalculationSession(TF1& window, Tpechka& print, Dialogs& dialogs);
+    ~CalculationSession() override;
+
+    // "Сохранить расчёт…", "Открыть расчёт…", "Экспорт в PDF…", "Экспорт в CSV…".
+    void saveCalculation();
+    void openCalculation();
+    void exportPdf();
+    void exportCsv();
+
+    // Whether the window holds anything not in the file last saved or opened.
+    bool hasUnsavedChanges() const;
+    // "Сохранить расчёт?": true when the work may be dropped (saved, or the user said Нет).
+    bool mayDiscardWork();
+
+    // The recovery file: written after every step from now on, unless another running copy of
+    // the program already keeps it.
+    void enableRecovery(const QString& fileName);
+    static QString defaultRecoveryFile();
+    // After an unclean end the file is still there: the user is asked whether to restore it.
+    void offerRecovery();
+    // A clean end: the recovery file is no longer needed.
+    void endCleanly();
+
+    QAction* saveItem() const { return saveItem_; }
+    QAction* openItem() const { return openItem_; }
+    QAction* pdfItem() const { return pdfItem_; }
+    QAction* csvItem() const { return csvItem_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void addMenuItems();
+    bool saveAs();
+    void stepEnded();
+    static void onStepEnded(void* session);
+
+    TF1& window_;
+    Tpechka& print_;
+    Dialogs& dialogs_;
+    QByteArray saved_;          // the content last saved or opened, or of the fresh window
+    QString recoveryFile_;
+    QByteArray recovered_;      // the content last written to the recovery file
+    bool recoveryWritten_ = false;
+    std::unique_ptr<QLockFile> recoveryLock_;
+    bool recoveryFailureShown_ = false;
+    QAction* saveItem_ = nullptr;
+    QAction* openItem_ = nullptr;
+    QAction* pdfItem_ = nullptr;
+    QAction* csvItem_ = nullptr;
+};
+
+}  // namespace norvalis

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "io/window_snapshot.h"
+
+class QWidget;
+
+namespace norvalis {
+
+// The thin mapping between the main window's named controls and a snapshot of them. Controls
+// are found by their object names, so the mapping does not depend on how the window holds them.
+// The workflow state and the path are the window's own and are not touched here.
+WindowSnapshot takeWindowSnapshot(const QWidget& window);
+
+// Puts every text, choice, flag, colour and grid cell of the snapshot back without running a
+// single handler: a restored window stands exactly where the saved one stood.
+void applyWindowSnapshot(QWidget& window, const WindowSnapshot& snapshot);
+
+}  // namespace norvalis
