@@ -1,5 +1,8 @@
 #include "io/calculation_file.h"
 
+#include <cmath>
+#include <limits>
+
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -69,11 +72,14 @@ Calculation calculationFromJson(const QJsonObject& top)
     if (top.value(QStringLiteral("format")).toString() != QLatin1String(kCalculationFormat))
         refuse(QStringLiteral("это не файл расчёта сети"));
     const QJsonValue version = top.value(QStringLiteral("version"));
-    if (!version.isDouble() || version.toDouble() < 1 || version.toDouble() != static_cast<int>(version.toDouble()))
+    const double number = version.toDouble();
+    // Compared as a double before any conversion: a number past int's range must not be cast.
+    if (!version.isDouble() || !(number >= 1 && number <= std::numeric_limits<int>::max())
+        || number != std::trunc(number))
         refuse(QStringLiteral("неверный номер версии формата"));
-    if (version.toDouble() > kCalculationVersion)
+    if (number > kCalculationVersion)
         refuse(QStringLiteral("файл записан более новой версией программы (версия формата %1, эта программа читает версию %2)")
-                   .arg(static_cast<int>(version.toDouble()))
+                   .arg(static_cast<int>(number))
                    .arg(kCalculationVersion));
     requireKeys(top, kTopFields, QStringLiteral("файл"));
 

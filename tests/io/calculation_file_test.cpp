@@ -198,6 +198,8 @@ const BadFile kBadFiles[] = {
     {"NewerVersion", [](const QByteArray& v) { return withValue(v, {"version"}, 2); },
      "более новой версией программы (версия формата 2"},
     {"VersionAsText", [](const QByteArray& v) { return withValue(v, {"version"}, "1"); }, "неверный номер версии"},
+    {"VersionBeyondInt", [](const QByteArray& v) { return withValue(v, {"version"}, 1e101); }, "неверный номер версии"},
+    {"FractionalVersion", [](const QByteArray& v) { return withValue(v, {"version"}, 1.5); }, "неверный номер версии"},
     {"UnknownKind", [](const QByteArray& v) { return withValue(v, {"kind"}, "heating"); }, "«heating»"},
     {"KindDisagreesWithButtons", [](const QByteArray& v) { return withValue(v, {"kind"}, "supply"); },
      "вид системы не совпадает"},
