@@ -5,6 +5,7 @@
 
 #include "engine/tables_init.h"
 #include "ui/main/ui_main_window.h"
+#include "ui/platform/keyboard.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/handler_guard.h"
 #include "ui/platform/scroll_and_stretch.h"
@@ -54,6 +55,8 @@ TF1::TF1(Dialogs& dialogs, QWidget* parent)
     keepWindowPlace(this, QRect(QPoint(6, 1), clientSize + QSize(0, menuBar()->sizeHint().height())));
 
     FormCreate();
+    // The first thing an engineer types is the trunk's section count.
+    takeTyping(ui_->Edit1);
 }
 
 TF1::~TF1() = default;

@@ -156,6 +156,13 @@ TEST_F(KeyboardTest, EnterPressesTheFocusedButton)
 
 // A trunk of two sections typed from start to close without the mouse: every step leaves the
 // focus in the next field to type, with its text selected so the keys replace it.
+TEST_F(KeyboardTest, TheTrunksSectionCountIsTypedFirstWithoutTouchingTheMouse)
+{
+    ASSERT_EQ(focused(), ui().Edit1);
+    typeHere("2");
+    EXPECT_EQ(ui().Edit1->text(), QStringLiteral("2"));
+}
+
 TEST_F(KeyboardTest, AWholeTrunkFromTheKeyboardTheFocusFollowingEveryStep)
 {
     ui().Edit1->setFocus();
