@@ -34,6 +34,8 @@ void TF1::N2Click()
     if (!may(WorkflowStep::ChooseTrunk) || net_.CurrentBranch > 0)
         return;
     enterTrunkChoice();
+    // Chosen from the menu, the trunk's counts are confirmed next: Enter presses OK.
+    ui_->BitBtn1->setFocus(Qt::OtherFocusReason);
 }
 
 void TF1::enterTrunkChoice()

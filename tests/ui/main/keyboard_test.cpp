@@ -161,6 +161,12 @@ TEST_F(KeyboardTest, TheTrunksSectionCountIsTypedFirstWithoutTouchingTheMouse)
     ASSERT_EQ(focused(), ui().Edit1);
     typeHere("2");
     EXPECT_EQ(ui().Edit1->text(), QStringLiteral("2"));
+    press(Qt::Key_Tab);
+    typeHere("2");
+    ASSERT_TRUE(trigger(ui().N2));
+    EXPECT_EQ(focused(), ui().BitBtn1);
+    press(Qt::Key_Return);
+    EXPECT_EQ(focused(), ui().Edit18);
 }
 
 TEST_F(KeyboardTest, AWholeTrunkFromTheKeyboardTheFocusFollowingEveryStep)
