@@ -9,8 +9,6 @@ namespace norvalis {
 
 namespace {
 
-constexpr std::int64_t kScale = 10000;
-
 std::int64_t toInt64OrFault(__int128 v)
 {
     if (v > std::numeric_limits<std::int64_t>::max() || v < std::numeric_limits<std::int64_t>::min())
@@ -77,16 +75,16 @@ CurrencyProduct operator+(CurrencyProduct a, CurrencyProduct b)
 
 CurrencyProduct operator+(CurrencyProduct a, Currency b)
 {
-    return a + CurrencyProduct(static_cast<__int128>(b.raw()) * kScale);
+    return a + CurrencyProduct(static_cast<__int128>(b.raw()) * Currency::kScale);
 }
 
 Currency CurrencyProduct::rounded() const
 {
-    __int128 quotient = raw_ / kScale;
-    __int128 remainder = raw_ % kScale;  // same sign as raw_
+    __int128 quotient = raw_ / Currency::kScale;
+    __int128 remainder = raw_ % Currency::kScale;  // same sign as raw_
     const __int128 twice = remainder < 0 ? -2 * remainder : 2 * remainder;
     const int direction = raw_ < 0 ? -1 : 1;
-    if (twice > kScale || (twice == kScale && (quotient % 2) != 0))
+    if (twice > Currency::kScale || (twice == Currency::kScale && (quotient % 2) != 0))
         quotient += direction;
     return Currency::fromRaw(toInt64OrFault(quotient));
 }

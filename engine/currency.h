@@ -12,6 +12,9 @@ class CurrencyProduct;
 // times 10000. Every stored engineering quantity of the network is one of these.
 class Currency {
 public:
+    // Raw units in one whole unit.
+    static constexpr std::int64_t kScale = 10000;
+
     constexpr Currency() = default;
 
     static constexpr Currency fromRaw(std::int64_t raw) { return Currency(raw); }

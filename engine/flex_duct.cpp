@@ -60,8 +60,6 @@ const std::array<FlexLossRow, 7> kRows{{
     {355, kRow355},
 }};
 
-constexpr std::int64_t kScale = 10000;
-
 }  // namespace
 
 std::span<const FlexLossRow> FlexLossTable()
@@ -73,11 +71,11 @@ double FlexSpecLoss(Currency diameter, Currency flow)
 {
     // The nominal size to the nearest millimetre, a half going to the even one.
     const std::int64_t raw = diameter.raw();
-    std::int64_t key = raw / kScale;
-    const std::int64_t remainder = raw % kScale;
-    if (2 * remainder > kScale || (2 * remainder == kScale && key % 2 != 0))
+    std::int64_t key = raw / Currency::kScale;
+    const std::int64_t remainder = raw % Currency::kScale;
+    if (2 * remainder > Currency::kScale || (2 * remainder == Currency::kScale && key % 2 != 0))
         ++key;
-    else if (2 * remainder < -kScale || (2 * remainder == -kScale && key % 2 != 0))
+    else if (2 * remainder < -Currency::kScale || (2 * remainder == -Currency::kScale && key % 2 != 0))
         --key;
 
     for (const FlexLossRow& row : kRows) {
@@ -85,7 +83,7 @@ double FlexSpecLoss(Currency diameter, Currency flow)
             continue;
         for (const FlexLossSegment& seg : row.segments) {
             // Bounds compared exactly against the stored four decimals.
-            if (flow.raw() > seg.flowLow * kScale && flow.raw() <= seg.flowHigh * kScale) {
+            if (flow.raw() > seg.flowLow * Currency::kScale && flow.raw() <= seg.flowHigh * Currency::kScale) {
                 // The excess over the bound is exact in four decimals; only its value is rounded.
                 const double over = static_cast<double>((flow - Currency::fromInt(seg.flowLow)).value());
                 const double rise =

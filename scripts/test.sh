@@ -13,8 +13,9 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # A compiler cache, where the machine has one, makes rebuilds of other checkouts cheap.
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DNORVALIS_TESTS=ON -DNORVALIS_SANITIZE=ON \
-  "${launcher[@]}"
+# Line tables are all a sanitizer report needs; full debug information would double the build.
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only -DNORVALIS_TESTS=ON -DNORVALIS_SANITIZE=ON "${launcher[@]}"
 cmake --build "$build"
 cd "$build"
 ctest --output-on-failure -j "$(nproc)"

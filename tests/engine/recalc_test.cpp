@@ -330,7 +330,7 @@ TEST(RecalcSection, OutsideAOneSectionPathNamesTheOnlySection)
     }
 }
 
-struct FaultCase {
+struct CorrectionFaultCase {
     const char* name;
     bool branch;
     int section;
@@ -339,11 +339,11 @@ struct FaultCase {
     const char* message;
 };
 
-class RecalcFaults : public ::testing::TestWithParam<FaultCase> {};
+class RecalcFaults : public ::testing::TestWithParam<CorrectionFaultCase> {};
 
 TEST_P(RecalcFaults, LeaveTheTablesAsTheyWere)
 {
-    const FaultCase& c = GetParam();
+    const CorrectionFaultCase& c = GetParam();
     Network net = c.branch ? walkedBranch() : walkedTrunk();
     if (std::string(c.name) == "BoreOfStillLastSection")
         net.Sections[5].DynPressure = Currency{};
@@ -361,24 +361,24 @@ TEST_P(RecalcFaults, LeaveTheTablesAsTheyWere)
     expectSame(net, before);
 }
 
-constexpr const char* kZero = "Floating point division by zero";
-constexpr const char* kInvalid = "Invalid floating point operation";
+constexpr const char* kDivisionByZero = "Floating point division by zero";
+constexpr const char* kInvalidOperation = "Invalid floating point operation";
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, RecalcFaults,
     ::testing::Values(
-        FaultCase{"ZeroDiameter", false, 2, round(0), NetworkKind::Supply, kZero},
-        FaultCase{"ZeroRectangle", false, 2, rectangular(0, 0), NetworkKind::Supply, kInvalid},
-        FaultCase{"OppositeSides", false, 2, rectangular(300, -300), NetworkKind::Supply, kZero},
-        FaultCase{"ZeroVelocity", false, 2, velocity(0), NetworkKind::Supply, kZero},
-        FaultCase{"NegativeVelocity", false, 2, velocity(-3), NetworkKind::Supply, kInvalid},
+        CorrectionFaultCase{"ZeroDiameter", false, 2, round(0), NetworkKind::Supply, kDivisionByZero},
+        CorrectionFaultCase{"ZeroRectangle", false, 2, rectangular(0, 0), NetworkKind::Supply, kInvalidOperation},
+        CorrectionFaultCase{"OppositeSides", false, 2, rectangular(300, -300), NetworkKind::Supply, kDivisionByZero},
+        CorrectionFaultCase{"ZeroVelocity", false, 2, velocity(0), NetworkKind::Supply, kDivisionByZero},
+        CorrectionFaultCase{"NegativeVelocity", false, 2, velocity(-3), NetworkKind::Supply, kInvalidOperation},
         // Fails in the tee step, after size and friction were stored.
-        FaultCase{"ExhaustPassageCarryingAllTheFlow", false, 1, round(160), NetworkKind::Exhaust, kZero},
+        CorrectionFaultCase{"ExhaustPassageCarryingAllTheFlow", false, 1, round(160), NetworkKind::Exhaust, kDivisionByZero},
         // Fails in the bore, after the path sums were stored.
-        FaultCase{"BoreOfStillLastSection", true, 4, round(200), NetworkKind::Supply, kZero},
-        FaultCase{"LossBeyondCurrency", false, 2, extraLoss(Currency::fromRaw(std::numeric_limits<std::int64_t>::max())),
-                  NetworkKind::Supply, kInvalid}),
-    [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
+        CorrectionFaultCase{"BoreOfStillLastSection", true, 4, round(200), NetworkKind::Supply, kDivisionByZero},
+        CorrectionFaultCase{"LossBeyondCurrency", false, 2, extraLoss(Currency::fromRaw(std::numeric_limits<std::int64_t>::max())),
+                  NetworkKind::Supply, kInvalidOperation}),
+    [](const ::testing::TestParamInfo<CorrectionFaultCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace norvalis

@@ -71,3 +71,5 @@ TInFrm::TInFrm(QWidget* parent) : QWidget(parent, Qt::Window)
 }
 
 }  // namespace norvalis
+
+#include "moc_about_window.cpp"

@@ -247,3 +247,5 @@ void CalculationSession::endCleanly()
 }
 
 }  // namespace norvalis
+
+#include "moc_calculation_session.cpp"

@@ -8,30 +8,37 @@ namespace norvalis {
 
 namespace {
 
-// In the order of the states; the names are those the calculation file stores.
-constexpr WorkflowState kStates[] = {
-    WorkflowState::Start,     WorkflowState::TrunkChosen,  WorkflowState::BranchChosen, WorkflowState::SetupRefused,
-    WorkflowState::FirstPass, WorkflowState::VelocityBand, WorkflowState::SecondPass,   WorkflowState::PathClosed,
+// The names the calculation file stores for the states.
+struct NamedState {
+    WorkflowState state;
+    const char* name;
 };
-const char* const kStateNames[] = {"start",     "trunkChosen",  "branchChosen", "setupRefused",
-                                   "firstPass", "velocityBand", "secondPass",   "pathClosed"};
-static_assert(std::size(kStates) == std::size(kStateNames));
+constexpr NamedState kNamedStates[] = {
+    {WorkflowState::Start, "start"},
+    {WorkflowState::TrunkChosen, "trunkChosen"},
+    {WorkflowState::BranchChosen, "branchChosen"},
+    {WorkflowState::SetupRefused, "setupRefused"},
+    {WorkflowState::FirstPass, "firstPass"},
+    {WorkflowState::VelocityBand, "velocityBand"},
+    {WorkflowState::SecondPass, "secondPass"},
+    {WorkflowState::PathClosed, "pathClosed"},
+};
 
 }  // namespace
 
 QString workflowStateName(WorkflowState state)
 {
-    for (std::size_t i = 0; i < std::size(kStates); ++i)
-        if (kStates[i] == state)
-            return QString::fromLatin1(kStateNames[i]);
+    for (const NamedState& named : kNamedStates)
+        if (named.state == state)
+            return QString::fromLatin1(named.name);
     throw std::logic_error("A workflow state without a name");
 }
 
 WorkflowState workflowStateOfName(const QString& name)
 {
-    for (std::size_t i = 0; i < std::size(kStates); ++i)
-        if (name == QLatin1String(kStateNames[i]))
-            return kStates[i];
+    for (const NamedState& named : kNamedStates)
+        if (name == QLatin1String(named.name))
+            return named.state;
     throw std::logic_error("No workflow state " + name.toStdString());
 }
 

@@ -179,3 +179,5 @@ void TF1::N24Click()
 }
 
 }  // namespace norvalis
+
+#include "moc_main_window.cpp"

@@ -34,3 +34,5 @@ void MaterialOption::paintEvent(QPaintEvent*)
 }
 
 }  // namespace norvalis
+
+#include "moc_material_option.cpp"

@@ -38,3 +38,5 @@ void ResultsGrid::writeHeadings()
 }
 
 }  // namespace norvalis
+
+#include "moc_results_grid.cpp"

@@ -32,6 +32,12 @@ constexpr int col(ResultsColumn c)
     return static_cast<int>(c);
 }
 
+// The cross-section column's text for a duct of width × height millimetres ("0 * 0" when round).
+inline QString crossSectionText(int width, int height)
+{
+    return QString::number(width) + QStringLiteral(" * ") + QString::number(height);
+}
+
 // The main window's results grid: the columns above with their widths, two heading rows and
 // three empty data rows until a network is set up.
 class ResultsGrid : public StringGrid {

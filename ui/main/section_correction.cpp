@@ -49,11 +49,6 @@ void writeFields(ResultsGrid& grid, int row, const TSectionRec& rec)
         grid.setCell(column++, row, currencyText(value));
 }
 
-QString sizeText(int width, int height)
-{
-    return QString::number(width) + QStringLiteral(" * ") + QString::number(height);
-}
-
 }  // namespace
 
 void TF1::rewriteCorrectedRows(int s)
@@ -81,13 +76,13 @@ void TF1::writeCorrectionDetails(int s, const SectionCorrection& correction, boo
     ResultsGrid& grid = *ui_->StringGrid1;
     const int row = gridRow(s);
     if (correction.kind == Kind::RoundDiameter)
-        grid.setCell(ResultsColumn::CrossSection, row, sizeText(0, 0));
+        grid.setCell(ResultsColumn::CrossSection, row, crossSectionText(0, 0));
     else if (correction.kind == Kind::RectangularDiameter)
-        grid.setCell(ResultsColumn::CrossSection, row, sizeText(correction.width, correction.height));
+        grid.setCell(ResultsColumn::CrossSection, row, crossSectionText(correction.width, correction.height));
 
     if (flexible) {
         grid.setCell(ResultsColumn::Material, row, kFlexibleName);
-        grid.setCell(ResultsColumn::CrossSection, row, sizeText(0, 0));
+        grid.setCell(ResultsColumn::CrossSection, row, crossSectionText(0, 0));
     } else if (const Material* material = materialOfCode(net_.SectionMaterial[s])) {
         grid.setCell(ResultsColumn::Material, row, QString::fromUtf8(material->name));
     }

@@ -28,11 +28,6 @@ Currency ownZetaOf(const Network& net, int c)
     return net.SectionOwnZeta.contains(c) ? net.SectionOwnZeta[c] : Currency{};
 }
 
-QString sizeText(int width, int height)
-{
-    return QString::number(width) + QStringLiteral(" * ") + QString::number(height);
-}
-
 }  // namespace
 
 // The walk steps on from the section it has just taken, whatever number was typed into the
@@ -115,7 +110,7 @@ void TF1::closePath()
         grid.setCell(ResultsColumn::SectionLoss, row, currencyText(rec.SectionLoss));
         grid.setCell(ResultsColumn::PathLoss, row, currencyText(rec.PathLoss));
         grid.setCell(ResultsColumn::ExtraLoss, row, currencyText(rec.ExtraLoss));
-        grid.setCell(ResultsColumn::CrossSection, row, sizeText(net_.SectionWidth[q], net_.SectionHeight[q]));
+        grid.setCell(ResultsColumn::CrossSection, row, crossSectionText(net_.SectionWidth[q], net_.SectionHeight[q]));
     }
     // The network total is the trunk's, also when a branch was closed.
     ui_->Label19->setText(currencyText(net_.Sections[net_.TrunkSections].PathLoss));

@@ -26,3 +26,5 @@ void ShapeMark::paintEvent(QPaintEvent*)
 }
 
 }  // namespace norvalis
+
+#include "moc_shape_mark.cpp"

@@ -87,3 +87,5 @@ void TFo1::BitBtn2Click()
 }
 
 }  // namespace norvalis
+
+#include "moc_warning_dialog.cpp"

@@ -65,3 +65,5 @@ void Panel::switchOff()
 }
 
 }  // namespace norvalis
+
+#include "moc_panel.cpp"

@@ -266,3 +266,5 @@ void StringGrid::relayout()
 }
 
 }  // namespace norvalis
+
+#include "moc_string_grid.cpp"

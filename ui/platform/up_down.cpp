@@ -74,3 +74,5 @@ QAbstractButton* UpDown::downButton() const
 }
 
 }  // namespace norvalis
+
+#include "moc_up_down.cpp"

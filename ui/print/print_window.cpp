@@ -229,3 +229,5 @@ void Tpechka::printResults(const StringGrid& results, const QString& networkTota
 }
 
 }  // namespace norvalis
+
+#include "moc_print_window.cpp"

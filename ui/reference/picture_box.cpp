@@ -22,3 +22,5 @@ void PictureBox::paintEvent(QPaintEvent*)
 }
 
 }  // namespace norvalis
+
+#include "moc_picture_box.cpp"

@@ -229,3 +229,5 @@ void TTabl::BitBtn1Click()
 }
 
 }  // namespace norvalis
+
+#include "moc_reference_window.cpp"

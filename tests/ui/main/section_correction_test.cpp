@@ -76,16 +76,16 @@ TEST_F(SectionCorrectionTest, RoundDiameterRewritesTheTrunkFromTheSectionOn)
     EXPECT_EQ(ui().Edit20->text(), "3");
 }
 
-struct LocaleCase {
+struct CorrectionLocaleCase {
     const char* name;
     QLocale locale;
     const char* equivalentDiameter;  // of 250 x 400
 };
 
 // Cases print as their names.
-void PrintTo(const LocaleCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CorrectionLocaleCase& c, std::ostream* os) { *os << c.name; }
 
-class RectangularCorrectionTest : public SectionCorrectionTest, public ::testing::WithParamInterface<LocaleCase> {};
+class RectangularCorrectionTest : public SectionCorrectionTest, public ::testing::WithParamInterface<CorrectionLocaleCase> {};
 
 TEST_P(RectangularCorrectionTest, RectangleShowsTheEquivalentDiameterWhichARoundCorrectionCannotRead)
 {
@@ -131,8 +131,8 @@ TEST_P(RectangularCorrectionTest, RectangleShowsTheEquivalentDiameterWhichARound
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSeparators, RectangularCorrectionTest,
-                         ::testing::Values(LocaleCase{"Russian", QLocale(QLocale::Russian, QLocale::Russia), "307,6923"},
-                                           LocaleCase{"C", QLocale::c(), "307.6923"}),
+                         ::testing::Values(CorrectionLocaleCase{"Russian", QLocale(QLocale::Russian, QLocale::Russia), "307,6923"},
+                                           CorrectionLocaleCase{"C", QLocale::c(), "307.6923"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SectionCorrectionTest, AdditionalResistanceOnTheFirstSectionMovesEveryTotal)

@@ -68,15 +68,15 @@ TEST_F(SectionWalkTest, BranchSectionsGoBelowTheBranchHeadingRow)
     EXPECT_EQ(cell(2, 4), "2000");
 }
 
-struct LocaleCase {
+struct WalkLocaleCase {
     const char* name;
     QLocale locale;
 };
 
 // Cases print as their names.
-void PrintTo(const LocaleCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const WalkLocaleCase& c, std::ostream* os) { *os << c.name; }
 
-class SupplyWalkTest : public SectionWalkTest, public ::testing::WithParamInterface<LocaleCase> {};
+class SupplyWalkTest : public SectionWalkTest, public ::testing::WithParamInterface<WalkLocaleCase> {};
 
 // Worked out by hand from the sized sections (diameters 200, 250, 280 mm, velocities 4.375, 5.6
 // and 8.9286 m/s): the passage coefficients 0.3438 and 0.3556 plus the own sums, then
@@ -167,8 +167,8 @@ TEST_P(SupplyWalkTest, SecondPassTeesAndClosingGiveTheWorkedOutLosses)
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSeparators, SupplyWalkTest,
-                         ::testing::Values(LocaleCase{"Russian", QLocale(QLocale::Russian, QLocale::Russia)},
-                                           LocaleCase{"C", QLocale::c()}),
+                         ::testing::Values(WalkLocaleCase{"Russian", QLocale(QLocale::Russian, QLocale::Russia)},
+                                           WalkLocaleCase{"C", QLocale::c()}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SectionWalkTest, RewalkWithoutTeeChangesOnlyTheOwnPart)
