@@ -2,7 +2,8 @@
 # Installs what the build needs on a Debian machine; packages already present are left alone.
 set -euo pipefail
 # clang and lld build everything: twice as fast as g++ and the default linker under the sanitizers.
-packages=(cmake ninja-build g++ clang lld libclang-rt-dev qt6-base-dev qt6-qpa-plugins libjpeg62-turbo-dev libgtest-dev
+# llvm brings llvm-symbolizer, which names the functions and lines in a sanitizer's report.
+packages=(cmake ninja-build g++ clang lld libclang-rt-dev llvm qt6-base-dev qt6-qpa-plugins libjpeg62-turbo-dev libgtest-dev
           fonts-liberation fonts-dejavu-core xvfb xauth poppler-utils locales
           libbenchmark-dev qt6-translations-l10n desktop-file-utils dpkg-dev)
 sudo_cmd=()
