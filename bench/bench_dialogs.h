@@ -17,6 +17,9 @@ public:
     std::optional<QString> askSaveFileName(const QString&) override { return saveAnswer; }
     std::optional<QString> askOpenFileName(const QString&) override { return openAnswer; }
     bool askPrinter(QPrinter&) override { return false; }
+    // "Сохранить расчёт?" before a file replaces the window's work: no, so that only the opening
+    // is timed.
+    Answer askQuestion(const QString&, bool) override { return Answer::No; }
 
     std::optional<QString> saveAnswer;
     std::optional<QString> openAnswer;

@@ -31,14 +31,16 @@ void BM_OpenThroughWindow(benchmark::State& state)
     bench::SilentDialogs dialogs;
     dialogs.openAnswer = path;
     ApplicationWindows windows(dialogs);
+    auto* grid = windows.F1.findChild<StringGrid*>(QStringLiteral("StringGrid1"));
+    auto* open = windows.F1.findChild<QAction*>(QStringLiteral("N6"));
     windows.F1.show();
     QApplication::processEvents();
     for (auto _ : state) {
         state.PauseTiming();
-        windows.F1.StringGrid1->setRowCount(5);
+        grid->setRowCount(5);
         QApplication::processEvents();
         state.ResumeTiming();
-        windows.F1.N6->trigger();
+        open->trigger();
         // The grid as the user sees it: laid out and painted.
         QApplication::processEvents();
     }

@@ -22,6 +22,8 @@ public:
 
     void fill(const T& value) { items_.fill(value); }
 
+    friend bool operator==(const BoundedTable&, const BoundedTable&) = default;
+
 private:
     static std::size_t offset(int index)
     {

@@ -26,6 +26,8 @@ struct TSectionRec {
     Currency SectionLoss;  // Rl+Z, Pa
     Currency PathLoss;     // from the path's first section to this one, Pa
     Currency ExtraLoss;    // additional resistance, Pa
+
+    friend bool operator==(const TSectionRec&, const TSectionRec&) = default;
 };
 
 struct Material {
@@ -84,6 +86,8 @@ struct Network {
     double VelocityMax = 0.0;  // m/s
 
     BoundedTable<int, 1, kStdDiameterCount> StdDiameters;
+
+    friend bool operator==(const Network&, const Network&) = default;
 };
 
 inline constexpr int kTrunkMode = 1;

@@ -14,6 +14,8 @@ struct Calculation {
     NetworkKind kind = NetworkKind::Supply;
     Network network;
     WindowSnapshot window;
+
+    friend bool operator==(const Calculation&, const Calculation&) = default;
 };
 
 // The format's mark and version; a file of a later version is refused, not guessed at.

@@ -15,7 +15,7 @@ targets=("$@")
 build="$root/build-fuzz"
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+"$root/scripts/configure.sh" "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DNORVALIS_TESTS=OFF -DNORVALIS_FUZZ=ON "${launcher[@]}" >/dev/null
 cmake --build "$build" -j 2 --target kms_pictures $(printf 'fuzz_%s ' "${targets[@]}")
 

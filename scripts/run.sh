@@ -4,7 +4,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup.sh"
-cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Release -DNORVALIS_TESTS=OFF
+"$root/scripts/configure.sh" "$root/build" -DCMAKE_BUILD_TYPE=Release -DNORVALIS_TESTS=OFF
 cmake --build "$root/build"
 cd "$root/build/bin"
 exec ./norvalis "$@"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with AddressSanitizer and UndefinedBehaviorSanitizer
-# and runs every test; any sanitizer report fails the run.
+# and runs every test; any sanitizer report fails the run. The benchmarks are built too (not run),
+# so that they keep up with the code they time.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup.sh"
@@ -14,8 +15,9 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 # Line tables are all a sanitizer report needs; full debug information would double the build.
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
-  -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only -DNORVALIS_TESTS=ON -DNORVALIS_SANITIZE=ON "${launcher[@]}"
+"$root/scripts/configure.sh" "$build" -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only -DNORVALIS_TESTS=ON -DNORVALIS_SANITIZE=ON \
+  -DNORVALIS_BENCHMARKS=ON "${launcher[@]}"
 cmake --build "$build"
 cd "$build"
 ctest --output-on-failure -j "$(nproc)"

@@ -45,7 +45,7 @@ CalculationSession::CalculationSession(TF1& window, Tpechka& print, Dialogs& dia
 {
     addMenuItems();
     window_.installEventFilter(this);
-    saved_ = calculationFileContent(window_.calculation());
+    saved_ = window_.calculation();
 }
 
 CalculationSession::~CalculationSession()
@@ -82,7 +82,7 @@ void CalculationSession::addMenuItems()
 
 bool CalculationSession::hasUnsavedChanges() const
 {
-    return calculationFileContent(window_.calculation()) != saved_;
+    return window_.calculation() != saved_;
 }
 
 bool CalculationSession::saveAs()
@@ -92,7 +92,7 @@ bool CalculationSession::saveAs()
         return false;
     const Calculation calc = window_.calculation();
     saveCalculationFile(*fileName, calc);
-    saved_ = calculationFileContent(calc);
+    saved_ = calc;
     return true;
 }
 
@@ -126,7 +126,7 @@ void CalculationSession::openCalculation()
     // Read and checked whole before the window changes at all.
     const Calculation calc = readCalculationFile(*fileName);
     window_.restoreCalculation(calc);
-    saved_ = calculationFileContent(window_.calculation());
+    saved_ = window_.calculation();
 }
 
 void CalculationSession::exportPdf()
@@ -196,21 +196,20 @@ void CalculationSession::stepEnded()
 {
     if (recoveryFile_.isEmpty())
         return;
-    const Calculation calc = window_.calculation();
-    const QByteArray content = calculationFileContent(calc);
+    Calculation calc = window_.calculation();
     // Work that is all in its file, or not begun, has nothing to recover.
-    if (content == saved_) {
+    if (calc == saved_) {
         if (recoveryWritten_) {
             QFile::remove(recoveryFile_);
             recoveryWritten_ = false;
         }
         return;
     }
-    if (recoveryWritten_ && content == recovered_)
+    if (recoveryWritten_ && calc == recovered_)
         return;
     try {
         saveCalculationFile(recoveryFile_, calc);
-        recovered_ = content;
+        recovered_ = std::move(calc);
         recoveryWritten_ = true;
     } catch (const CalculationFileError& e) {
         // Said once; the work goes on and later steps try again.
@@ -231,7 +230,7 @@ void CalculationSession::offerRecovery()
     }
     runGuarded(dialogs_, [this] {
         window_.restoreCalculation(readCalculationFile(recoveryFile_));
-        recovered_ = calculationFileContent(window_.calculation());
+        recovered_ = window_.calculation();
         recoveryWritten_ = true;
     });
 }

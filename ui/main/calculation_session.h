@@ -2,9 +2,10 @@
 
 #include <memory>
 
-#include <QByteArray>
 #include <QObject>
 #include <QString>
+
+#include "io/calculation_file.h"
 
 class QAction;
 class QLockFile;
@@ -61,9 +62,10 @@ private:
     TF1& window_;
     Tpechka& print_;
     Dialogs& dialogs_;
-    QByteArray saved_;          // the content last saved or opened, or of the fresh window
+    // Compared as values: writing the file's text after every step would cost more than the step.
+    Calculation saved_;         // the calculation last saved or opened, or of the fresh window
     QString recoveryFile_;
-    QByteArray recovered_;      // the content last written to the recovery file
+    Calculation recovered_;     // the calculation last written to the recovery file
     bool recoveryWritten_ = false;
     std::unique_ptr<QLockFile> recoveryLock_;
     bool recoveryFailureShown_ = false;

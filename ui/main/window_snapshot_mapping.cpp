@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -26,18 +27,37 @@ const std::pair<PanelColor, const char*> kColourNames[] = {
     {PanelColor::ButtonShadow, "buttonShadow"},
 };
 
-template <typename T>
-T* control(const QWidget& window, const QString& name)
-{
-    T* found = window.findChild<T*>(name);
-    if (!found)
-        throw std::logic_error("The main window has no control " + name.toStdString());
-    return found;
-}
+// The window's objects by name, gathered in one walk: a snapshot names some 250 controls, and
+// finding each one by itself walked the whole window as many times.
+class NamedControls {
+public:
+    explicit NamedControls(const QWidget& window)
+    {
+        for (QObject* object : window.findChildren<QObject*>()) {
+            const QString name = object->objectName();
+            if (!name.isEmpty() && !byName_.contains(name))
+                byName_.insert(name, object);
+        }
+    }
 
-QString textOf(const QWidget& window, const QString& name)
+    QAction* action(const QString& name) const { return qobject_cast<QAction*>(byName_.value(name)); }
+
+    template <typename T>
+    T* get(const QString& name) const
+    {
+        T* found = qobject_cast<T*>(byName_.value(name));
+        if (!found)
+            throw std::logic_error("The main window has no control " + name.toStdString());
+        return found;
+    }
+
+private:
+    QHash<QString, QObject*> byName_;
+};
+
+QString textOf(const NamedControls& controls, const QString& name)
 {
-    QWidget* w = control<QWidget>(window, name);
+    QWidget* w = controls.get<QWidget>(name);
     if (auto* edit = qobject_cast<QLineEdit*>(w))
         return edit->text();
     if (auto* combo = qobject_cast<QComboBox*>(w))
@@ -47,9 +67,9 @@ QString textOf(const QWidget& window, const QString& name)
     throw std::logic_error("No text in control " + name.toStdString());
 }
 
-void setTextOf(QWidget& window, const QString& name, const QString& text)
+void setTextOf(const NamedControls& controls, const QString& name, const QString& text)
 {
-    QWidget* w = control<QWidget>(window, name);
+    QWidget* w = controls.get<QWidget>(name);
     const QSignalBlocker quiet(w);
     if (auto* edit = qobject_cast<QLineEdit*>(w))
         edit->setText(text);
@@ -62,29 +82,29 @@ void setTextOf(QWidget& window, const QString& name, const QString& text)
 }
 
 // Menu items are actions, the rest widgets; both keep their own enabled flag.
-bool ownEnabled(const QWidget& window, const QString& name)
+bool ownEnabled(const NamedControls& controls, const QString& name)
 {
-    if (auto* action = window.findChild<QAction*>(name))
+    if (QAction* action = controls.action(name))
         return action->isEnabled();
-    return !control<QWidget>(window, name)->testAttribute(Qt::WA_ForceDisabled);
+    return !controls.get<QWidget>(name)->testAttribute(Qt::WA_ForceDisabled);
 }
 
 // Hidden by the window's own code, as opposed to not shown yet because the window is not.
-bool ownVisible(const QWidget& window, const QString& name)
+bool ownVisible(const NamedControls& controls, const QString& name)
 {
-    if (window.findChild<QAction*>(name))
+    if (controls.action(name))
         return true;
-    const QWidget* w = control<QWidget>(window, name);
+    const QWidget* w = controls.get<QWidget>(name);
     return !(w->testAttribute(Qt::WA_WState_ExplicitShowHide) && w->testAttribute(Qt::WA_WState_Hidden));
 }
 
-void setFlags(QWidget& window, const QString& name, bool enabled, bool visible)
+void setFlags(const NamedControls& controls, const QString& name, bool enabled, bool visible)
 {
-    if (auto* action = window.findChild<QAction*>(name)) {
+    if (QAction* action = controls.action(name)) {
         action->setEnabled(enabled);
         return;
     }
-    QWidget* w = control<QWidget>(window, name);
+    QWidget* w = controls.get<QWidget>(name);
     w->setEnabled(enabled);
     w->setHidden(!visible);
 }
@@ -109,22 +129,23 @@ PanelColor colourOfName(const QString& text)
 
 WindowSnapshot takeWindowSnapshot(const QWidget& window)
 {
+    const NamedControls controls(window);
     WindowSnapshot s;
     for (const QString& name : kSnapshotTextControls)
-        s.texts[name] = textOf(window, name);
+        s.texts[name] = textOf(controls, name);
     for (const QString& name : kSnapshotCheckedControls)
-        s.checked[name] = control<QAbstractButton>(window, name)->isChecked();
+        s.checked[name] = controls.get<QAbstractButton>(name)->isChecked();
     for (const QString& name : kSnapshotSpinners)
-        s.positions[name] = control<UpDown>(window, name)->position();
+        s.positions[name] = controls.get<UpDown>(name)->position();
     for (const QString& name : kSnapshotFlagControls) {
-        s.enabled[name] = ownEnabled(window, name);
-        s.visible[name] = ownVisible(window, name);
+        s.enabled[name] = ownEnabled(controls, name);
+        s.visible[name] = ownVisible(controls, name);
     }
     for (const QString& name : kSnapshotPanels)
-        s.colours[name] = colourName(control<Panel>(window, name)->color());
-    s.panel1Top = control<Panel>(window, QStringLiteral("Panel1"))->y();
+        s.colours[name] = colourName(controls.get<Panel>(name)->color());
+    s.panel1Top = controls.get<Panel>(QStringLiteral("Panel1"))->y();
 
-    const StringGrid* grid = control<StringGrid>(window, QStringLiteral("StringGrid1"));
+    const StringGrid* grid = controls.get<StringGrid>(QStringLiteral("StringGrid1"));
     s.gridRowCount = grid->rowCount();
     s.gridFixedRows = grid->fixedRows();
     for (int r = 0; r < grid->storedRowCount(); ++r) {
@@ -144,31 +165,32 @@ WindowSnapshot takeWindowSnapshot(const QWidget& window)
 
 void applyWindowSnapshot(QWidget& window, const WindowSnapshot& s)
 {
-    Panel* panel1 = control<Panel>(window, QStringLiteral("Panel1"));
+    const NamedControls controls(window);
+    Panel* panel1 = controls.get<Panel>(QStringLiteral("Panel1"));
     panel1->move(panel1->x(), s.panel1Top);
     for (const QString& name : kSnapshotFlagControls)
-        setFlags(window, name, s.enabled.at(name), s.visible.at(name));
+        setFlags(controls, name, s.enabled.at(name), s.visible.at(name));
     for (const QString& name : kSnapshotPanels)
-        control<Panel>(window, name)->setColor(colourOfName(s.colours.at(name)));
+        controls.get<Panel>(name)->setColor(colourOfName(s.colours.at(name)));
     for (const QString& name : kSnapshotTextControls)
-        setTextOf(window, name, s.texts.at(name));
+        setTextOf(controls, name, s.texts.at(name));
 
     // All unchecked first: a button of an exclusive group can only be unchecked that way.
     for (const QString& name : kSnapshotCheckedControls) {
-        auto* button = control<QAbstractButton>(window, name);
+        auto* button = controls.get<QAbstractButton>(name);
         const QSignalBlocker quiet(button);
         uncheckRadio(button);
     }
     for (const QString& name : kSnapshotCheckedControls) {
-        auto* button = control<QAbstractButton>(window, name);
+        auto* button = controls.get<QAbstractButton>(name);
         const QSignalBlocker quiet(button);
         if (s.checked.at(name))
             button->setChecked(true);
     }
     for (const QString& name : kSnapshotSpinners)
-        control<UpDown>(window, name)->setPosition(s.positions.at(name));
+        controls.get<UpDown>(name)->setPosition(s.positions.at(name));
 
-    StringGrid* grid = control<StringGrid>(window, QStringLiteral("StringGrid1"));
+    StringGrid* grid = controls.get<StringGrid>(QStringLiteral("StringGrid1"));
     grid->clearCells(0, kGridColumnCount - 1, 0);
     grid->setRowCount(s.gridRowCount);
     grid->setFixedRows(s.gridFixedRows);
