@@ -162,8 +162,14 @@ Calculation readCalculationFile(const QString& fileName)
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         throw CalculationFileError(withFileName(fileName, action, file.errorString()));
-    const QByteArray content = file.read(kMaxCalculationFileBytes + 1);
-    if (file.error() != QFileDevice::NoError)
+    // In blocks up to one byte past the limit: asking for the limit at once would set aside
+    // 64 MiB for every file, however small.
+    QByteArray content;
+    char block[64 * 1024];
+    qint64 got = 0;
+    while (content.size() <= kMaxCalculationFileBytes && (got = file.read(block, sizeof block)) > 0)
+        content.append(block, static_cast<qsizetype>(got));
+    if (got < 0)
         throw CalculationFileError(withFileName(fileName, action, file.errorString()));
     if (content.size() > kMaxCalculationFileBytes)
         throw CalculationFileError(withFileName(fileName, action, QStringLiteral("файл слишком велик для файла расчёта")));

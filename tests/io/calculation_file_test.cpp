@@ -175,7 +175,8 @@ TEST_P(CalculationFileRefused, NamesTheFileAndTheFault)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("bad.calc");
-    writeBytes(path, GetParam().content(calculationFileContent(sampleCalculation())));
+    static const QByteArray valid = calculationFileContent(sampleCalculation());  // one for all cases
+    writeBytes(path, GetParam().content(valid));
     try {
         readCalculationFile(path);
         ADD_FAILURE() << "accepted";
@@ -281,6 +282,29 @@ TEST(CalculationFile, MissingFileIsNamed)
         ADD_FAILURE() << "no error";
     } catch (const CalculationFileError& e) {
         EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QDir::toNativeSeparators(path))) << e.what();
+    }
+}
+
+// 64 MiB is the most a calculation file may hold: one byte more is refused before it is parsed,
+// the limit itself is read and then found not to be a calculation.
+TEST(CalculationFile, SizeLimitIsExact)
+{
+    const std::pair<qint64, const char*> cases[] = {
+        {64 * 1024 * 1024 + 1, "файл слишком велик для файла расчёта"},
+        {64 * 1024 * 1024, "файл повреждён или обрезан"},
+    };
+    for (const auto& [size, problem] : cases) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("large.calc");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(size));  // sparse: zero bytes
+        file.close();
+        try {
+            readCalculationFile(path);
+            ADD_FAILURE() << "accepted " << size;
+        } catch (const CalculationFileError& e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QString::fromUtf8(problem))) << size << ": " << e.what();
+        }
     }
 }
 
