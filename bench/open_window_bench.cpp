@@ -46,6 +46,8 @@ void BM_OpenThroughWindow(benchmark::State& state)
     }
     if (!dialogs.lastError.isEmpty())
         state.SkipWithError(dialogs.lastError.toStdString().c_str());
+    else if (grid->rowCount() < lines)
+        state.SkipWithError("the grid holds fewer rows than the file has lines");
     state.SetItemsProcessed(state.iterations() * lines);
 }
 BENCHMARK(BM_OpenThroughWindow)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond);

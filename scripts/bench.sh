@@ -58,16 +58,13 @@ extra=("$@")
     printf "\n"
     next
   }
-  # The started program''s own processor time is the last column; it stays meaningful when the
-  # machine is busy with other work and the wall time is mostly waiting.
-  name ~ /^BM_StartUp\/bare_main_window/ {
-    bare = real; bareCpu = $NF
-    printf "start-up, bare main window             %9.1f ms (%.1f ms CPU)\n", real, $NF
-    next
-  }
-  name ~ /^BM_StartUp\/program/ {
+  # Start-up: the bare window and the program started by turns; the counters are the average
+  # wall and processor times of each (processor time stays meaningful on a busy machine).
+  name ~ /^BM_StartUp/ {
+    bareCpu = $11; bare = $12; programCpu = $13; program = $14
+    printf "start-up, bare main window             %9.1f ms (%.1f ms CPU)\n", bare, bareCpu
     printf "start-up, the program                  %9.1f ms (%.1f ms CPU)   ratio to the bare window %.2f (CPU %.2f)\n", \
-      real, $NF, bare ? real / bare : 0, bareCpu ? $NF / bareCpu : 0
+      program, programCpu, program / bare, programCpu / bareCpu
     next
   }
 '
