@@ -51,7 +51,7 @@ TF1::TF1(Dialogs& dialogs, QWidget* parent)
     // Large enough to show the grid and the branch strip whole, where the screen allows;
     // otherwise the layout scrolls.
     const QSize clientSize(905, 712);
-    scrollAndStretch(this, ui_->StringGrid1, clientSize);
+    scrollAndStretch(ui_->clientScroll, ui_->StringGrid1, clientSize);
     keepWindowPlace(this, QRect(QPoint(6, 1), clientSize + QSize(0, menuBar()->sizeHint().height())));
 
     FormCreate();

@@ -1,7 +1,6 @@
 #include "ui/platform/scroll_and_stretch.h"
 
 #include <QEvent>
-#include <QMainWindow>
 #include <QPointer>
 #include <QScrollArea>
 #include <vector>
@@ -66,18 +65,11 @@ private:
 
 }  // namespace
 
-void scrollAndStretch(QMainWindow* window, QWidget* stretch, QSize designSize)
+void scrollAndStretch(QScrollArea* area, QWidget* stretch, QSize designSize)
 {
-    QWidget* client = window->takeCentralWidget();
+    QWidget* client = area->widget();
     client->setMinimumSize(designSize);
     new Stretcher(client, stretch, designSize);
-
-    auto* area = new QScrollArea(window);
-    area->setObjectName(QStringLiteral("clientScroll"));
-    area->setFrameShape(QFrame::NoFrame);
-    area->setWidgetResizable(true);
-    area->setWidget(client);
-    window->setCentralWidget(area);
 }
 
 }  // namespace norvalis
