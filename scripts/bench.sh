@@ -8,7 +8,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup.sh"
 build="$root/build-bench"
 "$root/scripts/configure.sh" "$build" -DCMAKE_BUILD_TYPE=Release -DNORVALIS_TESTS=OFF -DNORVALIS_BENCHMARKS=ON
-cmake --build "$build" --target bench_engine bench_results_file bench_open_window bench_startup
+cmake --build "$build" -j "$(nproc)" --target bench_engine bench_results_file bench_open_window bench_startup
 bin="$build/bin"
 export QT_QPA_PLATFORM=offscreen
 

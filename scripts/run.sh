@@ -5,6 +5,6 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup.sh"
 "$root/scripts/configure.sh" "$root/build" -DCMAKE_BUILD_TYPE=Release -DNORVALIS_TESTS=OFF
-cmake --build "$root/build"
+cmake --build "$root/build" -j "$(nproc)"
 cd "$root/build/bin"
 exec ./norvalis "$@"
