@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "tests/engine/closed_network.h"
 #include "tests/engine/support.h"
 
 namespace norvalis {
@@ -7,48 +8,11 @@ namespace {
 
 using testing::C;
 
-// A supply network of a trunk (sections 1, 2) and branch 1 (section 3, joining section 2), as
-// the tables stand after both paths were closed: section 1 sized with the roughness now in force,
-// section 2 with an earlier one, section 3 a flexible duct.
+// The closed network with an additional resistance on section 2.
 Network smallNetwork()
 {
-    Network net;
-    InitNetworkTables(net);
-    net.TrunkSections = 2;
-    net.TotalSections = 3;
-    net.LastSection = 3;
-    net.CalcMode = kBranchMode;
-    net.CurrentBranch = 1;
-    net.BranchFirstSection[0] = 1;
-    net.BranchFirstSection[1] = 3;
-    net.BranchSectionCount[1] = 1;
-    net.BranchNextSection[1] = 2;
-    net.JunctionSection = 2;
-    net.Roughness = 0.1;
-
-    auto set = [&net](int s, const char* flow, const char* len, const char* d, const char* v, const char* r,
-                      const char* pd, const char* own, const char* zeta, const char* loss, const char* path) {
-        TSectionRec& sec = net.Sections[s];
-        sec.Flow = C(flow);
-        sec.Len = C(len);
-        sec.Diameter = C(d);
-        sec.Velocity = C(v);
-        sec.SpecLoss = C(r);
-        sec.DynPressure = C(pd);
-        sec.ZetaSum = C(zeta);
-        sec.SectionLoss = C(loss);
-        sec.PathLoss = C(path);
-        net.SectionOwnZeta[s] = C(own);
-    };
-    set(1, "1000", "5", "250", "5.6", "1.5174", "19.1296", "0.5", "0.7594", "20", "20");
-    set(2, "1500", "10", "315", "5.3", "1.5", "17.1349", "1.2", "1.2", "25", "45");
-    set(3, "800", "4", "200", "7", "6.6", "29.89", "0", "0.5207", "30", "30");
+    Network net = testing::closedNetwork();
     net.Sections[2].ExtraLoss = C("3");
-    net.SectionTeeKind[1] = 'p';
-    net.SectionTeeKind[3] = 'o';
-    net.BranchLoss[0] = C("45");
-    net.BranchLoss[1] = C("30");
-    net.DiaphragmDiameter[1] = C("219");
     return net;
 }
 

@@ -1,7 +1,7 @@
 #include <QLocale>
 #include <gtest/gtest.h>
 
-#include "tests/ui/export/record_network.h"
+#include "tests/engine/closed_network.h"
 #include "ui/export/record_text.h"
 
 namespace norvalis {
@@ -15,7 +15,7 @@ protected:
 
 TEST_F(RecordText, EachFigureWithItsFormulaInTheLocalesFormat)
 {
-    const QStringList text = calculationRecordText(MakeCalculationRecord(testing::recordNetwork(), NetworkKind::Supply));
+    const QStringList text = calculationRecordText(MakeCalculationRecord(testing::closedNetwork(), NetworkKind::Supply));
     ASSERT_EQ(text.size(), 6);
     EXPECT_EQ(text[0], QStringLiteral("Протокол расчёта участков"));
     EXPECT_EQ(text[1], QStringLiteral("Участок № 1 (магистраль)\n"

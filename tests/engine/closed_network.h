@@ -5,9 +5,10 @@
 
 namespace norvalis::testing {
 
-// A supply trunk of sections 1 and 2 and branch 1 (section 3, joining section 2) with every
-// figure of a closed calculation set by hand.
-inline Network recordNetwork()
+// A supply network of a trunk (sections 1, 2) and branch 1 (section 3, joining section 2), as
+// the tables stand after both paths were closed, every figure set by hand: section 1 sized with
+// the roughness now in force, section 2 with an earlier one, section 3 a flexible duct.
+inline Network closedNetwork()
 {
     Network net;
     InitNetworkTables(net);
