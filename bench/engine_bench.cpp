@@ -16,7 +16,6 @@ Network fortySections()
     net.TrunkSections = kMaxSections;
     net.TotalSections = kMaxSections;
     net.LastSection = kMaxSections;
-    net.Roughness = 0.1;
     net.VelocityMin = 3;
     net.VelocityMax = 9;
     for (int s = 1; s <= kMaxSections; ++s) {

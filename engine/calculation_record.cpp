@@ -96,7 +96,7 @@ SectionRecord sectionRecord(const Network& net, const Network& calculating, cons
     rec.rectangular = rec.width != 0 && rec.height != 0;
     rec.diameter = sec.Diameter;
     rec.velocity = sec.Velocity;
-    rec.roughness = net.Roughness;
+    rec.roughness = SectionRoughness(net, s);
     rec.specLoss = sec.SpecLoss;
     rec.dynPressure = sec.DynPressure;
     rec.teeKind = net.SectionTeeKind[s];

@@ -9,10 +9,10 @@ namespace norvalis {
 
 // How the specific friction loss R stored for a section came about.
 enum class FrictionSource {
-    Formula,         // from the friction factor below, with the network's roughness
+    Formula,         // from the friction factor below, with the roughness of the section's material
     FlexibleTable,   // the flexible-duct table
     FlexibleDoubled, // twice the formula's value: a flexible size the table does not cover
-    OtherRoughness,  // the formula with a roughness chosen before the one now in force
+    OtherRoughness,  // the formula with the Kэ of a material the section had before
 };
 
 // Texts of the formulas the engine evaluates, for a checker to follow the numbers.
@@ -39,7 +39,7 @@ struct SectionRecord {
     std::optional<double> frictionFactor;
     std::optional<Currency> specLossByFormula;
     FrictionSource frictionSource = FrictionSource::Formula;
-    double roughness = 0.0;
+    double roughness = 0.0;  // Kэ of the section's material, mm
     Currency specLoss;      // R as stored
     Currency dynPressure;
     char teeKind = '\0';    // 'o' side branch, 'p' passage, otherwise no tee

@@ -55,6 +55,8 @@ inline const Material* materialOfCode(int code)
     return code >= 1 && code < kMaterialCount ? &Materials[static_cast<std::size_t>(code)] : nullptr;
 }
 
+inline constexpr int kSheetSteelCode = 1;
+
 // The whole state of one duct-network calculation. Zero-filled on construction;
 // InitNetworkTables gives it its start-up values.
 struct Network {
@@ -81,7 +83,6 @@ struct Network {
     int CurrentBranch = 0;
     int CurrentSection = 0;
     int JunctionSection = 0;
-    double Roughness = 0.0;    // Kэ, mm: one value for the whole network
     double VelocityMin = 0.0;  // m/s
     double VelocityMax = 0.0;  // m/s
 
@@ -89,6 +90,16 @@ struct Network {
 
     friend bool operator==(const Network&, const Network&) = default;
 };
+
+// Kэ of section s, mm: that of its own material. A flexible duct (code 0), a section cleared by a
+// reset and any code naming no material count as sheet steel; the flexible-duct table and its
+// fallback work from that.
+inline double SectionRoughness(const Network& net, int s)
+{
+    const int code = net.SectionMaterial.contains(s) ? net.SectionMaterial[s] : 0;
+    const Material* material = materialOfCode(code);
+    return static_cast<double>((material ? *material : Materials[kSheetSteelCode]).roughness);
+}
 
 inline constexpr int kTrunkMode = 1;
 inline constexpr int kBranchMode = 2;

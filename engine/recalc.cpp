@@ -67,6 +67,9 @@ void apply(Network& net, int s, const SectionCorrection& correction, bool flexib
         break;
     }
 
+    // A flexible duct has no material of its own: its friction starts from sheet steel.
+    if (flexible)
+        net.SectionMaterial[s] = 0;
     SectionFriction(net, s);
 
     if (flexible) {
@@ -104,7 +107,6 @@ void apply(Network& net, int s, const SectionCorrection& correction, bool flexib
     if (flexible) {
         net.SectionWidth[s] = 0;
         net.SectionHeight[s] = 0;
-        net.SectionMaterial[s] = 0;
     }
 }
 

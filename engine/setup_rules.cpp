@@ -32,11 +32,6 @@ std::string setupRefusalMessage(SetupRefusal refusal)
     return {};
 }
 
-void startSetupConfirmation(Network& net)
-{
-    net.Roughness = 0.0001;
-}
-
 void storeTotalSections(Network& net, int totalSections)
 {
     net.TotalSections = totalSections;
@@ -64,6 +59,11 @@ void storeTrunkSetup(Network& net, const TrunkSetup& setup)
     net.BranchFirstSection[net.CurrentBranch] = 1;
     net.TrunkSections = setup.trunkSections;
     net.LastSection = setup.trunkSections;
+}
+
+bool everySectionCalculated(const Network& net, int totalSections)
+{
+    return net.LastSection >= totalSections;
 }
 
 SetupRefusal checkBranchStart(const Network& net)

@@ -12,7 +12,7 @@ namespace norvalis {
 // Counts arrive as any int (a typed "-2147483648" included): no check overflows.
 //
 // The confirmation, field by field:
-//   startSetupConfirmation; read the total; storeTotalSections; setupGridRowCount.
+//   read the total; storeTotalSections; setupGridRowCount.
 //   Trunk:  read its count; storeTrunkSetup; checkTrunkSetup (refused counts stay stored).
 //   Branch: read its number; checkBranchNumber (a refusal stops here, nothing stored);
 //           read the other three; storeBranchInput; checkBranchSetup; if accepted, applyBranchSetup.
@@ -43,10 +43,8 @@ struct BranchSetup {
     int junctionSection;   // Edit5: the calculated section its air joins
 };
 
-// Common start of every confirmation, in this order: startSetupConfirmation before any field is
-// read, storeTotalSections as soon as the total is read. What they store stays even when a later
-// field is refused or fails to convert.
-void startSetupConfirmation(Network& net);
+// Common start of every confirmation: storeTotalSections as soon as the total is read. What it
+// stores stays even when a later field is refused or fails to convert.
 void storeTotalSections(Network& net, int totalSections);
 
 // The grid's row count once the total is stored: the sections, the branch headings so far and
@@ -59,6 +57,12 @@ SetupRefusal checkTrunkSetup(const TrunkSetup& setup);
 // Trunk, accepted or refused: the current path starts at section 1, and TrunkSections and
 // LastSection take the trunk count.
 void storeTrunkSetup(Network& net, const TrunkSetup& setup);
+
+// What the branch choice says when every section of the network is calculated already (UTF-8).
+inline constexpr const char* kEverySectionCalculated = "Все участки сети рассчитаны.";
+
+// Whether every section up to the network's total has been set up in a path: no branch is left.
+bool everySectionCalculated(const Network& net, int totalSections);
 
 // Whether a new branch may be begun: paths are numbered up to 40.
 SetupRefusal checkBranchStart(const Network& net);

@@ -62,7 +62,7 @@ FrictionDetail SectionFriction(Network& net, int s)
 
     FrictionDetail detail;
     detail.ReynoldsNumber = static_cast<double>(0.001L * d * v / 1.5e-5L);
-    const long double term = checkedDivide(net.Roughness, d) + checkedDivide(68.0L, detail.ReynoldsNumber);
+    const long double term = checkedDivide(SectionRoughness(net, s), d) + checkedDivide(68.0L, detail.ReynoldsNumber);
     detail.FrictionFactor = static_cast<double>(0.11L * checkedSqrt(checkedSqrt(term)));
 
     sec.SpecLoss = Currency::fromValue(checkedDivide(detail.FrictionFactor * 1.2L * (v * v), 2.0L * d * 0.001L));

@@ -25,7 +25,8 @@ struct FrictionDetail {
     double FrictionFactor = 0.0;
 };
 
-// Dynamic pressure and specific friction loss of section s from its stored diameter and velocity.
+// Dynamic pressure and specific friction loss of section s from its stored diameter and velocity,
+// with the roughness of the section's own material.
 FrictionDetail SectionFriction(Network& net, int s);
 
 // Sizes every section of the current path within the velocity band; onSectionSized is told each

@@ -16,8 +16,7 @@ void InitNetworkTables(Network& net)
 {
     for (int i = 1; i <= kStdDiameterCount; ++i)
         net.StdDiameters[i] = kStdDiameterValues[i - 1];
-    for (int s = net.SectionMaterial.first; s <= net.SectionMaterial.last; ++s)
-        net.SectionMaterial[s] = 1;
+    net.SectionMaterial.fill(kSheetSteelCode);
     net.CurrentSection = 1;
 }
 
@@ -31,8 +30,8 @@ void ResetNetworkTables(Network& net, int gridRowCount)
         net.SectionHeight[s] = 0;
         net.SectionTeeKind[s] = 'n';
     }
-    for (int s = 1, last = std::min(gridRowCount, kSectionSlots); s <= last; ++s)
-        net.SectionMaterial[s] = 0;
+    // A new network starts in sheet steel, as the program does.
+    net.SectionMaterial.fill(kSheetSteelCode);
     for (int s = 1, last = std::min(gridRowCount, kMaxSections); s <= last; ++s)
         net.SectionOwnZeta[s] = Currency{};
     for (int p = 0, last = std::min(gridRowCount, kMaxPathNumber); p <= last; ++p) {

@@ -9,6 +9,7 @@ void InitNetworkTables(Network& net);
 
 // Clears the sections and paths in use before the trunk is calculated again; gridRowCount is
 // the results grid's row count, which bounds what is in use. Never goes past the tables' ends.
+// Every section's material goes back to sheet steel, as at start-up.
 void ResetNetworkTables(Network& net, int gridRowCount);
 
 }  // namespace norvalis

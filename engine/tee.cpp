@@ -45,10 +45,11 @@ long double supplyPassage(const TSectionRec& sec, const TSectionRec& next)
     return 0.5L * (1.0e17L - 1.0e13L * a + a * a * bracket) / 1.0e17L;
 }
 
-// Exhaust, passage side: (1.55 q - q^2) / (1 - q)^2 with q = Ls / Lc unrounded.
+// Exhaust, passage side: (1.55 q - q^2) / (1 - q)^2, the converging tee's passage coefficient,
+// with q the share of the common flow that joins from the side, (Lc - Ls) / Lc, unrounded.
 long double exhaustPassage(const TSectionRec& sec, const TSectionRec& next)
 {
-    const long double q = checkedDivide(sec.Flow.value(), next.Flow.value());
+    const double q = static_cast<double>(checkedDivide((next.Flow - sec.Flow).value(), next.Flow.value()));
     const long double rest = 1.0L - q;
     return checkedDivide(1.55L * q - q * q, rest * rest);
 }

@@ -71,7 +71,7 @@ bool sameNetwork(const Network& a, const Network& b)
     return a.LastSection == b.LastSection && a.TotalSections == b.TotalSections &&
            a.TrunkSections == b.TrunkSections && a.CalcMode == b.CalcMode && a.CurrentBranch == b.CurrentBranch &&
            a.CurrentSection == b.CurrentSection && a.JunctionSection == b.JunctionSection &&
-           a.Roughness == b.Roughness && a.VelocityMin == b.VelocityMin && a.VelocityMax == b.VelocityMax;
+           a.VelocityMin == b.VelocityMin && a.VelocityMax == b.VelocityMax;
 }
 
 // Flows and lengths, the velocity band and sizing, own coefficients and tees, the totals: the
@@ -176,7 +176,6 @@ bool startBranch(Network& net)
 // One confirmation of the branch's counts; true when accepted.
 bool confirmBranch(Network& net, Bytes& in)
 {
-    startSetupConfirmation(net);
     const BranchSetup setup{net.TotalSections, in.byte() & 1 ? in.count() : net.CurrentBranch, in.count(),
                             in.byte() & 1 ? in.count() : net.LastSection + 1, in.count()};
     if (checkBranchNumber(setup.branch) != SetupRefusal::None)
@@ -200,7 +199,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // "Аэродинамический расчёт магистрали" and its confirmation.
     net.CalcMode = kTrunkMode;
     net.CurrentBranch = 0;
-    startSetupConfirmation(net);
     const TrunkSetup trunk{in.count(), in.count()};
     storeTotalSections(net, trunk.totalSections);
     storeTrunkSetup(net, trunk);

@@ -29,7 +29,7 @@ const std::vector<QString> kNetworkFields = {
     QStringLiteral("sections"),       QStringLiteral("paths"),         QStringLiteral("SectionOwnZeta"),
     QStringLiteral("LastSection"),    QStringLiteral("TotalSections"), QStringLiteral("TrunkSections"),
     QStringLiteral("CalcMode"),       QStringLiteral("CurrentBranch"), QStringLiteral("CurrentSection"),
-    QStringLiteral("JunctionSection"), QStringLiteral("Roughness"),    QStringLiteral("VelocityMin"),
+    QStringLiteral("JunctionSection"), QStringLiteral("VelocityMin"),
     QStringLiteral("VelocityMax"),    QStringLiteral("StdDiameters"),
 };
 
@@ -102,15 +102,23 @@ QJsonObject networkToJson(const Network& net)
         {QStringLiteral("CurrentBranch"), net.CurrentBranch},
         {QStringLiteral("CurrentSection"), net.CurrentSection},
         {QStringLiteral("JunctionSection"), net.JunctionSection},
-        {QStringLiteral("Roughness"), doubleText(net.Roughness)},
         {QStringLiteral("VelocityMin"), doubleText(net.VelocityMin)},
         {QStringLiteral("VelocityMax"), doubleText(net.VelocityMax)},
         {QStringLiteral("StdDiameters"), diameters},
     };
 }
 
-Network networkFromJson(const QJsonObject& object)
+Network networkFromJson(const QJsonObject& stored)
 {
+    // Files saved while one roughness served the whole network hold it; each section now takes
+    // Kэ from its own material, so the value is only checked.
+    QJsonObject object = stored;
+    if (object.contains(QStringLiteral("Roughness"))) {
+        const double roughness = finiteDouble(object.value(QStringLiteral("Roughness")), QStringLiteral("network.Roughness"));
+        if (roughness < 0.0)
+            refuseField(QStringLiteral("network.Roughness"), QStringLiteral("отрицательна"));
+        object.remove(QStringLiteral("Roughness"));
+    }
     requireKeys(object, kNetworkFields, QStringLiteral("network"));
     Network net;
 
@@ -171,7 +179,6 @@ Network networkFromJson(const QJsonObject& object)
     // The walk may stand one past the last section of a path of 40.
     net.CurrentSection = integer(scalar("CurrentSection"), name("CurrentSection"), 0, kSectionSlots);
     net.JunctionSection = anyInteger(scalar("JunctionSection"), name("JunctionSection"));
-    net.Roughness = finiteDouble(scalar("Roughness"), name("Roughness"));
     net.VelocityMin = finiteDouble(scalar("VelocityMin"), name("VelocityMin"));
     net.VelocityMax = finiteDouble(scalar("VelocityMax"), name("VelocityMax"));
 

@@ -22,7 +22,6 @@ inline Network closedNetwork()
     net.BranchSectionCount[1] = 1;
     net.BranchNextSection[1] = 2;
     net.JunctionSection = 2;
-    net.Roughness = 0.1;
     auto set = [&net](int s, int flow, int len, int d, std::int64_t vRaw, std::int64_t rRaw, std::int64_t pdRaw,
                       std::int64_t zetaRaw, int loss, int path) {
         TSectionRec& sec = net.Sections[s];

@@ -100,7 +100,6 @@ struct TrunkCase {
     int section;
     SectionCorrection correction;
     bool flexible;
-    double roughness;
     Result expected;
 };
 
@@ -110,7 +109,6 @@ TEST_P(RecalcTrunk, RecomputesTheSectionAndChainsThePathSums)
 {
     const TrunkCase& c = GetParam();
     Network net = walkedTrunk();
-    net.Roughness = c.roughness;
     net.CurrentSection = c.section;
     net.BranchLoss[0] = C("1");
     net.DiaphragmDiameter[0] = C("2");
@@ -149,33 +147,49 @@ INSTANTIATE_TEST_SUITE_P(
     Corrections, RecalcTrunk,
     ::testing::Values(
         // D_calc about 342 between 315 (7.05 m/s) and 355 (5.55 m/s): 355, and the velocity stays 6.
-        // Section 3 is the trunk's last: its coefficient is its own alone.
-        TrunkCase{"VelocityNearerSize", 3, velocity(6), false, 0.0001,
-                  {"355", "6", "21.96", "0.9902", "2", "48.871", {"105.8196"}}},
+        // Section 3 is the trunk's last: its coefficient is its own alone. Friction is that of
+        // sheet steel, the material every section has from the start.
+        TrunkCase{"VelocityNearerSize", 3, velocity(6), false,
+                  {"355", "6", "21.96", "1.1115", "2", "49.4775", {"106.4261"}}},
         // D_calc about 93.5: the smallest size.
-        TrunkCase{"VelocityBelowSmallestSize", 1, velocity(20), false, 0.0001,
-                  {"100", "20", "244", "39.6926", "1.6302", "794.6948", {"794.6948", "821.9453", "932.5595"}}},
+        TrunkCase{"VelocityBelowSmallestSize", 1, velocity(20), false,
+                  {"100", "20", "244", "52.0413", "1.6302", "918.1818", {"918.1818", "945.4323", "1056.0465"}}},
         // 353 * 2000 / 315^2.
-        TrunkCase{"RoundDiameter", 3, round(315), false, 0.0001,
-                  {"315", "7.1151", "30.881", "1.5495", "2", "69.5095", {"126.4581"}}},
+        TrunkCase{"RoundDiameter", 3, round(315), false,
+                  {"315", "7.1151", "30.881", "1.7684", "2", "70.604", {"127.5526"}}},
         // The new tee coefficient of section 2 gets the own 0.5 added back; section 1's tee,
         // computed from the old size of section 2, stays.
-        TrunkCase{"RoundDiameterMidPath", 2, round(315), false, 0.0001,
-                  {"315", "3.5576", "7.7205", "0.4606", "1.0079", "11.4663", {"41.1644", "151.7786"}}},
+        TrunkCase{"RoundDiameterMidPath", 2, round(315), false,
+                  {"315", "3.5576", "7.7205", "0.4964", "1.0079", "11.7527", {"41.4508", "152.065"}}},
         // The first section of the path: its cumulative loss is its own.
-        TrunkCase{"FirstSection", 1, round(225), false, 0.0001,
-                  {"225", "3.4864", "7.4145", "0.6771", "1.5574", "18.3183", {"18.3183", "45.5688", "156.183"}}},
+        TrunkCase{"FirstSection", 1, round(225), false,
+                  {"225", "3.4864", "7.4145", "0.7287", "1.5574", "18.8343", {"18.8343", "46.0848", "156.699"}}},
         // 2 * 250 * 400 / 650.
-        TrunkCase{"Rectangular", 3, rectangular(250, 400), false, 0.0001,
-                  {"307.6923", "7.4571", "33.9211", "1.7323", "2", "76.5037", {"133.4523"}}},
-        // Size and velocity stay; friction follows the roughness chosen last; the loss takes the
-        // extra resistance.
-        TrunkCase{"ExtraLossOnly", 2, extraLoss(C("12.5")), false, 0.1,
+        TrunkCase{"Rectangular", 3, rectangular(250, 400), false,
+                  {"307.6923", "7.4571", "33.9211", "1.9867", "2", "77.7757", {"134.7243"}}},
+        // Size and velocity stay; friction is recomputed; the loss takes the extra resistance.
+        TrunkCase{"ExtraLossOnly", 2, extraLoss(C("12.5")), false,
                   {"250", "5.6", "19.1296", "1.5174", "0.8556", "41.0065", {"70.7046", "181.3188"}}},
-        // No table row for 140 mm: twice the smooth-duct loss 6.4489.
-        TrunkCase{"FlexibleWithoutTableValue", 1, round(140), true, 0.0001,
-                  {"140", "9.0051", "49.466", "12.8978", "1.5825", "207.2579", {"207.2579", "234.5084", "345.1226"}}}),
+        // No table row for 140 mm: twice the sheet-steel loss 7.5525.
+        TrunkCase{"FlexibleWithoutTableValue", 1, round(140), true,
+                  {"140", "9.0051", "49.466", "15.105", "1.5825", "229.3299", {"229.3299", "256.5804", "367.1946"}}}),
     [](const ::testing::TestParamInfo<TrunkCase>& info) { return std::string(info.param.name); });
+
+TEST(RecalcSection, FrictionTakesTheCorrectedSectionsOwnMaterial)
+{
+    Network net = walkedTrunk();
+    net.SectionMaterial[2] = 8;  // plaster on the neighbour: not recomputed, not read
+    net.SectionMaterial[3] = 7;  // brick, Kэ 4 mm
+    RecalcSection(net, 3, round(315), false, NetworkKind::Supply);
+    EXPECT_EQ(net.Sections[3].SpecLoss, C("3.5922"));
+    EXPECT_EQ(net.Sections[2].SpecLoss, C("1.3604"));
+
+    // A flexible duct is no brick: twice the sheet-steel loss 7.5525 where the table has no size.
+    net.SectionMaterial[1] = 7;
+    RecalcSection(net, 1, round(140), true, NetworkKind::Supply);
+    EXPECT_EQ(net.Sections[1].SpecLoss, C("15.105"));
+    EXPECT_EQ(net.SectionMaterial[1], 0);
+}
 
 TEST(RecalcSection, RectangularKeepsTheSidesAndFlexibleClearsThem)
 {
@@ -214,8 +228,8 @@ TEST(RecalcSection, UnsetTeeKeepsTheStoredCoefficientWithNothingAdded)
     RecalcSection(net, 2, round(280), false, NetworkKind::Supply);
     EXPECT_EQ(net.Sections[2].ZetaSum, C("0.9"));
     EXPECT_EQ(net.Sections[2].Velocity, C("4.5026"));
-    EXPECT_EQ(net.Sections[2].SectionLoss, C("17.5781"));
-    EXPECT_EQ(net.Sections[3].PathLoss, C("157.8904"));
+    EXPECT_EQ(net.Sections[2].SectionLoss, C("18.1949"));
+    EXPECT_EQ(net.Sections[3].PathLoss, C("158.5072"));
 }
 
 struct OneSectionCase {
@@ -248,14 +262,14 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, RecalcOneSection,
     ::testing::Values(
         // 175 and 112 m/s at 100 and 125 mm; exactly midway the larger size wins.
-        OneSectionCase{"MidwayTakesLarger", "5000", velocity(143.5), false, "125", "143.5", "947.4671", "28316.5798"},
-        OneSectionCase{"JustAboveMidway", "5000", velocity(143.5001), false, "100", "143.5001", "1252.2821",
-                       "31364.756"},
-        OneSectionCase{"JustBelowMidway", "5000", velocity(143.4999), false, "125", "143.4999", "947.4659",
-                       "28316.5415"},
+        OneSectionCase{"MidwayTakesLarger", "5000", velocity(143.5), false, "125", "143.5", "1860.226", "37444.1688"},
+        OneSectionCase{"JustAboveMidway", "5000", velocity(143.5001), false, "100", "143.5001", "2458.6903",
+                       "43428.838"},
+        OneSectionCase{"JustBelowMidway", "5000", velocity(143.4999), false, "125", "143.4999", "1860.2234",
+                       "37444.1165"},
         // D_calc 2646 and exactly 2000: no size above, the largest is taken.
-        OneSectionCase{"AboveLargestSize", "100000", velocity(5), false, "2000", "5", "0.0829", "23.704"},
-        OneSectionCase{"EstimateIsLargestSize", "80000", velocity(7), false, "2000", "7", "0.1494", "46.329"},
+        OneSectionCase{"AboveLargestSize", "100000", velocity(5), false, "2000", "5", "0.0916", "23.791"},
+        OneSectionCase{"EstimateIsLargestSize", "80000", velocity(7), false, "2000", "7", "0.1702", "46.537"},
         // The table's 9.3 + 23.84 * 500 / 1000, whatever the friction formula gives.
         OneSectionCase{"FlexibleFromTable", "1500", round(200), true, "200", "13.2375", "21.22", "372.5368"}),
     [](const ::testing::TestParamInfo<OneSectionCase>& info) { return std::string(info.param.name); });
@@ -272,12 +286,12 @@ TEST(RecalcSection, BranchModeRefreshesTheBranchTotalAndTheBore)
 
     EXPECT_EQ(net.Sections[4].Velocity, C("2.6475"));
     EXPECT_EQ(net.Sections[4].ZetaSum, C("0.6547"));
-    EXPECT_EQ(net.Sections[4].SectionLoss, C("5.7068"));
-    EXPECT_EQ(net.Sections[4].PathLoss, C("5.7068"));  // the branch's first section
-    EXPECT_EQ(net.Sections[5].PathLoss, C("48.2681"));
-    EXPECT_EQ(net.BranchLoss[1], C("48.2681"));
-    // Residual 56.9486 - 48.2681 over the 10.4961 Pa of section 5, 225 mm.
-    EXPECT_EQ(net.DiaphragmDiameter[1], C("190.9651"));
+    EXPECT_EQ(net.Sections[4].SectionLoss, C("5.8796"));
+    EXPECT_EQ(net.Sections[4].PathLoss, C("5.8796"));  // the branch's first section
+    EXPECT_EQ(net.Sections[5].PathLoss, C("48.4409"));
+    EXPECT_EQ(net.BranchLoss[1], C("48.4409"));
+    // Residual 56.9486 - 48.4409 over the 10.4961 Pa of section 5, 225 mm.
+    EXPECT_EQ(net.DiaphragmDiameter[1], C("191.2993"));
     // The trunk is not touched.
     EXPECT_EQ(net.Sections[3].PathLoss, C("167.5628"));
     EXPECT_EQ(net.BranchLoss[0], C("167.5628"));
@@ -347,8 +361,8 @@ TEST_P(RecalcFaults, LeaveTheTablesAsTheyWere)
     Network net = c.branch ? walkedBranch() : walkedTrunk();
     if (std::string(c.name) == "BoreOfStillLastSection")
         net.Sections[5].DynPressure = Currency{};
-    if (std::string(c.name) == "ExhaustPassageCarryingAllTheFlow")
-        net.Sections[2].Flow = C("500");
+    if (std::string(c.name) == "ExhaustPassageWithoutCommonFlow")
+        net.Sections[2].Flow = C("0");
     net.SectionWidth[c.section] = 100;
     net.CurrentSection = c.section;
     const Network before = net;
@@ -373,7 +387,7 @@ INSTANTIATE_TEST_SUITE_P(
         CorrectionFaultCase{"ZeroVelocity", false, 2, velocity(0), NetworkKind::Supply, kDivisionByZero},
         CorrectionFaultCase{"NegativeVelocity", false, 2, velocity(-3), NetworkKind::Supply, kInvalidOperation},
         // Fails in the tee step, after size and friction were stored.
-        CorrectionFaultCase{"ExhaustPassageCarryingAllTheFlow", false, 1, round(160), NetworkKind::Exhaust, kDivisionByZero},
+        CorrectionFaultCase{"ExhaustPassageWithoutCommonFlow", false, 1, round(160), NetworkKind::Exhaust, kDivisionByZero},
         // Fails in the bore, after the path sums were stored.
         CorrectionFaultCase{"BoreOfStillLastSection", true, 4, round(200), NetworkKind::Supply, kDivisionByZero},
         CorrectionFaultCase{"LossBeyondCurrency", false, 2, extraLoss(Currency::fromRaw(std::numeric_limits<std::int64_t>::max())),

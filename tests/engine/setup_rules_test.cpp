@@ -52,12 +52,10 @@ TEST(TrunkSetupStore, RefusedCountsStayStored)
 {
     Network net = testing::freshNetwork();
     net.CurrentBranch = 2;
-    startSetupConfirmation(net);
     storeTotalSections(net, 41);
     const TrunkSetup setup{100, 41};
     ASSERT_EQ(checkTrunkSetup(setup), kTooMany);
     storeTrunkSetup(net, setup);
-    EXPECT_EQ(net.Roughness, 0.0001);
     EXPECT_EQ(net.TotalSections, 41);
     EXPECT_EQ(net.TrunkSections, 100);
     EXPECT_EQ(net.LastSection, 100);

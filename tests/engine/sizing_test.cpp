@@ -23,7 +23,7 @@ struct SizingCase {
     int firstSection;
     double min;
     double max;
-    double roughness;
+    std::vector<int> materials;  // codes of the path's sections; empty: as at start-up
     std::vector<SizedSection> expected;
 };
 
@@ -41,7 +41,8 @@ TEST_P(SizePathExamples, ChoosesSizesAndFrictionToTheLastDecimal)
         net.BranchSectionCount[1] = static_cast<int>(c.flows.size());
         net.Sections[c.firstSection - 1].Diameter = C("777");  // another path's section
     }
-    net.Roughness = c.roughness;
+    for (std::size_t i = 0; i < c.materials.size(); ++i)
+        net.SectionMaterial[c.firstSection + static_cast<int>(i)] = c.materials[i];
     net.VelocityMin = c.min;
     net.VelocityMax = c.max;
     for (std::size_t i = 0; i < c.flows.size(); ++i)
@@ -73,28 +74,34 @@ std::string caseName(const ::testing::TestParamInfo<SizingCase>& info) { return 
 INSTANTIATE_TEST_SUITE_P(
     Examples, SizePathExamples,
     ::testing::Values(
-        // Targets 4, 6, 8; estimates 209, 242, 296 between 200/225, 225/250, 280/315.
-        SizingCase{"TrunkSteelRoughness", {500, 1000, 2000}, 1, 4, 8, 0.1,
+        // Targets 4, 6, 8; estimates 209, 242, 296 between 200/225, 225/250, 280/315. Every section
+        // is sheet steel (Kэ 0.1 mm) from the start.
+        SizingCase{"SheetSteelAtStart", {500, 1000, 2000}, 1, 4, 8, {},
                    {{200, "4.375", "11.6758", "1.2761"}, {250, "5.6", "19.1296", "1.5174"},
                     {280, "8.9286", "48.6291", "3.1253"}}},
-        SizingCase{"TrunkSetUpRoughness", {500, 1000, 2000}, 1, 4, 8, 0.0001,
-                   {{200, "4.375", "11.6758", "1.1673"}, {250, "5.6", "19.1296", "1.3604"},
-                    {280, "8.9286", "48.6291", "2.6712"}}},
+        // Brick (Kэ 4 mm) on section 2 only: its neighbours keep the friction of steel.
+        SizingCase{"BrickOnOneSection", {500, 1000, 2000}, 1, 4, 8, {1, 7, 1},
+                   {{200, "4.375", "11.6758", "1.2761"}, {250, "5.6", "19.1296", "2.9775"},
+                    {280, "8.9286", "48.6291", "3.1253"}}},
+        // Codes 0 (a flexible duct) and 9 (no material) count as sheet steel.
+        SizingCase{"NoMaterialCountsAsSteel", {500, 1000, 2000}, 1, 4, 8, {0, 9, 7},
+                   {{200, "4.375", "11.6758", "1.2761"}, {250, "5.6", "19.1296", "1.5174"},
+                    {280, "8.9286", "48.6291", "6.5424"}}},
         // The second search starts above 225 and so chooses between 225 and 250.
-        SizingCase{"SearchCarriesOver", {500, 500}, 1, 4, 4, 0.0001,
-                   {{200, "4.375", "11.6758", "1.1673"}, {225, "3.4568", "7.2892", "0.6671"}}},
+        SizingCase{"SearchCarriesOver", {500, 500}, 1, 4, 4, {},
+                   {{200, "4.375", "11.6758", "1.2761"}, {225, "3.4568", "7.2892", "0.7175"}}},
         // Step (7 - 3) / (5 - 1) = 1: targets 3 and 4, not 3 and 7.
-        SizingCase{"BranchStepCountsFromSectionOne", {300, 600}, 4, 3, 7, 0.0001,
-                   {{180, "3.2407", "6.4063", "0.7875"}, {225, "4.1481", "10.4961", "0.9178"}}},
+        SizingCase{"BranchStepCountsFromSectionOne", {300, 600}, 4, 3, 7, {},
+                   {{180, "3.2407", "6.4063", "0.8437"}, {225, "4.1481", "10.4961", "0.9994"}}},
         // Estimate exactly 200: passed over, it becomes the lower size and meets the target.
-        SizingCase{"EstimateEqualToASize", {400, 1000}, 1, 3.5, 6, 0.0001,
-                   {{200, "3.5", "7.4725", "0.7899"}}},
-        SizingCase{"EstimateBelowSmallestSize", {50}, 1, 4, 6, 0.0001, {{100, "1.75", "1.8681", "0.5585"}}},
+        SizingCase{"EstimateEqualToASize", {400, 1000}, 1, 3.5, 6, {},
+                   {{200, "3.5", "7.4725", "0.8503"}}},
+        SizingCase{"EstimateBelowSmallestSize", {50}, 1, 4, 6, {}, {{100, "1.75", "1.8681", "0.581"}}},
         // Targets 8, 6, 4.
-        SizingCase{"FallingTarget", {1000, 1200, 1500}, 1, 8, 4, 0.0001,
-                   {{200, "8.75", "46.7031", "3.9266"}, {280, "5.3571", "17.5061", "1.0925"},
-                    {355, "4.1658", "10.5859", "0.5229"}}},
-        SizingCase{"OneSectionAtMin", {1000}, 1, 5, 9, 0.0001, {{280, "4.4643", "12.1573", "0.7941"}}}),
+        SizingCase{"FallingTarget", {1000, 1200, 1500}, 1, 8, 4, {},
+                   {{200, "8.75", "46.7031", "4.5832"}, {280, "5.3571", "17.5061", "1.214"},
+                    {355, "4.1658", "10.5859", "0.5696"}}},
+        SizingCase{"OneSectionAtMin", {1000}, 1, 5, 9, {}, {{280, "4.4643", "12.1573", "0.8694"}}}),
     caseName);
 
 TEST(SizePath, PastTheLargestSizeTakesTwoThousandAndStaysThere)
@@ -190,7 +197,7 @@ TEST_P(SizePathFaults, StopAtTheFailingSectionKeepingTheSectionsBefore)
     } else {
         EXPECT_EQ(reported, std::vector<int>{1});
         EXPECT_EQ(net.Sections[1].Diameter, C("200"));
-        EXPECT_EQ(net.Sections[1].SpecLoss, C("1.1673"));
+        EXPECT_EQ(net.Sections[1].SpecLoss, C("1.2761"));
         if (c.section2Sized) {
             EXPECT_EQ(net.Sections[2].Diameter, C("225"));
             EXPECT_EQ(net.Sections[2].Velocity, Currency{});
@@ -259,10 +266,9 @@ TEST(SizePath, EmptyPathSizesNothing)
     EXPECT_FALSE(reported);
 }
 
-TEST(SectionFriction, UsesTheStoredValuesAndTheOneRoughness)
+TEST(SectionFriction, UsesTheStoredValuesAndTheSectionsOwnMaterial)
 {
     Network net = testing::trunkNetwork(1);
-    net.Roughness = 0.1;
     net.Sections[1].Diameter = C("280");
     net.Sections[1].Velocity = C("8.9286");
     const FrictionDetail detail = SectionFriction(net, 1);
@@ -270,19 +276,23 @@ TEST(SectionFriction, UsesTheStoredValuesAndTheOneRoughness)
     EXPECT_NEAR(detail.FrictionFactor, 0.0182948196246867, 1e-16);
     EXPECT_EQ(net.Sections[1].DynPressure, C("48.6291"));
     EXPECT_EQ(net.Sections[1].SpecLoss, C("3.1253"));
+
+    // Plaster, Kэ 10 mm: the friction factor grows, Re does not.
+    net.SectionMaterial[1] = 8;
+    const FrictionDetail plaster = SectionFriction(net, 1);
+    EXPECT_DOUBLE_EQ(plaster.ReynoldsNumber, 166667.2);
+    EXPECT_EQ(net.Sections[1].SpecLoss, C("8.1921"));
 }
 
 TEST(SectionFriction, ZeroDiameterIsADivisionByZero)
 {
     Network net = testing::trunkNetwork(1);
     net.Sections[1].Velocity = C("5");
-    EXPECT_THROW(SectionFriction(net, 1), FloatingPointFault);
-    net.Roughness = 0;
     try {
         SectionFriction(net, 1);
         FAIL() << "no fault";
     } catch (const FloatingPointFault& fault) {
-        EXPECT_STREQ(fault.what(), "Invalid floating point operation");  // 0 / 0
+        EXPECT_STREQ(fault.what(), "Floating point division by zero");  // Kэ / 0
     }
 }
 

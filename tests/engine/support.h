@@ -56,7 +56,6 @@ inline Network trunkNetwork(int count)
     net.TrunkSections = count;
     net.TotalSections = count;
     net.LastSection = count;
-    net.Roughness = 0.0001;
     return net;
 }
 

@@ -53,7 +53,6 @@ Network filledNetwork()
     net.CalcMode = kBranchMode;
     net.CurrentSection = 8;
     net.JunctionSection = 3;
-    net.Roughness = 0.15;
     net.VelocityMin = 3;
     net.VelocityMax = 7;
     return net;
@@ -75,12 +74,12 @@ TEST(ResetNetworkTables, ClearsTheRowsInUseAndKeepsTheRest)
     EXPECT_EQ(net.Sections[7].Flow, C("1"));
     EXPECT_EQ(net.SectionTeeKind[7], 'o');
 
-    for (int s = 1; s <= 5; ++s) {
-        EXPECT_EQ(net.SectionMaterial[s], 0) << s;
+    for (int s = 1; s <= 5; ++s)
         EXPECT_EQ(net.SectionOwnZeta[s], Currency{}) << s;
-    }
-    EXPECT_EQ(net.SectionMaterial[6], 4);
     EXPECT_EQ(net.SectionOwnZeta[6], C("1.5"));
+    // A new network is sheet steel throughout, as at start-up, whatever the grid showed.
+    for (int s = 1; s <= kSectionSlots; ++s)
+        EXPECT_EQ(net.SectionMaterial[s], 1) << s;
 
     for (int p = 0; p <= 5; ++p) {
         EXPECT_EQ(net.BranchFirstSection[p], 0) << p;
@@ -98,7 +97,6 @@ TEST(ResetNetworkTables, ClearsTheRowsInUseAndKeepsTheRest)
     EXPECT_EQ(net.CalcMode, kBranchMode);
     EXPECT_EQ(net.CurrentSection, 8);
     EXPECT_EQ(net.JunctionSection, 3);
-    EXPECT_EQ(net.Roughness, 0.15);
     EXPECT_EQ(net.VelocityMin, 3);
     EXPECT_EQ(net.VelocityMax, 7);
     EXPECT_EQ(net.StdDiameters[26], 2000);
@@ -110,7 +108,7 @@ TEST(ResetNetworkTables, GridLargerThanTheTablesClearsEverythingWithoutGoingPast
     ResetNetworkTables(net, 60);
     EXPECT_EQ(net.Sections[41].Len, Currency{});
     EXPECT_EQ(net.SectionTeeKind[41], 'n');
-    EXPECT_EQ(net.SectionMaterial[41], 0);
+    EXPECT_EQ(net.SectionMaterial[41], 1);
     EXPECT_EQ(net.SectionOwnZeta[40], Currency{});
     EXPECT_EQ(net.BranchNextSection[40], 0);
 }
@@ -121,7 +119,7 @@ TEST(ResetNetworkTables, LargestRowCountClearsEverything)
     ResetNetworkTables(net, 2147483647);
     EXPECT_EQ(net.Sections[41].Len, Currency{});
     EXPECT_EQ(net.SectionTeeKind[41], 'n');
-    EXPECT_EQ(net.SectionMaterial[41], 0);
+    EXPECT_EQ(net.SectionMaterial[41], 1);
     EXPECT_EQ(net.BranchNextSection[40], 0);
 }
 
@@ -131,7 +129,7 @@ TEST(ResetNetworkTables, EmptyGridClearsOnlyTheFirstSectionAndTheTrunk)
     ResetNetworkTables(net, 0);
     EXPECT_EQ(net.Sections[1].Flow, Currency{});
     EXPECT_EQ(net.Sections[2].Flow, C("1"));
-    EXPECT_EQ(net.SectionMaterial[1], 4);
+    EXPECT_EQ(net.SectionMaterial[1], 1);
     EXPECT_EQ(net.BranchFirstSection[0], 0);
     EXPECT_EQ(net.BranchFirstSection[1], 7);
 }

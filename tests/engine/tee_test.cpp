@@ -67,7 +67,12 @@ INSTANTIATE_TEST_SUITE_P(
         TeeCase{"SupplyPassage", 'p', S, "200", "1500", "0", "250", "2500", "0", "0.2756"},
         // b = 3.8333.. used as 3.8333: 1.2773, where the unrounded ratio gives 1.2774.
         TeeCase{"SupplyPassageRatioRounded", 'p', S, "160", "600", "0", "250", "2900", "0", "1.2773"},
-        TeeCase{"ExhaustPassage", 'p', E, "0", "1500", "0", "0", "2500", "0", "3.5625"}),
+        // q = (2500 - 1500) / 2500 = 0.4 joins from the side: (0.62 - 0.16) / 0.36.
+        TeeCase{"ExhaustPassage", 'p', E, "0", "1500", "0", "0", "2500", "0", "1.2778"},
+        // A tenth joins from the side: (0.155 - 0.01) / 0.81 = 0.17901..
+        TeeCase{"ExhaustPassageTenthFromTheSide", 'p', E, "0", "900", "0", "0", "1000", "0", "0.179"},
+        // Nothing joins: a straight duct.
+        TeeCase{"ExhaustPassageWholeFlow", 'p', E, "0", "1500", "0", "0", "1500", "0", "0"}),
     [](const ::testing::TestParamInfo<TeeCase>& info) { return std::string(info.param.name); });
 
 class TeeZetaFaults : public ::testing::TestWithParam<std::pair<TeeCase, const char*>> {};
@@ -100,7 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
         std::pair{TeeCase{"SupplyPassageNoNextDiameter", 'p', S, "200", "1500", "0", "0", "2500", "0", ""}, kZero},
         std::pair{TeeCase{"SupplyPassageNoFlow", 'p', S, "200", "0", "0", "250", "2500", "0", ""}, kZero},
         std::pair{TeeCase{"ExhaustPassageNoNextFlow", 'p', E, "0", "1500", "0", "0", "0", "0", ""}, kZero},
-        std::pair{TeeCase{"ExhaustPassageWholeFlow", 'p', E, "0", "1500", "0", "0", "1500", "0", ""}, kZero},
+        // Nothing passes (q = 1): 0.55 / 0.
+        std::pair{TeeCase{"ExhaustPassageNothingPasses", 'p', E, "0", "0", "0", "0", "1500", "0", ""}, kZero},
         std::pair{TeeCase{"ExhaustPassageNoFlows", 'p', E, "0", "0", "0", "0", "0", "0", ""}, kInvalid}),
     [](const ::testing::TestParamInfo<std::pair<TeeCase, const char*>>& info) {
         return std::string(info.param.first.name);
@@ -150,7 +156,7 @@ TEST(TeeZeta, LastSectionOfABranchMeetsTheJunctionNotTheNextNumber)
     EXPECT_EQ(TeeZeta(net, 5, 'o', NetworkKind::Exhaust), C("0.7416"));
     net.Sections[2].Flow = C("2500");
     net.Sections[5].Flow = C("1500");
-    EXPECT_EQ(TeeZeta(net, 5, 'p', NetworkKind::Exhaust), C("3.5625"));
+    EXPECT_EQ(TeeZeta(net, 5, 'p', NetworkKind::Exhaust), C("1.2778"));
 }
 
 TEST(TeeZeta, ExhaustPassageInTrunkModeAlwaysMeetsTheNextNumber)
@@ -163,7 +169,7 @@ TEST(TeeZeta, ExhaustPassageInTrunkModeAlwaysMeetsTheNextNumber)
     net.Sections[6].Flow = C("2500");
     net.Sections[2].Flow = C("3000");
     net.Sections[2].Diameter = C("250");
-    EXPECT_EQ(TeeZeta(net, 5, 'p', NetworkKind::Exhaust), C("3.5625"));  // with section 6
+    EXPECT_EQ(TeeZeta(net, 5, 'p', NetworkKind::Exhaust), C("1.2778"));  // with section 6
     EXPECT_EQ(TeeZeta(net, 5, 'p', NetworkKind::Supply), C("0.3438"));   // with the junction 2
 }
 

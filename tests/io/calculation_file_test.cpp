@@ -65,7 +65,6 @@ Calculation sampleCalculation()
     net.CurrentBranch = 1;
     net.CurrentSection = 41;
     net.JunctionSection = 2;
-    net.Roughness = 0.1 + 0.2;  // 0.30000000000000004: only an exact text brings it back
     net.VelocityMin = 1.0 / 3.0;
     net.VelocityMax = 8.5;
 
@@ -122,7 +121,6 @@ TEST(CalculationFile, IsReadableTextWithExactNumbers)
              "\"Flow\": \"922337203685477.5807\"",
              "\"Len\": \"-922337203685477.5808\"",
              "\"Diameter\": \"-12.5\"",
-             "\"Roughness\": \"0.30000000000000004\"",
              "\"VelocityMax\": \"8.5\"",
              "\"SectionTeeKind\": \"o\"",
              "\"state\": \"pathClosed\"",
@@ -161,6 +159,19 @@ QByteArray withoutKey(const QByteArray& content, const char* section, const char
     inner.remove(QLatin1String(key));
     top[QLatin1String(section)] = inner;
     return QJsonDocument(top).toJson();
+}
+
+TEST(CalculationFile, NetworkWideRoughnessOfOlderFilesIsReadAndNotUsed)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("older.json");
+    const Calculation saved = sampleCalculation();
+    const QByteArray current = calculationFileContent(saved);
+    EXPECT_FALSE(current.contains("Roughness"));
+    writeBytes(path, withValue(current, {"network", "Roughness"}, "0.0001"));
+
+    const Calculation read = readCalculationFile(path);
+    testing::expectSameNetwork(read.network, saved.network);
 }
 
 struct BadFile {
@@ -245,6 +256,8 @@ const BadFile kBadFiles[] = {
      "network.SectionOwnZeta[1]» отсутствует или не является текстом"},
     {"RoughnessNotFinite", [](const QByteArray& v) { return withValue(v, {"network", "Roughness"}, "inf"); },
      "network.Roughness» не является конечным числом"},
+    {"RoughnessNegative", [](const QByteArray& v) { return withValue(v, {"network", "Roughness"}, "-0.1"); },
+     "network.Roughness» отрицательна"},
     {"StandardDiameterChanged", [](const QByteArray& v) { return withValue(v, {"network", "StdDiameters", 25}, 2100); },
      "не совпадает со стандартным диаметром 2000"},
     {"MissingScalar", [](const QByteArray& v) { return withoutKey(v, "network", "JunctionSection"); },

@@ -32,7 +32,6 @@ inline void expectSameNetwork(const Network& actual, const Network& expected)
     EXPECT_EQ(actual.CurrentSection, expected.CurrentSection);
     EXPECT_EQ(actual.JunctionSection, expected.JunctionSection);
     // Bit for bit: the next sizing must start from exactly the same numbers.
-    EXPECT_EQ(actual.Roughness, expected.Roughness);
     EXPECT_EQ(actual.VelocityMin, expected.VelocityMin);
     EXPECT_EQ(actual.VelocityMax, expected.VelocityMax);
 }

@@ -53,7 +53,7 @@ QString frictionLines(const SectionRecord& r)
                     .arg(byFormula, currencyText(r.specLoss));
         break;
     case FrictionSource::OtherRoughness:
-        text += QStringLiteral("R = %1 Па/м, вычислено при Kэ, выбранном раньше (при нынешнем Kэ было бы %2)")
+        text += QStringLiteral("R = %1 Па/м, вычислено до смены материала (с Kэ нынешнего материала было бы %2)")
                     .arg(currencyText(r.specLoss), byFormula);
         break;
     }
@@ -88,6 +88,42 @@ QString sectionParagraph(const SectionRecord& r)
     return lines.join(QLatin1Char('\n'));
 }
 
+// A bore is drilled to a tenth of a millimetre: rounded so, a half going to the even tenth.
+QString tenthsText(Currency value)
+{
+    constexpr std::int64_t kPerTenth = Currency::kScale / 10;
+    std::int64_t tenths = value.raw() / kPerTenth;
+    const std::int64_t rest = value.raw() % kPerTenth;
+    if (2 * rest > kPerTenth || (2 * rest == kPerTenth && tenths % 2 != 0))
+        ++tenths;
+    else if (2 * rest < -kPerTenth || (2 * rest == -kPerTenth && tenths % 2 != 0))
+        --tenths;
+    const std::int64_t whole = tenths / 10;
+    const std::int64_t tenth = tenths % 10 < 0 ? -(tenths % 10) : tenths % 10;
+    const QString sign = tenths < 0 && whole == 0 ? QStringLiteral("-") : QString();
+    return sign + QString::number(whole) + localeDecimalSeparator() + QString::number(tenth);
+}
+
+// Only a negative imbalance that a bore narrower than the last duct removes asks for a diaphragm.
+QString diaphragmText(const BranchRecord& b)
+{
+    if (!b.imbalance)
+        return QStringLiteral("не вычисляется (Pпути = 0)");
+    if (*b.imbalance >= Currency{})
+        return QStringLiteral("не требуется");
+    if (!b.diaphragm)
+        return QStringLiteral("диаметр не вычисляется (Pд последнего участка = 0)");
+    if (*b.diaphragm >= b.lastDiameter)
+        return QStringLiteral("не требуется");
+    QString text = QStringLiteral("диаметр %1 мм на участке № %2 (D участка %3 мм)")
+                       .arg(tenthsText(*b.diaphragm))
+                       .arg(b.lastSection)
+                       .arg(currencyText(b.lastDiameter));
+    if (*b.diaphragm != b.diaphragmStored)
+        text += QStringLiteral("; при закрытии ответвления было %1 мм").arg(tenthsText(b.diaphragmStored));
+    return text;
+}
+
 QString branchParagraph(const BranchRecord& b)
 {
     QStringList lines;
@@ -103,20 +139,7 @@ QString branchParagraph(const BranchRecord& b)
     lines << QString::fromUtf8(kImbalanceFormula) + QStringLiteral(" = ") +
                  (b.imbalance ? currencyText(*b.imbalance) + QStringLiteral(" %")
                               : QStringLiteral("не вычисляется (Pпути = 0)"));
-    QString bore = QStringLiteral("Диафрагма: ");
-    if (!b.diaphragm) {
-        bore += QStringLiteral("диаметр не вычисляется (Pд последнего участка = 0)");
-    } else {
-        bore += QStringLiteral("диаметр %1 мм на участке № %2 (D участка %3 мм)")
-                    .arg(currencyText(*b.diaphragm))
-                    .arg(b.lastSection)
-                    .arg(currencyText(b.lastDiameter));
-        if (!b.imbalance || *b.imbalance >= Currency{} || *b.diaphragm >= b.lastDiameter)
-            bore += QStringLiteral(", не требуется");
-        if (*b.diaphragm != b.diaphragmStored)
-            bore += QStringLiteral("; при закрытии ответвления было %1 мм").arg(currencyText(b.diaphragmStored));
-    }
-    lines << bore;
+    lines << QStringLiteral("Диафрагма: ") + diaphragmText(b);
     return lines.join(QLatin1Char('\n'));
 }
 

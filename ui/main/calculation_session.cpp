@@ -45,6 +45,8 @@ CalculationSession::CalculationSession(TF1& window, Tpechka& print, Dialogs& dia
 {
     addMenuItems();
     window_.installEventFilter(this);
+    // A new calculation closes the one in hand: its unsaved work is asked about first.
+    window_.setWorkCloseCheck([this] { return mayDiscardWork(); });
     saved_ = window_.calculation();
 }
 

@@ -2,6 +2,7 @@
 #include <stdexcept>
 
 #include "ui/main/main_window.h"
+#include "ui/main/ui_main_window.h"
 #include "ui/main/window_snapshot_mapping.h"
 
 namespace norvalis {
@@ -61,6 +62,9 @@ void TF1::restoreCalculation(const Calculation& calc)
     applyWindowSnapshot(*this, calc.window);
     net_ = calc.network;
     state_ = state;
+    // Files saved while the trunk item was closed after the first branch: it now starts a new
+    // calculation instead.
+    ui_->N2->setEnabled(true);
 }
 
 }  // namespace norvalis

@@ -53,11 +53,8 @@ void TF1::enterState(WorkflowState state)
     apply(ui.Panel2, look.crossSection);
     apply(ui.Panel3, look.correction);
 
-    // The trunk is calculated before any branch: once a branch is started, only the warning
-    // dialog's restart brings the trunk back. The review has branches to show from then on.
-    const bool branchStarted = net_.CurrentBranch > 0;
-    ui.N2->setEnabled(!branchStarted);
-    ui.UpDown2->setEnabled(branchStarted);
+    // The review has branches to show once a branch is begun.
+    ui.UpDown2->setEnabled(net_.CurrentBranch > 0);
 }
 
 }  // namespace norvalis

@@ -117,6 +117,7 @@ void TF1::connectHandlers()
     onTrigger(ui_->N2, &TF1::N2Click);
     onTrigger(ui_->N4, &TF1::N4Click);
     onTrigger(ui_->N24, &TF1::N24Click);
+    onTrigger(ui_->newCalculationAction, &TF1::newCalculation);
     onTrigger(ui_->N5, &TF1::N5Click);
     onTrigger(ui_->N6, &TF1::N6Click);
     onTrigger(ui_->N20, &TF1::N20Click);

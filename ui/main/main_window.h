@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include <QMainWindow>
 
+#include "engine/branch_review.h"
 #include "engine/network.h"
 #include "engine/recalc.h"
 #include "io/calculation_file.h"
@@ -66,6 +68,11 @@ public:
     void BitBtn1Click();
     // The warning dialog's Yes: clear the network and start the trunk again.
     void RestartTrunk();
+    // "Новый расчёт": after the questions, the network cleared and the window at its start.
+    void newCalculation();
+    // Asked before a calculation is closed for a new one: whether its work may go (the
+    // unsaved-work question). Without one, it may.
+    void setWorkCloseCheck(std::function<bool()> check) { mayCloseWork_ = std::move(check); }
 
     // Velocity band OK: sizing of the current path.
     void BitBtn2Click();
@@ -114,12 +121,21 @@ private:
     // and makes the tee side three-way (neither button for no side) as the spinner's click does;
     // otherwise no side shows "Проход", as typing the number does.
     void refillSectionEditor(int s, bool fromSpinner);
+    // Checks the material button of section s's own material.
+    void showSectionMaterial(int s, bool runHandler);
 
     // Set-up.
     void enterTrunkChoice();
     void confirmTrunk();
     void confirmBranch();
     void showBranchFirstSection(int f);
+    // The questions before the calculation in hand is closed; true when it may be.
+    bool mayCloseCalculation();
+    // What the warning dialog's Yes and a new calculation clear: the tables, the grid's data
+    // cells, the totals, the branch strip and fields and the tee choice.
+    void clearCalculation();
+    // A new calculation after the questions: cleared, the warning closed, the start state.
+    void startAfresh();
 
     // Section walk.
     void moveToNextSection();
@@ -136,6 +152,11 @@ private:
     // Velocity band.
     void writeSizedRow(int s);
 
+    // Branch review: the strip's figures of one branch, and those of the branch it shows
+    // recomputed after the tables changed under it.
+    void showBranchReview(const BranchReview& review);
+    void refreshShownBranch();
+
     // Correction.
     void rewriteCorrectedRows(int s);
     void writeCorrectionDetails(int s, const SectionCorrection& correction, bool flexible);
@@ -144,6 +165,7 @@ private:
     WorkflowState state_ = WorkflowState::Start;
     Network net_;
     Dialogs& dialogs_;
+    std::function<bool()> mayCloseWork_;
     TFo1* Fo1_ = nullptr;
     Tpechka* pechka_ = nullptr;
     TInFrm* InFrm_ = nullptr;

@@ -24,6 +24,7 @@ void TF1::setUpMenusAndKeys()
 
     // Shortcuts are shown beside the captions, which keep their text.
     const std::pair<QAction*, QKeySequence::StandardKey> fileCommands[] = {
+        {ui.newCalculationAction, QKeySequence::New},
         {ui.N5, QKeySequence::Save},
         {ui.N6, QKeySequence::Open},
         {ui.N20, QKeySequence::Print},

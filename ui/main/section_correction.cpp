@@ -117,6 +117,7 @@ void TF1::Button3Click()
     rewriteCorrectedRows(s);
     ui_->Label19->setText(currencyText(net_.Sections[net_.TrunkSections].PathLoss));
     writeCorrectionDetails(s, *correction, flexible);
+    refreshShownBranch();
 }
 
 }  // namespace norvalis

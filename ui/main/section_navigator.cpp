@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 #include "ui/main/main_window.h"
 #include "ui/main/ui_main_window.h"
@@ -42,14 +43,7 @@ void TF1::refillSectionEditor(int s, bool fromSpinner)
     ui_->Edit15->setText(currencyText(rec.Velocity));
     ui_->Edit17->setText(currencyText(rec.ExtraLoss));
 
-    if (fromSpinner) {
-        QRadioButton* const byCode[] = {nullptr,       ui_->RadioButton10, ui_->RadioButton12, ui_->RadioButton13, ui_->RadioButton14,
-                                        ui_->RadioButton15, ui_->RadioButton16, ui_->RadioButton17, ui_->RadioButton18};
-        const int code = net_.SectionMaterial[s];
-        // Checking a button that was not checked runs its handler, which sets the roughness.
-        if (code >= 1 && code <= 8)
-            byCode[code]->setChecked(true);
-    }
+    showSectionMaterial(s, fromSpinner);
 
     const char tee = net_.SectionTeeKind[s];
     if (tee == 'o') {
@@ -65,6 +59,25 @@ void TF1::refillSectionEditor(int s, bool fromSpinner)
         ui_->ComboBox2->setCurrentText(QString::number(net_.SectionWidth[s]));
         ui_->ComboBox3->setCurrentText(QString::number(net_.SectionHeight[s]));
     }
+}
+
+void TF1::showSectionMaterial(int s, bool runHandler)
+{
+    QRadioButton* const byCode[] = {nullptr,       ui_->RadioButton10, ui_->RadioButton12, ui_->RadioButton13, ui_->RadioButton14,
+                                    ui_->RadioButton15, ui_->RadioButton16, ui_->RadioButton17, ui_->RadioButton18};
+    const int code = net_.SectionMaterial[s];
+    if (code == 0) {
+        // A flexible duct: shown, never chosen here, since its handler would reshape the section.
+        const QSignalBlocker quiet(ui_->RadioButton11);
+        ui_->RadioButton11->setChecked(true);
+        return;
+    }
+    if (code < 1 || code > 8)
+        return;
+    // The spinner's click re-stores the code through the button's handler; elsewhere the panel
+    // only follows the section, without the handler switching the size panel on.
+    const QSignalBlocker quiet(runHandler ? nullptr : byCode[code]);
+    byCode[code]->setChecked(true);
 }
 
 void TF1::UpDown4Click()

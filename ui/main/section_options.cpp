@@ -1,5 +1,5 @@
 // Section options: what a correction changes, the cross-section shape, the duct material and
-// the tee switch. They do no calculation; the materials also set the roughness and the code.
+// the tee switch. They do no calculation; a material sets the current section's code, from which its friction takes Kэ.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -60,7 +60,6 @@ void TF1::MaterialClick(int code)
     const Material* material = materialOfCode(code);
     if (!material)
         return;
-    net_.Roughness = static_cast<double>(material->roughness);
     // The navigator does not bound the current section; a number outside the table stores nothing.
     if (decltype(net_.SectionMaterial)::contains(net_.CurrentSection))
         net_.SectionMaterial[net_.CurrentSection] = code;

@@ -35,8 +35,8 @@ void TF1::BitBtn2Click()
     net_.CurrentSection = ui_->UpDown4->position();
     ui_->Edit20->setText(QString::number(net_.CurrentSection));
 
-    // The navigator's refill without a material button (which would reset the roughness), and
-    // the tee side three ways: neither button for a section without one.
+    // The navigator's refill as typing the number does, then the tee side three ways: neither
+    // button for a section without one.
     refillSectionEditor(net_.CurrentSection, false);
     teeButtonsFromTable(net_.SectionTeeKind[net_.CurrentSection]);
     takeTyping(ui_->Edit11);

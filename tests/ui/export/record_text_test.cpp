@@ -1,3 +1,5 @@
+#include <optional>
+
 #include <QLocale>
 #include <gtest/gtest.h>
 
@@ -28,7 +30,7 @@ TEST_F(RecordText, EachFigureWithItsFormulaInTheLocalesFormat)
                                       "Собственные КМС Σζ = 0,5; Σζ участка = 0,7594; Pдоп = 0 Па\n"
                                       "Rl+Z = R·l + Pд·Σζ + Pдоп = 20 Па; потери от начала пути = 20 Па"));
     EXPECT_TRUE(text[2].contains(QStringLiteral(
-        "R = 1,5 Па/м, вычислено при Kэ, выбранном раньше (при нынешнем Kэ было бы 1,0274)")))
+        "R = 1,5 Па/м, вычислено до смены материала (с Kэ нынешнего материала было бы 1,0274)")))
         << text[2].toStdString();
     EXPECT_TRUE(text[3].contains(QStringLiteral("R = 6,6 Па/м по таблице гибких воздуховодов (по формуле было бы 3,0273)")))
         << text[3].toStdString();
@@ -36,8 +38,51 @@ TEST_F(RecordText, EachFigureWithItsFormulaInTheLocalesFormat)
     EXPECT_EQ(text[5], QStringLiteral("Ответвление № 1: участки 3–3, примыкает к участку № 2\n"
                                       "Pотв = 30 Па; Pпути до участка № 1 = 20 Па\n"
                                       "Невязка = (Pотв − Pпути)·100 / Pпути = 50 %\n"
-                                      "Диафрагма: диаметр 219,0256 мм на участке № 3 (D участка 200 мм), не требуется; "
-                                      "при закрытии ответвления было 219 мм"));
+                                      "Диафрагма: не требуется"));
+}
+
+TEST_F(RecordText, DiaphragmOnlyWhereOneIsNeededAndToATenthOfAMillimetre)
+{
+    struct Case {
+        const char* name;
+        std::optional<Currency> imbalance;
+        std::optional<Currency> bore;
+        Currency stored;
+        const char* text;
+    };
+    const Currency percent = Currency::fromRaw(-879000);  // -87.9 %
+    const Case cases[] = {
+        {"Needed", percent, Currency::fromRaw(2095574), Currency::fromRaw(2095574),
+         "Диафрагма: диаметр 209,6 мм на участке № 3 (D участка 250 мм)"},
+        {"HalfToEvenUp", percent, Currency::fromRaw(2095500), Currency::fromRaw(2095500),
+         "Диафрагма: диаметр 209,6 мм на участке № 3 (D участка 250 мм)"},
+        {"HalfToEvenDown", percent, Currency::fromRaw(2096500), Currency::fromRaw(2096500),
+         "Диафрагма: диаметр 209,6 мм на участке № 3 (D участка 250 мм)"},
+        {"ChangedSinceClosing", percent, Currency::fromRaw(2095574), Currency::fromRaw(1980240),
+         "Диафрагма: диаметр 209,6 мм на участке № 3 (D участка 250 мм); при закрытии ответвления было 198,0 мм"},
+        {"BoreWiderThanTheDuct", percent, Currency::fromRaw(4458789324), Currency::fromRaw(4458789324),
+         "Диафрагма: не требуется"},
+        {"Positive", Currency::fromInt(50), Currency::fromRaw(2095574), Currency::fromRaw(2095574),
+         "Диафрагма: не требуется"},
+        {"NoJoinedLoss", std::nullopt, std::nullopt, Currency{}, "Диафрагма: не вычисляется (Pпути = 0)"},
+        {"NoDynamicPressure", percent, std::nullopt, Currency{},
+         "Диафрагма: диаметр не вычисляется (Pд последнего участка = 0)"},
+    };
+    for (const Case& c : cases) {
+        CalculationRecord record;
+        BranchRecord branch;
+        branch.branch = 1;
+        branch.firstSection = 3;
+        branch.lastSection = 3;
+        branch.junction = 2;
+        branch.imbalance = c.imbalance;
+        branch.diaphragm = c.bore;
+        branch.diaphragmStored = c.stored;
+        branch.lastDiameter = Currency::fromInt(250);
+        record.branches.push_back(branch);
+        const QStringList text = calculationRecordText(record);
+        EXPECT_EQ(text.last().split('\n').last(), QString::fromUtf8(c.text)) << c.name;
+    }
 }
 
 }  // namespace

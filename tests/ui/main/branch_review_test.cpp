@@ -21,8 +21,8 @@ class BranchReviewTest : public CalculationTest {
 protected:
     // An exhaust trunk 1 -> 2 -> 3 with branch 1 (sections 4 -> 5) joining at 2 and branch 2
     // (section 6) joining at 3, every path walked to its end. Worked out by hand: the trunk's
-    // path sums are 15.7328, 85.8872 and 139.8334 Pa, branch 1 loses 33.9899 Pa and branch 2
-    // (280 mm at 2.6786 m/s) 3.2231 Pa.
+    // path sums are 21.5209, 56.8704 and 112.551 Pa, branch 1 loses 44.727 Pa and branch 2
+    // (280 mm at 2.6786 m/s) 3.2621 Pa.
     void exhaustNetworkWithTwoBranches()
     {
         chooseExhaust();
@@ -49,14 +49,14 @@ TEST_F(BranchReviewTest, StepsThroughTheBranchesOfAWalkedExhaustNetwork)
     // Rows: the trunk 2..4, branch 1's heading 5 and sections 6, 7, branch 2's heading 8 and section 9.
     EXPECT_EQ(cell(5, 8), "Ветка №2");
     EXPECT_EQ(cell(1, 9), "6");
-    EXPECT_EQ(cell(10, 9), "3,2231");
+    EXPECT_EQ(cell(10, 9), "3,2621");
 
     struct Shown {
         int branch;
         const char* totalLoss;
         const char* imbalance;  // against the joined path before the junction, in percent
     };
-    for (const Shown expected : {Shown{1, "33.9899", "116.0448"}, Shown{2, "3.2231", "-96.2473"}}) {
+    for (const Shown expected : {Shown{1, "44.727", "107.8305"}, Shown{2, "3.2621", "-94.264"}}) {
         const int b = expected.branch;
         SCOPED_TRACE("branch " + std::to_string(b));
         ui().Label31->setText("before");
@@ -72,7 +72,7 @@ TEST_F(BranchReviewTest, StepsThroughTheBranchesOfAWalkedExhaustNetwork)
         const int last = net().BranchFirstSection[b] + net().BranchSectionCount[b] - 1;
         const bool bored = imbalance < Currency{} && net().Sections[last].Diameter > net().DiaphragmDiameter[b];
         EXPECT_EQ(ui().Label31->text(),
-                  bored ? diaphragmMessage(currencyText(net().DiaphragmDiameter[b]), last) : QString("before"));
+                  bored ? diaphragmMessage(currencyText(net().DiaphragmDiameter[b]), last) : QString());
     }
 
     const QString total = ui().Label21->text();
@@ -88,8 +88,8 @@ TEST_F(BranchReviewTest, StepsThroughTheBranchesOfAWalkedExhaustNetwork)
     // Positions 2 and 1 are shown on the way down; 0 has the message.
     EXPECT_EQ(dialogs.messages, QStringList{onlyBranches(2)});
 
-    // A correction of the branch being calculated moves its total; the strip shows it at the
-    // next click, from the tables.
+    // A correction of the branch being calculated moves its total; with the spinner away from
+    // the branches the strip keeps what it showed, and shows the new total at the next click.
     selectSection(6);
     click(ui().RadioButton6);
     typeInto(ui().Edit15, typed("4.5"));
@@ -103,14 +103,25 @@ TEST_F(BranchReviewTest, StepsThroughTheBranchesOfAWalkedExhaustNetwork)
         EXPECT_EQ(net().Sections[q].PathLoss, before.Sections[q].PathLoss) << "section " << q;
     EXPECT_EQ(net().Sections[6].Diameter, Currency::fromInt(225));
     EXPECT_EQ(net().Sections[6].ZetaSum, value("1.2096"));
-    EXPECT_EQ(net().Sections[6].PathLoss, value("17.0584"));
-    EXPECT_EQ(net().BranchLoss[2], value("17.0584"));
-    EXPECT_EQ(cell(10, 9), "17,0584");
+    EXPECT_EQ(net().Sections[6].PathLoss, value("17.2606"));
+    EXPECT_EQ(net().BranchLoss[2], value("17.2606"));
+    EXPECT_EQ(cell(10, 9), "17,2606");
     EXPECT_EQ(ui().Label21->text(), shownBefore);
     clickUp(ui().UpDown2);
     clickUp(ui().UpDown2);
-    EXPECT_EQ(ui().Label21->text(), "17,0584");
-    EXPECT_EQ(ui().Label23->text(), "-80,1386");
+    EXPECT_EQ(ui().Label21->text(), "17,2606");
+    EXPECT_EQ(ui().Label23->text(), "-69,6492");
+
+    // With the branch shown, a correction of it is in the strip at once: 10 Pa more makes
+    // 27.2606 Pa against the trunk's 56.8704 before the junction.
+    click(ui().RadioButton7);
+    typeInto(ui().Edit17, typed("10"));
+    click(ui().Button3);
+    EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
+    EXPECT_EQ(ui().Label21->text(), "27,2606");
+    EXPECT_EQ(ui().Label23->text(), "-52,0654");
+    // Residual 56.8704 - 27.2606 over the 12.3525 Pa of a 225 mm duct.
+    EXPECT_EQ(ui().Label31->text(), diaphragmMessage("170,657", 6));
 }
 
 TEST_F(BranchReviewTest, BalancingABranchWithAnAdditionalResistance)
@@ -137,18 +148,19 @@ TEST_F(BranchReviewTest, BalancingABranchWithAnAdditionalResistance)
     balanceBy(Currency{});
     EXPECT_EQ(ui().Label23->text(), "0");
     EXPECT_FALSE(Fo1().isVisible());
-    EXPECT_EQ(ui().Label31->text(), "before");
+    EXPECT_EQ(ui().Label31->text(), "");
 
-    // One pascal either way of the trunk's 27.3643 Pa before the junction: 100 / 27.3643 percent.
+    // One pascal either way of the trunk's 27.9083 Pa before the junction: 100 / 27.9083 percent.
     balanceBy(Currency::fromInt(-1));
-    EXPECT_EQ(ui().Label23->text(), "-3,6544");
+    EXPECT_EQ(ui().Label23->text(), "-3,5832");
     EXPECT_FALSE(Fo1().isVisible());
     EXPECT_EQ(ui().Label31->text(), diaphragmMessage(currencyText(net().DiaphragmDiameter[1]), 5));
 
+    // The diaphragm of the branch's earlier state goes with it.
     balanceBy(Currency::fromInt(1));
-    EXPECT_EQ(ui().Label23->text(), "3,6544");
+    EXPECT_EQ(ui().Label23->text(), "3,5832");
     EXPECT_TRUE(Fo1().isVisible());
-    EXPECT_EQ(ui().Label31->text(), "before");
+    EXPECT_EQ(ui().Label31->text(), "");
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
 }
 
@@ -171,7 +183,7 @@ struct ReviewCase {
     const char* bore;
     const char* imbalance;  // Label23 afterwards, with a point
     bool dialog;
-    bool boreMessage;  // Label31 shows the diaphragm, or keeps "before"
+    bool boreMessage;  // Label31 shows the diaphragm, or is cleared
     const char* error;
 };
 
@@ -204,9 +216,9 @@ TEST_P(BranchReviewCaseTest, ShowsWhatTheTablesHold)
 
     EXPECT_EQ(ui().Edit12->text(), "2");
     EXPECT_EQ(ui().Label21->text(), typed(c.branchLoss));
-    EXPECT_EQ(ui().Label23->text(), c.imbalance ? typed(c.imbalance) : QString("before"));
+    EXPECT_EQ(ui().Label23->text(), c.imbalance ? typed(c.imbalance) : QString());
     EXPECT_EQ(Fo1().isVisible(), c.dialog);
-    EXPECT_EQ(ui().Label31->text(), c.boreMessage ? diaphragmMessage(typed(c.bore), 6) : QString("before"));
+    EXPECT_EQ(ui().Label31->text(), c.boreMessage ? diaphragmMessage(typed(c.bore), 6) : QString());
     EXPECT_EQ(dialogs.errors, c.error ? QStringList{c.error} : QStringList{});
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }

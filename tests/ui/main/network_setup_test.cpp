@@ -74,7 +74,6 @@ TEST_F(NetworkSetup, TrunkAccepted)
         EXPECT_EQ(net().LastSection, c.trunk);
         EXPECT_EQ(net().TotalSections, c.total);
         EXPECT_EQ(net().BranchFirstSection[0], 1);
-        EXPECT_EQ(net().Roughness, 0.0001);
         EXPECT_EQ(ui().StringGrid1->rowCount(), c.total + 2);
     }
 }
@@ -105,7 +104,6 @@ TEST_F(NetworkSetup, TrunkRefusedKeepsWhatWasReadAndTheOkButtonOff)
         EXPECT_EQ(ui().Panel4->color(), PanelColor::ApplicationWorkspace) << label;
         EXPECT_EQ(net().TrunkSections, QString(c.trunk).toInt()) << label;
         EXPECT_EQ(net().LastSection, QString(c.trunk).toInt()) << label;
-        EXPECT_EQ(net().Roughness, 0.0001) << label;
         EXPECT_EQ(ui().StringGrid1->rowCount(), c.rows) << label;
     }
     // Choosing the trunk again gives the OK button back.
@@ -138,7 +136,6 @@ TEST_F(NetworkSetup, CountThatIsNoIntegerStopsAtThatField)
     click(ui().BitBtn1);
     EXPECT_EQ(dialogs.errors, QStringList{"'5x' is not a valid integer value"});
     EXPECT_TRUE(dialogs.messages.isEmpty());
-    EXPECT_EQ(net().Roughness, 0.0001);
     EXPECT_EQ(ui().StringGrid1->rowCount(), 5);
     EXPECT_TRUE(ui().BitBtn1->isEnabled());
     EXPECT_FALSE(ui().Panel4->isEnabled());
@@ -168,7 +165,7 @@ TEST_F(NetworkSetup, BranchItemOpensTheBranchFields)
     EXPECT_TRUE(ui().BitBtn1->isEnabled());
     EXPECT_TRUE(ui().UpDown2->isEnabled());
     EXPECT_FALSE(ui().N4->isEnabled());
-    EXPECT_FALSE(ui().N2->isEnabled()) << "the trunk comes back only through the warning's restart";
+    EXPECT_TRUE(ui().N2->isEnabled()) << "the trunk starts a new calculation after a question";
     // The section input waits for the branch's set-up to be accepted.
     EXPECT_FALSE(ui().Panel4->isEnabled());
     EXPECT_EQ(ui().Panel3->color(), PanelColor::Grey);
@@ -317,7 +314,7 @@ TEST_F(NetworkSetup, WarningYesClearsTheNetworkAndRestartsTheTrunk)
     EXPECT_EQ(net().LastSection, 0);
     EXPECT_EQ(net().CalcMode, 1);
     EXPECT_EQ(net().SectionTeeKind[2], 'n');
-    EXPECT_EQ(net().SectionMaterial[4], 0);
+    EXPECT_EQ(net().SectionMaterial[4], 1);
     EXPECT_EQ(net().BranchNextSection[1], 0);
     EXPECT_EQ(ui().Edit6->text(), "M");
     EXPECT_EQ(ui().Panel1->y(), 0);

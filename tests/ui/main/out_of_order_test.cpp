@@ -120,9 +120,9 @@ TEST_F(OutOfOrderTest, RefusedTrunkCountsLeaveOnlyTheTrunkItem)
     }
 }
 
-// Once a branch is chosen the trunk is not calculated again over it (the warning's restart
-// clears the network first), whether the branch was refused or accepted.
-TEST_F(OutOfOrderTest, TrunkItemIsShutOnceABranchIsChosen)
+// Once a branch is chosen the trunk is not calculated again over it: the trunk item asks first
+// (here the unsaved-work question is cancelled), whether the branch was refused or accepted.
+TEST_F(OutOfOrderTest, TrunkItemOnceABranchIsChosenAsksBeforeAnything)
 {
     for (bool accepted : {false, true}) {
         SCOPED_TRACE(accepted ? "accepted branch" : "refused branch");
@@ -134,8 +134,9 @@ TEST_F(OutOfOrderTest, TrunkItemIsShutOnceABranchIsChosen)
             setupBranch(2, 9, 2);
         const WorkflowState state = F1().workflowState();
 
-        EXPECT_FALSE(trigger(ui().N2));
-        F1().N2Click();
+        dialogs.clear();
+        EXPECT_TRUE(trigger(ui().N2));
+        EXPECT_EQ(dialogs.questions, QStringList{QStringLiteral("Сохранить расчёт?")});
 
         EXPECT_EQ(F1().workflowState(), state);
         EXPECT_EQ(net().CalcMode, kBranchMode);

@@ -210,9 +210,10 @@ TEST_F(SectionCorrectionTest, BranchModeRewritesEveryRowOfTheBranchOnly)
     EXPECT_EQ(cell(12, 7), "0 * 0");
     EXPECT_EQ(gridTexts().mid(13 * 3, 13).join('|'), trunkRow);
     EXPECT_EQ(cell(5, 5), "Ветка №1");
-    // The trunk total is shown again; the branch strip is not refreshed.
+    // The trunk total is shown again, and the branch strip shows the corrected branch's total.
     EXPECT_EQ(ui().Label19->text(), currencyText(net().Sections[3].PathLoss));
-    EXPECT_EQ(ui().Label21->text(), branchTotal);
+    EXPECT_NE(ui().Label21->text(), branchTotal);
+    EXPECT_EQ(ui().Label21->text(), currencyText(net().BranchLoss[1]));
 }
 
 TEST_F(SectionCorrectionTest, ASectionOutsideTheCurrentPathIsRefusedInAPlainBox)

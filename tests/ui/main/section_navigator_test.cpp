@@ -51,17 +51,23 @@ TEST_F(SectionNavigator, SpinnerShowsTheSectionWithItsMaterial)
     EXPECT_EQ(ui().Edit20->text(), "2");
     expectSectionTwoInTheEditor("spinner");
     EXPECT_TRUE(ui().RadioButton16->isChecked());
-    EXPECT_DOUBLE_EQ(net().Roughness, 0.15) << "checking the material ran its handler";
+    EXPECT_EQ(net().SectionMaterial[2], 6);
     EXPECT_TRUE(dialogs.errors.isEmpty());
 }
 
-TEST_F(SectionNavigator, TypedNumberShowsTheSectionWithoutItsMaterial)
+TEST_F(SectionNavigator, TypedNumberShowsTheSectionWithItsMaterial)
 {
+    ui().RadioButton5->setChecked(true);
+    ui().Panel2->switchOff();
     typeInto(ui().Edit20, "2");
     EXPECT_EQ(ui().UpDown4->position(), 2);
     expectSectionTwoInTheEditor("typed");
-    EXPECT_FALSE(ui().RadioButton16->isChecked());
-    EXPECT_DOUBLE_EQ(net().Roughness, 0.0001);
+    EXPECT_TRUE(ui().RadioButton16->isChecked());
+    EXPECT_EQ(net().SectionMaterial[2], 6);
+    // Only shown: the material's handler, which opens the size panel, does not run.
+    EXPECT_FALSE(ui().Panel2->isEnabled());
+    typeInto(ui().Edit20, "3");
+    EXPECT_TRUE(ui().RadioButton10->isChecked()) << "section 3 is sheet steel";
 }
 
 TEST_F(SectionNavigator, TeeSideShownByEachWayOfNavigating)
@@ -140,19 +146,23 @@ TEST_F(SectionNavigator, TextThatIsNoIntegerChangesNothing)
     }
 }
 
-TEST_F(SectionNavigator, FlexibleSectionKeepsTheCheckedMaterial)
+TEST_F(SectionNavigator, FlexibleSectionShowsTheFlexibleDuct)
 {
     net().SectionMaterial[3] = 0;
     typeInto(ui().Edit20, "1");
     ui().Panel7->switchOn();
     click(ui().RadioButton13);
-    ASSERT_DOUBLE_EQ(net().Roughness, 0.11);
+    ui().RadioButton5->setChecked(true);
+    ui().RadioButton3->setChecked(true);
     typeInto(ui().Edit20, "2");
     clickUp(ui().UpDown4);
     EXPECT_EQ(net().CurrentSection, 3);
-    EXPECT_TRUE(ui().RadioButton13->isChecked());
-    EXPECT_DOUBLE_EQ(net().Roughness, 0.11);
+    EXPECT_TRUE(ui().RadioButton11->isChecked());
+    EXPECT_FALSE(ui().RadioButton13->isChecked());
+    // Shown, not chosen: the flexible duct's handler would have made the shape round.
+    EXPECT_TRUE(ui().RadioButton3->isChecked());
     EXPECT_EQ(net().SectionMaterial[1], 3);
+    EXPECT_EQ(net().SectionMaterial[3], 0);
 }
 
 TEST_F(SectionNavigator, SizeListsAreFilledOnlyForTheRectangularShape)

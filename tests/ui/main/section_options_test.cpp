@@ -68,7 +68,7 @@ TEST_F(SectionOptions, ShapeShowsOrHidesTheSizeLists)
     EXPECT_TRUE(ui().ComboBox1->isEnabled());
 }
 
-TEST_F(SectionOptions, MaterialSetsRoughnessAndTheCurrentSectionsCode)
+TEST_F(SectionOptions, MaterialSetsTheCurrentSectionsCodeAndItsRoughness)
 {
     struct Case {
         const char* button;
@@ -76,17 +76,20 @@ TEST_F(SectionOptions, MaterialSetsRoughnessAndTheCurrentSectionsCode)
         double roughness;
     };
     const Case cases[] = {
-        {"RadioButton10", 1, 0.1}, {"RadioButton12", 2, 0.1}, {"RadioButton13", 3, 0.11},
-        {"RadioButton14", 4, 0.12}, {"RadioButton15", 5, 1.0}, {"RadioButton16", 6, 0.15},
-        {"RadioButton17", 7, 4.0}, {"RadioButton18", 8, 10.0},
+        {"RadioButton12", 2, 0.1}, {"RadioButton13", 3, 0.11}, {"RadioButton14", 4, 0.12},
+        {"RadioButton15", 5, 1.0}, {"RadioButton16", 6, 0.15}, {"RadioButton17", 7, 4.0},
+        {"RadioButton18", 8, 10.0},
+        // Checked at start, so it is chosen last.
+        {"RadioButton10", 1, 0.1},
     };
     net().CurrentSection = 3;
     net().SectionMaterial[3] = 0;
     for (const Case& c : cases) {
         click(find<QRadioButton>(c.button));
-        EXPECT_DOUBLE_EQ(net().Roughness, c.roughness) << c.button;
         EXPECT_EQ(net().SectionMaterial[3], c.code) << c.button;
+        EXPECT_DOUBLE_EQ(SectionRoughness(net(), 3), c.roughness) << c.button;
         EXPECT_EQ(net().SectionMaterial[2], 1) << c.button;
+        EXPECT_DOUBLE_EQ(SectionRoughness(net(), 2), 0.1) << c.button;
     }
     // With the velocity chosen the shape panel stays off.
     EXPECT_FALSE(ui().Panel2->isEnabled());
@@ -114,8 +117,6 @@ TEST_F(SectionOptions, MaterialForASectionOutsideTheTableWritesNoCode)
         uncheckRadio(ui().RadioButton15);
         click(ui().RadioButton15);
         EXPECT_TRUE(dialogs.errors.isEmpty()) << section;
-        EXPECT_DOUBLE_EQ(net().Roughness, 1.0) << section;
-        net().Roughness = 0;
     }
     for (int s = 1; s <= kSectionSlots; ++s)
         EXPECT_EQ(net().SectionMaterial[s], 1) << s;
@@ -129,7 +130,6 @@ TEST_F(SectionOptions, FlexibleDuctIsRoundAndKeepsTheMaterialValues)
     click(ui().RadioButton6);
     click(ui().RadioButton17);
     net().CurrentSection = 2;
-    const double roughness = net().Roughness;
 
     click(ui().RadioButton11);
     EXPECT_TRUE(ui().RadioButton4->isChecked());
@@ -140,7 +140,6 @@ TEST_F(SectionOptions, FlexibleDuctIsRoundAndKeepsTheMaterialValues)
     EXPECT_FALSE(ui().Panel2->isEnabled());
     EXPECT_EQ(ui().Panel2->color(), PanelColor::Grey);
     EXPECT_FALSE(ui().RadioButton17->isChecked()) << "the flexible duct shares the material group";
-    EXPECT_DOUBLE_EQ(net().Roughness, roughness);
     EXPECT_EQ(net().SectionMaterial[2], 1);
 }
 

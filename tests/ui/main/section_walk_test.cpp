@@ -99,9 +99,9 @@ TEST_P(SupplyWalkTest, SecondPassTeesAndClosingGiveTheWorkedOutLosses)
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
     EXPECT_EQ(net().SectionTeeKind[3], '\0');
     const ClosedSection trunk[] = {
-        {1, "1.8438", "27.3643", "27.3643"},
-        {2, "1.1556", "28.228", "55.5923"},
-        {3, "2", "113.2854", "168.8777"},
+        {1, "1.8438", "27.9083", "27.9083"},
+        {2, "1.1556", "28.9345", "56.8428"},
+        {3, "2", "116.01", "172.8528"},
     };
     for (const ClosedSection& c : trunk) {
         SCOPED_TRACE("section " + std::to_string(c.section));
@@ -116,7 +116,7 @@ TEST_P(SupplyWalkTest, SecondPassTeesAndClosingGiveTheWorkedOutLosses)
         EXPECT_EQ(cell(11, row), "0");
         EXPECT_EQ(cell(12, row), "0 * 0");
     }
-    EXPECT_EQ(ui().Label19->text(), typed("168.8777"));
+    EXPECT_EQ(ui().Label19->text(), typed("172.8528"));
     EXPECT_EQ(QString(localeDecimalSeparator()), GetParam().locale.decimalPoint());
     EXPECT_TRUE(cell(8, 2).contains(localeDecimalSeparator())) << cell(8, 2).toStdString();
 
@@ -146,8 +146,8 @@ TEST_P(SupplyWalkTest, SecondPassTeesAndClosingGiveTheWorkedOutLosses)
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
     EXPECT_EQ(net().SectionTeeKind[5], 'o');
     const ClosedSection branch[] = {
-        {4, "1.4561", "15.1632", "15.1632"},
-        {5, "1.4759", "20.1506", "35.3138"},
+        {4, "1.4561", "15.4617", "15.4617"},
+        {5, "1.4759", "20.4226", "35.8843"},
     };
     for (const ClosedSection& c : branch) {
         SCOPED_TRACE("section " + std::to_string(c.section));
@@ -159,9 +159,9 @@ TEST_P(SupplyWalkTest, SecondPassTeesAndClosingGiveTheWorkedOutLosses)
         EXPECT_EQ(cell(9, row), typed(c.sectionLoss));
         EXPECT_EQ(cell(10, row), typed(c.pathLoss));
     }
-    EXPECT_EQ(net().BranchLoss[1], value("35.3138"));
-    // The bore that would remove the imbalance against the trunk's 27.3643 Pa before section 2.
-    EXPECT_EQ(net().DiaphragmDiameter[1], value("258.07"));
+    EXPECT_EQ(net().BranchLoss[1], value("35.8843"));
+    // The bore that would remove the imbalance against the trunk's 27.9083 Pa before section 2.
+    EXPECT_EQ(net().DiaphragmDiameter[1], value("258.3856"));
     EXPECT_EQ(ui().Label19->text(), trunkTotal);
     EXPECT_EQ(net().CurrentSection, 5);
 }
@@ -283,17 +283,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SectionWalkTest, ADivisionByZeroInATeeKeepsOnlyTheTeeSide)
 {
-    chooseExhaust();
     setupTrunk(2, 2);
-    // A passage carrying the whole flow of the section after it: 1 - q is 0.
-    walkFirstPass({{"500", "5"}, {"500", "4"}});
+    // Both sections end up 2000 mm: the side branch's flow ratio 1 / 10^9 rounds to 0, which
+    // 0.08 / r divides by.
+    walkFirstPass({{"1000000000", "5"}, {"1", "4"}});
     confirmBand("4", "8");
     const Network before = net();
 
-    secondPassStep({"1", 'p'});
+    secondPassStep({"1", 'o'});
 
     EXPECT_EQ(dialogs.errors, QStringList{"Floating point division by zero"});
-    EXPECT_EQ(net().SectionTeeKind[1], 'p');
+    EXPECT_EQ(net().SectionTeeKind[1], 'o');
     EXPECT_EQ(net().Sections[1].ZetaSum, before.Sections[1].ZetaSum);
     EXPECT_EQ(net().SectionOwnZeta[1], before.SectionOwnZeta[1]);
     EXPECT_EQ(cell(8, 2), "");
@@ -344,8 +344,8 @@ TEST_F(SectionWalkTest, AOneSectionBranchClosesAtOnceAndThenReportsTheEnd)
     // 250 mm at 2.8 m/s meeting 7.875 m/s: the exhaust side branch 0.2444, plus 0.5 of its own.
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
     EXPECT_EQ(net().Sections[3].ZetaSum, value("0.7444"));
-    EXPECT_EQ(net().Sections[3].PathLoss, value("4.7732"));
-    EXPECT_EQ(net().BranchLoss[1], value("4.7732"));
+    EXPECT_EQ(net().Sections[3].PathLoss, value("4.8491"));
+    EXPECT_EQ(net().BranchLoss[1], value("4.8491"));
     EXPECT_EQ(net().CurrentSection, 4);
     EXPECT_EQ(cell(12, 5), "0 * 0");
     const Network closed = net();

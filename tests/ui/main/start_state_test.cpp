@@ -85,7 +85,7 @@ TEST_F(StartState, OptionsStartAsDesigned)
     };
     const Case radios[] = {
         {"RadioButton4", true},   {"RadioButton3", false},  {"RadioButton6", true},   {"RadioButton5", false},
-        {"RadioButton7", false},  {"RadioButton8", false},  {"RadioButton9", false},  {"RadioButton10", false},
+        {"RadioButton7", false},  {"RadioButton8", false},  {"RadioButton9", false},  {"RadioButton10", true},
         {"RadioButton11", false}, {"RadioButton12", false}, {"RadioButton18", false},
     };
     for (const Case& c : radios)
@@ -154,7 +154,7 @@ TEST_F(StartState, MenuItemsKeepTheirCaptionsAndOrder)
     QStringList fileItems;
     for (QAction* a : ui().N3->menu()->actions())
         fileItems << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
-    EXPECT_EQ(fileItems, QStringList({"N5", "N6", "-", "N30", "N31", "N32", "N33", "-", "N20", "-", "N22", "-", "N24"}));
+    EXPECT_EQ(fileItems, QStringList({"newCalculationAction", "N5", "N6", "-", "N30", "N31", "N32", "N33", "-", "N20", "-", "N22", "-", "N24"}));
 
     QStringList referenceItems;
     for (QAction* a : ui().N10->menu()->actions())
