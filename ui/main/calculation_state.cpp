@@ -50,6 +50,7 @@ Calculation TF1::calculation() const
     calc.window = takeWindowSnapshot(*this);
     calc.window.state = workflowStateName(state_);
     calc.window.currentPath = net_.CurrentBranch;
+    calc.window.gridFromResultsFile = gridFromResultsFile_;
     return calc;
 }
 
@@ -61,6 +62,7 @@ void TF1::restoreCalculation(const Calculation& calc)
     applyWindowSnapshot(*this, calc.window);
     net_ = calc.network;
     state_ = state;
+    gridFromResultsFile_ = calc.window.gridFromResultsFile;
 }
 
 }  // namespace norvalis

@@ -131,6 +131,7 @@ void TF1::RestartTrunk()
 {
     ResetNetworkTables(net_, ui_->StringGrid1->rowCount());
     ui_->StringGrid1->clearCells(col(ResultsColumn::Section), col(ResultsColumn::Material), kResultsHeadingRows);
+    gridFromResultsFile_ = false;
     enterTrunkChoice();
     activateWindow();
     takeTyping(ui_->Edit1);
