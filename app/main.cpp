@@ -4,6 +4,7 @@
 #include "app/application.h"
 #include "ui/main/application_windows.h"
 #include "ui/platform/dialogs.h"
+#include "ui/platform/program_settings.h"
 
 int main(int argc, char** argv)
 {
@@ -12,10 +13,13 @@ int main(int argc, char** argv)
     app.setDialogs(&dialogs);
     norvalis::ApplicationWindows windows(dialogs);
     dialogs.setParent(&windows.F1);
-    windows.session.enableRecovery(norvalis::CalculationSession::defaultRecoveryFile());
+    norvalis::setSettingsFailureHandler([&dialogs](const QString& message) { dialogs.showMessage(message); });
+    // Shown first: recovery that cannot work says so over the window.
     windows.F1.show();
+    windows.session.enableRecovery(norvalis::CalculationSession::defaultRecoveryFile());
     windows.session.offerRecovery();
     const int status = app.exec();
     windows.session.endCleanly();
+    norvalis::setSettingsFailureHandler(nullptr);
     return status;
 }

@@ -50,7 +50,7 @@ void BM_OpenThroughWindow(benchmark::State& state)
         state.SkipWithError("the grid holds fewer rows than the file has lines");
     state.SetItemsProcessed(state.iterations() * lines);
 }
-BENCHMARK(BM_OpenThroughWindow)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenThroughWindow)->RangeMultiplier(10)->Range(1000, 10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

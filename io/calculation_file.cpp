@@ -1,17 +1,20 @@
 #include "io/calculation_file.h"
 
+#include <cerrno>
 #include <cmath>
 #include <limits>
+#include <unistd.h>
 
 #include <QDir>
-#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
-#include <QSaveFile>
 
+#include "io/file_replace.h"
+#include "io/io_error.h"
 #include "io/json_fields.h"
 #include "io/network_json.h"
+#include "io/regular_file.h"
 #include "io/window_snapshot_json.h"
 
 namespace norvalis {
@@ -144,40 +147,60 @@ void saveCalculationFile(const QString& fileName, const Calculation& calc)
 {
     const QString action = QStringLiteral("Не удалось сохранить расчёт в файл");
     const QByteArray content = calculationFileContent(calc);
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw CalculationFileError(withFileName(fileName, action, file.errorString()));
-    if (file.write(content) != content.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        throw CalculationFileError(withFileName(fileName, action, reason));
+    // What could not be opened again is not written at all.
+    if (content.size() > kMaxCalculationFileBytes) {
+        const QString reason = QStringLiteral("расчёт занял бы %1 байт, а файл расчёта может занимать не более %2")
+                                   .arg(content.size())
+                                   .arg(kMaxCalculationFileBytes);
+        throw CalculationFileError(withFileName(fileName, action, reason), reason);
     }
-    if (!file.commit())
-        throw CalculationFileError(withFileName(fileName, action, file.errorString()));
+    try {
+        replaceFileContent(fileName, content);
+    } catch (const InOutError& e) {
+        const QString reason = systemReasonText(e.systemCode());
+        throw CalculationFileError(withFileName(fileName, action, reason), reason);
+    }
 }
 
 Calculation readCalculationFile(const QString& fileName)
 {
     const QString action = QStringLiteral("Не удалось открыть расчёт из файла");
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw CalculationFileError(withFileName(fileName, action, file.errorString()));
+    auto fail = [&](const QString& reason) { throw CalculationFileError(withFileName(fileName, action, reason), reason); };
+    int fd = -1;
+    try {
+        fd = openRegularFile(fileName);
+    } catch (const InOutError& e) {
+        fail(systemReasonText(e.systemCode(), FileAccess::Read));
+    } catch (const NotRegularFileError& e) {
+        fail(e.reason());
+    }
     // In blocks up to one byte past the limit: asking for the limit at once would set aside
-    // 64 MiB for every file, however small.
+    // the whole limit for every file, however small.
     QByteArray content;
     char block[64 * 1024];
-    qint64 got = 0;
-    while (content.size() <= kMaxCalculationFileBytes && (got = file.read(block, sizeof block)) > 0)
+    ssize_t got = 0;
+    int error = 0;
+    while (content.size() <= kMaxCalculationFileBytes) {
+        got = ::read(fd, block, sizeof block);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            error = errno;
+        if (got <= 0)
+            break;
         content.append(block, static_cast<qsizetype>(got));
-    if (got < 0)
-        throw CalculationFileError(withFileName(fileName, action, file.errorString()));
+    }
+    ::close(fd);
+    if (error != 0)
+        fail(systemReasonText(error, FileAccess::Read));
     if (content.size() > kMaxCalculationFileBytes)
-        throw CalculationFileError(withFileName(fileName, action, QStringLiteral("файл слишком велик для файла расчёта")));
+        fail(QStringLiteral("файл слишком велик для файла расчёта"));
     try {
         return parseCalculation(content);
     } catch (const CalculationContentError& e) {
-        throw CalculationFileError(withFileName(fileName, action, e.text()));
+        fail(e.text());
     }
+    return {};  // not reached: fail() throws
 }
 
 }  // namespace norvalis

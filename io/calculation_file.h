@@ -21,8 +21,14 @@ struct Calculation {
 // The format's mark and version; a file of a later version is refused, not guessed at.
 inline constexpr char kCalculationFormat[] = "norvalis-calculation";
 inline constexpr int kCalculationVersion = 1;
-// Far beyond any real calculation; a larger file is not read into memory at all.
-inline constexpr qint64 kMaxCalculationFileBytes = 64 * 1024 * 1024;
+// The most a file of the largest grid can take: every grid text on a line of its own, indented by
+// 20 spaces, quoted, followed by a comma and a line end, its characters at worst control
+// characters written as six bytes each ("\u001f"); each row adds its brackets, and 16 MiB is
+// ample for the network and the controls. A larger file is not read into memory at all, and a
+// calculation that would need more is not saved.
+inline constexpr qint64 kMaxGridTextBytes = 20 + 2 + kMaxGridTextLength * 6 + 2;
+inline constexpr qint64 kMaxCalculationFileBytes =
+    16 * 1024 * 1024 + (qint64{kMaxGridRows} + 1) * (kGridColumnCount * kMaxGridTextBytes + 40);
 
 // The file's content: indented JSON in UTF-8.
 QByteArray calculationFileContent(const Calculation& calculation);

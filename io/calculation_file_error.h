@@ -10,7 +10,15 @@ namespace norvalis {
 // shows, naming the file and what is wrong with it.
 class CalculationFileError : public std::runtime_error {
 public:
-    explicit CalculationFileError(const QString& text) : std::runtime_error(text.toStdString()) {}
+    explicit CalculationFileError(const QString& text, const QString& reason = QString())
+        : std::runtime_error(text.toStdString()), reason_(reason)
+    {
+    }
+    // What went wrong, without the file's name: "недостаточно места на диске".
+    QString reason() const { return reason_; }
+
+private:
+    QString reason_;
 };
 
 // What is wrong inside a file's content, before the file's name is put in front of it.

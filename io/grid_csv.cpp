@@ -1,9 +1,10 @@
 #include "io/grid_csv.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 #include "io/calculation_file_error.h"
+#include "io/file_replace.h"
+#include "io/io_error.h"
 
 namespace norvalis {
 
@@ -36,21 +37,14 @@ QByteArray gridCsvContent(const std::vector<QStringList>& rows)
 
 void saveGridCsv(const QString& fileName, const std::vector<QStringList>& rows)
 {
-    const QByteArray content = gridCsvContent(rows);
-    QSaveFile file(fileName);
-    auto fail = [&fileName](const QString& reason) {
+    try {
+        replaceFileContent(fileName, gridCsvContent(rows));
+    } catch (const InOutError& e) {
+        const QString reason = systemReasonText(e.systemCode());
         throw CalculationFileError(QStringLiteral("Не удалось записать таблицу в файл «%1»: %2.")
-                                       .arg(QDir::toNativeSeparators(fileName), reason));
-    };
-    if (!file.open(QIODevice::WriteOnly))
-        fail(file.errorString());
-    if (file.write(content) != content.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        fail(reason);
+                                       .arg(QDir::toNativeSeparators(fileName), reason),
+                                   reason);
     }
-    if (!file.commit())
-        fail(file.errorString());
 }
 
 }  // namespace norvalis

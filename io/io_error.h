@@ -21,4 +21,9 @@ private:
 // or "I/O error %d" for an errno value.
 QString ioErrorText(int systemCode);
 
+// The same cause in words for a Russian message, e.g. "недостаточно места на диске" for ENOSPC;
+// never the system's own English text, which a user of this program cannot be expected to read.
+enum class FileAccess { Read, Write };
+QString systemReasonText(int systemCode, FileAccess access = FileAccess::Write);
+
 }  // namespace norvalis

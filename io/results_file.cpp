@@ -3,11 +3,7 @@
 #include <atomic>
 #include <algorithm>
 #include <cerrno>
-#include <climits>
-#include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QFile>
@@ -15,7 +11,9 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include "io/file_replace.h"
 #include "io/io_error.h"
+#include "io/regular_file.h"
 
 namespace norvalis {
 
@@ -115,50 +113,6 @@ private:
 
 [[noreturn]] void fail(int code) { throw InOutError(code); }
 
-void writeAll(int fd, const QByteArray& bytes)
-{
-    const char* p = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, static_cast<size_t>(left));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            fail(errno);
-        }
-        p += n;
-        left -= n;
-    }
-}
-
-// The file a save really writes: the end of the chain of symbolic links, so the links survive
-// and a dangling one gets its target created. A relative link is read from the link's folder.
-QByteArray saveTarget(QByteArray path)
-{
-    constexpr int kMaxLinks = 40;  // as the system follows at most
-    for (int hops = 0; hops < kMaxLinks; ++hops) {
-        char buffer[PATH_MAX];
-        const ssize_t n = ::readlink(path.constData(), buffer, sizeof buffer);
-        if (n < 0)
-            return path;  // not a link, or nothing there: the open that follows says which
-        if (n == static_cast<ssize_t>(sizeof buffer))
-            fail(ENAMETOOLONG);
-        QByteArray next(buffer, n);
-        const qsizetype slash = path.lastIndexOf('/');
-        if (!next.startsWith('/') && slash >= 0)
-            next.prepend(path.left(slash + 1));
-        path = next;
-    }
-    fail(ELOOP);
-}
-
-mode_t newFileMode()
-{
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
 }  // namespace
 
 namespace {
@@ -196,129 +150,33 @@ QByteArray resultsFileContent(const std::vector<ResultsRow>& rows)
 
 namespace {
 
-// Writes the lines and flushes them to the device; the error code of the first failure, or 0.
+// Writes the lines; the error code of the first failure, or 0.
 int writeRows(int fd, const std::vector<ResultsRow>& rows)
 {
     // Lines go out in blocks: one system call per line would cost more than encoding them.
     constexpr qsizetype kBlock = 1 << 16;
-    try {
-        QByteArray block;
-        block.reserve(kBlock + kResultsFieldCount * kResultsFieldWidth + 2);
-        for (const ResultsRow& row : rows) {
-            appendLine(block, row);
-            block.append("\r\n");
-            if (block.size() >= kBlock) {
-                writeAll(fd, block);
-                block.clear();
-            }
+    QByteArray block;
+    block.reserve(kBlock + kResultsFieldCount * kResultsFieldWidth + 2);
+    for (const ResultsRow& row : rows) {
+        appendLine(block, row);
+        block.append("\r\n");
+        if (block.size() >= kBlock) {
+            if (const int error = writeAllBytes(fd, block.constData(), block.size()); error != 0)
+                return error;
+            block.clear();
         }
-        writeAll(fd, block);
-    } catch (const InOutError& e) {
-        return e.systemCode();
     }
-    if (::fsync(fd) != 0 && errno != EINVAL && errno != EROFS)
-        return errno;
-    return 0;
-}
-
-// Closes the file also after a failed write; a failing close is reported when nothing failed before.
-void closeAfterWrite(int fd, int& error)
-{
-    if (::close(fd) != 0 && error == 0)
-        error = errno;
-}
-
-// Writes the rows into an open file and closes it, reporting the first failure.
-void writeInPlace(int fd, const std::vector<ResultsRow>& rows)
-{
-    int error = writeRows(fd, rows);
-    closeAfterWrite(fd, error);
-    if (error != 0)
-        fail(error);
+    return writeAllBytes(fd, block.constData(), block.size());
 }
 
 }  // namespace
 
 void saveResultsFile(const QString& fileName, const std::vector<ResultsRow>& rows)
 {
-    if (fileName.isEmpty())
-        fail(EINVAL);
-    const QByteArray target = saveTarget(QFile::encodeName(fileName));
-
-    // An existing file must be one we could open for writing: a directory or a read-only file
-    // fails here as a direct create would, before anything is written.
-    mode_t mode = newFileMode();
-    const int probe = ::open(target.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-    if (probe >= 0) {
-        struct stat st {};
-        if (::fstat(probe, &st) != 0) {
-            const int code = errno;
-            ::close(probe);
-            fail(code);
-        }
-        if (!S_ISREG(st.st_mode)) {
-            // A device or a pipe cannot be replaced by a new file: it is written in place.
-            ::fcntl(probe, F_SETFL, ::fcntl(probe, F_GETFL) & ~O_NONBLOCK);
-            writeInPlace(probe, rows);
-            return;
-        }
-        mode = st.st_mode & 07777;
-        ::close(probe);
-    } else if (errno != ENOENT) {
-        fail(errno);
-    }
-    const bool existingFile = probe >= 0;
-
-    const qsizetype slash = target.lastIndexOf('/');
-    const QByteArray dir = slash >= 0 ? target.left(slash + 1) : QByteArray();
-    const QByteArray base = slash >= 0 ? target.mid(slash + 1) : target;
-    QByteArray temp = dir + '.' + base.left(200) + ".XXXXXX";
-    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) {
-        const int code = errno;
-        // A writable file in a folder where nothing new may be created can still be saved,
-        // only not safely: it is overwritten in place, as the user asked.
-        if (existingFile && (code == EACCES || code == EPERM || code == EROFS)) {
-            const int direct = ::open(target.constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-            if (direct < 0)
-                fail(errno);
-            writeInPlace(direct, rows);
-            return;
-        }
-        fail(code);
-    }
-
-    int error = ::fchmod(fd, mode) == 0 ? writeRows(fd, rows) : errno;
-    closeAfterWrite(fd, error);
-    if (error == 0 && ::rename(temp.constData(), target.constData()) != 0)
-        error = errno;
-    if (error != 0) {
-        ::unlink(temp.constData());
-        fail(error);
-    }
-
-    const int dirFd = ::open(dir.isEmpty() ? "." : dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-        ::fsync(dirFd);
-        ::close(dirFd);
-    }
+    replaceFileContent(fileName, [&rows](int fd) { return writeRows(fd, rows); });
 }
 
-ResultsFileReader::ResultsFileReader(const QString& fileName)
-{
-    if (fileName.isEmpty())
-        fail(EINVAL);
-    fd_ = ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd_ < 0)
-        fail(errno);
-    struct stat st {};
-    if (::fstat(fd_, &st) != 0 || S_ISDIR(st.st_mode)) {
-        const int code = S_ISDIR(st.st_mode) ? EISDIR : errno;
-        ::close(fd_);
-        fd_ = -1;
-        fail(code);
-    }
-}
+ResultsFileReader::ResultsFileReader(const QString& fileName) : fd_(openRegularFile(fileName)) {}
 
 ResultsFileReader::~ResultsFileReader()
 {

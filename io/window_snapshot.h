@@ -28,13 +28,20 @@ struct WindowSnapshot {
     int gridFixedRows = 2;
     // Every row the grid keeps, also past its row count; each row has kGridColumnCount texts.
     std::vector<std::vector<QString>> gridCells;
+    // The grid holds lines of an opened results file, which the tables did not produce.
+    bool gridFromResultsFile = false;
 
     friend bool operator==(const WindowSnapshot&, const WindowSnapshot&) = default;
 };
 
 inline constexpr int kGridColumnCount = 14;
-// The grid grows with every line of an opened results file; this bounds what a file may claim.
-inline constexpr int kMaxGridRows = 100000;
+// The grid grows with every line of an opened results file, so opening refuses a file of more
+// lines than this (the program's own files have fewer than a hundred). The grid then has one row
+// more than the file has lines, which bounds what a calculation file may claim.
+inline constexpr int kMaxResultsFileLines = 10000;
+inline constexpr int kMaxGridRows = kMaxResultsFileLines + 1;
+// A grid text is at most a results file's field long, or one of the program's own short texts.
+inline constexpr int kMaxGridTextLength = 15;
 inline constexpr int kPanel1Tops[] = {0, -80};
 
 // The names a snapshot must hold, in each of its maps. A file with any other name, or without one

@@ -20,6 +20,7 @@ const std::vector<QString> kWindowFields = {
 };
 const std::vector<QString> kGridFields = {QStringLiteral("rowCount"), QStringLiteral("fixedRows"),
                                           QStringLiteral("cells")};
+const QString kGridFromResultsFile = QStringLiteral("fromResultsFile");
 
 template <typename T, typename Convert>
 QJsonObject mapToJson(const std::map<QString, T>& values, Convert convert)
@@ -60,6 +61,12 @@ QJsonObject windowSnapshotToJson(const WindowSnapshot& s)
             texts.append(text);
         cells.append(texts);
     }
+    QJsonObject grid{{QStringLiteral("rowCount"), s.gridRowCount},
+                     {QStringLiteral("fixedRows"), s.gridFixedRows},
+                     {QStringLiteral("cells"), cells}};
+    // Only when set, so that every other file stays readable by the versions before the mark.
+    if (s.gridFromResultsFile)
+        grid.insert(kGridFromResultsFile, true);
     return QJsonObject{
         {QStringLiteral("state"), s.state},
         {QStringLiteral("currentPath"), s.currentPath},
@@ -70,9 +77,7 @@ QJsonObject windowSnapshotToJson(const WindowSnapshot& s)
         {QStringLiteral("visible"), mapToJson(s.visible, same)},
         {QStringLiteral("colours"), mapToJson(s.colours, same)},
         {QStringLiteral("panel1Top"), s.panel1Top},
-        {QStringLiteral("grid"), QJsonObject{{QStringLiteral("rowCount"), s.gridRowCount},
-                                             {QStringLiteral("fixedRows"), s.gridFixedRows},
-                                             {QStringLiteral("cells"), cells}}},
+        {QStringLiteral("grid"), grid},
     };
 }
 
@@ -103,7 +108,11 @@ WindowSnapshot windowSnapshotFromJson(const QJsonObject& window)
         refuseField(QStringLiteral("window.panel1Top"), QStringLiteral("не равно 0 или -80"));
 
     const QJsonObject grid = object(window, QStringLiteral("grid"), QStringLiteral("window.grid"));
-    requireKeys(grid, kGridFields, QStringLiteral("window.grid"));
+    QJsonObject gridFields = grid;
+    if (gridFields.contains(kGridFromResultsFile)) {
+        s.gridFromResultsFile = boolean(gridFields.take(kGridFromResultsFile), QStringLiteral("window.grid.fromResultsFile"));
+    }
+    requireKeys(gridFields, kGridFields, QStringLiteral("window.grid"));
     s.gridRowCount = integer(grid.value(QStringLiteral("rowCount")), QStringLiteral("window.grid.rowCount"), 1, kMaxGridRows);
     // The grid keeps at least one row below its fixed rows.
     s.gridFixedRows = integer(grid.value(QStringLiteral("fixedRows")), QStringLiteral("window.grid.fixedRows"), 0,

@@ -2,6 +2,8 @@
 #include <functional>
 #include <limits>
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -298,13 +300,15 @@ TEST(CalculationFile, MissingFileIsNamed)
     }
 }
 
-// 64 MiB is the most a calculation file may hold: one byte more is refused before it is parsed,
-// the limit itself is read and then found not to be a calculation.
+// The most a calculation file may hold is what the largest grid (10001 rows) can take at worst,
+// 14 texts of 114 bytes and 40 more a row, plus 16 MiB for the rest: 16777216 + 10002 * 1636
+// bytes. One byte more is refused before it is parsed, the limit itself is read and then found
+// not to be a calculation.
 TEST(CalculationFile, SizeLimitIsExact)
 {
     const std::pair<qint64, const char*> cases[] = {
-        {64 * 1024 * 1024 + 1, "файл слишком велик для файла расчёта"},
-        {64 * 1024 * 1024, "файл повреждён или обрезан"},
+        {33140489, "файл слишком велик для файла расчёта"},
+        {33140488, "файл повреждён или обрезан"},
     };
     for (const auto& [size, problem] : cases) {
         QTemporaryDir dir;
@@ -321,6 +325,30 @@ TEST(CalculationFile, SizeLimitIsExact)
     }
 }
 
+// Only a regular file is read: a pipe would keep the program waiting for ever for a writer.
+TEST(CalculationFile, OnlyRegularFilesAreOpened)
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("pipe.json");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const std::pair<QString, const char*> cases[] = {
+        {fifo, "это именованный канал, а не обычный файл"},
+        {dir.path(), "это папка, а не обычный файл"},
+        {QStringLiteral("/dev/null"), "это устройство, а не обычный файл"},
+        {dir.filePath("missing.json"), "файл не найден"},
+    };
+    for (const auto& [path, reason] : cases) {
+        SCOPED_TRACE(path.toStdString());
+        try {
+            readCalculationFile(path);
+            ADD_FAILURE() << "no error";
+        } catch (const CalculationFileError& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("Не удалось открыть расчёт из файла «%1»: %2.")
+                                                       .arg(QDir::toNativeSeparators(path), QString::fromUtf8(reason)));
+        }
+    }
+}
+
 TEST(CalculationFile, FailedSaveLeavesThePreviousFileWhole)
 {
     QTemporaryDir dir;
@@ -331,9 +359,9 @@ TEST(CalculationFile, FailedSaveLeavesThePreviousFileWhole)
         saveCalculationFile(path, sampleCalculation());
         ADD_FAILURE() << "no error";
     } catch (const CalculationFileError& e) {
-        EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(QStringLiteral("Не удалось сохранить расчёт в файл «") +
-                                                            QDir::toNativeSeparators(path)))
-            << e.what();
+        EXPECT_EQ(QString::fromUtf8(e.what()),
+                  QStringLiteral("Не удалось сохранить расчёт в файл «%1»: превышен допустимый размер файла.")
+                      .arg(QDir::toNativeSeparators(path)));
     }
     EXPECT_EQ(fileBytes(path), "the previous calculation");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"calc.json"});

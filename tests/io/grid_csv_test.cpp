@@ -1,8 +1,11 @@
+#include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "io/calculation_file_error.h"
 #include "io/grid_csv.h"
 #include "tests/io/file_bytes.h"
+#include "tests/io/file_size_limit.h"
 
 namespace norvalis {
 namespace {
@@ -27,6 +30,27 @@ TEST(GridCsv, SavedFileHoldsTheContent)
     const QString path = dir.filePath("grid.csv");
     saveGridCsv(path, {{QStringLiteral("x"), QStringLiteral("y")}});
     EXPECT_EQ(testing::fileBytes(path), QByteArray("\xEF\xBB\xBFx;y\r\n"));
+}
+
+// Every CSV export is small, which is where a buffered write once lost its failure: the old file
+// must stay and the message must say why.
+TEST(GridCsv, FailedSaveKeepsTheOldFileAndSaysWhy)
+{
+    const std::vector<QStringList> rows(20, {QStringLiteral("1"), QStringLiteral("1250,5"), QStringLiteral("Листовая сталь")});
+    QTemporaryDir dir;
+    const QString path = dir.filePath("grid.csv");
+    testing::writeBytes(path, "the previous table\r\n");
+    try {
+        testing::FileSizeLimit limit(200);  // the content takes 763 bytes
+        saveGridCsv(path, rows);
+        ADD_FAILURE() << "no error";
+    } catch (const CalculationFileError& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()),
+                  QStringLiteral("Не удалось записать таблицу в файл «%1»: превышен допустимый размер файла.")
+                      .arg(QDir::toNativeSeparators(path)));
+    }
+    EXPECT_EQ(testing::fileBytes(path), "the previous table\r\n");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"grid.csv"});
 }
 
 }  // namespace

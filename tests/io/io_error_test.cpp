@@ -36,5 +36,32 @@ TEST(IoErrorText, SystemCodesMapToTheMessages)
     }
 }
 
+// The reasons a Russian message gives: never the system's English text.
+TEST(IoErrorText, SystemCodesMapToRussianReasons)
+{
+    struct Case {
+        int code;
+        FileAccess access;
+        const char* text;
+    };
+    const Case cases[] = {
+        {ENOSPC, FileAccess::Write, "недостаточно места на диске"},
+        {EDQUOT, FileAccess::Write, "недостаточно места на диске"},
+        {EFBIG, FileAccess::Write, "превышен допустимый размер файла"},
+        {EACCES, FileAccess::Write, "нет прав на запись"},
+        {EROFS, FileAccess::Write, "нет прав на запись"},
+        {EACCES, FileAccess::Read, "нет прав на чтение"},
+        {ENOENT, FileAccess::Write, "папка не найдена"},
+        {ENOENT, FileAccess::Read, "файл не найден"},
+        {EISDIR, FileAccess::Write, "это папка, а не файл"},
+        {EIO, FileAccess::Read, "ошибка ввода-вывода на диске"},
+        {ENXIO, FileAccess::Write, "системная ошибка 6"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(systemReasonText(c.code, c.access), QString::fromUtf8(c.text));
+    }
+}
+
 }  // namespace
 }  // namespace norvalis

@@ -6,7 +6,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "io/results_file.h"
 #include "tests/io/file_bytes.h"
+#include "tests/io/file_size_limit.h"
 
 #include "tests/ui/support/main_controls.h"
 #include "tests/ui/support/recording_dialogs.h"
@@ -57,9 +59,11 @@ protected:
         dialogs_.saveAnswer = path;
         ui_.N5->trigger();
     }
+    // Drops the work in the window when asked, as these tests are about the file alone.
     void open(const QString& path)
     {
         dialogs_.openAnswer = path;
+        dialogs_.answers = {Dialogs::Answer::No};
         ui_.N6->trigger();
     }
 
@@ -191,27 +195,106 @@ TEST_F(ResultsFileActionsTest, FailuresAreReportedByTheirCause)
 {
     ASSERT_TRUE(QDir(dir_.path()).mkdir("folder"));
     fillNetwork();
+    const QString folder = QDir::toNativeSeparators(dir_.filePath("folder"));
+    const QString noFolder = QDir::toNativeSeparators(dir_.filePath("no such folder/net.txt"));
     struct Case {
         bool saving;
         QString path;
-        const char* error;
+        QString error;
     };
     const Case cases[] = {
-        {false, dir_.filePath("missing.txt"), "File not found"},
-        {false, dir_.filePath("folder"), "File access denied"},
-        {true, dir_.filePath("folder"), "File access denied"},
-        {true, dir_.filePath("no such folder/net.txt"), "File not found"},
+        {false, dir_.filePath("missing.txt"), QStringLiteral("File not found")},
+        {false, dir_.filePath("folder"), QStringLiteral("Не удалось открыть файл «%1»: это папка, а не обычный файл.").arg(folder)},
+        {true, dir_.filePath("folder"), QStringLiteral("Не удалось сохранить результаты в файл «%1»: это папка, а не файл.").arg(folder)},
+        {true, dir_.filePath("no such folder/net.txt"),
+         QStringLiteral("Не удалось сохранить результаты в файл «%1»: папка не найдена.").arg(noFolder)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path.toStdString());
         dialogs_.clear();
         c.saving ? save(c.path) : open(c.path);
 
-        EXPECT_EQ(dialogs_.errors, QStringList{QString::fromUtf8(c.error)});
+        EXPECT_EQ(dialogs_.errors, QStringList{c.error});
         EXPECT_EQ(grid().rowCount(), 8) << "the grid stays as it was";
         EXPECT_EQ(grid().cell(2, 2), QStringLiteral("1200"));
     }
     EXPECT_TRUE(QFileInfo(dir_.filePath("folder")).isDir());
+}
+
+// A full disk or a size limit met part-way: the old file stays, and the message says why.
+TEST_F(ResultsFileActionsTest, FailedSaveKeepsTheOldFileAndSaysWhy)
+{
+    const QString path = dir_.filePath("net.txt");
+    writeBytes(path, "the previous results\r\n");
+    fillNetwork();
+    {
+        testing::FileSizeLimit limit(1000);  // the grid's 7 lines take 1274 bytes
+        save(path);
+    }
+    EXPECT_EQ(dialogs_.errors, QStringList{QStringLiteral("Не удалось сохранить результаты в файл «%1»: превышен "
+                                                          "допустимый размер файла.")
+                                               .arg(QDir::toNativeSeparators(path))});
+    EXPECT_EQ(fileBytes(path), "the previous results\r\n");
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"net.txt"});
+}
+
+// Opening a results file replaces the grid: work not saved is asked about first.
+TEST_F(ResultsFileActionsTest, OpeningOverUnsavedWorkAsksFirst)
+{
+    fillNetwork();
+    const QString path = dir_.filePath("net.txt");
+    save(path);
+    grid().setCell(2, 2, QStringLiteral("999"));
+    dialogs_.clear();
+    dialogs_.openAnswer = path;
+
+    ui_.N6->trigger();  // answered Отмена
+
+    EXPECT_EQ(dialogs_.questions, QStringList{QStringLiteral("Сохранить расчёт?")});
+    EXPECT_EQ(dialogs_.lastOpenFilter, QString()) << "no file is asked for";
+    EXPECT_EQ(grid().cell(2, 2), QStringLiteral("999"));
+}
+
+// The largest file the grid takes, 10000 lines, goes into a calculation file that opens again
+// as it was; a line more is refused before the grid changes.
+TEST_F(ResultsFileActionsTest, LargestOpenedFileSavesAsACalculationThatOpensAgain)
+{
+    ResultsRow line;
+    line[0] = QStringLiteral("12");
+    line[1] = QStringLiteral("1200");
+    line[12] = QStringLiteral("Листовая сталь");
+    std::vector<ResultsRow> lines(10000, line);
+    lines.back()[0] = QStringLiteral("last");
+    const QString path = dir_.filePath("large.txt");
+    writeBytes(path, resultsFileContent(lines));
+
+    open(path);
+    ASSERT_EQ(dialogs_.errors, QStringList());
+    ASSERT_EQ(grid().rowCount(), 10001);
+
+    const QString calc = dir_.filePath("large.json");
+    dialogs_.saveAnswer = calc;
+    windows_.session.saveItem()->trigger();
+    ASSERT_EQ(dialogs_.errors, QStringList());
+    grid().setRowCount(5);
+    dialogs_.openAnswer = calc;
+    dialogs_.answers = {Dialogs::Answer::No};
+    windows_.session.openItem()->trigger();
+
+    EXPECT_EQ(dialogs_.errors, QStringList());
+    EXPECT_EQ(grid().rowCount(), 10001);
+    EXPECT_EQ(grid().cell(1, 10000), QStringLiteral("12") + QString(13, ' '));
+    EXPECT_EQ(grid().cell(1, 10001), QStringLiteral("last") + QString(11, ' '));
+    EXPECT_EQ(grid().cell(13, 10001), QStringLiteral("Листовая сталь"));
+
+    lines.push_back(line);
+    writeBytes(path, resultsFileContent(lines));
+    grid().setRowCount(8);
+    open(path);
+    EXPECT_EQ(dialogs_.errors, QStringList{QStringLiteral("Файл «%1» не открыт: в нём больше 10000 строк, а таблица "
+                                                          "результатов вмещает не более 10000.")
+                                               .arg(QDir::toNativeSeparators(path))});
+    EXPECT_EQ(grid().rowCount(), 8);
 }
 
 TEST_F(ResultsFileActionsTest, CancelledDialogsDoNothing)
@@ -221,6 +304,7 @@ TEST_F(ResultsFileActionsTest, CancelledDialogsDoNothing)
     dialogs_.openAnswer.reset();
 
     ui_.N5->trigger();
+    dialogs_.answers = {Dialogs::Answer::No};
     ui_.N6->trigger();
 
     EXPECT_EQ(dialogs_.errors, QStringList());

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -130,21 +132,27 @@ TEST(ResultsFileOpen, ErrorsNameTheCause)
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
     struct Case {
         QString path;
-        const char* text;
+        QString text;
     };
+    const QString fifo = dir.filePath("pipe.txt");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString notAFile = QStringLiteral("Не удалось открыть файл «%1»: это %2, а не обычный файл.");
     const Case cases[] = {
         {dir.filePath("missing.txt"), "File not found"},
-        {dir.filePath("folder"), "File access denied"},
         {dir.filePath("missing/net.txt"), "File not found"},
         {QString(), "Invalid filename"},
+        // Refused at once, the pipe without waiting for a writer.
+        {dir.filePath("folder"), notAFile.arg(QDir::toNativeSeparators(dir.filePath("folder")), "папка")},
+        {fifo, notAFile.arg(QDir::toNativeSeparators(fifo), "именованный канал")},
+        {QStringLiteral("/dev/zero"), notAFile.arg("/dev/zero", "устройство")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path.toStdString());
         try {
             ResultsFileReader reader(c.path);
             ADD_FAILURE() << "no error";
-        } catch (const InOutError& e) {
-            EXPECT_STREQ(e.what(), c.text);
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()), c.text);
         }
     }
 }

@@ -1,15 +1,21 @@
 #include "ui/export/pdf_export.h"
 
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTextLayout>
 
 #include "io/calculation_file_error.h"
+#include "io/file_replace.h"
+#include "io/io_error.h"
 #include "ui/print/print_window.h"
 
 namespace norvalis {
@@ -19,7 +25,8 @@ namespace {
 [[noreturn]] void fail(const QString& fileName, const QString& reason)
 {
     throw CalculationFileError(QStringLiteral("Не удалось записать PDF в файл «%1»: %2.")
-                                   .arg(QDir::toNativeSeparators(fileName), reason));
+                                   .arg(QDir::toNativeSeparators(fileName), reason),
+                               reason);
 }
 
 // Lays the paragraphs out line by line down the pages, starting a new page where one is full.
@@ -59,6 +66,25 @@ void paintRecord(QPainter& painter, QPrinter& printer, const QStringList& paragr
     }
 }
 
+// Why the printer left its file unfinished: it keeps the system's error to itself, so the same
+// file is written on until the system refuses and says why, e.g. the disk is full.
+QString unfinishedDraftReason(const QString& draft)
+{
+    const int fd = ::open(QFile::encodeName(draft).constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    if (fd < 0)
+        return systemReasonText(errno);
+    const QByteArray block(64 * 1024, ' ');
+    int error = 0;
+    for (int i = 0; i < 64 && error == 0; ++i)
+        error = writeAllBytes(fd, block.constData(), block.size());
+    if (error == 0 && ::fsync(fd) != 0)
+        error = errno;
+    ::close(fd);
+    return error != 0 ? systemReasonText(error)
+                      : QStringLiteral("не удалось дописать PDF во временной папке «%1»")
+                            .arg(QDir::toNativeSeparators(QFileInfo(draft).absolutePath()));
+}
+
 }  // namespace
 
 void exportPdf(const QString& fileName, Tpechka& print, const StringGrid& results, const QString& networkTotal,
@@ -67,7 +93,7 @@ void exportPdf(const QString& fileName, Tpechka& print, const StringGrid& result
     // The printer writes its file as it goes; the target is replaced only by a finished one.
     QTemporaryDir work;
     if (!work.isValid())
-        fail(fileName, work.errorString());
+        fail(fileName, QStringLiteral("не удалось создать временную папку в «%1»").arg(QDir::toNativeSeparators(QDir::tempPath())));
     const QString draft = work.filePath(QStringLiteral("draft.pdf"));
 
     QPrinter printer(QPrinter::HighResolution);
@@ -81,23 +107,18 @@ void exportPdf(const QString& fileName, Tpechka& print, const StringGrid& result
     printer.newPage();
     paintRecord(painter, printer, recordParagraphs);
     painter.end();
-    if (printer.printerState() == QPrinter::Error)
-        fail(fileName, QStringLiteral("ошибка печати в PDF"));
-
     QFile pdf(draft);
     if (!pdf.open(QIODevice::ReadOnly))
-        fail(fileName, pdf.errorString());
+        fail(fileName, unfinishedDraftReason(draft));
     const QByteArray bytes = pdf.readAll();
-    QSaveFile target(fileName);
-    if (!target.open(QIODevice::WriteOnly))
-        fail(fileName, target.errorString());
-    if (target.write(bytes) != bytes.size()) {
-        const QString reason = target.errorString();
-        target.cancelWriting();
-        fail(fileName, reason);
+    // A finished PDF ends with its end-of-file mark; the printer says nothing of a failed write.
+    if (printer.printerState() == QPrinter::Error || !bytes.trimmed().endsWith("%%EOF"))
+        fail(fileName, unfinishedDraftReason(draft));
+    try {
+        replaceFileContent(fileName, bytes);
+    } catch (const InOutError& e) {
+        fail(fileName, systemReasonText(e.systemCode()));
     }
-    if (!target.commit())
-        fail(fileName, target.errorString());
 }
 
 }  // namespace norvalis

@@ -1,5 +1,10 @@
 #include "ui/main/calculation_session.h"
 
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QDir>
@@ -9,10 +14,13 @@
 #include <QLockFile>
 #include <QMenu>
 #include <QStandardPaths>
+#include <QSysInfo>
 
 #include "engine/calculation_record.h"
 #include "io/calculation_file.h"
+#include "io/file_replace.h"
 #include "io/grid_csv.h"
+#include "io/io_error.h"
 #include "ui/export/pdf_export.h"
 #include "ui/export/record_text.h"
 #include "ui/main/main_window.h"
@@ -30,6 +38,53 @@ const QString kCsvFilter = QStringLiteral("CSV (*.csv)");
 const QString kSaveQuestion = QStringLiteral("Сохранить расчёт?");
 const QString kRecoveryQuestion =
     QStringLiteral("Программа в прошлый раз завершилась аварийно. Восстановить несохранённый расчёт?");
+const QString kRecoveryOff =
+    QStringLiteral("Автосохранение для восстановления не работает: %1. Сохраняйте расчёт вручную.");
+const QString kNoRecordForFileGrid =
+    QStringLiteral("Запись расчёта недоступна: таблица результатов открыта из файла, а не рассчитана по таблицам сети.");
+
+QString native(const QString& path) { return QDir::toNativeSeparators(path); }
+
+// Why nothing can be written into the folder, found by trying: a lock that failed to be made
+// says only that it failed.
+QString folderWriteFailure(const QString& folder)
+{
+    QByteArray probe = QFile::encodeName(folder + QStringLiteral("/.norvalis-probe-XXXXXX"));
+    const int fd = ::mkostemp(probe.data(), O_CLOEXEC);
+    if (fd < 0)
+        return systemReasonText(errno);
+    const QByteArray block(4096, ' ');
+    int error = writeAllBytes(fd, block.constData(), block.size());
+    if (error == 0 && ::fsync(fd) != 0)
+        error = errno;
+    ::close(fd);
+    ::unlink(probe.constData());
+    return error != 0 ? systemReasonText(error) : QStringLiteral("не удаётся создать файл блокировки");
+}
+
+// A lock file that says nothing readable, or names another computer whose process cannot be
+// looked for, is taken for one left by a program that ended without removing it.
+bool isAbandonedLock(const QLockFile& lock)
+{
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    if (!lock.getLockInfo(&pid, &host, &application))
+        return true;
+    return host != QSysInfo::machineHostName();
+}
+
+// A free name beside the file, with the file's date: recovery-2026-12-15_13-05-22.json.
+QString setAsideName(const QString& fileName)
+{
+    const QFileInfo info(fileName);
+    const QString stem = info.dir().filePath(info.completeBaseName() + QLatin1Char('-') +
+                                             info.lastModified().toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss")));
+    QString name = stem + QStringLiteral(".json");
+    for (int n = 2; QFileInfo::exists(name); ++n)
+        name = stem + QStringLiteral("-%1.json").arg(n);
+    return name;
+}
 
 QAction* fileItem(QMenu* menu, const char* name, const QString& caption)
 {
@@ -48,6 +103,7 @@ CalculationSession::CalculationSession(TF1& window, Tpechka& print, Dialogs& dia
     // A new calculation closes the one in hand: its unsaved work is asked about first.
     window_.setWorkCloseCheck([this] { return mayDiscardWork(); });
     saved_ = window_.calculation();
+    window_.setMayDiscardWork([this] { return mayDiscardWork(); });
 }
 
 CalculationSession::~CalculationSession()
@@ -139,7 +195,11 @@ void CalculationSession::exportPdf()
     const auto* grid = window_.findChild<StringGrid*>(QStringLiteral("StringGrid1"));
     const auto* total = window_.findChild<QLabel*>(QStringLiteral("Label19"));
     const NetworkKind kind = window_.networkKind();
-    const QStringList record = calculationRecordText(MakeCalculationRecord(window_.network(), kind));
+    // The tables did not produce a grid read from a results file: their record would describe
+    // another network than the printout shows.
+    const QStringList record = window_.gridFromResultsFile()
+                                   ? QStringList{kNoRecordForFileGrid}
+                                   : calculationRecordText(MakeCalculationRecord(window_.network(), kind));
     norvalis::exportPdf(*fileName, print_, *grid, total->text(), kind, record);
 }
 
@@ -178,15 +238,38 @@ QString CalculationSession::defaultRecoveryFile()
 
 void CalculationSession::enableRecovery(const QString& fileName)
 {
-    QDir().mkpath(QFileInfo(fileName).absolutePath());
-    // A second copy of the program must neither offer nor overwrite the first one's work.
+    const QString folder = QFileInfo(fileName).absolutePath();
+    QDir().mkpath(folder);
+    // A second copy of the program must neither offer nor overwrite the first one's work, for
+    // as long as the first one runs: the lock is never stale by its age.
     auto lock = std::make_unique<QLockFile>(fileName + QStringLiteral(".lock"));
     lock->setStaleLockTime(0);
-    if (!lock->tryLock(0))
+    if (!lock->tryLock(0) && lock->error() == QLockFile::LockFailedError && isAbandonedLock(*lock)) {
+        lock->removeStaleLockFile();
+        lock->tryLock(0);
+    }
+    if (!lock->isLocked()) {
+        if (lock->error() == QLockFile::LockFailedError && !isAbandonedLock(*lock)) {
+            tellRecoveryOff(QStringLiteral("программа уже запущена, и несохранённый расчёт для восстановления "
+                                           "записывает первая её копия"));
+            return;
+        }
+        // The file left by the last run can still be offered, only nothing new is written.
+        recoveryFile_ = fileName;
+        tellRecoveryOff(QStringLiteral("%1 (папка «%2»)").arg(folderWriteFailure(folder), native(folder)));
         return;
+    }
     recoveryLock_ = std::move(lock);
     recoveryFile_ = fileName;
     setStepEndedListener(&CalculationSession::onStepEnded, this);
+}
+
+void CalculationSession::tellRecoveryOff(const QString& reason)
+{
+    if (recoveryFailureShown_)
+        return;
+    recoveryFailureShown_ = true;
+    dialogs_.showMessage(kRecoveryOff.arg(reason));
 }
 
 void CalculationSession::onStepEnded(void* session)
@@ -196,7 +279,7 @@ void CalculationSession::onStepEnded(void* session)
 
 void CalculationSession::stepEnded()
 {
-    if (recoveryFile_.isEmpty())
+    if (!recoveryLock_)
         return;
     Calculation calc = window_.calculation();
     // Work that is all in its file, or not begun, has nothing to recover.
@@ -215,33 +298,48 @@ void CalculationSession::stepEnded()
         recoveryWritten_ = true;
     } catch (const CalculationFileError& e) {
         // Said once; the work goes on and later steps try again.
-        if (!recoveryFailureShown_) {
-            recoveryFailureShown_ = true;
-            dialogs_.showError(QString::fromUtf8(e.what()));
-        }
+        tellRecoveryOff(QStringLiteral("%1 (файл «%2»)").arg(e.reason(), native(recoveryFile_)));
     }
 }
 
 void CalculationSession::offerRecovery()
 {
-    if (recoveryFile_.isEmpty() || !QFile::exists(recoveryFile_))
+    if (recoveryFile_.isEmpty() || !QFileInfo(recoveryFile_).isFile())
         return;
     if (dialogs_.askQuestion(kRecoveryQuestion, false) != Dialogs::Answer::Yes) {
-        QFile::remove(recoveryFile_);
+        dialogs_.showMessage(setRecoveryAside(QStringLiteral("Несохранённый расчёт не восстановлен")));
         return;
     }
-    runGuarded(dialogs_, [this] {
+    try {
         window_.restoreCalculation(readCalculationFile(recoveryFile_));
-        recovered_ = window_.calculation();
-        recoveryWritten_ = true;
-    });
+    } catch (const CalculationFileError& e) {
+        // A file this program cannot read, or one of a newer version, may still be someone's
+        // only copy of the work.
+        dialogs_.showError(QString::fromUtf8(e.what()) + QLatin1Char('\n') +
+                           setRecoveryAside(QStringLiteral("Расчёт не восстановлен")));
+        return;
+    }
+    recovered_ = window_.calculation();
+    recoveryWritten_ = true;
+}
+
+QString CalculationSession::setRecoveryAside(const QString& outcome)
+{
+    const QString aside = setAsideName(recoveryFile_);
+    if (!QFile::rename(recoveryFile_, aside))
+        return QStringLiteral("%1; он остался в файле «%2», переименовать его не удалось.")
+            .arg(outcome, native(recoveryFile_));
+    return QStringLiteral("%1 и сохранён в файле «%2»; его можно открыть командой «Открыть расчёт…».")
+        .arg(outcome, native(aside));
 }
 
 void CalculationSession::endCleanly()
 {
-    if (recoveryFile_.isEmpty())
+    if (!recoveryLock_)
         return;
-    QFile::remove(recoveryFile_);
+    // Only the file this run wrote: one left by another run was offered and set aside.
+    if (recoveryWritten_)
+        QFile::remove(recoveryFile_);
     setStepEndedListener(nullptr, nullptr);
     recoveryLock_.reset();
     recoveryFile_.clear();

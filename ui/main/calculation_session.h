@@ -40,9 +40,13 @@ public:
     // the program already keeps it.
     void enableRecovery(const QString& fileName);
     static QString defaultRecoveryFile();
-    // After an unclean end the file is still there: the user is asked whether to restore it.
+    // When the file cannot be kept (another copy runs, the folder takes nothing), the user is
+    // told once and the work goes on without it.
+    // After an unclean end the file is still there: the user is asked whether to restore it. A
+    // file not restored (declined, unreadable or of a newer version) is never deleted: it is
+    // renamed with its date in the same folder, and the user is told where.
     void offerRecovery();
-    // A clean end: the recovery file is no longer needed.
+    // A clean end: the recovery file this run wrote is no longer needed.
     void endCleanly();
 
     QAction* saveItem() const { return saveItem_; }
@@ -57,6 +61,9 @@ private:
     void addMenuItems();
     bool saveAs();
     void stepEnded();
+    void tellRecoveryOff(const QString& reason);
+    // Renames the recovery file aside; the sentence telling the user where it went.
+    QString setRecoveryAside(const QString& outcome);
     static void onStepEnded(void* session);
 
     TF1& window_;

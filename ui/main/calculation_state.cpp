@@ -51,6 +51,7 @@ Calculation TF1::calculation() const
     calc.window = takeWindowSnapshot(*this);
     calc.window.state = workflowStateName(state_);
     calc.window.currentPath = net_.CurrentBranch;
+    calc.window.gridFromResultsFile = gridFromResultsFile_;
     return calc;
 }
 
@@ -62,6 +63,7 @@ void TF1::restoreCalculation(const Calculation& calc)
     applyWindowSnapshot(*this, calc.window);
     net_ = calc.network;
     state_ = state;
+    gridFromResultsFile_ = calc.window.gridFromResultsFile;
     // Files saved while the trunk item was closed after the first branch: it now starts a new
     // calculation instead.
     ui_->N2->setEnabled(true);

@@ -56,6 +56,10 @@ public:
     // window put back exactly where a saved calculation stood, without running any handler.
     Calculation calculation() const;
     void restoreCalculation(const Calculation& calculation);
+    // Whether the grid shows lines of an opened results file rather than what the tables hold.
+    bool gridFromResultsFile() const { return gridFromResultsFile_; }
+    // Asked before an opened results file replaces the grid; false keeps the grid.
+    void setMayDiscardWork(std::function<bool()> mayDiscardWork) { mayDiscardWork_ = std::move(mayDiscardWork); }
 
     // Start-up and menu (main window).
     void FormCreate();
@@ -168,6 +172,8 @@ private:
     std::function<bool()> mayCloseWork_;
     TFo1* Fo1_ = nullptr;
     Tpechka* pechka_ = nullptr;
+    std::function<bool()> mayDiscardWork_;
+    bool gridFromResultsFile_ = false;
     TInFrm* InFrm_ = nullptr;
     TTabl* Tabl_ = nullptr;
 };

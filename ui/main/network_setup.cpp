@@ -162,6 +162,7 @@ void TF1::clearCalculation()
         ui_->Edit20->setText(QStringLiteral("1"));
     }
     ui_->StringGrid1->clearCells(col(ResultsColumn::Section), col(ResultsColumn::Material), kResultsHeadingRows);
+    gridFromResultsFile_ = false;
     ui_->Label19->clear();
     ui_->Label21->clear();
     ui_->Label23->clear();

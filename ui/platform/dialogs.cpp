@@ -57,7 +57,7 @@ std::optional<QString> runFileDialog(QWidget* parent, QFileDialog::AcceptMode mo
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     const QString name = dialog.selectedFiles().constFirst();
-    ProgramSettings().setValue(kFolderKey, QFileInfo(name).absolutePath());
+    storeProgramSetting(QString::fromLatin1(kFolderKey), QFileInfo(name).absolutePath());
     return name;
 }
 

@@ -33,7 +33,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Close)
-            ProgramSettings().setValue(kGeometryKey, static_cast<QWidget*>(watched)->saveGeometry());
+            storeProgramSetting(QString::fromLatin1(kGeometryKey), static_cast<QWidget*>(watched)->saveGeometry());
         return false;
     }
 };

@@ -1,8 +1,15 @@
+#include <iostream>
+#include <optional>
+
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "io/calculation_file_error.h"
+#include "tests/io/file_bytes.h"
+#include "tests/io/file_size_limit.h"
+#include "tests/io/full_disk.h"
 #include "tests/ui/print/pdf_text.h"
 #include "ui/export/pdf_export.h"
 #include "ui/platform/string_grid.h"
@@ -54,6 +61,44 @@ TEST(PdfExport, UnwritableTargetLeavesTheOldFileAndNamesIt)
         EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("calc.pdf"))) << e.what();
     }
     EXPECT_FALSE(QFile::exists(path));
+}
+
+// A PDF takes tens of kilobytes; whether the size limit stops the draft or the disk holding the
+// target is full, the old file keeps its bytes and the message says why.
+TEST(PdfExport, FailedWriteKeepsTheOldFileAndSaysWhy)
+{
+    QTemporaryDir dir;
+    testing::FullDisk disk;
+    StringGrid results(14, kMainWidths);
+    Tpechka print(NetworkKind::Supply);
+    struct Case {
+        const char* name;
+        QString path;
+        const char* reason;
+    };
+    std::vector<Case> cases = {{"size limit", dir.filePath("calc.pdf"), "превышен допустимый размер файла"}};
+    if (disk.mounted())
+        cases.push_back({"full disk", disk.filePath("calc.pdf"), "недостаточно места на диске"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::writeBytes(c.path, "the previous PDF");
+        std::optional<testing::FileSizeLimit> limit;
+        if (disk.mounted() && c.path == disk.filePath("calc.pdf"))
+            disk.fill();
+        else
+            limit.emplace(4096);
+        try {
+            exportPdf(c.path, print, results, QString(), NetworkKind::Supply, {QStringLiteral("x")});
+            ADD_FAILURE() << "no error";
+        } catch (const CalculationFileError& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("Не удалось записать PDF в файл «%1»: %2.")
+                                                       .arg(QDir::toNativeSeparators(c.path), QString::fromUtf8(c.reason)));
+        }
+        limit.reset();
+        EXPECT_EQ(testing::fileBytes(c.path), "the previous PDF");
+    }
+    if (!disk.mounted())
+        std::cout << "[ SKIPPED  ] the full disk: this machine does not allow mounting a small file system\n";
 }
 
 }  // namespace

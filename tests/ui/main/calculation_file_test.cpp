@@ -2,9 +2,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QTemporaryDir>
 
 #include "io/calculation_file.h"
+#include "tests/io/file_bytes.h"
+#include "tests/io/full_disk.h"
 #include "tests/io/network_compare.h"
 #include "tests/ui/main/calculation_driver.h"
 #include "tests/ui/print/pdf_text.h"
@@ -284,19 +288,178 @@ TEST_F(CalculationFileTest, RecoveryAfterACrashRestoresTheLastStep)
     EXPECT_TRUE(dialogs.questions.isEmpty()) << "nothing to offer after a clean end";
 }
 
-TEST_F(CalculationFileTest, DeclinedRecoveryIsDropped)
+// The files in the folder but the recovery file's own lock.
+QStringList filesIn(const QString& folder)
+{
+    QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    names.removeAll(QStringLiteral("recovery.json.lock"));
+    return names;
+}
+
+TEST_F(CalculationFileTest, DeclinedRecoveryIsSetAsideWithItsDate)
 {
     QTemporaryDir dir;
     const QString recovery = dir.filePath("recovery.json");
     session().enableRecovery(recovery);
     supplyTrunkSized();
+    const QByteArray lastStep = fileBytes(recovery);
     restartProgram();
     const QByteArray fresh = calculationFileContent(F1().calculation());
+    const QString aside =
+        dir.filePath("recovery-" + QFileInfo(recovery).lastModified().toString("yyyy-MM-dd_HH-mm-ss") + ".json");
     session().enableRecovery(recovery);
     dialogs.answers = {Dialogs::Answer::No};
     session().offerRecovery();
+
     EXPECT_EQ(calculationFileContent(F1().calculation()), fresh);
-    EXPECT_FALSE(QFile::exists(recovery));
+    EXPECT_EQ(filesIn(dir.path()), QStringList{QFileInfo(aside).fileName()});
+    EXPECT_EQ(fileBytes(aside), lastStep);
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Несохранённый расчёт не восстановлен и сохранён в файле «%1»; "
+                                                           "его можно открыть командой «Открыть расчёт…».")
+                                                .arg(QDir::toNativeSeparators(aside))});
+    session().endCleanly();
+    EXPECT_TRUE(QFile::exists(aside));
+}
+
+// A recovery file this program cannot read may be the only copy of someone's work: it is set
+// aside, and a clean end does not delete it.
+TEST_F(CalculationFileTest, UnreadableRecoveryIsSetAsideNeverDeleted)
+{
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"damaged", "{\"format\": \"norvalis-calculation\", "},
+        {"newer version", "{\"format\": \"norvalis-calculation\", \"version\": 2}"},
+    };
+    for (const auto& [name, bytes] : cases) {
+        SCOPED_TRACE(name);
+        QTemporaryDir dir;
+        const QString recovery = dir.filePath("recovery.json");
+        writeBytes(recovery, bytes);
+        restartProgram();
+        session().enableRecovery(recovery);
+        dialogs.answers = {Dialogs::Answer::Yes};
+        session().offerRecovery();
+        session().endCleanly();
+
+        const QStringList left = filesIn(dir.path());
+        ASSERT_EQ(left.size(), 1);
+        EXPECT_TRUE(left[0].startsWith("recovery-")) << left[0].toStdString();
+        EXPECT_EQ(fileBytes(dir.filePath(left[0])), bytes);
+        ASSERT_EQ(dialogs.errors.size(), 1);
+        EXPECT_TRUE(dialogs.errors[0].startsWith(QStringLiteral("Не удалось открыть расчёт из файла «%1»: ")
+                                                     .arg(QDir::toNativeSeparators(recovery))));
+        EXPECT_TRUE(dialogs.errors[0].endsWith(QStringLiteral("\nРасчёт не восстановлен и сохранён в файле «%1»; его можно "
+                                                              "открыть командой «Открыть расчёт…».")
+                                                   .arg(QDir::toNativeSeparators(dir.filePath(left[0])))));
+    }
+}
+
+// A lock file left empty, or written on another computer whose process cannot be looked for,
+// belongs to no running copy: the recovery question is asked and recovery goes on.
+TEST_F(CalculationFileTest, AbandonedLockLeavesRecoveryWorking)
+{
+    const std::pair<const char*, QByteArray> locks[] = {
+        {"empty", ""},
+        {"another computer", "4242\nnorvalis\nsomewhere-else.example\n0123456789abcdef\nfedcba9876543210\n"},
+    };
+    for (const auto& [name, lock] : locks) {
+        SCOPED_TRACE(name);
+        QTemporaryDir dir;
+        const QString recovery = dir.filePath("recovery.json");
+        restartProgram();
+        session().enableRecovery(recovery);
+        supplyTrunkSized();
+        const QByteArray lastStep = calculationFileContent(F1().calculation());
+        restartProgram();
+        writeBytes(recovery + ".lock", lock);
+
+        session().enableRecovery(recovery);
+        dialogs.answers = {Dialogs::Answer::Yes};
+        session().offerRecovery();
+        EXPECT_EQ(dialogs.questions.size(), 1);
+        EXPECT_EQ(calculationFileContent(F1().calculation()), lastStep);
+        typeInto(ui().Edit11, typed("0.7"));
+        click(ui().Button4);
+        EXPECT_NE(fileBytes(recovery), lastStep) << "the next step is kept";
+        EXPECT_EQ(dialogs.messages, QStringList());
+        EXPECT_EQ(dialogs.errors, QStringList());
+    }
+}
+
+TEST_F(CalculationFileTest, SecondRunningCopyIsToldOnceAndOffersNothing)
+{
+    QTemporaryDir dir;
+    const QString recovery = dir.filePath("recovery.json");
+    writeBytes(recovery, "the first copy's work");
+    QLockFile firstCopy(recovery + ".lock");
+    ASSERT_TRUE(firstCopy.tryLock(0));
+
+    session().enableRecovery(recovery);
+    session().offerRecovery();
+    supplyTrunkSized();
+
+    EXPECT_EQ(dialogs.questions, QStringList());
+    EXPECT_EQ(dialogs.messages,
+              QStringList{QStringLiteral("Автосохранение для восстановления не работает: программа уже запущена, и "
+                                         "несохранённый расчёт для восстановления записывает первая её копия. "
+                                         "Сохраняйте расчёт вручную.")});
+    EXPECT_EQ(fileBytes(recovery), "the first copy's work");
+}
+
+// A data folder with no room, at the start or later, is told once; the work goes on.
+TEST_F(CalculationFileTest, FullDataFolderIsToldOnce)
+{
+    FullDisk disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << "this machine does not allow mounting a small file system";
+    const QString recovery = disk.filePath("recovery.json");
+    const QString folder = QDir::toNativeSeparators(QFileInfo(recovery).absolutePath());
+
+    session().enableRecovery(recovery);
+    disk.fill();
+    supplyTrunkSized();
+    typeInto(ui().Edit11, typed("0.7"));
+    click(ui().Button4);
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Автосохранение для восстановления не работает: недостаточно "
+                                                           "места на диске (файл «%1»). Сохраняйте расчёт вручную.")
+                                                .arg(QDir::toNativeSeparators(recovery))});
+
+    restartProgram();
+    disk.fill();  // the room the last run's lock took
+    session().enableRecovery(recovery);
+    session().offerRecovery();
+    supplyTrunkSized();
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Автосохранение для восстановления не работает: недостаточно "
+                                                           "места на диске (папка «%1»). Сохраняйте расчёт вручную.")
+                                                .arg(folder)});
+    EXPECT_EQ(dialogs.errors, QStringList());
+    restartProgram();  // its lock goes while the disk is still there
+}
+
+// After a results file replaced the grid, the tables no longer describe what it shows: the PDF
+// says so instead of printing their record, also once the calculation is saved and opened again.
+TEST_F(CalculationFileTest, PdfOfAGridFromAResultsFileHasNoRecord)
+{
+    QTemporaryDir dir;
+    supplyTrunkClosed();
+    const QString results = dir.filePath("net.txt");
+    dialogs.saveAnswer = results;
+    ASSERT_TRUE(trigger(find<QAction>("N5")));
+    dialogs.openAnswer = results;
+    dialogs.answers = {Dialogs::Answer::No};
+    ASSERT_TRUE(trigger(find<QAction>("N6")));
+    ASSERT_EQ(dialogs.questions, QStringList{QStringLiteral("Сохранить расчёт?")});
+    saveTo(dir.filePath("calc.json"));
+    restartProgram();
+    openFrom(dir.filePath("calc.json"));
+
+    const QString path = dir.filePath("calc.pdf");
+    dialogs.saveAnswer = path;
+    ASSERT_TRUE(trigger(session().pdfItem()));
+    ASSERT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
+    const QString all = pdfPages(path).join('\n').simplified();
+    EXPECT_TRUE(all.contains(QStringLiteral("Запись расчёта недоступна: таблица результатов открыта из файла")))
+        << all.toStdString();
+    EXPECT_FALSE(all.contains(QStringLiteral("Участок №")));
 }
 
 TEST_F(CalculationFileTest, PdfShowsEverySectionsRowAndRecord)

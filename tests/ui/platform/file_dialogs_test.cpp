@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "tests/io/file_bytes.h"
+#include "tests/io/file_size_limit.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/program_settings.h"
 
@@ -108,6 +110,30 @@ TEST_F(FileDialogsTest, BothDialogsStartInTheFolderLastUsedAlsoInTheNextRun)
         ASSERT_TRUE(dialogs.askSaveFileName(QStringLiteral("TXTFiles (*.txt)")).has_value());
         EXPECT_EQ(startedIn, otherFolder.path());
     }
+}
+
+// A settings file that cannot be written whole keeps its old bytes, and the failure is told once
+// a run, naming the file and the reason.
+TEST_F(FileDialogsTest, SettingsThatCannotBeWrittenKeepTheOldFileAndAreToldOnce)
+{
+    QStringList told;
+    setSettingsFailureHandler([&told](const QString& message) { told.append(message); });
+    storeProgramSetting(QStringLiteral("files/folder"), folder.path());
+    const QString fileName = ProgramSettings().fileName();
+    const QByteArray before = testing::fileBytes(fileName);
+    ASSERT_FALSE(before.isEmpty());
+    {
+        testing::FileSizeLimit limit(2048);
+        storeProgramSetting(QStringLiteral("files/folder"), otherFolder.path());
+        storeProgramSetting(QStringLiteral("window/geometry"), QByteArray(100, 'g'));
+    }
+    setSettingsFailureHandler(nullptr);
+
+    EXPECT_EQ(told, QStringList{QStringLiteral("Не удалось сохранить настройки программы в файл «%1»: превышен "
+                                               "допустимый размер файла.")
+                                    .arg(QDir::toNativeSeparators(fileName))});
+    EXPECT_EQ(testing::fileBytes(fileName), before);
+    EXPECT_EQ(ProgramSettings().value("files/folder").toString(), folder.path());
 }
 
 }  // namespace
