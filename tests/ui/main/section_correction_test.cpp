@@ -157,6 +157,34 @@ TEST_F(SectionCorrectionTest, AdditionalResistanceOnTheFirstSectionMovesEveryTot
     EXPECT_EQ(ui().Label19->text(), currencyText(expected.Sections[3].PathLoss));
 }
 
+TEST_F(SectionCorrectionTest, EachSectionIsCorrectedWithItsOwnMaterial)
+{
+    supplyTrunkClosed();
+    EXPECT_TRUE(ui().RadioButton10->isChecked()) << "sheet steel from the start";
+    EXPECT_EQ(cell(6, 3), "1,5174");
+
+    // Brick for section 2, Kэ 4 mm: 353 * 1000 / 250^2 = 5.648 m/s.
+    selectSection(2);
+    click(ui().RadioButton17);
+    chooseRoundDiameter("250");
+    correct();
+    expectNoErrors();
+    EXPECT_EQ(cell(6, 3), "3,0284");
+    EXPECT_EQ(cell(13, 3), "Кирпич");
+
+    // Section 3 is still sheet steel: its correction does not take the brick chosen last.
+    selectSection(3);
+    EXPECT_TRUE(ui().RadioButton10->isChecked());
+    chooseExtraLoss("0");
+    correct();
+    expectNoErrors();
+    EXPECT_EQ(cell(6, 4), "3,1253");
+    EXPECT_EQ(cell(13, 4), "Листовая сталь");
+    // ... and the brick stays with section 2.
+    selectSection(2);
+    EXPECT_TRUE(ui().RadioButton17->isChecked());
+}
+
 TEST_F(SectionCorrectionTest, FlexibleDuctEndsRoundAndNamedWhateverItWas)
 {
     supplyTrunkClosed();
