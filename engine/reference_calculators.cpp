@@ -11,6 +11,16 @@ std::optional<Currency> DiameterRatio(const Network& net, int s)
     return Currency::fromValue(checkedDivide(net.Sections[s].Diameter.value(), net.Sections[s + 1].Diameter.value()));
 }
 
+std::string DiameterRatioRefusal(const Network& net, int s)
+{
+    if (s < 1 || s > kMaxSections)
+        return {};
+    for (int q : {s, s + 1})
+        if (net.Sections[q].Diameter == Currency{})
+            return "Отношение Fo/F1 не вычисляется: участок № " + std::to_string(q) + " ещё не рассчитан.";
+    return {};
+}
+
 std::optional<Currency> PyramidalDiffuserZeta(int alpha, Currency ratio)
 {
     for (const DiffuserCurve& curve : DiffuserCurves) {

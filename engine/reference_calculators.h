@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 
 #include "engine/currency.h"
 #include "engine/network.h"
@@ -14,6 +15,10 @@ namespace norvalis {
 // r = Diameter[s] / Diameter[s + 1], rounded to four decimals. Empty when s has no section s + 1
 // in the table (s outside 1..40); a zero next diameter raises the floating-point fault.
 std::optional<Currency> DiameterRatio(const Network& net, int s);
+
+// Why the ratio of section s cannot be taken (UTF-8): the section or the next one has no
+// diameter yet. Empty when it can, and for s outside 1..40, whose ratio is simply empty.
+std::string DiameterRatioRefusal(const Network& net, int s);
 
 // One opening angle of the pyramidal diffuser with its curve, fitted to the handbook's diagram:
 // ξo = c4·r⁴ + c3·r³ + c2·r² + c1·r + c0.

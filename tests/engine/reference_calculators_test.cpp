@@ -107,5 +107,25 @@ TEST(SuddenChange, ExpansionAndContractionAcrossTheRatios)
     }
 }
 
+TEST(DiameterRatioRefusal, NamesTheFirstSectionWithoutADiameter)
+{
+    Network net = testing::freshNetwork();
+    net.Sections[3].Diameter = Currency::fromInt(250);
+    net.Sections[4].Diameter = Currency::fromInt(200);
+    const struct {
+        int section;
+        const char* refusal;
+    } cases[] = {
+        {1, "Отношение Fo/F1 не вычисляется: участок № 1 ещё не рассчитан."},
+        {2, "Отношение Fo/F1 не вычисляется: участок № 2 ещё не рассчитан."},
+        {3, ""},
+        {4, "Отношение Fo/F1 не вычисляется: участок № 5 ещё не рассчитан."},
+        {0, ""},   // no ratio at all, shown as an empty one
+        {41, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DiameterRatioRefusal(net, c.section), c.refusal) << c.section;
+}
+
 }  // namespace
 }  // namespace norvalis

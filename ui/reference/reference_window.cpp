@@ -185,8 +185,20 @@ void TTabl::N27Click() { showPictureItem("N27"); }
 void TTabl::N25Click() { showPictureItem("N25"); }
 void TTabl::N28Click() { showPictureItem("N28"); }
 
+bool TTabl::refuseRatio()
+{
+    const std::string refusal = DiameterRatioRefusal(net_, net_.CurrentSection);
+    if (refusal.empty())
+        return false;
+    dialogs_.showMessage(QString::fromStdString(refusal));
+    return true;
+}
+
 void TTabl::N13Click()
 {
+    // Before any section is sized there is no ratio to work from: said, and the strip stays.
+    if (refuseRatio())
+        return;
     const KmsItem& item = kmsItem("N13");
     showAndSize(item);
     Panel1->show();
@@ -204,6 +216,8 @@ void TTabl::N13Click()
 
 void TTabl::N16Click()
 {
+    if (refuseRatio())
+        return;
     const KmsItem& item = kmsItem("N16");
     showAndSize(item);
     Panel1->show();

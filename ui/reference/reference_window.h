@@ -80,6 +80,8 @@ private:
     // Label2 := the ratio of the current section's diameter to the next one's; empty, and
     // so returned, when the current section has no next one in the table.
     std::optional<Currency> showCurrentRatio();
+    // A message instead of the calculator when the current section has no ratio yet; true then.
+    bool refuseRatio();
 
     const Network& net_;
     Dialogs& dialogs_;

@@ -81,24 +81,27 @@ TEST_F(CalculatorTest, SuddenChangeShowsBothCoefficients)
     EXPECT_EQ(window->Label7->text(), QStringLiteral("0.3016"));
 }
 
-TEST_F(CalculatorTest, ZeroNextDiameterFailsAndLeavesTheStripAsItWas)
+TEST_F(CalculatorTest, SectionNotYetSizedIsSaidAndLeavesTheStripAsItWas)
 {
     const struct {
         long double d;
         const char* message;
-    } cases[] = {{250, "Floating point division by zero"}, {0, "Invalid floating point operation"}};
+    } cases[] = {{250, "Отношение Fo/F1 не вычисляется: участок № 2 ещё не рассчитан."},
+                 {0, "Отношение Fo/F1 не вычисляется: участок № 1 ещё не рассчитан."}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
         // A filled strip of N16, angle controls hidden.
         setPair(1, 400, 500);
         window->N16Click();
+        const QSize shown = window->outerSize();
         setPair(1, c.d, 0);
         dialogs.clear();
 
         guarded([&] { window->N13Click(); });
 
-        EXPECT_EQ(dialogs.errors, QStringList{QString::fromLatin1(c.message)});
-        EXPECT_EQ(window->outerSize(), QSize(575, 362));
+        EXPECT_TRUE(dialogs.errors.isEmpty());
+        EXPECT_EQ(dialogs.messages, QStringList{QString::fromUtf8(c.message)});
+        EXPECT_EQ(window->outerSize(), shown) << "the diffuser's picture is not put up";
         EXPECT_EQ(window->Label2->text(), QStringLiteral("0.8"));
         EXPECT_EQ(window->Label6->text(), QStringLiteral("0.0404"));
         EXPECT_EQ(window->Label7->text(), QStringLiteral("0.1"));
@@ -107,7 +110,7 @@ TEST_F(CalculatorTest, ZeroNextDiameterFailsAndLeavesTheStripAsItWas)
 
         dialogs.clear();
         guarded([&] { window->N16Click(); });
-        EXPECT_EQ(dialogs.errors, QStringList{QString::fromLatin1(c.message)});
+        EXPECT_EQ(dialogs.messages, QStringList{QString::fromUtf8(c.message)});
         EXPECT_EQ(window->Label6->text(), QStringLiteral("0.0404"));
     }
 }
