@@ -46,6 +46,9 @@ void TF1::setUpMenusAndKeys()
         pressOnEnter(field, ui.Button4);
     for (QWidget* field : {ui.Edit8, ui.Edit7})
         pressOnEnter(field, ui.BitBtn2);
+    // The set-up's counts, the trunk's and a branch's alike, are confirmed from any of them.
+    for (QWidget* field : {ui.Edit1, ui.Edit2, ui.Edit6, ui.Edit3, ui.Edit4, ui.Edit5})
+        pressOnEnter(field, ui.BitBtn1);
 }
 
 }  // namespace norvalis

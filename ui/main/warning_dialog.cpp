@@ -1,5 +1,6 @@
 #include "ui/main/warning_dialog.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -67,6 +68,21 @@ void TFo1::showEvent(QShowEvent* event)
         BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogNoButton));
     }
     QWidget::showEvent(event);
+}
+
+void TFo1::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        BitBtn1->click();
+        return;
+    case Qt::Key_Escape:
+        BitBtn2->click();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
 }
 
 void TFo1::setRestartHandler(std::function<void()> restart)

@@ -28,6 +28,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Enter answers Да and Esc Нет, wherever the focus is in the dialog.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     Dialogs& dialogs_;

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "tests/ui/main/calculation_driver.h"
+#include "ui/main/warning_dialog.h"
 
 namespace norvalis::testing {
 namespace {
@@ -239,6 +240,36 @@ TEST_F(KeyboardTest, AFieldClickedIntoSelectsItsWholeText)
     typeHere("12");
 
     EXPECT_EQ(ui().Edit19->text(), "12");
+}
+
+TEST_F(KeyboardTest, EnterInAnyBranchFieldConfirmsTheBranch)
+{
+    supplyTrunkClosed();
+    ASSERT_TRUE(trigger(ui().N4));
+    typeInto(ui().Edit3, "2");
+    typeInto(ui().Edit4, "4");
+    typeInto(ui().Edit5, "2");
+    ui().Edit4->setFocus();
+    press(Qt::Key_Return);
+    EXPECT_EQ(F1().workflowState(), WorkflowState::FirstPass);
+    EXPECT_EQ(net().LastSection, 5);
+    EXPECT_EQ(focused(), ui().Edit18);
+}
+
+TEST_F(KeyboardTest, WarningTakesEnterForYesAndEscapeForNo)
+{
+    supplyTrunkClosed();
+    Fo1().show();
+    Fo1().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Fo1()));
+    QTest::keyClick(&Fo1(), Qt::Key_Escape);
+    EXPECT_FALSE(Fo1().isVisible());
+    EXPECT_EQ(net().LastSection, 3) << "No keeps the network";
+
+    Fo1().show();
+    QTest::keyClick(&Fo1(), Qt::Key_Return);
+    EXPECT_EQ(net().LastSection, 0) << "Yes clears it for the trunk again";
+    EXPECT_EQ(F1().workflowState(), WorkflowState::TrunkChosen);
 }
 
 }  // namespace
