@@ -16,6 +16,7 @@
 #include "ui/export/pdf_export.h"
 #include "ui/export/record_text.h"
 #include "ui/main/main_window.h"
+#include "ui/main/network_progress.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/handler_guard.h"
 #include "ui/platform/string_grid.h"
@@ -138,7 +139,8 @@ void CalculationSession::exportPdf()
     const auto* total = window_.findChild<QLabel*>(QStringLiteral("Label19"));
     const NetworkKind kind = window_.networkKind();
     const QStringList record = calculationRecordText(MakeCalculationRecord(window_.network(), kind));
-    norvalis::exportPdf(*fileName, print_, *grid, total->text(), kind, record);
+    const Schematic schematic = schematicOf(window_);
+    norvalis::exportPdf(*fileName, print_, *grid, total->text(), kind, record, &schematic);
 }
 
 void CalculationSession::exportCsv()
