@@ -223,8 +223,8 @@ std::vector<std::string> Layout::fanLines() const
 {
     std::vector<std::string> lines{"Вентилятор"};
     if (criticalStart_ != 0) {
-        lines.push_back("Σ Rl+Z " + criticalTotal_.text(sep_) + " Па");
-        lines.push_back("путь от участка " + std::to_string(criticalStart_));
+        lines.push_back("наибольшие потери " + criticalTotal_.text(sep_) + " Па");
+        lines.push_back("по пути от участка " + std::to_string(criticalStart_));
     }
     return lines;
 }
@@ -307,7 +307,7 @@ Fragment Layout::path(std::size_t i, Dir d, double clearance)
                 continue;
             const int side = nextSide;
             nextSide = 1 - nextSide;
-            Fragment f = path(c, childDir(sides[side]), band[side] + kGap);
+            Fragment f = path(c, childDir(sides[side]), band[side] + kBranchClearance);
             const auto [from, to] = alongThis(f.bounds());
             start = std::max(start, frontier[side] + kSiblingGap - from);
             joining.push_back({std::move(f), side, from, to});
@@ -419,9 +419,13 @@ Schematic layOutSchematic(const Network& net, const NetworkProgress& progress, c
     schematic.sections = std::move(all.sections);
     schematic.branchMarks = std::move(all.marks);
     int drawnSections = 0;
-    for (const DrawnPath& p : tree.paths)
+    bool flowsEntered = true;
+    for (const DrawnPath& p : tree.paths) {
         drawnSections += p.last - p.first + 1;
+        flowsEntered = flowsEntered && p.hasFlow(p.last);
+    }
     schematic.allSectionsSetUp = drawnSections >= net.TotalSections;
+    schematic.allFlowsEntered = schematic.allSectionsSetUp && flowsEntered;
     return schematic;
 }
 

@@ -41,6 +41,7 @@ inline constexpr double kPadding = 3;         // around a label's text inside it
 inline constexpr double kGap = 6;             // between a line and its label, and around marks
 inline constexpr double kUnitsPerMetre = 10;  // a section's length, where longer than its label
 inline constexpr double kSiblingGap = 16;     // between neighbouring branches on one side
+inline constexpr double kBranchClearance = 18;  // between a branch and the labels of the path it joins
 inline constexpr double kFanRadius = 12;
 }  // namespace schematic_units
 
@@ -83,6 +84,7 @@ struct Schematic {
     std::vector<FlowMismatch> mismatches;
     std::vector<std::string> findings;   // a sentence for every mismatch and every branch not drawn
     bool allSectionsSetUp = false;       // every section of the network's total is on the picture
+    bool allFlowsEntered = false;        // ... and has its flow, so that every section was checked
     Box bounds;                          // everything drawn
 };
 

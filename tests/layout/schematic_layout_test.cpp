@@ -34,10 +34,10 @@ TEST(SchematicLayout, SmallTrunkWithTwoBranches)
     const Schematic schematic = layOutSchematic(smallTrunkWithTwoBranches(), allClosed(smallTrunkWithTwoBranches()), ',');
 
     // The trunk ends at the fan, at the origin; 200 units a section. Branch 1 goes up from the
-    // node where section 2 begins: it keeps 88 clear of the trunk line (the trunk's labels, 6 + 76,
-    // and a gap), so its section is stretched to 2 x (38 + 88) = 252 with its label in the middle.
-    // Branch 2 goes down from section 3's node; below the trunk only the line is to be cleared,
-    // and its 10 m give it 100.
+    // node where section 2 begins: it keeps 100 clear of the trunk line (the trunk's labels,
+    // 6 + 76, and 18 more), so its section is stretched to 2 x (38 + 100) = 276 with its label in
+    // the middle. Branch 2 goes down from section 3's node; below the trunk only the line is to
+    // be cleared by 18: 2 x (38 + 18) = 112.
     struct Where {
         int section;
         Point from, to;
@@ -47,8 +47,8 @@ TEST(SchematicLayout, SmallTrunkWithTwoBranches)
         {1, {-600, 0}, {-400, 0}, {-538, -82, 76, 76}},
         {2, {-400, 0}, {-200, 0}, {-338, -82, 76, 76}},
         {3, {-200, 0}, {0, 0}, {-138, -82, 76, 76}},
-        {4, {-400, -252}, {-400, 0}, {-394, -164, 76, 76}},
-        {5, {-200, 100}, {-200, 0}, {-194, 12, 76, 76}},
+        {4, {-400, -276}, {-400, 0}, {-394, -176, 76, 76}},
+        {5, {-200, 112}, {-200, 0}, {-194, 18, 76, 76}},
     };
     ASSERT_EQ(schematic.sections.size(), 5u);
     for (const Where& e : expected) {
@@ -75,18 +75,19 @@ TEST(SchematicLayout, SmallTrunkWithTwoBranches)
     EXPECT_EQ(first.lines, (std::vector<std::string>{"Ветка 1", "невязка 0 %"}));
     EXPECT_EQ(first.tone, ImbalanceTone::Within);
     EXPECT_EQ(first.box.left, -489);
-    EXPECT_EQ(first.box.top, -122);
+    EXPECT_EQ(first.box.top, -134);
     const BranchMark& second = schematic.branchMarks[1];
     EXPECT_EQ(second.lines, (std::vector<std::string>{"Ветка 2", "невязка -50 %", "диафрагма Ø 150 мм"}));
     EXPECT_EQ(second.tone, ImbalanceTone::Beyond);
     EXPECT_EQ(second.box.left, -338);
-    EXPECT_EQ(second.box.top, 6);
+    EXPECT_EQ(second.box.top, 18);
 
     ASSERT_TRUE(schematic.fan.has_value());
     EXPECT_EQ(schematic.fan->centre, (Point{18, 0}));
-    EXPECT_EQ(schematic.fan->lines, (std::vector<std::string>{"Вентилятор", "Σ Rl+Z 30 Па", "путь от участка 1"}));
+    EXPECT_EQ(schematic.fan->lines, (std::vector<std::string>{"Вентилятор", "наибольшие потери 30 Па", "по пути от участка 1"}));
     EXPECT_TRUE(schematic.findings.empty());
     EXPECT_TRUE(schematic.allSectionsSetUp);
+    EXPECT_TRUE(schematic.allFlowsEntered);
 }
 
 TEST(SchematicLayout, TheLargestLossGoesThroughABranchWhenItLosesMore)
@@ -98,7 +99,7 @@ TEST(SchematicLayout, TheLargestLossGoesThroughABranchWhenItLosesMore)
 
     for (const DrawnSection& s : schematic.sections)
         EXPECT_EQ(s.critical, s.section == 5 || s.section == 3) << "section " << s.section;
-    EXPECT_EQ(schematic.fan->lines, (std::vector<std::string>{"Вентилятор", "Σ Rl+Z 50 Па", "путь от участка 5"}));
+    EXPECT_EQ(schematic.fan->lines, (std::vector<std::string>{"Вентилятор", "наибольшие потери 50 Па", "по пути от участка 5"}));
     // +100 %: beyond the band, and no diaphragm can help a branch that loses more.
     EXPECT_EQ(schematic.branchMarks[1].lines, (std::vector<std::string>{"Ветка 2", "невязка 100 %"}));
     EXPECT_EQ(schematic.branchMarks[1].tone, ImbalanceTone::Beyond);
@@ -115,6 +116,8 @@ TEST(SchematicLayout, ThePathBeingWalkedIsDashedWithWhatItHasSoFar)
     EXPECT_EQ(schematic.branchMarks[1].lines, (std::vector<std::string>{"Ветка 2", "не рассчитана"}));
     EXPECT_EQ(schematic.branchMarks[1].tone, ImbalanceTone::Unknown);
     EXPECT_TRUE(sectionOf(schematic, 4).calculated);
+    EXPECT_TRUE(schematic.allSectionsSetUp);
+    EXPECT_FALSE(schematic.allFlowsEntered);
 
     EXPECT_TRUE(layOutSchematic(net, {0, 0, false}, ',').sections.empty());
 }

@@ -49,6 +49,7 @@ void addLines(QGraphicsScene& scene, const Box& box, const std::vector<std::stri
         const double lineTop = box.top + kPadding + static_cast<double>(i) * kLineHeight;
         text->setPos(box.left + kPadding, lineTop + (kLineHeight - text->boundingRect().height()) / 2);
         text->setData(kSectionKey, section);
+        text->setZValue(3);
     }
 }
 

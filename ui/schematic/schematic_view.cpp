@@ -17,6 +17,7 @@ namespace {
 // From a whole 40-section network on a small screen up to labels read from across the room.
 constexpr double kMinScale = 0.05;
 constexpr double kMaxScale = 8.0;
+constexpr double kMaxFitScale = 1.5;
 
 }  // namespace
 
@@ -33,9 +34,9 @@ void SchematicView::fitAll()
     fitted_ = true;
     if (scene())
         fitInView(scene()->sceneRect(), Qt::KeepAspectRatio);
-    // Never larger than full size: a small network would otherwise come up in huge letters.
-    if (transform().m11() > 1.0)
-        setTransform(QTransform());
+    // A small network comes up a little larger than full size, not in huge letters.
+    if (transform().m11() > kMaxFitScale)
+        setTransform(QTransform::fromScale(kMaxFitScale, kMaxFitScale));
 }
 
 void SchematicView::zoomBy(double factor)

@@ -1,5 +1,7 @@
 #include "ui/schematic/schematic_window.h"
 
+#include <algorithm>
+
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -56,7 +58,6 @@ SchematicWindow::SchematicWindow(Source source, Dialogs& dialogs, QWidget* paren
     hintLabel->setPalette(hintPalette);
     findingsList = named(new QListWidget(this), "findingsList", QStringLiteral("Проверка расходов"));
     findingsList->setWordWrap(true);
-    findingsList->setMaximumHeight(110);
     findingsList->setSelectionMode(QAbstractItemView::NoSelection);
 
     auto* buttons = new QHBoxLayout;
@@ -82,7 +83,7 @@ SchematicWindow::SchematicWindow(Source source, Dialogs& dialogs, QWidget* paren
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), this), &QShortcut::activated, view,
             &SchematicView::fitAll);
 
-    keepWindowPlace(this, QRect(40, 40, 1000, 640));
+    keepWindowPlace(this, QRect(60, 40, 1240, 700));
 }
 
 SchematicWindow::~SchematicWindow() = default;
@@ -124,11 +125,15 @@ void SchematicWindow::showFindings()
     for (const std::string& finding : schematic_.findings)
         add(QString::fromStdString(finding), kWrong);
     if (schematic_.mismatches.empty())
-        add(schematic_.allSectionsSetUp ? QStringLiteral("Расходы сходятся на всех участках.")
+        add(schematic_.allFlowsEntered ? QStringLiteral("Расходы сходятся на всех участках.")
                                         : QStringLiteral("Расходы сходятся на введённых участках."),
             kGood);
     if (!schematic_.allSectionsSetUp)
         add(QStringLiteral("Введены не все участки сети: расходы ещё не введённых ответвлений не учтены."), kNote);
+    // As tall as its lines, up to six; the drawing keeps the rest.
+    const int shown = std::clamp(findingsList->count(), 1, 6);
+    const int row = std::max(findingsList->sizeHintForRow(0), findingsList->fontMetrics().height());
+    findingsList->setFixedHeight(shown * row + 2 * findingsList->frameWidth() + 4);
 }
 
 void SchematicWindow::exportSchematic()
