@@ -35,7 +35,7 @@ double fitScale(QPrinter& printer, QPageLayout::Orientation orientation, const Q
 void paintSchematicPage(QPainter& painter, QPrinter& printer, const Schematic& schematic)
 {
     QGraphicsScene scene;
-    paintSchematic(scene, schematic);
+    paintSchematic(scene, withoutCurrentSection(schematic));
     const QRectF source = scene.sceneRect();
 
     const QFont heading = pageFont(12, true);

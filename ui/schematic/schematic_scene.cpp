@@ -1,5 +1,7 @@
 #include "ui/schematic/schematic_scene.h"
 
+#include <algorithm>
+
 #include <QBrush>
 #include <QFont>
 #include <QFontMetricsF>
@@ -123,6 +125,13 @@ void addJunctions(QGraphicsScene& scene, const Schematic& schematic)
 }
 
 }  // namespace
+
+Schematic withoutCurrentSection(Schematic schematic)
+{
+    for (DrawnSection& s : schematic.sections)
+        s.current = false;
+    return schematic;
+}
 
 int sectionOfItem(const QGraphicsItem* item)
 {

@@ -14,6 +14,9 @@ inline constexpr int kSectionKey = 0;
 // layout gives, and sets the scene's rectangle around them.
 void paintSchematic(QGraphicsScene& scene, const Schematic& schematic);
 
+// The picture as a document shows it: no section singled out by the navigator.
+Schematic withoutCurrentSection(Schematic schematic);
+
 // The section an item belongs to, or 0.
 int sectionOfItem(const QGraphicsItem* item);
 

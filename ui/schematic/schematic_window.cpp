@@ -145,7 +145,9 @@ void SchematicWindow::exportSchematic()
         *fileName += QStringLiteral(".svg");
     if (stale_)
         rebuild();
-    writeSchematicFile(*fileName, scene_);
+    QGraphicsScene document;
+    paintSchematic(document, withoutCurrentSection(schematic_));
+    writeSchematicFile(*fileName, document);
 }
 
 }  // namespace norvalis

@@ -69,6 +69,13 @@ TEST_F(SchematicTest, ShowsEverySectionOfTheTrunkAndTheBranchWithItsFigures)
         for (const QString& text : expected)
             EXPECT_TRUE(texts.contains(text)) << text.toStdString();
     }
+    // Every text lies on top of its box, not hidden under it.
+    for (QGraphicsItem* item : schematicWindow().scene().items()) {
+        if (auto* text = dynamic_cast<QGraphicsSimpleTextItem*>(item)) {
+            const QList<QGraphicsItem*> there = schematicWindow().scene().items(text->sceneBoundingRect().center());
+            EXPECT_EQ(there.value(0), text) << text->text().toStdString();
+        }
+    }
     EXPECT_TRUE(texts.contains(QStringLiteral("Ветка 1")));
     EXPECT_TRUE(texts.contains(QStringLiteral("Вентилятор")));
 
