@@ -17,6 +17,7 @@
 #include "io/file_replace.h"
 #include "io/io_error.h"
 #include "ui/print/print_window.h"
+#include "ui/schematic/schematic_page.h"
 
 namespace norvalis {
 
@@ -88,7 +89,7 @@ QString unfinishedDraftReason(const QString& draft)
 }  // namespace
 
 void exportPdf(const QString& fileName, Tpechka& print, const StringGrid& results, const QString& networkTotal,
-               NetworkKind kind, const QStringList& recordParagraphs)
+               NetworkKind kind, const QStringList& recordParagraphs, const Schematic* schematic)
 {
     // The printer writes its file as it goes; the target is replaced only by a finished one.
     QTemporaryDir work;
@@ -104,6 +105,10 @@ void exportPdf(const QString& fileName, Tpechka& print, const StringGrid& result
     if (!painter.begin(&printer))
         fail(fileName, QStringLiteral("не удаётся начать печать в PDF"));
     print.paintResults(painter, printer, results, networkTotal, kind);
+    if (schematic) {
+        paintSchematicPage(painter, printer, *schematic);
+        printer.setPageOrientation(QPageLayout::Landscape);
+    }
     printer.newPage();
     paintRecord(painter, printer, recordParagraphs);
     painter.end();

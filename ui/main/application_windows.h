@@ -8,6 +8,7 @@
 #include "ui/main/warning_dialog.h"
 #include "ui/print/print_window.h"
 #include "ui/reference/reference_window.h"
+#include "ui/schematic/schematic_window.h"
 
 namespace norvalis {
 
@@ -29,6 +30,8 @@ public:
     TTabl Tabl;
     // Saving, opening and exporting whole calculations, and their recovery.
     CalculationSession session;
+    // "Схема сети", following every step of the calculation in the main window.
+    SchematicWindow schematic;
 };
 
 }  // namespace norvalis

@@ -24,6 +24,7 @@
 #include "ui/export/pdf_export.h"
 #include "ui/export/record_text.h"
 #include "ui/main/main_window.h"
+#include "ui/main/network_progress.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/handler_guard.h"
 #include "ui/platform/string_grid.h"
@@ -195,12 +196,15 @@ void CalculationSession::exportPdf()
     const auto* grid = window_.findChild<StringGrid*>(QStringLiteral("StringGrid1"));
     const auto* total = window_.findChild<QLabel*>(QStringLiteral("Label19"));
     const NetworkKind kind = window_.networkKind();
-    // The tables did not produce a grid read from a results file: their record would describe
-    // another network than the printout shows.
-    const QStringList record = window_.gridFromResultsFile()
-                                   ? QStringList{kNoRecordForFileGrid}
-                                   : calculationRecordText(MakeCalculationRecord(window_.network(), kind));
-    norvalis::exportPdf(*fileName, print_, *grid, total->text(), kind, record);
+    // The tables did not produce a grid read from a results file: their record and drawing
+    // would describe another network than the printout shows.
+    if (window_.gridFromResultsFile()) {
+        norvalis::exportPdf(*fileName, print_, *grid, total->text(), kind, QStringList{kNoRecordForFileGrid});
+        return;
+    }
+    const QStringList record = calculationRecordText(MakeCalculationRecord(window_.network(), kind));
+    const Schematic schematic = schematicOf(window_);
+    norvalis::exportPdf(*fileName, print_, *grid, total->text(), kind, record, &schematic);
 }
 
 void CalculationSession::exportCsv()

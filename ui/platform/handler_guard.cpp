@@ -4,6 +4,8 @@
 #include <new>
 #include <stdexcept>
 
+#include "ui/platform/step_signal.h"
+
 namespace norvalis {
 
 namespace {
@@ -67,6 +69,8 @@ HandlerNesting::~HandlerNesting()
         } catch (...) {
         }
     }
+    if (runningHandlers == 0)
+        announceStepEnded();
 }
 
 void uncheckRadio(QAbstractButton* button)

@@ -23,6 +23,7 @@ inline constexpr const char* kInternalErrorText =
     "Внутренняя ошибка программы. Введённые данные не потеряны, работу можно продолжить.";
 // Told once a handler that the user's action started has ended, with or without an error, and
 // never for the handlers it ran on the way: the calculation then stands still between two steps.
+// StepSignal (step_signal.h) announces the same moment to any window that follows the calculation.
 using StepEndedListener = void (*)(void* context);
 void setStepEndedListener(StepEndedListener listener, void* context);
 

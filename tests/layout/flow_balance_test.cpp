@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "layout/flow_balance.h"
+#include "layout/schematic_layout.h"
+#include "tests/engine/support.h"
+#include "tests/layout/small_networks.h"
+
+namespace norvalis::testing {
+namespace {
+
+// Trunk 1 -> 2 -> 3; branch 1 (4 -> 5) joins 2, branch 2 (6) joins 3, branch 3 (7) joins 5.
+// Every section carries what arrives at it: 2 = 400 + 300, 3 = 700 + 500, 5 = 150 + 150.
+Network balanced()
+{
+    return networkOf({{400, 5}, {700, 5}, {1200, 5}},
+                     {{2, {{150, 4}, {300, 4}}}, {3, {{500, 3}}}, {5, {{150, 2}}}});
+}
+
+struct Expected {
+    int section;
+    const char* flow;
+    const char* arriving;
+    const char* difference;
+    int previous;
+    std::vector<JoiningBranch> branches;
+};
+
+struct Case {
+    const char* name;
+    void (*change)(Network&, NetworkProgress&);
+    std::vector<Expected> found;
+};
+
+TEST(FlowBalance, FindsEverySectionWhoseFlowIsNotWhatArrives)
+{
+    const Case cases[] = {
+        {"balanced", [](Network&, NetworkProgress&) {}, {}},
+        {"a slip on the trunk",
+         [](Network& net, NetworkProgress&) { net.Sections[3].Flow = C("1250.5"); },
+         {{3, "1250.5", "1200", "50.5", 2, {{2, 6}}}}},
+        {"a branch joined to the wrong section: one too many there, one short after",
+         [](Network& net, NetworkProgress&) { net.BranchNextSection[2] = 2; },
+         {{2, "700", "1200", "-500", 1, {{1, 5}, {2, 6}}}, {3, "1200", "700", "500", 2, {}}}},
+        {"a slip in a branch's last section shows where the branch joins",
+         [](Network& net, NetworkProgress&) { net.Sections[7].Flow = C("100"); },
+         {{5, "300", "250", "50", 4, {{3, 7}}}}},
+        {"a path's first section carries what joins it; the section after it then falls short",
+         [](Network& net, NetworkProgress&) { net.BranchNextSection[3] = 4; },
+         {{5, "300", "150", "150", 4, {}}}},
+        {"a section is checked only once everything arriving at it has its flow",
+         [](Network& net, NetworkProgress& progress) {
+             // The last branch's only section not yet entered: what its table holds does not count.
+             net.Sections[7].Flow = C("999");
+             progress.lastPathFlowsUpTo = 6;
+         },
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Network net = balanced();
+        NetworkProgress progress = allClosed(net);
+        c.change(net, progress);
+        const std::vector<FlowMismatch> found = checkFlowBalance(net, networkTree(net, progress));
+        ASSERT_EQ(found.size(), c.found.size());
+        for (std::size_t i = 0; i < found.size(); ++i) {
+            const Expected& e = c.found[i];
+            EXPECT_EQ(found[i].section, e.section);
+            EXPECT_EQ(found[i].flow, C(e.flow));
+            EXPECT_EQ(found[i].arriving, C(e.arriving));
+            EXPECT_EQ(found[i].difference(), C(e.difference));
+            EXPECT_EQ(found[i].previous, e.previous);
+            ASSERT_EQ(found[i].branches.size(), e.branches.size());
+            for (std::size_t b = 0; b < e.branches.size(); ++b) {
+                EXPECT_EQ(found[i].branches[b].branch, e.branches[b].branch);
+                EXPECT_EQ(found[i].branches[b].lastSection, e.branches[b].lastSection);
+            }
+        }
+    }
+}
+
+TEST(FlowBalance, TheSchematicMarksTheSectionAndNamesThePlaceInWords)
+{
+    Network net = balanced();
+    net.Sections[3].Flow = C("1250.5");
+    net.BranchNextSection[3] = 4;
+    const Schematic schematic = layOutSchematic(net, allClosed(net), ',');
+
+    ASSERT_EQ(schematic.findings.size(), 2u);
+    EXPECT_EQ(schematic.findings[0],
+              "Участок 3: расход 1250,5 м³/ч, а участок 2 и ветка 2 (участок 6) дают 1200 м³/ч — разница +50,5 м³/ч");
+    EXPECT_EQ(schematic.findings[1], "Участок 5: расход 300 м³/ч, а участок 4 даёт 150 м³/ч — разница +150 м³/ч");
+    for (const DrawnSection& s : schematic.sections) {
+        EXPECT_EQ(s.flowMismatch, s.section == 3 || s.section == 5) << "section " << s.section;
+        if (s.section == 3)
+            EXPECT_EQ(s.lines.back(), "ΔL +50,5 м³/ч");
+    }
+}
+
+}  // namespace
+}  // namespace norvalis::testing

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "layout/drawn_paths.h"
+#include "layout/schematic_layout.h"
+#include "ui/main/workflow.h"
+
+namespace norvalis {
+
+class TF1;
+
+// How far the calculation has got in the given workflow state: the paths set up so far, the
+// flows of the path being walked and whether it has been closed.
+NetworkProgress networkProgress(WorkflowState state, const Network& net);
+
+// The picture of the main window's calculation as it stands, numbers with the locale's separator.
+Schematic schematicOf(const TF1& window);
+
+}  // namespace norvalis

@@ -1,0 +1,76 @@
+#include "ui/schematic/schematic_page.h"
+
+#include <algorithm>
+
+#include <QFontMetricsF>
+#include <QGraphicsScene>
+#include <QPainter>
+#include <QPrinter>
+
+#include "ui/schematic/schematic_scene.h"
+
+namespace norvalis {
+
+namespace {
+
+QFont pageFont(double points, bool bold)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+// How much of the picture a page of that orientation would show at full width or height.
+double fitScale(QPrinter& printer, QPageLayout::Orientation orientation, const QSizeF& picture, double reserved)
+{
+    QPageLayout layout = printer.pageLayout();
+    layout.setOrientation(orientation);
+    const QRectF page = layout.paintRectPixels(printer.resolution());
+    return std::min(page.width() / picture.width(), (page.height() - reserved) / picture.height());
+}
+
+}  // namespace
+
+void paintSchematicPage(QPainter& painter, QPrinter& printer, const Schematic& schematic)
+{
+    QGraphicsScene scene;
+    paintSchematic(scene, withoutCurrentSection(schematic));
+    const QRectF source = scene.sceneRect();
+
+    const QFont heading = pageFont(12, true);
+    const QFont body = pageFont(8, false);
+    const double headingHeight = QFontMetricsF(heading, &printer).height() * 1.6;
+    const double lineHeight = QFontMetricsF(body, &printer).height();
+    const int findingLines = static_cast<int>(schematic.findings.size()) + (schematic.findings.empty() ? 0 : 1);
+    const double reserved = headingHeight + lineHeight * (findingLines + 1);
+
+    const bool landscape = fitScale(printer, QPageLayout::Landscape, source.size(), reserved) >=
+                           fitScale(printer, QPageLayout::Portrait, source.size(), reserved);
+    printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    printer.newPage();
+    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
+
+    painter.save();
+    painter.setFont(heading);
+    painter.setPen(Qt::black);
+    painter.drawText(QRectF(0, 0, page.width(), headingHeight), Qt::AlignLeft | Qt::AlignTop,
+                     QStringLiteral("Схема сети"));
+
+    const QRectF target(0, headingHeight, page.width(), page.height() - reserved);
+    scene.render(&painter, target, source, Qt::KeepAspectRatio);
+
+    painter.setFont(body);
+    double y = page.height() - lineHeight * findingLines;
+    if (!schematic.findings.empty()) {
+        painter.setPen(QColor(200, 0, 0));
+        painter.drawText(QPointF(0, y), QStringLiteral("Замечания к схеме:"));
+        for (const std::string& finding : schematic.findings) {
+            y += lineHeight;
+            painter.drawText(QPointF(0, y), QString::fromStdString(finding));
+        }
+    }
+    painter.restore();
+}
+
+}  // namespace norvalis
