@@ -4,11 +4,13 @@
 #include "app/application.h"
 #include "ui/main/application_windows.h"
 #include "ui/platform/dialogs.h"
+#include "ui/platform/program_icon.h"
 #include "ui/platform/program_settings.h"
 
 int main(int argc, char** argv)
 {
     norvalis::Application app(argc, argv);
+    app.setWindowIcon(norvalis::programIcon());
     norvalis::QtDialogs dialogs;
     app.setDialogs(&dialogs);
     norvalis::ApplicationWindows windows(dialogs);
