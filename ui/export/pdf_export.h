@@ -10,8 +10,9 @@ namespace norvalis {
 class StringGrid;
 class Tpechka;
 
-// Writes the printout of the results grid to a PDF file, with no dialog, followed by pages
-// holding the given paragraphs of the calculation record. The old file is replaced only by a
+// Writes the printout of the results grid (with the print window's report) to a PDF file, with no
+// dialog, followed by pages holding the given paragraphs of the calculation record; every sheet
+// carries the title block. The old file is replaced only by a
 // complete new one. Throws CalculationFileError naming the file.
 void exportPdf(const QString& fileName, Tpechka& print, const StringGrid& results, const QString& networkTotal,
                NetworkKind kind, const QStringList& recordParagraphs);
