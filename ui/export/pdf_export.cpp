@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include <QDir>
@@ -51,14 +52,28 @@ void paintRecord(Sheets& sheets, const QStringList& paragraphs)
         if (painter)
             painter->setFont(f);
         const QFontMetricsF metrics(f, &printer);
+        std::vector<std::unique_ptr<QTextLayout>> layouts;
+        qreal height = 0;
         for (const QString& line : paragraph.split(QLatin1Char('\n'))) {
-            QTextLayout layout(line, f, &printer);
-            layout.beginLayout();
-            for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine())
+            auto layout = std::make_unique<QTextLayout>(line, f, &printer);
+            layout->beginLayout();
+            for (QTextLine l = layout->createLine(); l.isValid(); l = layout->createLine()) {
                 l.setLineWidth(area.width());
-            layout.endLayout();
-            for (int i = 0; i < layout.lineCount(); ++i) {
-                const QTextLine l = layout.lineAt(i);
+                height += l.height();
+            }
+            layout->endLayout();
+            layouts.push_back(std::move(layout));
+        }
+        // A section's paragraph stays on one sheet when a sheet can hold it.
+        if (y + height > area.bottom() && height <= area.height() && y > area.top()) {
+            area = sheets.startSheet();
+            y = area.top();
+            if (painter)
+                painter->setFont(f);
+        }
+        for (const auto& layout : layouts) {
+            for (int i = 0; i < layout->lineCount(); ++i) {
+                const QTextLine l = layout->lineAt(i);
                 if (y + l.height() > area.bottom()) {
                     area = sheets.startSheet();
                     y = area.top();

@@ -195,6 +195,8 @@ void Tpechka::paintPages(Sheets& sheets)
                        qreal(picture.logicalDpiY()) / page_->logicalDpiY());
         painter->drawPicture(0, 0, picture);
         painter->restore();
+        // The window's picture fills its background over the block.
+        sheets.repaintTitleBlock();
     }
     showWholeGrid();
 }

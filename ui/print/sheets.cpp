@@ -33,14 +33,21 @@ QRectF Sheets::startSheet()
     const QRectF page = printer_.pageLayout().paintRectPixels(printer_.resolution()).translated(
         -printer_.pageLayout().paintRectPixels(printer_.resolution()).topLeft());
     const qreal blockHeight = kTitleBlockPixels * printer_.resolution() / 96.0;
-    const QRectF block(page.left(), page.top(), page.width(), blockHeight * 0.8);
+    block_ = QRectF(page.left(), page.top(), page.width(), blockHeight * 0.8);
     if (painter_)
-        paintTitleBlock(block);
+        paintTitleBlock();
     return QRectF(page.left(), page.top() + blockHeight, page.width(), page.height() - blockHeight);
 }
 
-void Sheets::paintTitleBlock(const QRectF& block)
+void Sheets::repaintTitleBlock()
 {
+    if (painter_ && started_ > 0)
+        paintTitleBlock();
+}
+
+void Sheets::paintTitleBlock()
+{
+    const QRectF& block = block_;
     QPainter& p = *painter_;
     const Cell cells[] = {
         {QStringLiteral("Объект"), properties_.object, 0.38},

@@ -22,6 +22,8 @@ public:
     // Starts the next sheet (a new page after the first) and paints its title block; returns
     // the area below the block, in the printer's pixels. False-y painter() while counting.
     QRectF startSheet();
+    // Paints the current sheet's title block again, over whatever was painted since it started.
+    void repaintTitleBlock();
     QPainter* painter() const { return painter_; }
     QPrinter& printer() const { return printer_; }
     int sheetsStarted() const { return started_; }
@@ -31,13 +33,14 @@ public:
     static constexpr int kTitleBlockPixels = 40;
 
 private:
-    void paintTitleBlock(const QRectF& block);
+    void paintTitleBlock();
 
     QPainter* painter_ = nullptr;
     QPrinter& printer_;
     DocumentProperties properties_;
     int sheetCount_ = 0;
     int started_ = 0;
+    QRectF block_;
 };
 
 }  // namespace norvalis
