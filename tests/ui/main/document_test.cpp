@@ -101,6 +101,16 @@ TEST_F(DocumentTest, PropertiesAreTypedWithKeysAndKeptInTheCalculationFile)
                                    QDate(2026, 11, 3)};
     EXPECT_EQ(F1().documentProperties(), typed);
 
+    // Enter in a text field is OK too.
+    ASSERT_TRUE(trigger(session().propertiesItem()));
+    auto* system = propertiesDialog()->findChild<QLineEdit*>(QStringLiteral("systemEdit"));
+    QTest::keyClick(system, Qt::Key_A, Qt::ControlModifier);
+    typeKeys(system, QStringLiteral("П2"));
+    QTest::keyClick(system, Qt::Key_Enter);
+    EXPECT_FALSE(propertiesDialog()->isVisible());
+    EXPECT_EQ(F1().documentProperties().system, QStringLiteral("П2"));
+    typeProperties(typed.object, typed.system, typed.engineer, QStringLiteral("03.11.2026"), Qt::Key_Return);
+
     // Esc drops what was typed since.
     typeProperties(QStringLiteral("Другой"), QStringLiteral("В2"), QStringLiteral("Иванов"), QStringLiteral("01.01.2027"),
                    Qt::Key_Escape);
