@@ -15,7 +15,10 @@ PrintReport TF1::printReport() const
     // The tables did not produce a grid read from a results file: only the title block goes with it.
     if (gridFromResultsFile_)
         return PrintReport{properties_, {}, {}};
-    return makePrintReport(net_, networkKind(), properties_);
+    const bool walking = state_ == WorkflowState::FirstPass || state_ == WorkflowState::VelocityBand ||
+                         state_ == WorkflowState::SecondPass;
+    return makePrintReport(net_, networkKind(), properties_,
+                           walking ? std::optional<int>(net_.CurrentBranch) : std::nullopt);
 }
 
 void TF1::N20Click()

@@ -40,7 +40,8 @@ QString printedPathName(int path)
     return path == 0 ? QStringLiteral("Магистраль") : QStringLiteral("Ветка №%1").arg(path);
 }
 
-PrintReport makePrintReport(const Network& net, NetworkKind kind, const DocumentProperties& properties)
+PrintReport makePrintReport(const Network& net, NetworkKind kind, const DocumentProperties& properties,
+                            std::optional<int> pathInProgress)
 {
     PrintReport report;
     report.properties = properties;
@@ -58,10 +59,14 @@ PrintReport makePrintReport(const Network& net, NetworkKind kind, const Document
         report.bands.push_back({printedPathName(path), sectionsText(range.first, range.second),
                                 confirmed ? speedText(band.min) : kNone, confirmed ? speedText(band.max) : kNone});
     }
-    for (const BranchRecord& b : record.branches)
+    for (const BranchRecord& b : record.branches) {
+        const bool closed = b.branch != pathInProgress;
         report.branches.push_back({printedPathName(b.branch), sectionsText(b.firstSection, b.lastSection),
-                                   QString::number(b.junction), currencyText(b.branchLoss), currencyText(b.joinedLoss),
-                                   b.imbalance ? currencyText(*b.imbalance) : kNone, diaphragmText(b)});
+                                   QString::number(b.junction), closed ? currencyText(b.branchLoss) : kNone,
+                                   currencyText(b.joinedLoss),
+                                   closed && b.imbalance ? currencyText(*b.imbalance) : kNone,
+                                   closed ? diaphragmText(b) : kNone});
+    }
     return report;
 }
 

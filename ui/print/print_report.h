@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include <QString>
@@ -20,8 +21,10 @@ struct PrintReport {
     std::vector<QStringList> branches;
 };
 
-// The bands and branches of every path set up so far, from the tables.
-PrintReport makePrintReport(const Network& net, NetworkKind kind, const DocumentProperties& properties);
+// The bands and branches of every path set up so far, from the tables. A branch still being
+// walked (pathInProgress) has no loss, imbalance or diaphragm yet: its row shows dashes.
+PrintReport makePrintReport(const Network& net, NetworkKind kind, const DocumentProperties& properties,
+                            std::optional<int> pathInProgress);
 
 // The printed name of a path: "Магистраль", "Ветка №1" …
 QString printedPathName(int path);

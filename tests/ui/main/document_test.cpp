@@ -89,6 +89,17 @@ protected:
         return path;
     }
 
+    QStringList csvLines(const QString& name)
+    {
+        QFile file(exportTo(session().csvItem(), name));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+        QStringList lines = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"));
+        EXPECT_EQ(lines.takeLast(), QString());
+        return lines;
+    }
+
     QTemporaryDir dir_;
 };
 
@@ -166,12 +177,7 @@ TEST_F(DocumentTest, PdfCarriesTheTitleBlockOnEverySheetTheBandsAndTheBranches)
 TEST_F(DocumentTest, CsvHasOneHeadingAPathColumnAndClosingTotals)
 {
     threePathNetwork();
-    QFile file(exportTo(session().csvItem(), QStringLiteral("grid.csv")));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
-    ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
-    QStringList lines = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"));
-    ASSERT_EQ(lines.takeLast(), QString());
+    const QStringList lines = csvLines(QStringLiteral("grid.csv"));
     // Typed texts as typed ("4,50"); the material column stays empty until a correction names one.
     const QStringList expected = {
         "Путь;№ участка;Расход L, м³/ч;Длина l, м;Диаметр D/Dэ, мм;Скорость V, м/с;Удельные потери R, Па/м;"
@@ -190,6 +196,24 @@ TEST_F(DocumentTest, CsvHasOneHeadingAPathColumnAndClosingTotals)
     ASSERT_EQ(lines.size(), expected.size()) << lines.join('\n').toStdString();
     for (int i = 0; i < lines.size(); ++i)
         EXPECT_EQ(lines[i].toStdString(), expected[i].toStdString());
+}
+
+// A branch still being walked has no loss of its own yet: no imbalance is made up for it.
+TEST_F(DocumentTest, BranchBeingWalkedHasNoImbalanceYet)
+{
+    supplyTrunkClosed();
+    setupBranch(2, 4, 2);
+    walkFirstPass({{"200", "3.0"}});
+    ASSERT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
+
+    const QStringList lines = csvLines(QStringLiteral("walking.csv"));
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_EQ(lines.mid(lines.size() - 2),
+              (QStringList{"Суммарные потери в сети, Па;172,8528", "Невязка, %: Ветка №1;—"}));
+    const PrintReport report = F1().printReport();
+    ASSERT_EQ(report.branches.size(), 1u);
+    EXPECT_EQ(report.branches[0], (QStringList{"Ветка №1", "4–5", "2", "—", "27,9083", "—", "—"}));
+    EXPECT_EQ(report.bands[1], (QStringList{"Ветка №1", "4–5", "—", "—"}));
 }
 
 }  // namespace
