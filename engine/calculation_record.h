@@ -16,7 +16,8 @@ enum class FrictionSource {
 };
 
 // Texts of the formulas the engine evaluates, for a checker to follow the numbers.
-inline constexpr const char* kReynoldsFormula = "Re = V·D/ν, ν = 1,5·10⁻⁵ м²/с";
+inline constexpr const char* kReynoldsFormula = "Re = V·D/ν";
+inline constexpr const char* kKinematicViscosity = "ν = 1,5·10⁻⁵ м²/с";
 inline constexpr const char* kFrictionFactorFormula = "λ = 0,11·(Kэ/D + 68/Re)^0,25";
 inline constexpr const char* kSpecLossFormula = "R = λ/D · 1,2·V²/2";
 inline constexpr const char* kDynPressureFormula = "Pд = 0,61·V²";
@@ -65,6 +66,13 @@ struct BranchRecord {
     Currency diaphragmStored;
     Currency lastDiameter;
 };
+
+// Only a negative imbalance that a bore narrower than the branch's last duct removes asks for a
+// diaphragm.
+inline bool NeedsDiaphragm(const BranchRecord& b)
+{
+    return b.imbalance && *b.imbalance < Currency{} && b.diaphragm && *b.diaphragm < b.lastDiameter;
+}
 
 struct CalculationRecord {
     std::vector<SectionRecord> sections;  // path after path, each in section order

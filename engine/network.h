@@ -57,6 +57,14 @@ inline const Material* materialOfCode(int code)
 
 inline constexpr int kSheetSteelCode = 1;
 
+// The velocity band a path was sized with, m/s; zero until its band is confirmed.
+struct VelocityBand {
+    double min = 0.0;
+    double max = 0.0;
+
+    friend bool operator==(const VelocityBand&, const VelocityBand&) = default;
+};
+
 // The whole state of one duct-network calculation. Zero-filled on construction;
 // InitNetworkTables gives it its start-up values.
 struct Network {
@@ -85,6 +93,9 @@ struct Network {
     int JunctionSection = 0;
     double VelocityMin = 0.0;  // m/s
     double VelocityMax = 0.0;  // m/s
+    // VelocityMin and VelocityMax hold only the band last typed; each path's own is kept here
+    // for the printout.
+    BoundedTable<VelocityBand, 0, kMaxPathNumber> PathVelocityBands;
 
     BoundedTable<int, 1, kStdDiameterCount> StdDiameters;
 

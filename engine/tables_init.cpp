@@ -39,6 +39,7 @@ void ResetNetworkTables(Network& net, int gridRowCount)
         net.BranchSectionCount[p] = 0;
         net.BranchNextSection[p] = 0;
     }
+    net.PathVelocityBands.fill(VelocityBand{});
     net.CurrentBranch = 0;
     net.LastSection = 0;
 }

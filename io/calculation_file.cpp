@@ -70,8 +70,13 @@ void checkPathInCalculation(const Network& net, const QString& state)
         refuseNetwork(QStringLiteral("ответвление %1 примыкает к участку %2 вне рассчитанных участков").arg(b).arg(junction));
 }
 
-Calculation calculationFromJson(const QJsonObject& top)
+// Optional: files written before calculations had properties lack it.
+const QString kPropertiesKey = QStringLiteral("properties");
+
+Calculation calculationFromJson(const QJsonObject& stored)
 {
+    QJsonObject top = stored;
+    const QJsonValue properties = top.take(kPropertiesKey);
     if (top.value(QStringLiteral("format")).toString() != QLatin1String(kCalculationFormat))
         refuse(QStringLiteral("это не файл расчёта сети"));
     const QJsonValue version = top.value(QStringLiteral("version"));
@@ -97,6 +102,8 @@ Calculation calculationFromJson(const QJsonObject& top)
 
     calc.network = networkFromJson(object(top, QStringLiteral("network"), QStringLiteral("network")));
     calc.window = windowSnapshotFromJson(object(top, QStringLiteral("window"), QStringLiteral("window")));
+    if (!properties.isUndefined())
+        calc.properties = documentPropertiesFromJson(properties);
 
     // The kind is the choice of the two system buttons; they must say the same.
     const bool exhaust = calc.window.checked.at(QStringLiteral("RadioButton2"));
@@ -126,6 +133,7 @@ QByteArray calculationFileContent(const Calculation& calc)
         {QStringLiteral("kind"), kindName(calc.kind)},
         {QStringLiteral("network"), networkToJson(calc.network)},
         {QStringLiteral("window"), windowSnapshotToJson(calc.window)},
+        {kPropertiesKey, documentPropertiesToJson(calc.properties)},
     };
     return QJsonDocument(top).toJson(QJsonDocument::Indented);
 }

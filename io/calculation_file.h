@@ -5,15 +5,18 @@
 
 #include "engine/network.h"
 #include "io/calculation_file_error.h"
+#include "io/document_properties.h"
 #include "io/window_snapshot.h"
 
 namespace norvalis {
 
-// A calculation to be resumed: the network kind, the whole network and the window's part.
+// A calculation to be resumed: the network kind, the whole network and the window's part, with
+// the properties its printed sheets carry.
 struct Calculation {
     NetworkKind kind = NetworkKind::Supply;
     Network network;
     WindowSnapshot window;
+    DocumentProperties properties;
 
     friend bool operator==(const Calculation&, const Calculation&) = default;
 };

@@ -54,6 +54,9 @@ char teeKindFromText(const QString& text, const QString& field)
     refuseField(field, QStringLiteral("не является стороной тройника: «%1»").arg(text.left(40)));
 }
 
+// Absent from files written before each path kept its own band.
+const QString kPathBandsKey = QStringLiteral("PathVelocityBands");
+
 QString at(const QString& table, int index)
 {
     return QStringLiteral("network.%1[%2]").arg(table).arg(index);
@@ -90,6 +93,9 @@ QJsonObject networkToJson(const Network& net)
     QJsonArray diameters;
     for (int i = 1; i <= kStdDiameterCount; ++i)
         diameters.append(net.StdDiameters[i]);
+    QJsonArray bands;
+    for (int p = 0; p <= kMaxPathNumber; ++p)
+        bands.append(QJsonArray{doubleText(net.PathVelocityBands[p].min), doubleText(net.PathVelocityBands[p].max)});
 
     return QJsonObject{
         {QStringLiteral("sections"), sections},
@@ -105,6 +111,7 @@ QJsonObject networkToJson(const Network& net)
         {QStringLiteral("VelocityMin"), doubleText(net.VelocityMin)},
         {QStringLiteral("VelocityMax"), doubleText(net.VelocityMax)},
         {QStringLiteral("StdDiameters"), diameters},
+        {kPathBandsKey, bands},
     };
 }
 
@@ -119,6 +126,7 @@ Network networkFromJson(const QJsonObject& stored)
             refuseField(QStringLiteral("network.Roughness"), QStringLiteral("отрицательна"));
         object.remove(QStringLiteral("Roughness"));
     }
+    const QJsonValue storedBands = object.take(kPathBandsKey);
     requireKeys(object, kNetworkFields, QStringLiteral("network"));
     Network net;
 
@@ -181,6 +189,23 @@ Network networkFromJson(const QJsonObject& stored)
     net.JunctionSection = anyInteger(scalar("JunctionSection"), name("JunctionSection"));
     net.VelocityMin = finiteDouble(scalar("VelocityMin"), name("VelocityMin"));
     net.VelocityMax = finiteDouble(scalar("VelocityMax"), name("VelocityMax"));
+    if (storedBands.isUndefined()) {
+        // An older file knows only the band last typed: that of the path in hand once it is sized.
+        const int first = net.BranchFirstSection[net.CurrentBranch];
+        if (decltype(net.Sections)::contains(first) && net.Sections[first].Diameter != Currency{})
+            net.PathVelocityBands[net.CurrentBranch] = {net.VelocityMin, net.VelocityMax};
+    } else {
+        const QJsonArray bands = array(QJsonObject{{kPathBandsKey, storedBands}}, kPathBandsKey,
+                                       name("PathVelocityBands"), kMaxPathNumber + 1);
+        for (int p = 0; p <= kMaxPathNumber; ++p) {
+            const QString field = at(kPathBandsKey, p);
+            const QJsonArray band = bands.at(p).toArray();
+            if (!bands.at(p).isArray() || band.size() != 2)
+                refuseField(field, QStringLiteral("не является парой MIN, MAX"));
+            net.PathVelocityBands[p] = {finiteDouble(band.at(0), field + QStringLiteral("[0]")),
+                                        finiteDouble(band.at(1), field + QStringLiteral("[1]"))};
+        }
+    }
 
     // The standard sizes never change; other values mean a file of another program.
     Network standard;

@@ -69,6 +69,11 @@ Calculation sampleCalculation()
     net.JunctionSection = 2;
     net.VelocityMin = 1.0 / 3.0;
     net.VelocityMax = 8.5;
+    net.PathVelocityBands[0] = {3.0, 7.25};
+    net.PathVelocityBands[1] = {1.0 / 3.0, 8.5};
+    net.PathVelocityBands[40] = {0.1, 1e-7};
+    calc.properties = {QStringLiteral("ЖК «Север»; \"корпус\" 2"), QStringLiteral("П1"), QStringLiteral("Иванов И. И."),
+                       QDate(2026, 12, 15)};
 
     WindowSnapshot& w = calc.window;
     w.state = QStringLiteral("pathClosed");
@@ -110,7 +115,9 @@ TEST(CalculationFile, RoundTripKeepsEveryFieldExactly)
     const Calculation read = readCalculationFile(path);
     EXPECT_EQ(read.kind, NetworkKind::Exhaust);
     testing::expectSameNetwork(read.network, saved.network);
+    EXPECT_TRUE(read.network.PathVelocityBands == saved.network.PathVelocityBands);
     EXPECT_EQ(read.window, saved.window);
+    EXPECT_EQ(read.properties, saved.properties);
 }
 
 TEST(CalculationFile, IsReadableTextWithExactNumbers)
@@ -126,6 +133,8 @@ TEST(CalculationFile, IsReadableTextWithExactNumbers)
              "\"VelocityMax\": \"8.5\"",
              "\"SectionTeeKind\": \"o\"",
              "\"state\": \"pathClosed\"",
+             "\"system\": \"П1\"",
+             "\"date\": \"2026-12-15\"",
          })
         EXPECT_TRUE(text.contains(expected)) << expected;
 }
@@ -174,6 +183,36 @@ TEST(CalculationFile, NetworkWideRoughnessOfOlderFilesIsReadAndNotUsed)
 
     const Calculation read = readCalculationFile(path);
     testing::expectSameNetwork(read.network, saved.network);
+}
+
+// Files written before calculations had properties and paths their own bands: no properties,
+// and the band last typed taken for the path in hand where that path is sized.
+TEST(CalculationFile, OlderFilesWithoutPropertiesOrBandsOpen)
+{
+    const QByteArray current = calculationFileContent(sampleCalculation());
+    QJsonObject top = QJsonDocument::fromJson(current).object();
+    top.remove(QStringLiteral("properties"));
+    const QByteArray older = withoutKey(QJsonDocument(top).toJson(), "network", "PathVelocityBands");
+    struct Case {
+        const char* name;
+        QByteArray content;
+        VelocityBand branchBand;
+    };
+    const Case cases[] = {
+        {"branch sized", older, {1.0 / 3.0, 8.5}},
+        {"branch not yet sized", withValue(older, {"network", "sections", 3, "Diameter"}, "0"), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("older.json");
+        writeBytes(path, c.content);
+        const Calculation read = readCalculationFile(path);
+        EXPECT_EQ(read.properties, DocumentProperties{});
+        EXPECT_TRUE(read.network.PathVelocityBands[1] == c.branchBand);
+        for (int p : {0, 2, 40})
+            EXPECT_TRUE(read.network.PathVelocityBands[p] == VelocityBand{}) << p;
+    }
 }
 
 struct BadFile {
@@ -281,6 +320,12 @@ const BadFile kBadFiles[] = {
          return withValue(v, {"window", "grid", "cells", 1}, row);
      },
      "window.grid.cells[1]» содержит 13 столбцов вместо 14"},
+    {"DateNotIsoDate", [](const QByteArray& v) { return withValue(v, {"properties", "date"}, "15.12.2026"); },
+     "properties.date» не является датой «ГГГГ-ММ-ДД»: «15.12.2026»"},
+    {"PropertiesNotAnObject", [](const QByteArray& v) { return withValue(v, {"properties"}, "П1"); },
+     "properties» не является объектом"},
+    {"BandNotAPair", [](const QByteArray& v) { return withValue(v, {"network", "PathVelocityBands", 2}, QJsonArray{"4"}); },
+     "network.PathVelocityBands[2]» не является парой MIN, MAX"},
     {"FixedRowsNotBelowRowCount", [](const QByteArray& v) { return withValue(v, {"window", "grid", "rowCount"}, 2); },
      "window.grid.fixedRows» вне допустимых пределов 0…1"},
 };

@@ -4,6 +4,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <functional>
+#include <memory>
+#include <vector>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
@@ -17,6 +21,7 @@
 #include "io/file_replace.h"
 #include "io/io_error.h"
 #include "ui/print/print_window.h"
+#include "ui/print/sheets.h"
 #include "ui/schematic/schematic_page.h"
 
 namespace norvalis {
@@ -30,36 +35,54 @@ namespace {
                                reason);
 }
 
-// Lays the paragraphs out line by line down the pages, starting a new page where one is full.
-void paintRecord(QPainter& painter, QPrinter& printer, const QStringList& paragraphs)
+// Lays the paragraphs out line by line down the sheets, starting a new sheet where one is full.
+void paintRecord(Sheets& sheets, const QStringList& paragraphs)
 {
+    QPrinter& printer = sheets.printer();
+    QPainter* painter = sheets.painter();
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPointSizeF(9);
     QFont heading = font;
     heading.setBold(true);
     heading.setPointSizeF(11);
-    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
-    const qreal width = page.width();
-    const qreal height = page.height();
-    qreal y = 0;
+    QRectF area = sheets.startSheet();
+    qreal y = area.top();
     for (const QString& paragraph : paragraphs) {
         const bool isHeading = !paragraph.contains(QLatin1Char('\n')) && !paragraph.contains(QLatin1Char('='));
         const QFont& f = isHeading ? heading : font;
-        painter.setFont(f);
+        if (painter)
+            painter->setFont(f);
         const QFontMetricsF metrics(f, &printer);
+        std::vector<std::unique_ptr<QTextLayout>> layouts;
+        qreal height = 0;
         for (const QString& line : paragraph.split(QLatin1Char('\n'))) {
-            QTextLayout layout(line, f, &printer);
-            layout.beginLayout();
-            for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine())
-                l.setLineWidth(width);
-            layout.endLayout();
-            for (int i = 0; i < layout.lineCount(); ++i) {
-                const QTextLine l = layout.lineAt(i);
-                if (y + l.height() > height) {
-                    printer.newPage();
-                    y = 0;
+            auto layout = std::make_unique<QTextLayout>(line, f, &printer);
+            layout->beginLayout();
+            for (QTextLine l = layout->createLine(); l.isValid(); l = layout->createLine()) {
+                l.setLineWidth(area.width());
+                height += l.height();
+            }
+            layout->endLayout();
+            layouts.push_back(std::move(layout));
+        }
+        // A section's paragraph stays on one sheet when a sheet can hold it.
+        if (y + height > area.bottom() && height <= area.height() && y > area.top()) {
+            area = sheets.startSheet();
+            y = area.top();
+            if (painter)
+                painter->setFont(f);
+        }
+        for (const auto& layout : layouts) {
+            for (int i = 0; i < layout->lineCount(); ++i) {
+                const QTextLine l = layout->lineAt(i);
+                if (y + l.height() > area.bottom()) {
+                    area = sheets.startSheet();
+                    y = area.top();
+                    if (painter)
+                        painter->setFont(f);
                 }
-                l.draw(&painter, QPointF(0, y - l.y()));
+                if (painter)
+                    l.draw(painter, QPointF(area.left(), y - l.y()));
                 y += l.height();
             }
         }
@@ -91,6 +114,17 @@ QString unfinishedDraftReason(const QString& draft)
 void exportPdf(const QString& fileName, Tpechka& print, const StringGrid& results, const QString& networkTotal,
                NetworkKind kind, const QStringList& recordParagraphs, const Schematic* schematic)
 {
+    // The document's parts in order, each asking for the sheets it fills; run once to count
+    // the sheets, once to paint them.
+    const std::vector<std::function<void(Sheets&)>> parts = {
+        [&](Sheets& sheets) { print.paintSheets(sheets, results, networkTotal, kind); },
+        [&](Sheets& sheets) {
+            if (schematic)
+                paintSchematicSheet(sheets, *schematic);
+        },
+        [&](Sheets& sheets) { paintRecord(sheets, recordParagraphs); },
+    };
+
     // The printer writes its file as it goes; the target is replaced only by a finished one.
     QTemporaryDir work;
     if (!work.isValid())
@@ -101,16 +135,16 @@ void exportPdf(const QString& fileName, Tpechka& print, const StringGrid& result
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(draft);
     printer.setPageOrientation(QPageLayout::Landscape);
+    const DocumentProperties& properties = print.report().properties;
+    Sheets count(printer, properties);
+    for (const auto& part : parts)
+        part(count);
     QPainter painter;
     if (!painter.begin(&printer))
         fail(fileName, QStringLiteral("не удаётся начать печать в PDF"));
-    print.paintResults(painter, printer, results, networkTotal, kind);
-    if (schematic) {
-        paintSchematicPage(painter, printer, *schematic);
-        printer.setPageOrientation(QPageLayout::Landscape);
-    }
-    printer.newPage();
-    paintRecord(painter, printer, recordParagraphs);
+    Sheets sheets(painter, printer, properties, count.sheetsStarted());
+    for (const auto& part : parts)
+        part(sheets);
     painter.end();
     QFile pdf(draft);
     if (!pdf.open(QIODevice::ReadOnly))

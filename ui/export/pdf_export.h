@@ -11,9 +11,10 @@ namespace norvalis {
 class StringGrid;
 class Tpechka;
 
-// Writes the printout of the results grid to a PDF file, with no dialog, followed by the
-// schematic's page when one is given and by pages holding the given paragraphs of the
-// calculation record. The old file is replaced only by a
+// Writes the printout of the results grid (with the print window's report) to a PDF file, with no
+// dialog, followed by the schematic's sheet when one is given and by sheets holding the given
+// paragraphs of the calculation record; every sheet carries the title block. The old file is
+// replaced only by a
 // complete new one. Throws CalculationFileError naming the file.
 void exportPdf(const QString& fileName, Tpechka& print, const StringGrid& results, const QString& networkTotal,
                NetworkKind kind, const QStringList& recordParagraphs, const Schematic* schematic = nullptr);

@@ -35,10 +35,11 @@ QString frictionLines(const SectionRecord& r)
     if (!r.reynolds || !r.frictionFactor || !r.specLossByFormula)
         return QStringLiteral("Re и λ не вычисляются: участок не подобран (D или V равны 0); R = %1 Па/м")
             .arg(currencyText(r.specLoss));
-    QString text = QStringLiteral("%1 = %2\n%3 = %4 (Kэ = %5 мм)\n")
+    // The constant follows the figure in brackets, so that the figure is not read as its value.
+    QString text = QStringLiteral("%1 = %2 (%3)\n%4 = %5 (Kэ = %6 мм)\n")
                        .arg(QString::fromUtf8(kReynoldsFormula), number(*r.reynolds, 8),
-                            QString::fromUtf8(kFrictionFactorFormula), number(*r.frictionFactor, 6),
-                            number(r.roughness, 6));
+                            QString::fromUtf8(kKinematicViscosity), QString::fromUtf8(kFrictionFactorFormula),
+                            number(*r.frictionFactor, 6), number(r.roughness, 6));
     const QString byFormula = currencyText(*r.specLossByFormula);
     switch (r.frictionSource) {
     case FrictionSource::Formula:
@@ -86,22 +87,6 @@ QString sectionParagraph(const SectionRecord& r)
     lines << QStringLiteral("%1 = %2 Па; потери от начала пути = %3 Па")
                  .arg(QString::fromUtf8(kSectionLossFormula), currencyText(r.sectionLoss), currencyText(r.pathLoss));
     return lines.join(QLatin1Char('\n'));
-}
-
-// A bore is drilled to a tenth of a millimetre: rounded so, a half going to the even tenth.
-QString tenthsText(Currency value)
-{
-    constexpr std::int64_t kPerTenth = Currency::kScale / 10;
-    std::int64_t tenths = value.raw() / kPerTenth;
-    const std::int64_t rest = value.raw() % kPerTenth;
-    if (2 * rest > kPerTenth || (2 * rest == kPerTenth && tenths % 2 != 0))
-        ++tenths;
-    else if (2 * rest < -kPerTenth || (2 * rest == -kPerTenth && tenths % 2 != 0))
-        --tenths;
-    const std::int64_t whole = tenths / 10;
-    const std::int64_t tenth = tenths % 10 < 0 ? -(tenths % 10) : tenths % 10;
-    const QString sign = tenths < 0 && whole == 0 ? QStringLiteral("-") : QString();
-    return sign + QString::number(whole) + localeDecimalSeparator() + QString::number(tenth);
 }
 
 // Only a negative imbalance that a bore narrower than the last duct removes asks for a diaphragm.

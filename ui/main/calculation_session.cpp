@@ -20,14 +20,17 @@
 #include "io/calculation_file.h"
 #include "io/file_replace.h"
 #include "io/grid_csv.h"
+#include "io/results_csv.h"
 #include "io/io_error.h"
 #include "ui/export/pdf_export.h"
 #include "ui/export/record_text.h"
+#include "ui/main/document_properties_dialog.h"
 #include "ui/main/main_window.h"
 #include "ui/main/network_progress.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/handler_guard.h"
 #include "ui/platform/string_grid.h"
+#include "ui/print/print_window.h"
 
 namespace norvalis {
 
@@ -124,16 +127,18 @@ void CalculationSession::addMenuItems()
     openItem_ = fileItem(menu, "N31", QStringLiteral("Открыть расчёт…"));
     pdfItem_ = fileItem(menu, "N32", QStringLiteral("Экспорт в PDF…"));
     csvItem_ = fileItem(menu, "N33", QStringLiteral("Экспорт в CSV…"));
+    propertiesItem_ = fileItem(menu, "N36", QStringLiteral("Свойства расчёта…"));
     QAction* separator = new QAction(menu);
     separator->setSeparator(true);
     separator->setObjectName(QStringLiteral("N34"));
-    menu->insertActions(before, {separator, saveItem_, openItem_, pdfItem_, csvItem_});
+    menu->insertActions(before, {separator, saveItem_, openItem_, propertiesItem_, pdfItem_, csvItem_});
 
     const std::pair<QAction*, void (CalculationSession::*)()> handlers[] = {
         {saveItem_, &CalculationSession::saveCalculation},
         {openItem_, &CalculationSession::openCalculation},
         {pdfItem_, &CalculationSession::exportPdf},
         {csvItem_, &CalculationSession::exportCsv},
+        {propertiesItem_, &CalculationSession::editProperties},
     };
     for (const auto& [item, handler] : handlers)
         connectHandler(item, &QAction::triggered, this, dialogs_, [this, handler = handler] { (this->*handler)(); });
@@ -196,6 +201,7 @@ void CalculationSession::exportPdf()
     const auto* grid = window_.findChild<StringGrid*>(QStringLiteral("StringGrid1"));
     const auto* total = window_.findChild<QLabel*>(QStringLiteral("Label19"));
     const NetworkKind kind = window_.networkKind();
+    print_.setReport(window_.printReport());
     // The tables did not produce a grid read from a results file: their record and drawing
     // would describe another network than the printout shows.
     if (window_.gridFromResultsFile()) {
@@ -213,14 +219,31 @@ void CalculationSession::exportCsv()
     if (!fileName)
         return;
     const auto* grid = window_.findChild<StringGrid*>(QStringLiteral("StringGrid1"));
+    const auto* total = window_.findChild<QLabel*>(QStringLiteral("Label19"));
     std::vector<QStringList> rows;
-    for (int r = 0; r < grid->rowCount(); ++r) {
+    for (int r = grid->fixedRows(); r < grid->rowCount(); ++r) {
         QStringList row;
         for (int c = 1; c < grid->columnCount(); ++c)
             row.append(grid->cell(c, r));
         rows.push_back(row);
     }
-    saveGridCsv(*fileName, rows);
+    // The imbalances are the tables'; a grid read from a results file has none of its own.
+    std::vector<std::pair<QString, QString>> imbalances;
+    if (!window_.gridFromResultsFile())
+        for (const QStringList& branch : window_.printReport().branches)
+            imbalances.emplace_back(branch[0], branch[5]);
+    saveGridCsv(*fileName, resultsCsvRows(rows, total->text(), imbalances));
+}
+
+void CalculationSession::editProperties()
+{
+    if (!propertiesDialog) {
+        propertiesDialog = new DocumentPropertiesDialog(&window_);
+        connectHandler(propertiesDialog, &QDialog::accepted, this, dialogs_,
+                       [this] { window_.setDocumentProperties(propertiesDialog->properties()); });
+    }
+    propertiesDialog->setProperties(window_.documentProperties());
+    propertiesDialog->open();
 }
 
 bool CalculationSession::eventFilter(QObject* watched, QEvent* event)

@@ -13,6 +13,7 @@ class QLockFile;
 namespace norvalis {
 
 class Dialogs;
+class DocumentPropertiesDialog;
 class TF1;
 class Tpechka;
 
@@ -30,6 +31,8 @@ public:
     void openCalculation();
     void exportPdf();
     void exportCsv();
+    // "Свойства расчёта…": the dialog opens without blocking; OK stores what it holds.
+    void editProperties();
 
     // Whether the window holds anything not in the file last saved or opened.
     bool hasUnsavedChanges() const;
@@ -53,6 +56,7 @@ public:
     QAction* openItem() const { return openItem_; }
     QAction* pdfItem() const { return pdfItem_; }
     QAction* csvItem() const { return csvItem_; }
+    QAction* propertiesItem() const { return propertiesItem_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -80,6 +84,8 @@ private:
     QAction* openItem_ = nullptr;
     QAction* pdfItem_ = nullptr;
     QAction* csvItem_ = nullptr;
+    QAction* propertiesItem_ = nullptr;
+    DocumentPropertiesDialog* propertiesDialog = nullptr;
 };
 
 }  // namespace norvalis

@@ -52,6 +52,7 @@ Calculation TF1::calculation() const
     calc.window.state = workflowStateName(state_);
     calc.window.currentPath = net_.CurrentBranch;
     calc.window.gridFromResultsFile = gridFromResultsFile_;
+    calc.properties = properties_;
     return calc;
 }
 
@@ -64,6 +65,7 @@ void TF1::restoreCalculation(const Calculation& calc)
     net_ = calc.network;
     state_ = state;
     gridFromResultsFile_ = calc.window.gridFromResultsFile;
+    properties_ = calc.properties;
     // Files saved while the trunk item was closed after the first branch: it now starts a new
     // calculation instead.
     ui_->N2->setEnabled(true);

@@ -10,6 +10,7 @@
 #include "engine/recalc.h"
 #include "io/calculation_file.h"
 #include "ui/main/workflow.h"
+#include "ui/print/print_report.h"
 
 namespace Ui {
 class MainWindowForm;
@@ -56,6 +57,11 @@ public:
     // window put back exactly where a saved calculation stood, without running any handler.
     Calculation calculation() const;
     void restoreCalculation(const Calculation& calculation);
+    // Object, system, engineer and date of the calculation ("Свойства расчёта…").
+    const DocumentProperties& documentProperties() const { return properties_; }
+    void setDocumentProperties(const DocumentProperties& properties) { properties_ = properties; }
+    // What the printout adds to the grid: the properties, the bands and the branches.
+    PrintReport printReport() const;
     // Whether the grid shows lines of an opened results file rather than what the tables hold.
     bool gridFromResultsFile() const { return gridFromResultsFile_; }
     // Asked before an opened results file replaces the grid; false keeps the grid.
@@ -174,6 +180,7 @@ private:
     Tpechka* pechka_ = nullptr;
     std::function<bool()> mayDiscardWork_;
     bool gridFromResultsFile_ = false;
+    DocumentProperties properties_;
     TInFrm* InFrm_ = nullptr;
     TTabl* Tabl_ = nullptr;
 };

@@ -209,6 +209,7 @@ void TF1::startAfresh()
     Network fresh;
     InitNetworkTables(fresh);
     net_ = fresh;
+    properties_ = DocumentProperties{};
     // Its question belongs to the network just closed.
     if (Fo1_)
         Fo1_->hide();

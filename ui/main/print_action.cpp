@@ -1,4 +1,5 @@
-// "Печать": the results grid, the network total and the system type on the print window.
+// "Печать": the results grid, the network total and the system type on the print window, with the
+// title block and the tables of bands and branches.
 #include <stdexcept>
 
 #include <QLabel>
@@ -9,10 +10,22 @@
 
 namespace norvalis {
 
+PrintReport TF1::printReport() const
+{
+    // The tables did not produce a grid read from a results file: only the title block goes with it.
+    if (gridFromResultsFile_)
+        return PrintReport{properties_, {}, {}};
+    const bool walking = state_ == WorkflowState::FirstPass || state_ == WorkflowState::VelocityBand ||
+                         state_ == WorkflowState::SecondPass;
+    return makePrintReport(net_, networkKind(), properties_,
+                           walking ? std::optional<int>(net_.CurrentBranch) : std::nullopt);
+}
+
 void TF1::N20Click()
 {
     if (!pechka_)
         throw std::logic_error("The print window is not attached");
+    pechka_->setReport(printReport());
     pechka_->printResults(*ui_->StringGrid1, ui_->Label19->text(), networkKind(), dialogs_);
 }
 

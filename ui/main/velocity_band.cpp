@@ -25,6 +25,7 @@ void TF1::BitBtn2Click()
     // MIN is taken before MAX is read: a bad MAX leaves the new MIN stored.
     net_.VelocityMin = static_cast<double>(textToReal(ui_->Edit8->text()));
     net_.VelocityMax = static_cast<double>(textToReal(ui_->Edit7->text()));
+    net_.PathVelocityBands[net_.CurrentBranch] = {net_.VelocityMin, net_.VelocityMax};
 
     // Rows are written as each section is sized, so a fault further down keeps them.
     SizePath(net_, [this](int s) { writeSizedRow(s); });

@@ -25,5 +25,7 @@ Currency textToCurrency(const QString& text);
 // edit box and label shows for a stored value.
 QString currencyText(Currency value);
 QChar localeDecimalSeparator();
+// A value to a tenth, as a bore is drilled: a half goes to the even tenth ("209,6").
+QString tenthsText(Currency value);
 
 }  // namespace norvalis

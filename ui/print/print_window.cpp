@@ -14,6 +14,8 @@
 
 #include "ui/platform/dialogs.h"
 #include "ui/platform/string_grid.h"
+#include "ui/print/report_tables.h"
+#include "ui/print/sheets.h"
 
 namespace norvalis {
 
@@ -170,13 +172,16 @@ void Tpechka::showWholeGrid()
         label->setVisible(true);
 }
 
-void Tpechka::paintPages(QPainter& painter, QPrinter& printer)
+void Tpechka::paintPages(Sheets& sheets)
 {
     const int bodyRows = StringGrid1->bodyView()->model()->rowCount();
     const int pageCount = std::max(1, (bodyRows + rowsPerPage() - 1) / rowsPerPage());
     for (int page = 0; page < pageCount; ++page) {
-        if (page > 0 && !printer.newPage())
-            break;
+        // The page's own top stays blank for the title block.
+        sheets.startSheet();
+        QPainter* painter = sheets.painter();
+        if (!painter)
+            continue;
         showPage(page, pageCount);
         // Recorded first: a widget rendered straight onto a printer becomes one bitmap, while the
         // recording replays as lines and text. It replays scaled by the printer's resolution over
@@ -185,33 +190,40 @@ void Tpechka::paintPages(QPainter& painter, QPrinter& printer)
         QPainter recorder(&picture);
         page_->render(&recorder, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
         recorder.end();
-        painter.save();
-        painter.scale(qreal(picture.logicalDpiX()) / page_->logicalDpiX(),
-                      qreal(picture.logicalDpiY()) / page_->logicalDpiY());
-        painter.drawPicture(0, 0, picture);
-        painter.restore();
+        painter->save();
+        painter->scale(qreal(picture.logicalDpiX()) / page_->logicalDpiX(),
+                       qreal(picture.logicalDpiY()) / page_->logicalDpiY());
+        painter->drawPicture(0, 0, picture);
+        painter->restore();
+        // The window's picture fills its background over the block.
+        sheets.repaintTitleBlock();
     }
     showWholeGrid();
 }
 
-void Tpechka::printPages(QPrinter& printer)
-{
-    QPainter painter;
-    if (!painter.begin(&printer))
-        throw std::runtime_error("Printing could not be started");
-    paintPages(painter, printer);
-    painter.end();
-    if (printer.printerState() == QPrinter::Error)
-        throw std::runtime_error("Printing failed");
-}
-
-void Tpechka::paintResults(QPainter& painter, QPrinter& printer, const StringGrid& results,
-                           const QString& networkTotal, NetworkKind kind)
+void Tpechka::paintSheets(Sheets& sheets, const StringGrid& results, const QString& networkTotal, NetworkKind kind)
 {
     showMaximized();
     fill(results, networkTotal, kind);
-    paintPages(painter, printer);
+    paintPages(sheets);
+    paintReportTables(sheets, report_);
     hide();
+}
+
+void Tpechka::printPages(QPrinter& printer, const StringGrid& results, const QString& networkTotal, NetworkKind kind)
+{
+    Sheets count(printer, report_.properties);
+    paintSheets(count, results, networkTotal, kind);
+    // A job that fails leaves the window shown, as it was while printing.
+    showMaximized();
+    QPainter painter;
+    if (!painter.begin(&printer))
+        throw std::runtime_error("Printing could not be started");
+    Sheets sheets(painter, printer, report_.properties, count.sheetsStarted());
+    paintSheets(sheets, results, networkTotal, kind);
+    painter.end();
+    if (printer.printerState() == QPrinter::Error)
+        throw std::runtime_error("Printing failed");
 }
 
 void Tpechka::printResults(const StringGrid& results, const QString& networkTotal, NetworkKind kind,
@@ -222,10 +234,7 @@ void Tpechka::printResults(const StringGrid& results, const QString& networkTota
     printer.setPageOrientation(QPageLayout::Landscape);
     if (!dialogs.askPrinter(printer))
         return;
-    showMaximized();
-    fill(results, networkTotal, kind);
-    printPages(printer);
-    hide();
+    printPages(printer, results, networkTotal, kind);
 }
 
 }  // namespace norvalis

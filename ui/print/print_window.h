@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "engine/network.h"
+#include "ui/print/print_report.h"
 
 class QLabel;
 class QPainter;
@@ -11,10 +12,12 @@ class QPrinter;
 namespace norvalis {
 
 class Dialogs;
+class Sheets;
 class StringGrid;
 
 // The print window: a report page with the title naming the system type, a copy of the results
-// grid and the network total. Shown only while a print runs.
+// grid and the network total, followed by the report's tables; every sheet has a title block.
+// Shown only while a print runs.
 class Tpechka : public QWidget {
     Q_OBJECT
 public:
@@ -27,10 +30,13 @@ public:
     // window shown.
     void printResults(const StringGrid& results, const QString& networkTotal, NetworkKind kind, Dialogs& dialogs);
 
-    // Paints the same pages onto a painter already begun on the printer, with no dialog, so
-    // that more pages can follow them; the printer's page is left on the last one painted.
-    void paintResults(QPainter& painter, QPrinter& printer, const StringGrid& results, const QString& networkTotal,
-                      NetworkKind kind);
+    // The title block's properties and the tables after the grid, for the prints that follow.
+    void setReport(const PrintReport& report) { report_ = report; }
+    const PrintReport& report() const { return report_; }
+
+    // The same sheets onto the given sheets, with no dialog, so that more can follow them (or
+    // only counted, when the sheets count).
+    void paintSheets(Sheets& sheets, const StringGrid& results, const QString& networkTotal, NetworkKind kind);
 
     // The grid rows below the two heading rows that the print grid shows whole: one page's worth.
     int rowsPerPage() const;
@@ -49,8 +55,8 @@ protected:
 private:
     void setKind(NetworkKind kind);
     void fill(const StringGrid& results, const QString& networkTotal, NetworkKind kind);
-    void printPages(QPrinter& printer);
-    void paintPages(QPainter& painter, QPrinter& printer);
+    void printPages(QPrinter& printer, const StringGrid& results, const QString& networkTotal, NetworkKind kind);
+    void paintPages(Sheets& sheets);
     // Shows only the grid rows of the given page; the total only on the last page.
     void showPage(int page, int pageCount);
     void showWholeGrid();
@@ -58,6 +64,7 @@ private:
     // Everything that is printed, laid out from the window's client origin.
     QWidget* page_ = nullptr;
     bool pageLaidOut_ = false;
+    PrintReport report_;
 };
 
 }  // namespace norvalis

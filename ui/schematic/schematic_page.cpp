@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPrinter>
 
+#include "ui/print/sheets.h"
 #include "ui/schematic/schematic_scene.h"
 
 namespace norvalis {
@@ -32,8 +33,9 @@ double fitScale(QPrinter& printer, QPageLayout::Orientation orientation, const Q
 
 }  // namespace
 
-void paintSchematicPage(QPainter& painter, QPrinter& printer, const Schematic& schematic)
+void paintSchematicSheet(Sheets& sheets, const Schematic& schematic)
 {
+    QPrinter& printer = sheets.printer();
     QGraphicsScene scene;
     paintSchematic(scene, withoutCurrentSection(schematic));
     const QRectF source = scene.sceneRect();
@@ -43,34 +45,40 @@ void paintSchematicPage(QPainter& painter, QPrinter& printer, const Schematic& s
     const double headingHeight = QFontMetricsF(heading, &printer).height() * 1.6;
     const double lineHeight = QFontMetricsF(body, &printer).height();
     const int findingLines = static_cast<int>(schematic.findings.size()) + (schematic.findings.empty() ? 0 : 1);
-    const double reserved = headingHeight + lineHeight * (findingLines + 1);
+    const double titleBlock = Sheets::kTitleBlockPixels * printer.resolution() / 96.0;
+    const double reserved = titleBlock + headingHeight + lineHeight * (findingLines + 1);
 
     const bool landscape = fitScale(printer, QPageLayout::Landscape, source.size(), reserved) >=
                            fitScale(printer, QPageLayout::Portrait, source.size(), reserved);
     printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-    printer.newPage();
-    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
+    const QRectF area = sheets.startSheet();
+    // The record's sheets that follow are landscape, as the printout's are.
+    printer.setPageOrientation(QPageLayout::Landscape);
+    QPainter* painter = sheets.painter();
+    if (!painter)
+        return;
 
-    painter.save();
-    painter.setFont(heading);
-    painter.setPen(Qt::black);
-    painter.drawText(QRectF(0, 0, page.width(), headingHeight), Qt::AlignLeft | Qt::AlignTop,
-                     QStringLiteral("Схема сети"));
+    painter->save();
+    painter->setFont(heading);
+    painter->setPen(Qt::black);
+    painter->drawText(QRectF(area.left(), area.top(), area.width(), headingHeight), Qt::AlignLeft | Qt::AlignTop,
+                      QStringLiteral("Схема сети"));
 
-    const QRectF target(0, headingHeight, page.width(), page.height() - reserved);
-    scene.render(&painter, target, source, Qt::KeepAspectRatio);
+    const QRectF target(area.left(), area.top() + headingHeight, area.width(),
+                        area.height() - headingHeight - lineHeight * (findingLines + 1));
+    scene.render(painter, target, source, Qt::KeepAspectRatio);
 
-    painter.setFont(body);
-    double y = page.height() - lineHeight * findingLines;
+    painter->setFont(body);
+    double y = area.bottom() - lineHeight * findingLines;
     if (!schematic.findings.empty()) {
-        painter.setPen(QColor(200, 0, 0));
-        painter.drawText(QPointF(0, y), QStringLiteral("Замечания к схеме:"));
+        painter->setPen(QColor(200, 0, 0));
+        painter->drawText(QPointF(area.left(), y), QStringLiteral("Замечания к схеме:"));
         for (const std::string& finding : schematic.findings) {
             y += lineHeight;
-            painter.drawText(QPointF(0, y), QString::fromStdString(finding));
+            painter->drawText(QPointF(area.left(), y), QString::fromStdString(finding));
         }
     }
-    painter.restore();
+    painter->restore();
 }
 
 }  // namespace norvalis

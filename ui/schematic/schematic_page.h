@@ -2,14 +2,13 @@
 
 #include "layout/schematic_layout.h"
 
-class QPainter;
-class QPrinter;
-
 namespace norvalis {
 
-// Starts a new page headed "Схема сети" with the picture scaled to it, turned landscape or
-// portrait whichever shows it larger, and the flow balance's findings under it. The printer
-// keeps the orientation chosen.
-void paintSchematicPage(QPainter& painter, QPrinter& printer, const Schematic& schematic);
+class Sheets;
+
+// Starts the document's next sheet headed "Схема сети" with the picture scaled to it, turned
+// landscape or portrait whichever shows it larger, and the flow balance's findings under it.
+// The sheets after it are landscape again.
+void paintSchematicSheet(Sheets& sheets, const Schematic& schematic);
 
 }  // namespace norvalis

@@ -22,7 +22,7 @@ TEST_F(RecordText, EachFigureWithItsFormulaInTheLocalesFormat)
     EXPECT_EQ(text[0], QStringLiteral("Протокол расчёта участков"));
     EXPECT_EQ(text[1], QStringLiteral("Участок № 1 (магистраль)\n"
                                       "L = 1000 м³/ч; l = 5 м; D = 250 мм; V = 5,6 м/с\n"
-                                      "Re = V·D/ν, ν = 1,5·10⁻⁵ м²/с = 93333,333\n"
+                                      "Re = V·D/ν = 93333,333 (ν = 1,5·10⁻⁵ м²/с)\n"
                                       "λ = 0,11·(Kэ/D + 68/Re)^0,25 = 0,0201616 (Kэ = 0,1 мм)\n"
                                       "R = λ/D · 1,2·V²/2 = 1,5174 Па/м\n"
                                       "Pд = 0,61·V² = 19,1296 Па\n"

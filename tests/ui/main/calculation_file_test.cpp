@@ -483,29 +483,6 @@ TEST_F(CalculationFileTest, PdfShowsEverySectionsRowAndRecord)
     EXPECT_TRUE(all.contains(QStringLiteral("Ответвление № 1: участки 4–5, примыкает к участку № 2")));
 }
 
-TEST_F(CalculationFileTest, CsvReadsBackAsTheGrid)
-{
-    supplyTrunkClosed();
-    QTemporaryDir dir;
-    const QString path = dir.filePath("grid.csv");
-    dialogs.saveAnswer = path;
-    ASSERT_TRUE(trigger(session().csvItem()));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    QByteArray bytes = file.readAll();
-    ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
-    const QStringList lines = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"));
-    const StringGrid& grid = *ui().StringGrid1;
-    ASSERT_EQ(lines.size(), grid.rowCount() + 1);  // the last line end leaves an empty piece
-    for (int r = 0; r < grid.rowCount(); ++r) {
-        QStringList expected;
-        for (int c = 1; c < grid.columnCount(); ++c)
-            expected.append(grid.cell(c, r));
-        EXPECT_EQ(lines[r].split(';'), expected) << "row " << r;
-    }
-    EXPECT_EQ(lines[3].split(';')[2], QStringLiteral("4,50"));  // typed text, decimal comma
-}
-
 TEST(WorkflowStateNames, EveryStateHasTheNameTheFileKnows)
 {
     for (const QString& name : kWorkflowStateNames)

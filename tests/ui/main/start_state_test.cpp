@@ -141,6 +141,7 @@ TEST_F(StartState, MenuItemsKeepTheirCaptionsAndOrder)
         {"N31", QStringLiteral("Открыть расчёт…")},
         {"N32", QStringLiteral("Экспорт в PDF…")},
         {"N33", QStringLiteral("Экспорт в CSV…")},
+        {"N36", QStringLiteral("Свойства расчёта…")},
         {"N1", QStringLiteral(" ВИД    РАСЧЁТА   :")},
         {"N2", QStringLiteral("               Аэродинамический  расчёт  магистрали   ")},
         {"N4", QStringLiteral("                    Увязка  и  расчет  ответвлений")},
@@ -154,7 +155,7 @@ TEST_F(StartState, MenuItemsKeepTheirCaptionsAndOrder)
     QStringList fileItems;
     for (QAction* a : ui().N3->menu()->actions())
         fileItems << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
-    EXPECT_EQ(fileItems, QStringList({"newCalculationAction", "N5", "N6", "-", "N30", "N31", "N32", "N33", "-", "N20", "-", "N22", "-", "N24"}));
+    EXPECT_EQ(fileItems, QStringList({"newCalculationAction", "N5", "N6", "-", "N30", "N31", "N36", "N32", "N33", "-", "N20", "-", "N22", "-", "N24"}));
 
     QStringList referenceItems;
     for (QAction* a : ui().N10->menu()->actions())

@@ -8,6 +8,7 @@
 #include "tests/ui/support/main_controls.h"
 #include "tests/ui/support/recording_dialogs.h"
 #include "ui/main/application_windows.h"
+#include "ui/main/main_window.h"
 #include "ui/platform/string_grid.h"
 
 namespace norvalis {
@@ -24,7 +25,8 @@ protected:
     testing::MainControls ui_{windows_.F1};
 };
 
-// "Печать" takes the title word from the kind chosen now, and the total as Label19 shows it.
+// "Печать" takes the title word from the kind chosen now, the total as Label19 shows it and the
+// calculation's properties.
 TEST_F(PrintActionTest, TitleWordAndTotalComeFromTheMainWindow)
 {
     struct Case {
@@ -38,6 +40,7 @@ TEST_F(PrintActionTest, TitleWordAndTotalComeFromTheMainWindow)
     };
     ui_.StringGrid1->setCell(1, 2, QStringLiteral("1"));
     ui_.StringGrid1->setCell(2, 2, QStringLiteral("1500"));
+    windows_.F1.setDocumentProperties({QStringLiteral("Склад"), QStringLiteral("В3"), QStringLiteral("Орлова"), QDate(2026, 12, 1)});
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.word);
@@ -56,6 +59,8 @@ TEST_F(PrintActionTest, TitleWordAndTotalComeFromTheMainWindow)
         EXPECT_TRUE(pages[0].contains(QStringLiteral("%1.75").arg(n)));
         EXPECT_TRUE(pages[0].contains(QStringLiteral("1500")));
         EXPECT_TRUE(pages[0].contains(QStringLiteral("Скорость"))) << "the heading rows are printed";
+        for (const char* text : {"Склад", "В3", "Орлова", "01.12.2026", "Лист 1 из 1"})
+            EXPECT_TRUE(pages[0].contains(QString::fromUtf8(text))) << text;
         EXPECT_FALSE(windows_.pechka.isVisible());
     }
 }

@@ -127,6 +127,48 @@ TEST_F(PrintWindowTest, RowsThatDoNotFitContinueOnFurtherPages)
     }
 }
 
+// Every sheet, of the grid or of the tables after it, carries the properties and its number.
+TEST_F(PrintWindowTest, EverySheetHasTheTitleBlockWithItsNumber)
+{
+    PrintReport report;
+    report.properties = {QStringLiteral("Школа № 5"), QStringLiteral("П1"), QStringLiteral("Петров"), QDate(2026, 11, 3)};
+    PrintReport withBranch = report;
+    withBranch.bands = {{QStringLiteral("Магистраль"), QStringLiteral("1–3"), QStringLiteral("4"), QStringLiteral("8")}};
+    withBranch.branches = {{QStringLiteral("Ветка №1"), QStringLiteral("4–5"), QStringLiteral("2"), QStringLiteral("35,8843"),
+                            QStringLiteral("27,9083"), QStringLiteral("28,5793"), QStringLiteral("не требуется")}};
+    struct Case {
+        const char* name;
+        int rowCount;
+        const PrintReport& report;
+        bool tablesOnSecond;
+    };
+    const Case cases[] = {
+        {"grid over two sheets", window_.rowsPerPage() + 3, report, false},
+        {"grid, then the tables", 12, withBranch, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fillResults(results_, c.rowCount);
+        window_.setReport(c.report);
+
+        const QStringList pages = pdfPages(printOnce(results_, QStringLiteral("172,8528"), NetworkKind::Supply));
+
+        ASSERT_EQ(pages.size(), 2);
+        for (int p = 0; p < 2; ++p) {
+            const QString page = pages[p].simplified();
+            for (const char* text : {"Объект", "Школа № 5", "Система", "П1", "Инженер", "Петров", "Дата", "03.11.2026"})
+                EXPECT_TRUE(page.contains(QString::fromUtf8(text))) << p << text;
+            EXPECT_TRUE(page.contains(QStringLiteral("Лист %1 из 2").arg(p + 1))) << page.toStdString();
+        }
+        const QString second = pages[1].simplified();
+        EXPECT_EQ(second.contains(QStringLiteral("Скорости воздуха по путям Путь Участки Скорость MIN, м/с "
+                                                 "Скорость MAX, м/с Магистраль 1–3 4 8")),
+                  c.tablesOnSecond) << second.toStdString();
+        EXPECT_EQ(second.contains(QStringLiteral("Ветка №1 4–5 2 35,8843 27,9083 28,5793 не требуется")), c.tablesOnSecond);
+        EXPECT_FALSE(pages[0].contains(QStringLiteral("Увязка ответвлений")));
+    }
+}
+
 TEST_F(PrintWindowTest, WindowKeepsTheCopiedTextsUntilTheNextPrint)
 {
     fillResults(results_, 60);

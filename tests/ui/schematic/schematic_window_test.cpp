@@ -188,8 +188,11 @@ TEST_F(SchematicTest, PdfHasTheSchematicRightAfterThePrintout)
     ASSERT_TRUE(trigger(find<QAction>("N32")));
     ASSERT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
     const QStringList pages = pdfPages(path);
-    ASSERT_GE(pages.size(), 3);
-    EXPECT_TRUE(pages[1].contains(QStringLiteral("Схема сети")));
+    // The printout is the grid's sheet and the sheet of its band and branch tables.
+    ASSERT_GE(pages.size(), 4);
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("Увязка ответвлений")));
+    EXPECT_TRUE(pages[2].contains(QStringLiteral("Схема сети")));
+    EXPECT_TRUE(pages[2].contains(QStringLiteral("Лист 3 из")));
 
     // Every section's number with its diameter: the nearest "Ø" under it in the same column.
     const std::vector<PdfWord> words = pdfWords(path);

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QDate>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QString>
+
+namespace norvalis {
+
+// What a filed calculation is about and who made it, as "Свойства расчёта…" sets it and every
+// printed sheet's title block shows it.
+struct DocumentProperties {
+    QString object;     // the building or site
+    QString system;     // the system's mark, e.g. "П1"
+    QString engineer;
+    QDate date;         // none until the engineer sets one: today is shown instead
+
+    // The date to show: the one set, or today's.
+    QDate shownDate() const { return date.isValid() ? date : QDate::currentDate(); }
+
+    friend bool operator==(const DocumentProperties&, const DocumentProperties&) = default;
+};
+
+// The calculation file's "properties" object; the date as "yyyy-MM-dd", or empty when none is set.
+QJsonObject documentPropertiesToJson(const DocumentProperties& properties);
+// Throws CalculationContentError naming the field that is wrong.
+DocumentProperties documentPropertiesFromJson(const QJsonValue& stored);
+
+}  // namespace norvalis

@@ -1,0 +1,47 @@
+#include "ui/main/document_properties_dialog.h"
+
+#include <QPushButton>
+
+#include "ui/main/ui_document_properties_dialog.h"
+
+namespace norvalis {
+
+DocumentPropertiesDialog::DocumentPropertiesDialog(QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::DocumentPropertiesForm>())
+{
+    ui_->setupUi(this);
+    setObjectName(QStringLiteral("propertiesDialog"));
+    // Named here rather than by the toolkit's translation, which may be missing.
+    QPushButton* ok = ui_->buttonBox->button(QDialogButtonBox::Ok);
+    QPushButton* cancel = ui_->buttonBox->button(QDialogButtonBox::Cancel);
+    ok->setText(QStringLiteral("ОК"));
+    ok->setObjectName(QStringLiteral("okButton"));
+    ok->setAccessibleName(QStringLiteral("ОК"));
+    cancel->setText(QStringLiteral("Отмена"));
+    cancel->setObjectName(QStringLiteral("cancelButton"));
+    cancel->setAccessibleName(QStringLiteral("Отмена"));
+    ok->setDefault(true);
+    setFixedSize(sizeHint());
+}
+
+DocumentPropertiesDialog::~DocumentPropertiesDialog() = default;
+
+void DocumentPropertiesDialog::setProperties(const DocumentProperties& properties)
+{
+    ui_->objectEdit->setText(properties.object);
+    ui_->systemEdit->setText(properties.system);
+    ui_->engineerEdit->setText(properties.engineer);
+    ui_->dateEdit->setDate(properties.shownDate());
+    ui_->objectEdit->setFocus();
+    ui_->objectEdit->selectAll();
+}
+
+DocumentProperties DocumentPropertiesDialog::properties() const
+{
+    return DocumentProperties{ui_->objectEdit->text().trimmed(), ui_->systemEdit->text().trimmed(),
+                              ui_->engineerEdit->text().trimmed(), ui_->dateEdit->date()};
+}
+
+}  // namespace norvalis
+
+#include "moc_document_properties_dialog.cpp"

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include <QString>
+#include <QStringList>
+
+#include "engine/network.h"
+#include "io/document_properties.h"
+
+namespace norvalis {
+
+// What a printout adds to the grid: the title block's properties and, after the grid, each
+// path's velocity band and each branch's linking, all as the texts printed.
+struct PrintReport {
+    DocumentProperties properties;
+    // Путь, участки, MIN, MAX.
+    std::vector<QStringList> bands;
+    // Ветка, участки, узел, потери ветки, потери пути, невязка, диафрагма.
+    std::vector<QStringList> branches;
+};
+
+// The bands and branches of every path set up so far, from the tables. A branch still being
+// walked (pathInProgress) has no loss, imbalance or diaphragm yet: its row shows dashes.
+PrintReport makePrintReport(const Network& net, NetworkKind kind, const DocumentProperties& properties,
+                            std::optional<int> pathInProgress);
+
+// The printed name of a path: "Магистраль", "Ветка №1" …
+QString printedPathName(int path);
+
+}  // namespace norvalis
