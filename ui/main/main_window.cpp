@@ -44,7 +44,7 @@ TF1::TF1(Dialogs& dialogs, QWidget* parent)
     ui_->setupUi(this);
     setUpForm();
     buildReferenceMenu();
-    enterState(WorkflowState::Start);
+    showState(WorkflowState::Start);
     connectHandlers();
     setUpMenusAndKeys();
 
@@ -163,7 +163,7 @@ int TF1::gridRow(int q) const
 
 void TF1::FormCreate()
 {
-    InitNetworkTables(net_);
+    // The calculation starts with its start-up tables.
     ui_->StringGrid1->writeHeadings();
     QComboBox* diameters = ui_->ComboBox1;
     diameters->clear();

@@ -7,6 +7,7 @@
 
 #include "engine/branch_review.h"
 #include "engine/network.h"
+#include "engine/network_calculation.h"
 #include "engine/recalc.h"
 #include "io/calculation_file.h"
 #include "ui/main/workflow.h"
@@ -40,16 +41,18 @@ public:
     // The secondary windows, created after this one at start-up.
     void attachWindows(TFo1& warning, Tpechka& print, TInFrm& about, TTabl& reference);
 
-    Network& network() { return net_; }
-    const Network& network() const { return net_; }
+    Network& network() { return calc_.tables(); }
+    const Network& network() const { return calc_.network(); }
+    // The calculation the window shows: its tables, workflow state and log of steps.
+    const NetworkCalculation& networkCalculation() const { return calc_; }
     Dialogs& dialogs() { return dialogs_; }
     NetworkKind networkKind() const;
     // Grid row of section q of the current path: q + 1 in trunk mode, q + CurrentBranch + 1 in branch mode.
     int gridRow(int q) const;
 
-    // Where the set-up and walk stand, and entering a state (as restoring a saved calculation
-    // does): panels, menu items and buttons take that state's settings.
-    WorkflowState workflowState() const { return state_; }
+    // Where the set-up and walk stand, and putting the calculation into a state with the tables
+    // as they are (the log then starts there): panels, menu items and buttons take its settings.
+    WorkflowState workflowState() const { return calc_.state(); }
     void enterState(WorkflowState state);
 
     // The whole calculation: network, kind, state and every control the next step reads; and the
@@ -57,7 +60,7 @@ public:
     Calculation calculation() const;
     void restoreCalculation(const Calculation& calculation);
     // Whether the grid shows lines of an opened results file rather than what the tables hold.
-    bool gridFromResultsFile() const { return gridFromResultsFile_; }
+    bool gridFromResultsFile() const { return calc_.gridFromResultsFile(); }
     // Asked before an opened results file replaces the grid; false keeps the grid.
     void setMayDiscardWork(std::function<bool()> mayDiscardWork) { mayDiscardWork_ = std::move(mayDiscardWork); }
 
@@ -115,7 +118,17 @@ private:
     void buildReferenceMenu();
     void connectHandlers();
     void connectOptionHandlers();
-    bool may(WorkflowStep step) const { return stepAllowed(state_, step); }
+    bool may(WorkflowStep step) const { return calc_.allows(step); }
+    // Panels, menu items and buttons as the state shows them.
+    void showState(WorkflowState state);
+    // The calculation, ready for a step typed in the user's locale.
+    NetworkCalculation& steps();
+    // Shows what a step reports: its message box, then the fault that stopped it partway (through
+    // the handler's guard, as an error escaping the handler). True when the step was taken.
+    void showStepMessage(const StepOutcome& outcome);
+    static void rethrowFault(const StepOutcome& outcome);
+    // The section editor and navigator as the walk leaves them on section s.
+    void showNavigatorAt(int s);
 
     // Section navigator.
     void showSectionPlaceholders();
@@ -145,13 +158,12 @@ private:
     void moveToNextSection();
     void closingRefresh();
     void teeButtonsFromTable(char side);
-    void firstPassStep();
-    void secondPassStep(int s);
-    void storeSecondPassCoefficients(int s);
+    void showFirstPassStep(const StepOutcome& outcome);
+    void showSecondPassStep(const StepOutcome& outcome);
     void showSecondPassSection(int c);
     // The field of the correction chosen on the correction panel.
     QWidget* correctionField() const;
-    void closePath();
+    void showClosedPath();
 
     // Velocity band.
     void writeSizedRow(int s);
@@ -166,14 +178,17 @@ private:
     void writeCorrectionDetails(int s, const SectionCorrection& correction, bool flexible);
 
     std::unique_ptr<Ui::MainWindowForm> ui_;
-    WorkflowState state_ = WorkflowState::Start;
-    Network net_;
+    NetworkCalculation calc_;
+    // What the handlers read of the calculation; only its steps change it.
+    const Network& net_{calc_.network()};
+    // Set while the window shows a step's outcome: the handlers the widgets run on the way only
+    // follow the calculation, they take no step of their own.
+    bool showingStep_ = false;
     Dialogs& dialogs_;
     std::function<bool()> mayCloseWork_;
     TFo1* Fo1_ = nullptr;
     Tpechka* pechka_ = nullptr;
     std::function<bool()> mayDiscardWork_;
-    bool gridFromResultsFile_ = false;
     TInFrm* InFrm_ = nullptr;
     TTabl* Tabl_ = nullptr;
 };

@@ -89,7 +89,7 @@ void TF1::N6Click()
         // row always did.
         ui_->StringGrid1->setRowCount(kFirstDataRow);
         ui_->StringGrid1->setRowCount(row);
-        gridFromResultsFile_ = true;
+        steps().fillGridFromResultsFile(fileName->toStdString());
     }
     if (readError)
         std::rethrow_exception(readError);
