@@ -554,9 +554,9 @@ void NetworkCalculation::doStartNewCalculation(StepOutcome& out)
     state_ = WorkflowState::Start;
 }
 
-StepOutcome NetworkCalculation::fillGridFromResultsFile(const std::string& fileName)
+StepOutcome NetworkCalculation::fillGridFromResultsFile(const std::string& fileName, const std::string& lines)
 {
-    return take({step_name::FillGridFromResultsFile, {{"file", fileName}}, {}, {}});
+    return take({step_name::FillGridFromResultsFile, {{"file", fileName}, {"rows", lines}}, {}, {}});
 }
 
 void NetworkCalculation::restore(const Network& net, WorkflowState state, bool gridFromResultsFile)

@@ -125,7 +125,8 @@ public:
     // The warning's restart: the tables in use cleared (gridRowCount bounds them), the trunk chosen.
     StepOutcome restartTrunk(int gridRowCount);
     StepOutcome startNewCalculation();
-    StepOutcome fillGridFromResultsFile(const std::string& fileName);
+    // The grid filled from an opened results file: its lines go into the log as one text.
+    StepOutcome fillGridFromResultsFile(const std::string& fileName, const std::string& lines);
 
     // Puts back a calculation saved without a log; it becomes the start the log replays from.
     void restore(const Network& net, WorkflowState state, bool gridFromResultsFile);

@@ -62,6 +62,8 @@ void TF1::restoreCalculation(const Calculation& calc)
     // leaves some controls as the steps before it left them.
     applyWindowSnapshot(*this, calc.window);
     calc_.restore(calc.network, state, calc.window.gridFromResultsFile);
+    // Undo goes back no further than the calculation put back.
+    logStart_ = calc;
     // Files saved while the trunk item was closed after the first branch: it now starts a new
     // calculation instead.
     ui_->N2->setEnabled(true);

@@ -33,6 +33,7 @@ void TF1::enterState(WorkflowState state)
 {
     calc_.restore(calc_.network(), state, calc_.gridFromResultsFile());
     showState(state);
+    logStart_ = calculation();
 }
 
 void TF1::showState(WorkflowState state)

@@ -55,6 +55,7 @@ TF1::TF1(Dialogs& dialogs, QWidget* parent)
     keepWindowPlace(this, QRect(QPoint(6, 1), clientSize + QSize(0, menuBar()->sizeHint().height())));
 
     FormCreate();
+    startGridRows_ = ui_->StringGrid1->rowCount();
     // The first thing an engineer types is the trunk's section count.
     takeTyping(ui_->Edit1);
 }
@@ -118,6 +119,8 @@ void TF1::connectHandlers()
     onTrigger(ui_->N4, &TF1::N4Click);
     onTrigger(ui_->N24, &TF1::N24Click);
     onTrigger(ui_->newCalculationAction, &TF1::newCalculation);
+    onTrigger(ui_->undoAction, &TF1::undo);
+    onTrigger(ui_->redoAction, &TF1::redo);
     onTrigger(ui_->N5, &TF1::N5Click);
     onTrigger(ui_->N6, &TF1::N6Click);
     onTrigger(ui_->N20, &TF1::N20Click);

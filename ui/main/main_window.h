@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include <QMainWindow>
 
@@ -10,6 +12,7 @@
 #include "engine/network_calculation.h"
 #include "engine/recalc.h"
 #include "io/calculation_file.h"
+#include "io/results_file.h"
 #include "ui/main/workflow.h"
 
 namespace Ui {
@@ -81,6 +84,11 @@ public:
     // unsaved-work question). Without one, it may.
     void setWorkCloseCheck(std::function<bool()> check) { mayCloseWork_ = std::move(check); }
 
+    // "Правка > Отменить" and "Правка > Повторить": the calculation's log replayed without its
+    // last step, or with the step last undone again.
+    void undo();
+    void redo();
+
     // Velocity band OK: sizing of the current path.
     void BitBtn2Click();
 
@@ -129,6 +137,15 @@ private:
     static void rethrowFault(const StepOutcome& outcome);
     // The section editor and navigator as the walk leaves them on section s.
     void showNavigatorAt(int s);
+
+    // Undo and redo: the window back where the log starts, and one logged step taken again
+    // through its handler with the texts it was typed with, its messages not shown again.
+    void showLogStart();
+    void replayLog(const std::vector<LoggedStep>& log);
+    void replayStep(const LoggedStep& step);
+    // The grid filled with the lines of a results file.
+    void showResultsLines(const std::vector<ResultsRow>& lines);
+    void replayResultsFile(const LoggedStep& step);
 
     // Section navigator.
     void showSectionPlaceholders();
@@ -184,6 +201,13 @@ private:
     // Set while the window shows a step's outcome: the handlers the widgets run on the way only
     // follow the calculation, they take no step of their own.
     bool showingStep_ = false;
+    // Set while undo or redo replays logged steps.
+    bool replaying_ = false;
+    // The steps undone, the last undone at the back; a new step forgets them.
+    std::vector<LoggedStep> undone_;
+    // The window where the log starts when it was put back from a file without a log.
+    std::optional<Calculation> logStart_;
+    int startGridRows_ = 0;
     Dialogs& dialogs_;
     std::function<bool()> mayCloseWork_;
     TFo1* Fo1_ = nullptr;

@@ -32,6 +32,8 @@ void TF1::setUpMenusAndKeys()
     };
     for (const auto& [command, key] : fileCommands)
         command->setShortcut(key);
+    ui.undoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    ui.redoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     // Not every desktop defines a quit key; this program always has one.
     if (ui.N24->shortcut().isEmpty())
         ui.N24->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));

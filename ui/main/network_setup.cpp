@@ -28,7 +28,8 @@ void TF1::Edit2Change()
 
 void TF1::showStepMessage(const StepOutcome& outcome)
 {
-    if (!outcome.message.empty())
+    // A replayed step's message was shown when the step was first taken.
+    if (!outcome.message.empty() && !replaying_)
         dialogs_.showMessage(QString::fromStdString(outcome.message));
 }
 
@@ -40,6 +41,9 @@ void TF1::rethrowFault(const StepOutcome& outcome)
 
 NetworkCalculation& TF1::steps()
 {
+    // A step of the user's own: the steps undone are no longer the ones to redo.
+    if (!replaying_)
+        undone_.clear();
     calc_.setDecimalSeparator(localeDecimalSeparator().unicode());
     return calc_;
 }
