@@ -585,7 +585,12 @@ NetworkCalculation NetworkCalculation::replayed(std::size_t count) const
 
 NetworkCalculation NetworkCalculation::fromLog(const std::vector<LoggedStep>& log)
 {
-    NetworkCalculation calc;
+    return fromLog(NetworkCalculation{}, log);
+}
+
+NetworkCalculation NetworkCalculation::fromLog(const NetworkCalculation& start, const std::vector<LoggedStep>& log)
+{
+    NetworkCalculation calc = start;
     calc.log_ = log;
     return calc.replayed(log.size());
 }

@@ -140,6 +140,8 @@ public:
     // A fresh calculation that replays a whole log; ReplayMismatch names the first step that
     // does not come out as recorded.
     static NetworkCalculation fromLog(const std::vector<LoggedStep>& log);
+    // The same from a calculation put back with restore (its log empty).
+    static NetworkCalculation fromLog(const NetworkCalculation& start, const std::vector<LoggedStep>& log);
 
     // The log's text of an outcome: "done", "message: …" or "error: …".
     static std::string outcomeText(const StepOutcome& outcome);

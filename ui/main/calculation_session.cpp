@@ -1,5 +1,6 @@
 #include "ui/main/calculation_session.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
@@ -149,7 +150,7 @@ bool CalculationSession::saveAs()
     if (!fileName)
         return false;
     const Calculation calc = window_.calculation();
-    saveCalculationFile(*fileName, calc);
+    saveCalculationLog(*fileName, windowLog());
     saved_ = calc;
     return true;
 }
@@ -182,9 +183,30 @@ void CalculationSession::openCalculation()
     if (!fileName)
         return;
     // Read and checked whole before the window changes at all.
-    const Calculation calc = readCalculationFile(*fileName);
-    window_.restoreCalculation(calc);
+    openLog(*fileName, readCalculationLogFile(*fileName));
     saved_ = window_.calculation();
+}
+
+CalculationLog CalculationSession::windowLog() const
+{
+    return {window_.logStart(), window_.networkCalculation().log(), window_.calculation().window, properties_};
+}
+
+void CalculationSession::openLog(const QString& fileName, const CalculationLog& log)
+{
+    NetworkCalculation start;
+    if (log.start)
+        start.restore(log.start->network, workflowStateOfName(log.start->window.state),
+                      log.start->window.gridFromResultsFile);
+    try {
+        NetworkCalculation::fromLog(start, log.steps);
+    } catch (const ReplayMismatch& mismatch) {
+        throw stepDoesNotReplay(fileName, mismatch);
+    }
+    window_.openLog(log.start, log.steps);
+    if (log.window)
+        window_.showTypedControls(*log.window);
+    properties_ = log.properties;
 }
 
 void CalculationSession::exportPdf()
@@ -292,8 +314,21 @@ void CalculationSession::stepEnded()
     }
     if (recoveryWritten_ && calc == recovered_)
         return;
+    const std::optional<Calculation>& start = window_.logStart();
+    const std::vector<LoggedStep>& steps = window_.networkCalculation().log();
     try {
-        saveCalculationFile(recoveryFile_, calc);
+        const bool sameStart = recoveryWritten_ && start == recoveredStart_;
+        if (sameStart && steps == recoveredSteps_) {
+            // Only the window's look changed: the file holds the steps already.
+        } else if (sameStart && steps.size() > recoveredSteps_.size() &&
+                   std::equal(recoveredSteps_.begin(), recoveredSteps_.end(), steps.begin())) {
+            // Each finished step adds a line; the file is written whole only when steps are undone.
+            appendCalculationSteps(recoveryFile_, {steps.begin() + static_cast<std::ptrdiff_t>(recoveredSteps_.size()), steps.end()});
+        } else {
+            saveCalculationLog(recoveryFile_, {start, steps, std::nullopt, properties_});
+        }
+        recoveredStart_ = start;
+        recoveredSteps_ = steps;
         recovered_ = std::move(calc);
         recoveryWritten_ = true;
     } catch (const CalculationFileError& e) {
@@ -310,8 +345,10 @@ void CalculationSession::offerRecovery()
         dialogs_.showMessage(setRecoveryAside(QStringLiteral("Несохранённый расчёт не восстановлен")));
         return;
     }
+    CalculationLog log;
     try {
-        window_.restoreCalculation(readCalculationFile(recoveryFile_));
+        log = readCalculationLogFile(recoveryFile_);
+        openLog(recoveryFile_, log);
     } catch (const CalculationFileError& e) {
         // A file this program cannot read, or one of a newer version, may still be someone's
         // only copy of the work.
@@ -320,6 +357,8 @@ void CalculationSession::offerRecovery()
         return;
     }
     recovered_ = window_.calculation();
+    recoveredStart_ = log.start;
+    recoveredSteps_ = log.steps;
     recoveryWritten_ = true;
 }
 

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "io/calculation_file.h"
+#include "io/calculation_log_file.h"
 
 class QAction;
 class QLockFile;
@@ -65,6 +66,10 @@ private:
     // Renames the recovery file aside; the sentence telling the user where it went.
     QString setRecoveryAside(const QString& outcome);
     static void onStepEnded(void* session);
+    // Opens a file's log in the window once the calculation has replayed it to every recorded
+    // outcome; otherwise refuses the file naming the step, the window unchanged.
+    void openLog(const QString& fileName, const CalculationLog& log);
+    CalculationLog windowLog() const;
 
     TF1& window_;
     Tpechka& print_;
@@ -73,6 +78,11 @@ private:
     Calculation saved_;         // the calculation last saved or opened, or of the fresh window
     QString recoveryFile_;
     Calculation recovered_;     // the calculation last written to the recovery file
+    // What the recovery file holds: steps after it are appended to it.
+    std::optional<Calculation> recoveredStart_;
+    std::vector<LoggedStep> recoveredSteps_;
+    // The document's properties of the file last opened, saved with the calculation untouched.
+    QJsonObject properties_;
     bool recoveryWritten_ = false;
     std::unique_ptr<QLockFile> recoveryLock_;
     bool recoveryFailureShown_ = false;

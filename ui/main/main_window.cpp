@@ -56,6 +56,7 @@ TF1::TF1(Dialogs& dialogs, QWidget* parent)
 
     FormCreate();
     startGridRows_ = ui_->StringGrid1->rowCount();
+    startTotalText_ = ui_->Label19->text();
     // The first thing an engineer types is the trunk's section count.
     takeTyping(ui_->Edit1);
 }

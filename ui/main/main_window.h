@@ -62,6 +62,14 @@ public:
     // window put back exactly where a saved calculation stood, without running any handler.
     Calculation calculation() const;
     void restoreCalculation(const Calculation& calculation);
+    // Where the calculation's log starts: a calculation put back from a file without a log, or
+    // empty for a fresh program. Opening a log shows that start, then takes its steps again
+    // through the handlers, without their messages.
+    const std::optional<Calculation>& logStart() const { return logStart_; }
+    void openLog(const std::optional<Calculation>& start, const std::vector<LoggedStep>& steps);
+    // After opening a log: the controls as a file left them typed and chosen; the grid, the
+    // strip's figures and the state stay as the steps left them.
+    void showTypedControls(const WindowSnapshot& typed);
     // Whether the grid shows lines of an opened results file rather than what the tables hold.
     bool gridFromResultsFile() const { return calc_.gridFromResultsFile(); }
     // Asked before an opened results file replaces the grid; false keeps the grid.
@@ -207,7 +215,9 @@ private:
     std::vector<LoggedStep> undone_;
     // The window where the log starts when it was put back from a file without a log.
     std::optional<Calculation> logStart_;
+    // The grid's rows and the total's text of a fresh program.
     int startGridRows_ = 0;
+    QString startTotalText_;
     Dialogs& dialogs_;
     std::function<bool()> mayCloseWork_;
     TFo1* Fo1_ = nullptr;

@@ -7,10 +7,13 @@
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 
+#include "engine/branch_review.h"
 #include "engine/typed_numbers.h"
 #include "ui/main/main_window.h"
 #include "ui/main/ui_main_window.h"
 #include "ui/main/warning_dialog.h"
+#include "ui/main/window_snapshot_mapping.h"
+#include "ui/platform/conversions.h"
 #include "ui/platform/handler_guard.h"
 
 namespace norvalis {
@@ -60,6 +63,38 @@ void TF1::redo()
     undone_ = std::move(undone);
 }
 
+void TF1::openLog(const std::optional<Calculation>& start, const std::vector<LoggedStep>& steps)
+{
+    logStart_ = start;
+    undone_.clear();
+    replayLog(steps);
+}
+
+void TF1::showTypedControls(const WindowSnapshot& typed)
+{
+    const WindowSnapshot replayed = takeWindowSnapshot(*this);
+    WindowSnapshot shown = typed;
+    shown.state = replayed.state;
+    shown.currentPath = replayed.currentPath;
+    shown.gridRowCount = replayed.gridRowCount;
+    shown.gridFixedRows = replayed.gridFixedRows;
+    shown.gridCells = replayed.gridCells;
+    shown.gridFromResultsFile = replayed.gridFromResultsFile;
+    for (const char* figure : {"Label19", "Label21", "Label23", "Label31"}) {
+        const QString name = QLatin1String(figure);
+        if (replayed.texts.contains(name))
+            shown.texts[name] = replayed.texts.at(name);
+    }
+    applyWindowSnapshot(*this, shown);
+    // The strip's figures of the branch the file showed, worked out again from the tables.
+    const auto shownLoss = typed.texts.find(QStringLiteral("Label21"));
+    const int b = ui_->UpDown2->position();
+    if (shownLoss != typed.texts.end() && !shownLoss->second.isEmpty() && isReviewableBranch(net_, b)) {
+        ui_->Label21->setText(currencyText(net_.BranchLoss[b]));
+        refreshShownBranch();
+    }
+}
+
 void TF1::showLogStart()
 {
     if (logStart_) {
@@ -71,6 +106,7 @@ void TF1::showLogStart()
     const QScopedValueRollback showing(showingStep_, true);
     clearCalculation();
     ui_->StringGrid1->setRowCount(startGridRows_);
+    ui_->Label19->setText(startTotalText_);
     if (Fo1_)
         Fo1_->hide();
     showState(WorkflowState::Start);
@@ -100,8 +136,9 @@ void TF1::replayStep(const LoggedStep& step)
             ui.Edit2->setText(textOf(step, "total"));
             N4Click();
         } else if (name == "confirmSetup") {
-            ui.Edit2->setText(textOf(step, "total"));
+            // The trunk's count first, as it is typed: the total's handler looks at both.
             ui.Edit1->setText(textOf(step, "trunk"));
+            ui.Edit2->setText(textOf(step, "total"));
             ui.Edit6->setText(textOf(step, "branch"));
             ui.Edit3->setText(textOf(step, "count"));
             ui.Edit4->setText(textOf(step, "first"));

@@ -229,7 +229,7 @@ TEST_P(UnsavedWork, ExitAsksBeforeDroppingIt)
     EXPECT_EQ(F1().isVisible(), !c.closed);
     EXPECT_EQ(QFile::exists(path), c.saved);
     if (c.saved) {
-        EXPECT_EQ(readCalculationFile(path).network.TrunkSections, 3);
+        EXPECT_EQ(NetworkCalculation::fromLog(readCalculationLogFile(path).steps).network().TrunkSections, 3);
     }
 }
 
@@ -327,7 +327,7 @@ TEST_F(CalculationFileTest, UnreadableRecoveryIsSetAsideNeverDeleted)
 {
     const std::pair<const char*, QByteArray> cases[] = {
         {"damaged", "{\"format\": \"norvalis-calculation\", "},
-        {"newer version", "{\"format\": \"norvalis-calculation\", \"version\": 2}"},
+        {"newer version", "{\"format\": \"norvalis-calculation\", \"version\": 3}"},
     };
     for (const auto& [name, bytes] : cases) {
         SCOPED_TRACE(name);
