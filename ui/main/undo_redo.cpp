@@ -148,12 +148,17 @@ void TF1::replayStep(const LoggedStep& step)
             ui.Edit18->setText(textOf(step, "flow"));
             ui.Edit19->setText(textOf(step, "length"));
             ui.Edit11->setText(textOf(step, "ownZeta"));
+            // The side as the user must have chosen it: through the tee switch, unless the walk
+            // already showed that side.
             const std::string tee = step.input("tee");
-            if (tee == "branch") {
-                ui.RadioButton8->setChecked(true);
-            } else if (tee == "passage") {
-                ui.RadioButton9->setChecked(true);
-            } else {
+            QRadioButton* side = tee == "branch" ? ui.RadioButton8 : tee == "passage" ? ui.RadioButton9 : nullptr;
+            if (side && !side->isChecked()) {
+                if (!ui.CheckBox1->isChecked())
+                    ui.CheckBox1->setChecked(true);
+                side->setChecked(true);
+            } else if (!side && (ui.RadioButton8->isChecked() || ui.RadioButton9->isChecked())) {
+                if (ui.CheckBox1->isChecked())
+                    ui.CheckBox1->setChecked(false);
                 uncheckRadio(ui.RadioButton8);
                 uncheckRadio(ui.RadioButton9);
             }
