@@ -38,6 +38,10 @@ void TF1::setUpMenusAndKeys()
     if (ui.N24->shortcut().isEmpty())
         ui.N24->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
+    // Undo and redo are the calculation's steps', also from a field; its own text undo gives way.
+    QList<QKeySequence> undoRedoKeys = ui.undoAction->shortcuts();
+    undoRedoKeys += ui.redoAction->shortcuts();
+    leaveKeysToShortcuts(this, undoRedoKeys);
     openMenuFromKeyboard(menuBar());
     pressFocusedButtonOnEnter(this);
     selectTextOnFocus(this);

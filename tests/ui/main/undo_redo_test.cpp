@@ -1,6 +1,7 @@
 // "Правка > Отменить" and "Правка > Повторить": a calculation undone step by step and redone
 // shows what one uninterrupted run shows.
 #include <QAction>
+#include <QApplication>
 
 #include "tests/ui/main/calculation_driver.h"
 
@@ -80,6 +81,25 @@ TEST_F(UndoRedoTest, TheWarningsRestartAndANewCalculationAreUndone)
     EXPECT_EQ(F1().workflowState(), WorkflowState::Start);
     ASSERT_TRUE(trigger(undoAction()));
     expectSame(seen(), trunk);
+}
+
+TEST_F(UndoRedoTest, TheKeysUndoAndRedoAlsoFromATextField)
+{
+    supplyTrunkSized();
+    const Seen sized = seen();
+    typeInto(ui().Edit11, typed("0.7"));
+    click(ui().Button4);
+    const Seen walked = seen();
+    F1().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&F1()));
+    ui().Edit11->setFocus();
+    QTest::keyClick(ui().Edit11, Qt::Key_Z, Qt::ControlModifier);
+    expectSame(seen(), sized);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
+    expectSame(seen(), walked);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    expectSame(seen(), walked);
 }
 
 TEST_F(UndoRedoTest, ANewStepForgetsTheStepsUndone)
