@@ -13,21 +13,6 @@ namespace {
 
 const char* const kNoMoreSections = "ЭТО  ВСЁ! - УЧАСТКИ ЗАКОНЧИЛИСЬ!";
 
-// The logged names of the steps.
-namespace step_name {
-constexpr const char* ChooseTrunk = "chooseTrunk";
-constexpr const char* ChooseBranch = "chooseBranch";
-constexpr const char* ConfirmSetup = "confirmSetup";
-constexpr const char* WalkSection = "walkSection";
-constexpr const char* ConfirmVelocityBand = "confirmVelocityBand";
-constexpr const char* CorrectSection = "correctSection";
-constexpr const char* TypeSectionNumber = "typeSectionNumber";
-constexpr const char* SpinToSection = "spinToSection";
-constexpr const char* ChooseMaterial = "chooseMaterial";
-constexpr const char* RestartTrunk = "restartTrunk";
-constexpr const char* StartNewCalculation = "startNewCalculation";
-constexpr const char* FillGridFromResultsFile = "fillGridFromResultsFile";
-}  // namespace step_name
 
 std::string utf8Of(char32_t c)
 {

@@ -19,6 +19,22 @@ enum class CalculationMode { None = 0, Trunk = kTrunkMode, Branch = kBranchMode 
 // The tee side chosen for a section on the second pass.
 enum class TeeSide { None, Branch, Passage };  // none, 'o' "Отвод", 'p' "Проход"
 
+// The names of the steps in the log and in calculation files.
+namespace step_name {
+inline constexpr const char* ChooseTrunk = "chooseTrunk";
+inline constexpr const char* ChooseBranch = "chooseBranch";
+inline constexpr const char* ConfirmSetup = "confirmSetup";
+inline constexpr const char* WalkSection = "walkSection";
+inline constexpr const char* ConfirmVelocityBand = "confirmVelocityBand";
+inline constexpr const char* CorrectSection = "correctSection";
+inline constexpr const char* TypeSectionNumber = "typeSectionNumber";
+inline constexpr const char* SpinToSection = "spinToSection";
+inline constexpr const char* ChooseMaterial = "chooseMaterial";
+inline constexpr const char* RestartTrunk = "restartTrunk";
+inline constexpr const char* StartNewCalculation = "startNewCalculation";
+inline constexpr const char* FillGridFromResultsFile = "fillGridFromResultsFile";
+}  // namespace step_name
+
 // One user step as the log keeps it: its name, its inputs exactly as typed (UTF-8) with the
 // decimal separator they were typed with, and its outcome.
 struct LoggedStep {

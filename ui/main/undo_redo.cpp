@@ -127,15 +127,15 @@ void TF1::replayStep(const LoggedStep& step)
         const std::string& name = step.name;
         Ui::MainWindowForm& ui = *ui_;
         const bool exhaust = step.input("kind") == "exhaust";
-        if (name == "walkSection" || name == "correctSection")
+        if (name == step_name::WalkSection || name == step_name::CorrectSection)
             (exhaust ? ui.RadioButton2 : ui.RadioButton1)->setChecked(true);
 
-        if (name == "chooseTrunk") {
+        if (name == step_name::ChooseTrunk) {
             enterTrunkChoice();
-        } else if (name == "chooseBranch") {
+        } else if (name == step_name::ChooseBranch) {
             ui.Edit2->setText(textOf(step, "total"));
             N4Click();
-        } else if (name == "confirmSetup") {
+        } else if (name == step_name::ConfirmSetup) {
             // The trunk's count first, as it is typed: the total's handler looks at both.
             ui.Edit1->setText(textOf(step, "trunk"));
             ui.Edit2->setText(textOf(step, "total"));
@@ -144,7 +144,7 @@ void TF1::replayStep(const LoggedStep& step)
             ui.Edit4->setText(textOf(step, "first"));
             ui.Edit5->setText(textOf(step, "junction"));
             BitBtn1Click();
-        } else if (name == "walkSection") {
+        } else if (name == step_name::WalkSection) {
             ui.Edit18->setText(textOf(step, "flow"));
             ui.Edit19->setText(textOf(step, "length"));
             ui.Edit11->setText(textOf(step, "ownZeta"));
@@ -163,11 +163,11 @@ void TF1::replayStep(const LoggedStep& step)
                 uncheckRadio(ui.RadioButton9);
             }
             Button4Click();
-        } else if (name == "confirmVelocityBand") {
+        } else if (name == step_name::ConfirmVelocityBand) {
             ui.Edit8->setText(textOf(step, "min"));
             ui.Edit7->setText(textOf(step, "max"));
             BitBtn2Click();
-        } else if (name == "correctSection") {
+        } else if (name == step_name::CorrectSection) {
             {
                 // The flexible duct as it was, without its handler reshaping the section.
                 const QSignalBlocker quiet(ui.RadioButton11);
@@ -188,17 +188,17 @@ void TF1::replayStep(const LoggedStep& step)
             ui.Edit15->setText(textOf(step, "velocity"));
             ui.Edit17->setText(textOf(step, "extraLoss"));
             Button3Click();
-        } else if (name == "typeSectionNumber") {
+        } else if (name == step_name::TypeSectionNumber) {
             const QString text = textOf(step, "section");
             // Typing the number it already holds changes nothing the field reports.
             if (ui.Edit20->text() == text)
                 Edit20Change();
             else
                 ui.Edit20->setText(text);
-        } else if (name == "spinToSection") {
+        } else if (name == step_name::SpinToSection) {
             ui.UpDown4->setPosition(numberOf(step, "section"));
             UpDown4Click();
-        } else if (name == "chooseMaterial") {
+        } else if (name == step_name::ChooseMaterial) {
             QRadioButton* const byCode[] = {nullptr,          ui.RadioButton10, ui.RadioButton12,
                                             ui.RadioButton13, ui.RadioButton14, ui.RadioButton15,
                                             ui.RadioButton16, ui.RadioButton17, ui.RadioButton18};
@@ -207,11 +207,11 @@ void TF1::replayStep(const LoggedStep& step)
                 byCode[code]->setChecked(true);
             else
                 MaterialClick(code);
-        } else if (name == "restartTrunk") {
+        } else if (name == step_name::RestartTrunk) {
             RestartTrunk();
-        } else if (name == "startNewCalculation") {
+        } else if (name == step_name::StartNewCalculation) {
             startAfresh();
-        } else if (name == "fillGridFromResultsFile") {
+        } else if (name == step_name::FillGridFromResultsFile) {
             replayResultsFile(step);
         }
     } catch (const std::exception&) {
