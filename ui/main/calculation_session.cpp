@@ -25,6 +25,7 @@
 #include "ui/export/pdf_export.h"
 #include "ui/export/record_text.h"
 #include "ui/main/main_window.h"
+#include "ui/main/results_grid.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/handler_guard.h"
 #include "ui/platform/string_grid.h"
@@ -116,8 +117,8 @@ CalculationSession::~CalculationSession()
 // The calculation items sit together after "Открыть", before the printing.
 void CalculationSession::addMenuItems()
 {
-    auto* menu = window_.findChild<QMenu*>(QStringLiteral("fileMenu"));
-    QAction* before = window_.findChild<QAction*>(QStringLiteral("N11"));
+    QMenu* menu = window_.fileMenu();
+    QAction* before = window_.printingSeparator();
     if (!menu || !before)
         throw std::logic_error("The main window has no file menu to extend");
     saveItem_ = fileItem(menu, "N30", QStringLiteral("Сохранить расчёт…"));
@@ -214,15 +215,15 @@ void CalculationSession::exportPdf()
     const std::optional<QString> fileName = dialogs_.askSaveFileName(kPdfFilter);
     if (!fileName)
         return;
-    const auto* grid = window_.findChild<StringGrid*>(QStringLiteral("StringGrid1"));
-    const auto* total = window_.findChild<QLabel*>(QStringLiteral("Label19"));
+    const StringGrid* grid = &window_.resultsGrid();
+    const QString total = window_.networkTotalText();
     const NetworkKind kind = window_.networkKind();
     // The tables did not produce a grid read from a results file: their record would describe
     // another network than the printout shows.
     const QStringList record = window_.gridFromResultsFile()
                                    ? QStringList{kNoRecordForFileGrid}
                                    : calculationRecordText(MakeCalculationRecord(window_.network(), kind));
-    norvalis::exportPdf(*fileName, print_, *grid, total->text(), kind, record);
+    norvalis::exportPdf(*fileName, print_, *grid, total, kind, record);
 }
 
 void CalculationSession::exportCsv()
@@ -230,7 +231,7 @@ void CalculationSession::exportCsv()
     const std::optional<QString> fileName = dialogs_.askSaveFileName(kCsvFilter);
     if (!fileName)
         return;
-    const auto* grid = window_.findChild<StringGrid*>(QStringLiteral("StringGrid1"));
+    const StringGrid* grid = &window_.resultsGrid();
     std::vector<QStringList> rows;
     for (int r = 0; r < grid->rowCount(); ++r) {
         QStringList row;

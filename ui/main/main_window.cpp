@@ -147,12 +147,30 @@ void TF1::connectOptionHandlers()
         onChecked(materialButton, [this, c = code++] { MaterialClick(c); });
 }
 
-void TF1::attachWindows(TFo1& warning, Tpechka& print, TInFrm& about, TTabl& reference)
+void TF1::attachWindows(TFo1& warning, Tpechka& print)
 {
     Fo1_ = &warning;
     pechka_ = &print;
-    InFrm_ = &about;
-    Tabl_ = &reference;
+}
+
+const ResultsGrid& TF1::resultsGrid() const
+{
+    return *ui_->StringGrid1;
+}
+
+QString TF1::networkTotalText() const
+{
+    return ui_->Label19->text();
+}
+
+QMenu* TF1::fileMenu() const
+{
+    return ui_->fileMenu;
+}
+
+QAction* TF1::printingSeparator() const
+{
+    return findChild<QAction*>(QStringLiteral("N11"));
 }
 
 NetworkKind TF1::networkKind() const

@@ -22,10 +22,9 @@ class MainWindowForm;
 namespace norvalis {
 
 class Dialogs;
+class ResultsGrid;
 class TFo1;
 class Tpechka;
-class TInFrm;
-class TTabl;
 
 // The names a calculation file gives the workflow states.
 QString workflowStateName(WorkflowState state);
@@ -42,7 +41,7 @@ public:
     ~TF1() override;
 
     // The secondary windows, created after this one at start-up.
-    void attachWindows(TFo1& warning, Tpechka& print, TInFrm& about, TTabl& reference);
+    void attachWindows(TFo1& warning, Tpechka& print);
 
     Network& network() { return calc_.tables(); }
     const Network& network() const { return calc_.network(); }
@@ -50,6 +49,12 @@ public:
     const NetworkCalculation& networkCalculation() const { return calc_; }
     Dialogs& dialogs() { return dialogs_; }
     NetworkKind networkKind() const;
+    // What the other windows and the session read of this one.
+    const ResultsGrid& resultsGrid() const;
+    QString networkTotalText() const;
+    // The "Файл" menu, and its separator before the printing, where the session adds its items.
+    QMenu* fileMenu() const;
+    QAction* printingSeparator() const;
     // Grid row of section q of the current path: q + 1 in trunk mode, q + CurrentBranch + 1 in branch mode.
     int gridRow(int q) const;
 
@@ -223,8 +228,6 @@ private:
     TFo1* Fo1_ = nullptr;
     Tpechka* pechka_ = nullptr;
     std::function<bool()> mayDiscardWork_;
-    TInFrm* InFrm_ = nullptr;
-    TTabl* Tabl_ = nullptr;
 };
 
 }  // namespace norvalis
