@@ -50,6 +50,11 @@ public:
     // A clean end: the recovery file this run wrote is no longer needed.
     void endCleanly();
 
+    // The document's properties (object, system, engineer, date, …) the calculation file carries:
+    // those of the file last opened, written back untouched with every save.
+    const QJsonObject& documentProperties() const { return properties_; }
+    void setDocumentProperties(const QJsonObject& properties) { properties_ = properties; }
+
     QAction* saveItem() const { return saveItem_; }
     QAction* openItem() const { return openItem_; }
     QAction* pdfItem() const { return pdfItem_; }

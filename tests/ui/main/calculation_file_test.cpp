@@ -3,10 +3,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLockFile>
 #include <QTemporaryDir>
 
 #include "io/calculation_file.h"
+#include "io/calculation_log_file.h"
 #include "tests/io/file_bytes.h"
 #include "tests/io/full_disk.h"
 #include "tests/io/network_compare.h"
@@ -261,6 +264,27 @@ TEST_F(CalculationFileTest, AFileWhoseStepDoesNotReplayIsRefusedNamingTheStep)
     EXPECT_TRUE(dialogs.errors[0].contains(QStringLiteral("(«chooseBranch») не приводит к записанному в файле результату")))
         << dialogs.errors[0].toStdString();
     EXPECT_EQ(calculationFileContent(F1().calculation()), before);
+}
+
+// The document's properties of an opened file go back into every file saved from it untouched.
+TEST_F(CalculationFileTest, DocumentPropertiesPassThroughOpenAndSave)
+{
+    supplyTrunkSized();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("calc.json");
+    saveTo(path);
+    CalculationLog log = readCalculationLogFile(path);
+    log.properties = QJsonObject{{"object", QStringLiteral("Цех № 2")}, {"date", "2026-12-15"}, {"extra", QJsonArray{1, 2}}};
+    saveCalculationLog(path, log);
+
+    restartProgram();
+    openFrom(path);
+    EXPECT_EQ(session().documentProperties(), log.properties);
+    typeInto(ui().Edit11, typed("0.7"));
+    click(ui().Button4);
+    const QString again = dir.filePath("again.json");
+    saveTo(again);
+    EXPECT_EQ(readCalculationLogFile(again).properties, log.properties);
 }
 
 // Recovery adds each finished step to its file instead of writing the whole calculation again.
