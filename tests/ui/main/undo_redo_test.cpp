@@ -2,6 +2,7 @@
 // shows what one uninterrupted run shows.
 #include <QAction>
 #include <QApplication>
+#include <QTemporaryDir>
 
 #include "tests/ui/main/calculation_driver.h"
 
@@ -100,6 +101,32 @@ TEST_F(UndoRedoTest, TheKeysUndoAndRedoAlsoFromATextField)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     expectSame(seen(), walked);
+}
+
+TEST_F(UndoRedoTest, AnOpenedResultsFileIsUndoneAndRedone)
+{
+    supplyTrunkClosed();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("results.txt");
+    dialogs.saveAnswer = path;
+    ASSERT_TRUE(trigger(ui().N5));
+    dialogs.answers = {Dialogs::Answer::No, Dialogs::Answer::Yes};
+    ASSERT_TRUE(trigger(find<QAction>("newCalculationAction")));
+    const Seen fresh = seen();
+
+    dialogs.openAnswer = path;
+    dialogs.answers = {Dialogs::Answer::No};
+    ASSERT_TRUE(trigger(ui().N6));
+    const Seen opened = seen();
+    ASSERT_TRUE(F1().gridFromResultsFile());
+    ASSERT_NE(opened.grid, fresh.grid);
+
+    ASSERT_TRUE(trigger(undoAction()));
+    expectSame(seen(), fresh);
+    EXPECT_FALSE(F1().gridFromResultsFile());
+    ASSERT_TRUE(trigger(redoAction()));
+    expectSame(seen(), opened);
+    EXPECT_TRUE(F1().gridFromResultsFile());
 }
 
 TEST_F(UndoRedoTest, ANewStepForgetsTheStepsUndone)
