@@ -217,7 +217,8 @@ StepOutcome NetworkCalculation::chooseTrunk()
 
 void NetworkCalculation::doChooseTrunk(StepOutcome& out)
 {
-    if (!allows(WorkflowStep::ChooseTrunk))
+    // Once a branch is begun the trunk belongs to that network: a new calculation comes first.
+    if (!allows(WorkflowStep::ChooseTrunk) || trunkChoiceStartsAfresh())
         return;
     out.taken = true;
     net_.CalcMode = kTrunkMode;

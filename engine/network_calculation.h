@@ -121,7 +121,7 @@ public:
     bool allows(WorkflowStep step) const { return stepAllowed(state_, step); }
     // Whether the grid shows lines of an opened results file rather than what the tables hold.
     bool gridFromResultsFile() const { return gridFromResultsFile_; }
-    // Once a branch is begun, choosing the trunk again starts a new calculation first.
+    // Once a branch is begun, choosing the trunk is refused until a new calculation is started.
     bool trunkChoiceStartsAfresh() const { return net_.CurrentBranch > 0; }
 
     // The separator the next steps' texts are typed with (the user's locale).

@@ -5,6 +5,7 @@
 // no other section changed; a refused or failed one changes nothing. At the end the log replays
 // to the same calculation.
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -99,6 +100,9 @@ void expectUserFault(const StepOutcome& outcome)
         std::rethrow_exception(outcome.fault);
     } catch (const ConversionError&) {
     } catch (const FloatingPointFault&) {
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        propertyBroken("a step failed with an internal error");
     } catch (...) {
         propertyBroken("a step failed with an internal error");
     }

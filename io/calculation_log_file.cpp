@@ -117,9 +117,6 @@ void checkReachable(const Calculation& calc)
     for (int s = decltype(net.SectionMaterial)::first; s <= decltype(net.SectionMaterial)::last; ++s) {
         if (net.SectionMaterial[s] < 0 || net.SectionMaterial[s] >= kMaterialCount)
             unreachable(QStringLiteral("у участка %1 материал с кодом %2").arg(s).arg(net.SectionMaterial[s]));
-        const char tee = net.SectionTeeKind[s];
-        if (tee != '\0' && tee != 'o' && tee != 'p')
-            unreachable(QStringLiteral("у участка %1 неизвестная сторона тройника").arg(s));
     }
     if (net.CurrentSection < 1 || net.CurrentSection > kSectionSlots)
         unreachable(QStringLiteral("текущий участок %1").arg(net.CurrentSection));

@@ -225,6 +225,21 @@ TEST(NetworkCalculationTest, StepsTheStateForbidsChangeNothingAndAreNotLogged)
     EXPECT_TRUE(calc.log().empty());
 }
 
+TEST(NetworkCalculationTest, TheTrunkAfterABranchWaitsForANewCalculation)
+{
+    NetworkCalculation calc;
+    closedTrunk(calc, NetworkKind::Supply, TeeSide::Passage);
+    calc.chooseBranch("4");
+    calc.confirmSetup({"4", "3", "1", "1", "9", "2"});  // refused: the branch stays begun
+    ASSERT_EQ(calc.state(), WorkflowState::BranchChosen);
+    EXPECT_TRUE(calc.trunkChoiceStartsAfresh());
+    EXPECT_FALSE(calc.chooseTrunk().taken);
+    calc.startNewCalculation();
+    EXPECT_TRUE(calc.chooseTrunk().taken);
+    EXPECT_EQ(calc.state(), WorkflowState::TrunkChosen);
+    EXPECT_EQ(calc.network().CurrentBranch, 0);
+}
+
 TEST(NetworkCalculationTest, TheLogReplaysToEveryStateOnTheWay)
 {
     NetworkCalculation calc;
