@@ -1,14 +1,15 @@
-// The engine driven as the main window drives it: a trunk set up under the window's rules,
-// walked, sized and closed, then any mix of corrections and branches. Each step may succeed,
-// meet one of the two floating-point faults, or (a correction) be refused outside the path;
-// nothing else may escape. After a successful correction the path's sums are running sums of
-// its section losses and no other section changed; after a failed one the network is exactly
-// as before.
+// The calculation driven step by step as the window drives it: any mix of the user's steps,
+// with texts typed well or badly, in any order (the calculation refuses what its state
+// forbids). A step may meet a text that does not convert or a floating-point fault; nothing else
+// may escape it. After a correction the path's sums are running sums of its section losses and
+// no other section changed; a refused or failed one changes nothing. At the end the log replays
+// to the same calculation.
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "engine/engine.h"
-#include "engine/setup_rules.h"
 #include "fuzz/scratch_file.h"
 
 using namespace norvalis;
@@ -35,8 +36,24 @@ public:
         const uint8_t b = byte();
         return b < 240 ? b % 46 - 2 : int32();
     }
-    Currency currency() { return Currency::fromRaw(int32()); }
-    double real() { return static_cast<int16_t>(byte() << 8 | byte()) / 100.0; }
+    // A whole number as typed, now and then a text that is none.
+    std::string countText()
+    {
+        const uint8_t b = byte();
+        return b < 250 ? std::to_string(b < 240 ? b % 46 - 2 : int32()) : b == 250 ? "" : "1x";
+    }
+    // A decimal number typed with a comma: up to two decimals, now and then an odd text.
+    std::string realText()
+    {
+        const uint8_t kind = byte();
+        if (kind >= 250)
+            return kind == 250 ? "" : kind == 251 ? "1e400" : kind == 252 ? "-0,0" : "2.5";
+        const int hundredths = static_cast<int16_t>(byte() << 8 | byte());
+        const int whole = hundredths / 100;
+        const int part = (hundredths < 0 ? -hundredths : hundredths) % 100;
+        return (hundredths < 0 && whole == 0 ? "-" : "") + std::to_string(whole) + "," + (part < 10 ? "0" : "") +
+               std::to_string(part);
+    }
 
 private:
     const uint8_t* data_;
@@ -74,75 +91,44 @@ bool sameNetwork(const Network& a, const Network& b)
            a.VelocityMin == b.VelocityMin && a.VelocityMax == b.VelocityMax;
 }
 
-// Flows and lengths, the velocity band and sizing, own coefficients and tees, the totals: the
-// walk of the current path. False when a floating-point fault stopped it, as the error box would.
-bool walkPath(Network& net, NetworkKind kind, Bytes& in)
+// Only a text that does not convert and a floating-point fault may stop a step.
+void expectUserFault(const StepOutcome& outcome)
 {
-    const int first = net.BranchFirstSection[net.CurrentBranch];
+    if (!outcome.fault)
+        return;
     try {
-        for (int s = first; s <= net.LastSection; ++s) {
-            net.CurrentSection = s;
-            net.Sections[s].Flow = in.currency();
-            net.Sections[s].Len = in.currency();
-        }
-        net.VelocityMin = in.real();
-        net.VelocityMax = in.real();
-        SizePath(net);
-        for (int s = first; s <= net.LastSection; ++s) {
-            net.CurrentSection = s;
-            const Currency own = in.currency();
-            if (s == net.TrunkSections) {
-                net.Sections[s].ZetaSum = own;  // the trunk's last section has no tee
-            } else {
-                const char side = in.byte() & 1 ? 'o' : 'p';
-                net.SectionTeeKind[s] = side;
-                net.Sections[s].ZetaSum = TeeZeta(net, s, side, kind) + own;
-            }
-            net.SectionOwnZeta[s] = own;
-        }
-        PathTotals(net);
-        DiaphragmBore(net);
+        std::rethrow_exception(outcome.fault);
+    } catch (const ConversionError&) {
     } catch (const FloatingPointFault&) {
-        return false;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        propertyBroken("a step failed with an internal error");
+    } catch (...) {
+        propertyBroken("a step failed with an internal error");
     }
-    net.CurrentSection = first;
-    return true;
 }
 
-void correct(Network& net, NetworkKind kind, Bytes& in)
+void correct(NetworkCalculation& calc, NetworkKind kind, Bytes& in)
 {
-    const int s = in.count();
-    SectionCorrection c;
-    switch (in.byte() % 4) {
-    case 0:
-        c.kind = SectionCorrection::Kind::RoundDiameter;
-        c.diameter = in.byte() & 1 ? in.int32() : in.byte() * 5;
-        break;
-    case 1:
-        c.kind = SectionCorrection::Kind::RectangularDiameter;
-        c.width = in.byte() & 1 ? in.int32() : in.byte() * 5;
-        c.height = in.byte() & 1 ? in.int32() : in.byte() * 5;
-        break;
-    case 2:
-        c.kind = SectionCorrection::Kind::Velocity;
-        c.velocity = in.real();
-        break;
-    default:
-        c.kind = SectionCorrection::Kind::ExtraLoss;
-        c.extraLoss = in.currency();
-        break;
-    }
-    const bool flexible = in.byte() & 1;
-    const Network before = net;
-    try {
-        RecalcSection(net, s, c, flexible, kind);
-    } catch (const FloatingPointFault&) {
+    CorrectionTexts texts;
+    using Quantity = CorrectionTexts::Quantity;
+    const Quantity quantities[] = {Quantity::Diameter, Quantity::Velocity, Quantity::ExtraLoss, Quantity::None};
+    texts.quantity = quantities[in.byte() % 4];
+    texts.rectangular = in.byte() & 1;
+    texts.flexible = in.byte() & 1;
+    texts.diameter = in.countText();
+    texts.width = in.countText();
+    texts.height = in.countText();
+    texts.velocity = in.realText();
+    texts.extraLoss = in.realText();
+    const Network before = calc.network();
+    const int s = before.CurrentSection;
+    const StepOutcome outcome = calc.correctSection(texts, kind);
+    expectUserFault(outcome);
+    const Network& net = calc.network();
+    if (!outcome.correction) {
         if (!sameNetwork(net, before))
-            propertyBroken("a failed correction changed the network");
-        return;
-    } catch (const SectionOutsidePathError&) {
-        if (!sameNetwork(net, before))
-            propertyBroken("a refused correction changed the network");
+            propertyBroken("a refused or failed correction changed the network");
         return;
     }
     const int first = net.BranchFirstSection[net.CurrentBranch];
@@ -162,64 +148,48 @@ void correct(Network& net, NetworkKind kind, Bytes& in)
     }
 }
 
-// "Увязка и расчет ответвлений": the next path number; the section input closes until a
-// confirmation is accepted. False when there is no room for another branch.
-bool startBranch(Network& net)
-{
-    if (checkBranchStart(net) != SetupRefusal::None)
-        return false;
-    net.CalcMode = kBranchMode;
-    net.CurrentBranch += 1;
-    return true;
-}
-
-// One confirmation of the branch's counts; true when accepted.
-bool confirmBranch(Network& net, Bytes& in)
-{
-    const BranchSetup setup{net.TotalSections, in.byte() & 1 ? in.count() : net.CurrentBranch, in.count(),
-                            in.byte() & 1 ? in.count() : net.LastSection + 1, in.count()};
-    if (checkBranchNumber(setup.branch) != SetupRefusal::None)
-        return false;
-    storeBranchInput(net, setup);
-    if (checkBranchSetup(net, setup) != SetupRefusal::None)
-        return false;
-    applyBranchSetup(net, setup);
-    return true;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     Bytes in(data, size);
-    Network net;
-    InitNetworkTables(net);
+    NetworkCalculation calc;
     const NetworkKind kind = in.byte() & 1 ? NetworkKind::Exhaust : NetworkKind::Supply;
-
-    // "Аэродинамический расчёт магистрали" and its confirmation.
-    net.CalcMode = kTrunkMode;
-    net.CurrentBranch = 0;
-    const TrunkSetup trunk{in.count(), in.count()};
-    storeTotalSections(net, trunk.totalSections);
-    storeTrunkSetup(net, trunk);
-    if (checkTrunkSetup(trunk) != SetupRefusal::None || !walkPath(net, kind, in))
-        return 0;
-
-    // Corrections and the next branch are offered only while the last path walked is closed;
-    // a started branch waits for an accepted confirmation. A fault in a walk ends the sequence.
-    bool closed = true;
+    const TeeSide sides[] = {TeeSide::None, TeeSide::Branch, TeeSide::Passage};
     while (!in.empty()) {
-        if (!closed) {
-            if (confirmBranch(net, in)) {
-                if (!walkPath(net, kind, in))
-                    return 0;
-                closed = true;
-            }
-        } else if (in.byte() % 4 == 0) {
-            closed = !startBranch(net);
-        } else {
-            correct(net, kind, in);
+        StepOutcome outcome;
+        switch (in.byte() % 12) {
+        case 0: outcome = calc.chooseTrunk(); break;
+        case 1: outcome = calc.chooseBranch(in.countText()); break;
+        case 2:
+            outcome = calc.confirmSetup(
+                {in.countText(), in.countText(), in.byte() & 1 ? "M" : in.countText(), in.countText(), in.countText(), in.countText()});
+            break;
+        case 3:
+        case 4:
+        case 5: {
+            WalkTexts texts{in.realText(), in.realText(), in.realText(), sides[in.byte() % 3]};
+            outcome = calc.walkSection(texts, kind);
+            break;
         }
+        case 6: {
+            const std::string minimum = in.realText();
+            outcome = calc.confirmVelocityBand(minimum, in.realText());
+            break;
+        }
+        case 7: correct(calc, kind, in); break;
+        case 8: outcome = in.byte() & 1 ? calc.spinToSection(in.count()) : calc.typeSectionNumber(in.countText()); break;
+        case 9: outcome = calc.chooseMaterial(in.byte() % 10); break;
+        case 10: outcome = calc.restartTrunk(in.byte() % 50); break;
+        default: outcome = calc.startNewCalculation(); break;
+        }
+        expectUserFault(outcome);
+    }
+    try {
+        if (!(NetworkCalculation::fromLog(calc.log()) == calc))
+            propertyBroken("the log replays to another calculation");
+    } catch (const ReplayMismatch&) {
+        propertyBroken("a logged step does not replay to its outcome");
     }
     return 0;
 }

@@ -170,7 +170,7 @@ void saveCalculationFile(const QString& fileName, const Calculation& calc)
     }
 }
 
-Calculation readCalculationFile(const QString& fileName)
+QByteArray readCalculationFileBytes(const QString& fileName)
 {
     const QString action = QStringLiteral("Не удалось открыть расчёт из файла");
     auto fail = [&](const QString& reason) { throw CalculationFileError(withFileName(fileName, action, reason), reason); };
@@ -203,12 +203,29 @@ Calculation readCalculationFile(const QString& fileName)
         fail(systemReasonText(error, FileAccess::Read));
     if (content.size() > kMaxCalculationFileBytes)
         fail(QStringLiteral("файл слишком велик для файла расчёта"));
+    return content;
+}
+
+CalculationFileError calculationReadError(const QString& fileName, const QString& reason)
+{
+    return CalculationFileError(withFileName(fileName, QStringLiteral("Не удалось открыть расчёт из файла"), reason),
+                                reason);
+}
+
+CalculationFileError calculationWriteError(const QString& fileName, const QString& reason)
+{
+    return CalculationFileError(withFileName(fileName, QStringLiteral("Не удалось сохранить расчёт в файл"), reason),
+                                reason);
+}
+
+Calculation readCalculationFile(const QString& fileName)
+{
+    const QByteArray content = readCalculationFileBytes(fileName);
     try {
         return parseCalculation(content);
     } catch (const CalculationContentError& e) {
-        fail(e.text());
+        throw calculationReadError(fileName, e.text());
     }
-    return {};  // not reached: fail() throws
 }
 
 }  // namespace norvalis

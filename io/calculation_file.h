@@ -47,4 +47,10 @@ void saveCalculationFile(const QString& fileName, const Calculation& calculation
 // Throws CalculationFileError naming the file and what is wrong with it.
 Calculation readCalculationFile(const QString& fileName);
 
+// A calculation file's bytes, up to the limit; and the errors naming a file that could not be
+// read or written, for files of any version.
+QByteArray readCalculationFileBytes(const QString& fileName);
+CalculationFileError calculationReadError(const QString& fileName, const QString& reason);
+CalculationFileError calculationWriteError(const QString& fileName, const QString& reason);
+
 }  // namespace norvalis

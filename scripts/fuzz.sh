@@ -9,7 +9,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-60}"
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(results_file jpeg conversions engine calculation_file)
+[ ${#targets[@]} -gt 0 ] || targets=(results_file jpeg conversions engine calculation_file calculation_log)
 
 "$root/scripts/setup.sh"
 build="$root/build-fuzz"

@@ -14,7 +14,7 @@ ApplicationWindows::ApplicationWindows(Dialogs& dialogs)
     : F1(dialogs), Fo1(dialogs), pechka(F1.networkKind()), InFrm(), Tabl(F1.network(), dialogs), session(F1, pechka, dialogs),
       schematic([this] { return schematicOf(F1); }, dialogs)
 {
-    F1.attachWindows(Fo1, pechka, InFrm, Tabl);
+    F1.attachWindows(Fo1, pechka);
     // Closing the main window ends the program, whichever secondary windows are open.
     for (QWidget* secondary : std::initializer_list<QWidget*>{&Fo1, &pechka, &InFrm, &Tabl, &schematic})
         secondary->setAttribute(Qt::WA_QuitOnClose, false);

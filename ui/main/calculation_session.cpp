@@ -1,5 +1,6 @@
 #include "ui/main/calculation_session.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
@@ -27,6 +28,7 @@
 #include "ui/main/document_properties_dialog.h"
 #include "ui/main/main_window.h"
 #include "ui/main/network_progress.h"
+#include "ui/main/results_grid.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/handler_guard.h"
 #include "ui/platform/string_grid.h"
@@ -119,8 +121,8 @@ CalculationSession::~CalculationSession()
 // The calculation items sit together after "Открыть", before the printing.
 void CalculationSession::addMenuItems()
 {
-    auto* menu = window_.findChild<QMenu*>(QStringLiteral("fileMenu"));
-    QAction* before = window_.findChild<QAction*>(QStringLiteral("N11"));
+    QMenu* menu = window_.fileMenu();
+    QAction* before = window_.printingSeparator();
     if (!menu || !before)
         throw std::logic_error("The main window has no file menu to extend");
     saveItem_ = fileItem(menu, "N30", QStringLiteral("Сохранить расчёт…"));
@@ -155,7 +157,7 @@ bool CalculationSession::saveAs()
     if (!fileName)
         return false;
     const Calculation calc = window_.calculation();
-    saveCalculationFile(*fileName, calc);
+    saveCalculationLog(*fileName, windowLog());
     saved_ = calc;
     return true;
 }
@@ -188,9 +190,31 @@ void CalculationSession::openCalculation()
     if (!fileName)
         return;
     // Read and checked whole before the window changes at all.
-    const Calculation calc = readCalculationFile(*fileName);
-    window_.restoreCalculation(calc);
+    openLog(*fileName, readCalculationLogFile(*fileName));
     saved_ = window_.calculation();
+}
+
+CalculationLog CalculationSession::windowLog() const
+{
+    return {window_.logStart(), window_.networkCalculation().log(), window_.calculation().window,
+            window_.documentProperties()};
+}
+
+void CalculationSession::openLog(const QString& fileName, const CalculationLog& log)
+{
+    NetworkCalculation start;
+    if (log.start)
+        start.restore(log.start->network, workflowStateOfName(log.start->window.state),
+                      log.start->window.gridFromResultsFile);
+    try {
+        NetworkCalculation::fromLog(start, log.steps);
+    } catch (const ReplayMismatch& mismatch) {
+        throw stepDoesNotReplay(fileName, mismatch);
+    }
+    window_.openLog(log.start, log.steps);
+    if (log.window)
+        window_.showTypedControls(*log.window);
+    window_.setDocumentProperties(log.properties);
 }
 
 void CalculationSession::exportPdf()
@@ -198,19 +222,19 @@ void CalculationSession::exportPdf()
     const std::optional<QString> fileName = dialogs_.askSaveFileName(kPdfFilter);
     if (!fileName)
         return;
-    const auto* grid = window_.findChild<StringGrid*>(QStringLiteral("StringGrid1"));
-    const auto* total = window_.findChild<QLabel*>(QStringLiteral("Label19"));
+    const StringGrid* grid = &window_.resultsGrid();
+    const QString total = window_.networkTotalText();
     const NetworkKind kind = window_.networkKind();
     print_.setReport(window_.printReport());
     // The tables did not produce a grid read from a results file: their record and drawing
     // would describe another network than the printout shows.
     if (window_.gridFromResultsFile()) {
-        norvalis::exportPdf(*fileName, print_, *grid, total->text(), kind, QStringList{kNoRecordForFileGrid});
+        norvalis::exportPdf(*fileName, print_, *grid, total, kind, QStringList{kNoRecordForFileGrid});
         return;
     }
     const QStringList record = calculationRecordText(MakeCalculationRecord(window_.network(), kind));
     const Schematic schematic = schematicOf(window_);
-    norvalis::exportPdf(*fileName, print_, *grid, total->text(), kind, record, &schematic);
+    norvalis::exportPdf(*fileName, print_, *grid, total, kind, record, &schematic);
 }
 
 void CalculationSession::exportCsv()
@@ -218,8 +242,8 @@ void CalculationSession::exportCsv()
     const std::optional<QString> fileName = dialogs_.askSaveFileName(kCsvFilter);
     if (!fileName)
         return;
-    const auto* grid = window_.findChild<StringGrid*>(QStringLiteral("StringGrid1"));
-    const auto* total = window_.findChild<QLabel*>(QStringLiteral("Label19"));
+    const StringGrid* grid = &window_.resultsGrid();
+    const QString total = window_.networkTotalText();
     std::vector<QStringList> rows;
     for (int r = grid->fixedRows(); r < grid->rowCount(); ++r) {
         QStringList row;
@@ -232,7 +256,7 @@ void CalculationSession::exportCsv()
     if (!window_.gridFromResultsFile())
         for (const QStringList& branch : window_.printReport().branches)
             imbalances.emplace_back(branch[0], branch[5]);
-    saveGridCsv(*fileName, resultsCsvRows(rows, total->text(), imbalances));
+    saveGridCsv(*fileName, resultsCsvRows(rows, total, imbalances));
 }
 
 void CalculationSession::editProperties()
@@ -319,8 +343,24 @@ void CalculationSession::stepEnded()
     }
     if (recoveryWritten_ && calc == recovered_)
         return;
+    const std::optional<Calculation>& start = window_.logStart();
+    const std::vector<LoggedStep>& steps = window_.networkCalculation().log();
     try {
-        saveCalculationFile(recoveryFile_, calc);
+        // The heading line holds the start and the properties: a change to either rewrites the file.
+        const bool sameStart = recoveryWritten_ && start == recoveredStart_ &&
+                               window_.documentProperties() == recoveredProperties_;
+        if (sameStart && steps == recoveredSteps_) {
+            // Only the window's look changed: the file holds the steps already.
+        } else if (sameStart && steps.size() > recoveredSteps_.size() &&
+                   std::equal(recoveredSteps_.begin(), recoveredSteps_.end(), steps.begin())) {
+            // Each finished step adds a line; the file is written whole only when steps are undone.
+            appendCalculationSteps(recoveryFile_, {steps.begin() + static_cast<std::ptrdiff_t>(recoveredSteps_.size()), steps.end()});
+        } else {
+            saveCalculationLog(recoveryFile_, {start, steps, std::nullopt, window_.documentProperties()});
+        }
+        recoveredStart_ = start;
+        recoveredSteps_ = steps;
+        recoveredProperties_ = window_.documentProperties();
         recovered_ = std::move(calc);
         recoveryWritten_ = true;
     } catch (const CalculationFileError& e) {
@@ -337,8 +377,10 @@ void CalculationSession::offerRecovery()
         dialogs_.showMessage(setRecoveryAside(QStringLiteral("Несохранённый расчёт не восстановлен")));
         return;
     }
+    CalculationLog log;
     try {
-        window_.restoreCalculation(readCalculationFile(recoveryFile_));
+        log = readCalculationLogFile(recoveryFile_);
+        openLog(recoveryFile_, log);
     } catch (const CalculationFileError& e) {
         // A file this program cannot read, or one of a newer version, may still be someone's
         // only copy of the work.
@@ -347,6 +389,8 @@ void CalculationSession::offerRecovery()
         return;
     }
     recovered_ = window_.calculation();
+    recoveredStart_ = log.start;
+    recoveredSteps_ = log.steps;
     recoveryWritten_ = true;
 }
 

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "io/calculation_file.h"
+#include "io/calculation_log_file.h"
 
 class QAction;
 class QLockFile;
@@ -52,6 +53,9 @@ public:
     // A clean end: the recovery file this run wrote is no longer needed.
     void endCleanly();
 
+    // The document's properties (object, system, engineer, date, …) the calculation file carries:
+    // those of the file last opened, written back untouched with every save.
+
     QAction* saveItem() const { return saveItem_; }
     QAction* openItem() const { return openItem_; }
     QAction* pdfItem() const { return pdfItem_; }
@@ -69,6 +73,10 @@ private:
     // Renames the recovery file aside; the sentence telling the user where it went.
     QString setRecoveryAside(const QString& outcome);
     static void onStepEnded(void* session);
+    // Opens a file's log in the window once the calculation has replayed it to every recorded
+    // outcome; otherwise refuses the file naming the step, the window unchanged.
+    void openLog(const QString& fileName, const CalculationLog& log);
+    CalculationLog windowLog() const;
 
     TF1& window_;
     Tpechka& print_;
@@ -77,6 +85,10 @@ private:
     Calculation saved_;         // the calculation last saved or opened, or of the fresh window
     QString recoveryFile_;
     Calculation recovered_;     // the calculation last written to the recovery file
+    // What the recovery file holds: steps after it are appended to it.
+    std::optional<Calculation> recoveredStart_;
+    std::vector<LoggedStep> recoveredSteps_;
+    DocumentProperties recoveredProperties_;
     bool recoveryWritten_ = false;
     std::unique_ptr<QLockFile> recoveryLock_;
     bool recoveryFailureShown_ = false;

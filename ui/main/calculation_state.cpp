@@ -49,9 +49,9 @@ Calculation TF1::calculation() const
     calc.kind = networkKind();
     calc.network = net_;
     calc.window = takeWindowSnapshot(*this);
-    calc.window.state = workflowStateName(state_);
+    calc.window.state = workflowStateName(calc_.state());
     calc.window.currentPath = net_.CurrentBranch;
-    calc.window.gridFromResultsFile = gridFromResultsFile_;
+    calc.window.gridFromResultsFile = calc_.gridFromResultsFile();
     calc.properties = properties_;
     return calc;
 }
@@ -62,9 +62,9 @@ void TF1::restoreCalculation(const Calculation& calc)
     // The controls as they were saved, not as entering the state would set them: a state's look
     // leaves some controls as the steps before it left them.
     applyWindowSnapshot(*this, calc.window);
-    net_ = calc.network;
-    state_ = state;
-    gridFromResultsFile_ = calc.window.gridFromResultsFile;
+    calc_.restore(calc.network, state, calc.window.gridFromResultsFile);
+    // Undo goes back no further than the calculation put back.
+    logStart_ = calc;
     properties_ = calc.properties;
     // Files saved while the trunk item was closed after the first branch: it now starts a new
     // calculation instead.

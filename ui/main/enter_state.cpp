@@ -1,5 +1,5 @@
-// Entering a workflow state: the one place where the window's panels, the set-up's OK and the
-// branch menu are switched.
+// Showing a workflow state: the panels, the set-up's OK and the branch menu take the state's
+// settings. Some handlers switch single panels too (the section options, the walk's tee panel).
 #include <QAction>
 
 #include "ui/main/main_window.h"
@@ -31,7 +31,13 @@ void enable(Control* control, const std::optional<bool>& on)
 
 void TF1::enterState(WorkflowState state)
 {
-    state_ = state;
+    calc_.restore(calc_.network(), state, calc_.gridFromResultsFile());
+    showState(state);
+    logStart_ = calculation();
+}
+
+void TF1::showState(WorkflowState state)
+{
     const StateLook& look = lookOf(state);
     Ui::MainWindowForm& ui = *ui_;
 

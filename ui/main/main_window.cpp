@@ -44,7 +44,7 @@ TF1::TF1(Dialogs& dialogs, QWidget* parent)
     ui_->setupUi(this);
     setUpForm();
     buildReferenceMenu();
-    enterState(WorkflowState::Start);
+    showState(WorkflowState::Start);
     connectHandlers();
     setUpMenusAndKeys();
 
@@ -55,6 +55,8 @@ TF1::TF1(Dialogs& dialogs, QWidget* parent)
     keepWindowPlace(this, QRect(QPoint(6, 1), clientSize + QSize(0, menuBar()->sizeHint().height())));
 
     FormCreate();
+    startGridRows_ = ui_->StringGrid1->rowCount();
+    startTotalText_ = ui_->Label19->text();
     // The first thing an engineer types is the trunk's section count.
     takeTyping(ui_->Edit1);
 }
@@ -118,6 +120,8 @@ void TF1::connectHandlers()
     onTrigger(ui_->N4, &TF1::N4Click);
     onTrigger(ui_->N24, &TF1::N24Click);
     onTrigger(ui_->newCalculationAction, &TF1::newCalculation);
+    onTrigger(ui_->undoAction, &TF1::undo);
+    onTrigger(ui_->redoAction, &TF1::redo);
     onTrigger(ui_->N5, &TF1::N5Click);
     onTrigger(ui_->N6, &TF1::N6Click);
     onTrigger(ui_->N20, &TF1::N20Click);
@@ -143,12 +147,30 @@ void TF1::connectOptionHandlers()
         onChecked(materialButton, [this, c = code++] { MaterialClick(c); });
 }
 
-void TF1::attachWindows(TFo1& warning, Tpechka& print, TInFrm& about, TTabl& reference)
+void TF1::attachWindows(TFo1& warning, Tpechka& print)
 {
     Fo1_ = &warning;
     pechka_ = &print;
-    InFrm_ = &about;
-    Tabl_ = &reference;
+}
+
+const ResultsGrid& TF1::resultsGrid() const
+{
+    return *ui_->StringGrid1;
+}
+
+QString TF1::networkTotalText() const
+{
+    return ui_->Label19->text();
+}
+
+QMenu* TF1::fileMenu() const
+{
+    return ui_->fileMenu;
+}
+
+QAction* TF1::printingSeparator() const
+{
+    return findChild<QAction*>(QStringLiteral("N11"));
 }
 
 NetworkKind TF1::networkKind() const
@@ -163,7 +185,7 @@ int TF1::gridRow(int q) const
 
 void TF1::FormCreate()
 {
-    InitNetworkTables(net_);
+    // The calculation starts with its start-up tables.
     ui_->StringGrid1->writeHeadings();
     QComboBox* diameters = ui_->ComboBox1;
     diameters->clear();

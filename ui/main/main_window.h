@@ -2,13 +2,17 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include <QMainWindow>
 
 #include "engine/branch_review.h"
 #include "engine/network.h"
+#include "engine/network_calculation.h"
 #include "engine/recalc.h"
 #include "io/calculation_file.h"
+#include "io/results_file.h"
 #include "ui/main/workflow.h"
 #include "ui/print/print_report.h"
 
@@ -19,10 +23,9 @@ class MainWindowForm;
 namespace norvalis {
 
 class Dialogs;
+class ResultsGrid;
 class TFo1;
 class Tpechka;
-class TInFrm;
-class TTabl;
 
 // The names a calculation file gives the workflow states.
 QString workflowStateName(WorkflowState state);
@@ -39,18 +42,26 @@ public:
     ~TF1() override;
 
     // The secondary windows, created after this one at start-up.
-    void attachWindows(TFo1& warning, Tpechka& print, TInFrm& about, TTabl& reference);
+    void attachWindows(TFo1& warning, Tpechka& print);
 
-    Network& network() { return net_; }
-    const Network& network() const { return net_; }
+    Network& network() { return calc_.tables(); }
+    const Network& network() const { return calc_.network(); }
+    // The calculation the window shows: its tables, workflow state and log of steps.
+    const NetworkCalculation& networkCalculation() const { return calc_; }
     Dialogs& dialogs() { return dialogs_; }
     NetworkKind networkKind() const;
+    // What the other windows and the session read of this one.
+    const ResultsGrid& resultsGrid() const;
+    QString networkTotalText() const;
+    // The "Файл" menu, and its separator before the printing, where the session adds its items.
+    QMenu* fileMenu() const;
+    QAction* printingSeparator() const;
     // Grid row of section q of the current path: q + 1 in trunk mode, q + CurrentBranch + 1 in branch mode.
     int gridRow(int q) const;
 
-    // Where the set-up and walk stand, and entering a state (as restoring a saved calculation
-    // does): panels, menu items and buttons take that state's settings.
-    WorkflowState workflowState() const { return state_; }
+    // Where the set-up and walk stand, and putting the calculation into a state with the tables
+    // as they are (the log then starts there): panels, menu items and buttons take its settings.
+    WorkflowState workflowState() const { return calc_.state(); }
     void enterState(WorkflowState state);
 
     // The whole calculation: network, kind, state and every control the next step reads; and the
@@ -62,8 +73,16 @@ public:
     void setDocumentProperties(const DocumentProperties& properties) { properties_ = properties; }
     // What the printout adds to the grid: the properties, the bands and the branches.
     PrintReport printReport() const;
+    // Where the calculation's log starts: a calculation put back from a file without a log, or
+    // empty for a fresh program. Opening a log shows that start, then takes its steps again
+    // through the handlers, without their messages.
+    const std::optional<Calculation>& logStart() const { return logStart_; }
+    void openLog(const std::optional<Calculation>& start, const std::vector<LoggedStep>& steps);
+    // After opening a log: the controls as a file left them typed and chosen; the grid, the
+    // strip's figures and the state stay as the steps left them.
+    void showTypedControls(const WindowSnapshot& typed);
     // Whether the grid shows lines of an opened results file rather than what the tables hold.
-    bool gridFromResultsFile() const { return gridFromResultsFile_; }
+    bool gridFromResultsFile() const { return calc_.gridFromResultsFile(); }
     // Asked before an opened results file replaces the grid; false keeps the grid.
     void setMayDiscardWork(std::function<bool()> mayDiscardWork) { mayDiscardWork_ = std::move(mayDiscardWork); }
 
@@ -83,6 +102,11 @@ public:
     // Asked before a calculation is closed for a new one: whether its work may go (the
     // unsaved-work question). Without one, it may.
     void setWorkCloseCheck(std::function<bool()> check) { mayCloseWork_ = std::move(check); }
+
+    // "Правка > Отменить" and "Правка > Повторить": the calculation's log replayed without its
+    // last step, or with the step last undone again.
+    void undo();
+    void redo();
 
     // Velocity band OK: sizing of the current path.
     void BitBtn2Click();
@@ -121,7 +145,26 @@ private:
     void buildReferenceMenu();
     void connectHandlers();
     void connectOptionHandlers();
-    bool may(WorkflowStep step) const { return stepAllowed(state_, step); }
+    bool may(WorkflowStep step) const { return calc_.allows(step); }
+    // Panels, menu items and buttons as the state shows them.
+    void showState(WorkflowState state);
+    // The calculation, ready for a step typed in the user's locale.
+    NetworkCalculation& steps();
+    // Shows what a step reports: its message box, then the fault that stopped it partway (through
+    // the handler's guard, as an error escaping the handler). True when the step was taken.
+    void showStepMessage(const StepOutcome& outcome);
+    static void rethrowFault(const StepOutcome& outcome);
+    // The section editor and navigator as the walk leaves them on section s.
+    void showNavigatorAt(int s);
+
+    // Undo and redo: the window back where the log starts, and one logged step taken again
+    // through its handler with the texts it was typed with, its messages not shown again.
+    void showLogStart();
+    void replayLog(const std::vector<LoggedStep>& log);
+    void replayStep(const LoggedStep& step);
+    // The grid filled with the lines of a results file.
+    void showResultsLines(const std::vector<ResultsRow>& lines);
+    void replayResultsFile(const LoggedStep& step);
 
     // Section navigator.
     void showSectionPlaceholders();
@@ -151,13 +194,12 @@ private:
     void moveToNextSection();
     void closingRefresh();
     void teeButtonsFromTable(char side);
-    void firstPassStep();
-    void secondPassStep(int s);
-    void storeSecondPassCoefficients(int s);
+    void showFirstPassStep(const StepOutcome& outcome);
+    void showSecondPassStep(const StepOutcome& outcome);
     void showSecondPassSection(int c);
     // The field of the correction chosen on the correction panel.
     QWidget* correctionField() const;
-    void closePath();
+    void showClosedPath();
 
     // Velocity band.
     void writeSizedRow(int s);
@@ -172,17 +214,27 @@ private:
     void writeCorrectionDetails(int s, const SectionCorrection& correction, bool flexible);
 
     std::unique_ptr<Ui::MainWindowForm> ui_;
-    WorkflowState state_ = WorkflowState::Start;
-    Network net_;
+    NetworkCalculation calc_;
+    // What the handlers read of the calculation; only its steps change it.
+    const Network& net_{calc_.network()};
+    // Set while the window shows a step's outcome: the handlers the widgets run on the way only
+    // follow the calculation, they take no step of their own.
+    bool showingStep_ = false;
+    // Set while undo or redo replays logged steps.
+    bool replaying_ = false;
+    // The steps undone, the last undone at the back; a new step forgets them.
+    std::vector<LoggedStep> undone_;
+    // The window where the log starts when it was put back from a file without a log.
+    std::optional<Calculation> logStart_;
+    // The grid's rows and the total's text of a fresh program.
+    int startGridRows_ = 0;
+    QString startTotalText_;
     Dialogs& dialogs_;
     std::function<bool()> mayCloseWork_;
     TFo1* Fo1_ = nullptr;
     Tpechka* pechka_ = nullptr;
     std::function<bool()> mayDiscardWork_;
-    bool gridFromResultsFile_ = false;
     DocumentProperties properties_;
-    TInFrm* InFrm_ = nullptr;
-    TTabl* Tabl_ = nullptr;
 };
 
 }  // namespace norvalis

@@ -32,10 +32,16 @@ void TF1::setUpMenusAndKeys()
     };
     for (const auto& [command, key] : fileCommands)
         command->setShortcut(key);
+    ui.undoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    ui.redoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     // Not every desktop defines a quit key; this program always has one.
     if (ui.N24->shortcut().isEmpty())
         ui.N24->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
+    // Undo and redo are the calculation's steps', also from a field; its own text undo gives way.
+    QList<QKeySequence> undoRedoKeys = ui.undoAction->shortcuts();
+    undoRedoKeys += ui.redoAction->shortcuts();
+    leaveKeysToShortcuts(this, undoRedoKeys);
     openMenuFromKeyboard(menuBar());
     pressFocusedButtonOnEnter(this);
     selectTextOnFocus(this);

@@ -1,5 +1,6 @@
 // Network set-up: the counts of the network, the calculation kind and the confirmation of each
 // path, and the restart that the warning dialog's Yes asks for.
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 
 #include "engine/setup_rules.h"
@@ -18,29 +19,33 @@ namespace {
 
 const QString kCloseCalculationQuestion = QStringLiteral("Начать новый расчёт? Текущий расчёт будет закрыт.");
 
-// The network's section count as its field holds it now (the user may have raised it for more
-// branches), or the stored one while the field holds no whole number.
-int typedTotalSections(const QString& text, int stored)
-{
-    bool ok = false;
-    const int typed = text.trimmed().toInt(&ok);
-    return ok ? typed : stored;
-}
-
-// The refusal's message box; false when the set-up was accepted.
-bool refused(Dialogs& dialogs, SetupRefusal refusal)
-{
-    if (refusal == SetupRefusal::None)
-        return false;
-    dialogs.showMessage(QString::fromStdString(setupRefusalMessage(refusal)));
-    return true;
-}
-
 }  // namespace
 
 void TF1::Edit2Change()
 {
     ui_->kindMenu->menuAction()->setEnabled(!ui_->Edit1->text().isEmpty() && !ui_->Edit2->text().isEmpty());
+}
+
+void TF1::showStepMessage(const StepOutcome& outcome)
+{
+    // A replayed step's message was shown when the step was first taken.
+    if (!outcome.message.empty() && !replaying_)
+        dialogs_.showMessage(QString::fromStdString(outcome.message));
+}
+
+void TF1::rethrowFault(const StepOutcome& outcome)
+{
+    if (outcome.fault)
+        std::rethrow_exception(outcome.fault);
+}
+
+NetworkCalculation& TF1::steps()
+{
+    // A step of the user's own: the steps undone are no longer the ones to redo.
+    if (!replaying_)
+        undone_.clear();
+    calc_.setDecimalSeparator(localeDecimalSeparator().unicode());
+    return calc_;
 }
 
 void TF1::N2Click()
@@ -49,7 +54,7 @@ void TF1::N2Click()
         return;
     // Once a branch is begun the trunk is that network's: a trunk again is a new network, so
     // that its tees never meet the old network's junctions.
-    if (net_.CurrentBranch > 0) {
+    if (calc_.trunkChoiceStartsAfresh()) {
         if (!mayCloseCalculation())
             return;
         startAfresh();
@@ -61,24 +66,21 @@ void TF1::N2Click()
 
 void TF1::enterTrunkChoice()
 {
+    if (!steps().chooseTrunk().taken)
+        return;
+    const QScopedValueRollback showing(showingStep_, true);
     ui_->Edit6->setText(QStringLiteral("M"));
-    net_.CalcMode = kTrunkMode;
-    enterState(WorkflowState::TrunkChosen);
+    showState(calc_.state());
 }
 
 void TF1::N4Click()
 {
-    if (!may(WorkflowStep::ChooseBranch))
+    const StepOutcome outcome = steps().chooseBranch(ui_->Edit2->text().toStdString());
+    showStepMessage(outcome);
+    if (!outcome.taken || !outcome.message.empty())
         return;
-    if (everySectionCalculated(net_, typedTotalSections(ui_->Edit2->text(), net_.TotalSections))) {
-        dialogs_.showMessage(QString::fromUtf8(kEverySectionCalculated));
-        return;
-    }
-    if (refused(dialogs_, checkBranchStart(net_)))
-        return;
-    net_.CalcMode = kBranchMode;
-    net_.CurrentBranch += 1;
-    enterState(WorkflowState::BranchChosen);
+    const QScopedValueRollback showing(showingStep_, true);
+    showState(calc_.state());
     takeTyping(ui_->Edit3);
     ui_->Edit6->setText(QString::number(net_.CurrentBranch));
     const int b = net_.CurrentBranch;
@@ -88,56 +90,46 @@ void TF1::N4Click()
 
 void TF1::BitBtn1Click()
 {
-    if (!may(WorkflowStep::ConfirmSetup))
+    const CalculationMode mode = calc_.mode();
+    const StepOutcome outcome = steps().confirmSetup({ui_->Edit2->text().toStdString(), ui_->Edit1->text().toStdString(),
+                                                    ui_->Edit6->text().toStdString(), ui_->Edit3->text().toStdString(),
+                                                    ui_->Edit4->text().toStdString(), ui_->Edit5->text().toStdString()});
+    if (!outcome.taken)
         return;
-    storeTotalSections(net_, textToInt(ui_->Edit2->text()));
-    if (const std::optional<int> rows = setupGridRowCount(net_))
-        ui_->StringGrid1->setRowCount(*rows);
-
-    if (net_.CalcMode == kTrunkMode)
+    const QScopedValueRollback showing(showingStep_, true);
+    if (outcome.gridRowCount)
+        ui_->StringGrid1->setRowCount(*outcome.gridRowCount);
+    rethrowFault(outcome);
+    showStepMessage(outcome);
+    if (mode == CalculationMode::Trunk)
         confirmTrunk();
-    else if (net_.CalcMode == kBranchMode)
+    else if (mode == CalculationMode::Branch)
         confirmBranch();
 }
 
 void TF1::confirmTrunk()
 {
-    const TrunkSetup setup{textToInt(ui_->Edit1->text()), net_.TotalSections};
-    // Refused counts stay stored but are never walked: the state leaves only the trunk choice.
-    storeTrunkSetup(net_, setup);
-    if (refused(dialogs_, checkTrunkSetup(setup))) {
-        enterState(WorkflowState::SetupRefused);
+    if (calc_.state() == WorkflowState::SetupRefused) {
+        showState(WorkflowState::SetupRefused);
         return;
     }
-    enterState(WorkflowState::FirstPass);
+    showState(WorkflowState::FirstPass);
     takeTyping(ui_->Edit18);
 }
 
 void TF1::confirmBranch()
 {
-    BranchSetup setup{};
-    setup.totalSections = net_.TotalSections;
-    setup.branch = textToInt(ui_->Edit6->text());
-    if (refused(dialogs_, checkBranchNumber(setup.branch)))
+    if (calc_.state() != WorkflowState::FirstPass)
         return;
-    setup.sectionCount = textToInt(ui_->Edit3->text());
-    setup.firstSection = textToInt(ui_->Edit4->text());
-    setup.junctionSection = textToInt(ui_->Edit5->text());
-    storeBranchInput(net_, setup);
-    if (refused(dialogs_, checkBranchSetup(net_, setup)))
-        return;
-
-    applyBranchSetup(net_, setup);
-    enterState(WorkflowState::FirstPass);
-    ui_->Edit7->setText(currencyText(net_.Sections[setup.junctionSection].Velocity));
-    showBranchFirstSection(setup.firstSection);
+    showState(WorkflowState::FirstPass);
+    ui_->Edit7->setText(currencyText(net_.Sections[net_.JunctionSection].Velocity));
+    showBranchFirstSection(net_.CurrentSection);
     takeTyping(ui_->Edit18);
 }
 
 void TF1::showBranchFirstSection(int f)
 {
     ui_->UpDown4->setPosition(f);
-    net_.CurrentSection = f;
     ui_->Edit20->setText(QString::number(f));
     const TSectionRec& first = net_.Sections[f];
     ui_->Edit18->setText(currencyText(first.Flow));
@@ -153,16 +145,12 @@ void TF1::showBranchFirstSection(int f)
 
 void TF1::clearCalculation()
 {
-    ResetNetworkTables(net_, ui_->StringGrid1->rowCount());
-    // The new trunk's walk starts at section 1, as at start-up, not where the old network stood.
-    net_.CurrentSection = 1;
     ui_->UpDown4->setPosition(1);
     {
         const QSignalBlocker quiet(ui_->Edit20);
         ui_->Edit20->setText(QStringLiteral("1"));
     }
     ui_->StringGrid1->clearCells(col(ResultsColumn::Section), col(ResultsColumn::Material), kResultsHeadingRows);
-    gridFromResultsFile_ = false;
     ui_->Label19->clear();
     ui_->Label21->clear();
     ui_->Label23->clear();
@@ -180,8 +168,11 @@ void TF1::clearCalculation()
 
 void TF1::RestartTrunk()
 {
+    steps().restartTrunk(ui_->StringGrid1->rowCount());
+    const QScopedValueRollback showing(showingStep_, true);
     clearCalculation();
-    enterTrunkChoice();
+    ui_->Edit6->setText(QStringLiteral("M"));
+    showState(calc_.state());
     activateWindow();
     takeTyping(ui_->Edit1);
 }
@@ -196,7 +187,7 @@ bool TF1::mayCloseCalculation()
 void TF1::newCalculation()
 {
     // Before anything is set up there is nothing to close.
-    if (state_ != WorkflowState::Start && !mayCloseCalculation())
+    if (calc_.state() != WorkflowState::Start && !mayCloseCalculation())
         return;
     startAfresh();
     takeTyping(ui_->Edit1);
@@ -204,16 +195,14 @@ void TF1::newCalculation()
 
 void TF1::startAfresh()
 {
+    steps().startNewCalculation();
+    const QScopedValueRollback showing(showingStep_, true);
     clearCalculation();
-    // Nothing of the closed network stays behind, not even what the restart keeps.
-    Network fresh;
-    InitNetworkTables(fresh);
-    net_ = fresh;
     properties_ = DocumentProperties{};
     // Its question belongs to the network just closed.
     if (Fo1_)
         Fo1_->hide();
-    enterState(WorkflowState::Start);
+    showState(WorkflowState::Start);
 }
 
 }  // namespace norvalis

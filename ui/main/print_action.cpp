@@ -13,10 +13,11 @@ namespace norvalis {
 PrintReport TF1::printReport() const
 {
     // The tables did not produce a grid read from a results file: only the title block goes with it.
-    if (gridFromResultsFile_)
+    if (calc_.gridFromResultsFile())
         return PrintReport{properties_, {}, {}};
-    const bool walking = state_ == WorkflowState::FirstPass || state_ == WorkflowState::VelocityBand ||
-                         state_ == WorkflowState::SecondPass;
+    const WorkflowState state = calc_.state();
+    const bool walking = state == WorkflowState::FirstPass || state == WorkflowState::VelocityBand ||
+                         state == WorkflowState::SecondPass;
     return makePrintReport(net_, networkKind(), properties_,
                            walking ? std::optional<int>(net_.CurrentBranch) : std::nullopt);
 }

@@ -21,7 +21,70 @@ namespace {
 constexpr int kFirstDataRow = 2;
 constexpr int kHeadingRows = 2;
 
+// The lines as one text for the log: fields apart by the unit separator, lines by the record
+// separator, neither of which a results file's line can hold.
+constexpr char kFieldSeparator = '\x1f';
+constexpr char kLineSeparator = '\x1e';
+
+std::string joinedResultsLines(const std::vector<ResultsRow>& lines)
+{
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            text += kLineSeparator;
+        for (int c = 0; c < kResultsFieldCount; ++c) {
+            if (c > 0)
+                text += kFieldSeparator;
+            text += lines[i][c].toStdString();
+        }
+    }
+    return text;
+}
+
+std::vector<ResultsRow> resultsLinesOfLog(const std::string& text)
+{
+    std::vector<ResultsRow> lines;
+    if (text.empty())
+        return lines;
+    const QStringList rows = QString::fromStdString(text).split(QLatin1Char(kLineSeparator));
+    for (const QString& row : rows) {
+        const QStringList fields = row.split(QLatin1Char(kFieldSeparator));
+        ResultsRow line;
+        for (int c = 0; c < kResultsFieldCount && c < fields.size(); ++c)
+            line[c] = fields[c];
+        lines.push_back(line);
+    }
+    return lines;
+}
+
 }  // namespace
+
+void TF1::replayResultsFile(const LoggedStep& step)
+{
+    const std::vector<ResultsRow> lines = resultsLinesOfLog(step.input("rows"));
+    steps().fillGridFromResultsFile(step.input("file"), step.input("rows"));
+    showResultsLines(lines);
+    ui_->StringGrid1->setFixedRows(kHeadingRows);
+}
+
+void TF1::showResultsLines(const std::vector<ResultsRow>& lines)
+{
+    // Each line goes into the row just past the rows before it; the grid grows to the last of
+    // them once: the file's last line, saved from the empty row past the data, ends up out of
+    // sight. Growing row by row would lay the grid out once per line.
+    int row = kFirstDataRow - 1;
+    for (const ResultsRow& fields : lines) {
+        ++row;
+        for (int c = 0; c < kResultsFieldCount; ++c)
+            ui_->StringGrid1->setCell(c + 1, row, fields[c]);
+    }
+    if (row >= kFirstDataRow) {
+        // Passing through the first data row leaves one heading row fixed, as growing row by
+        // row always did.
+        ui_->StringGrid1->setRowCount(kFirstDataRow);
+        ui_->StringGrid1->setRowCount(row);
+    }
+}
 
 void TF1::N5Click()
 {
@@ -75,21 +138,9 @@ void TF1::N6Click()
     } catch (...) {
         readError = std::current_exception();
     }
-    // Each line goes into the row just past the rows before it; the grid grows to the last of
-    // them once: the file's last line, saved from the empty row past the data, ends up out of
-    // sight. Growing row by row would lay the grid out once per line.
-    int row = kFirstDataRow - 1;
-    for (const ResultsRow& fields : lines) {
-        ++row;
-        for (int c = 0; c < kResultsFieldCount; ++c)
-            ui_->StringGrid1->setCell(c + 1, row, fields[c]);
-    }
-    if (row >= kFirstDataRow) {
-        // Passing through the first data row leaves one heading row fixed, as growing row by
-        // row always did.
-        ui_->StringGrid1->setRowCount(kFirstDataRow);
-        ui_->StringGrid1->setRowCount(row);
-        gridFromResultsFile_ = true;
+    if (!lines.empty()) {
+        steps().fillGridFromResultsFile(fileName->toStdString(), joinedResultsLines(lines));
+        showResultsLines(lines);
     }
     if (readError)
         std::rethrow_exception(readError);

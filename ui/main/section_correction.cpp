@@ -1,6 +1,8 @@
 // "ИСПРАВИТЬ": corrects the current section and rewrites the grid from the tables.
 #include <optional>
 
+#include <QScopedValueRollback>
+
 #include "engine/recalc.h"
 #include "ui/main/main_window.h"
 #include "ui/main/ui_main_window.h"
@@ -13,30 +15,23 @@ namespace {
 
 const QString kFlexibleName = QStringLiteral("Гибкий");
 
-// Every text is read and converted before anything is recalculated, so a bad one changes nothing.
-std::optional<SectionCorrection> gatherCorrection(const Ui::MainWindowForm& ui)
+// What the correction panel holds: the quantity chosen and every text it might read.
+CorrectionTexts correctionTexts(const Ui::MainWindowForm& ui)
 {
-    SectionCorrection correction;
-    if (ui.RadioButton5->isChecked()) {
-        if (ui.RadioButton4->isChecked()) {
-            correction.kind = SectionCorrection::Kind::RoundDiameter;
-            correction.diameter = textToInt(ui.ComboBox1->currentText());
-        } else {
-            correction.kind = SectionCorrection::Kind::RectangularDiameter;
-            correction.width = textToInt(ui.ComboBox2->currentText());
-            correction.height = textToInt(ui.ComboBox3->currentText());
-        }
-    } else if (ui.RadioButton6->isChecked()) {
-        correction.kind = SectionCorrection::Kind::Velocity;
-        correction.velocity = static_cast<double>(textToReal(ui.Edit15->text()));
-    } else if (ui.RadioButton7->isChecked()) {
-        correction.kind = SectionCorrection::Kind::ExtraLoss;
-        correction.extraLoss = textToCurrency(ui.Edit17->text());
-    } else {
-        // No quantity chosen: there is nothing to correct.
-        return std::nullopt;
-    }
-    return correction;
+    using Quantity = CorrectionTexts::Quantity;
+    CorrectionTexts texts;
+    texts.quantity = ui.RadioButton5->isChecked()   ? Quantity::Diameter
+                     : ui.RadioButton6->isChecked() ? Quantity::Velocity
+                     : ui.RadioButton7->isChecked() ? Quantity::ExtraLoss
+                                                    : Quantity::None;
+    texts.rectangular = !ui.RadioButton4->isChecked();
+    texts.flexible = ui.RadioButton11->isChecked();
+    texts.diameter = ui.ComboBox1->currentText().toStdString();
+    texts.width = ui.ComboBox2->currentText().toStdString();
+    texts.height = ui.ComboBox3->currentText().toStdString();
+    texts.velocity = ui.Edit15->text().toStdString();
+    texts.extraLoss = ui.Edit17->text().toStdString();
+    return texts;
 }
 
 // Columns Flow .. ExtraLoss of one row.
@@ -90,25 +85,22 @@ void TF1::writeCorrectionDetails(int s, const SectionCorrection& correction, boo
 
 void TF1::Button3Click()
 {
-    if (!may(WorkflowStep::CorrectSection))
-        return;
-    const std::optional<SectionCorrection> correction = gatherCorrection(*ui_);
-    if (!correction)
-        return;
     const bool flexible = ui_->RadioButton11->isChecked();
-    const int s = net_.CurrentSection;
-
-    try {
-        RecalcSection(net_, s, *correction, flexible, networkKind());
-    } catch (const SectionOutsidePathError& refused) {
-        // A section of another path is refused in a plain box; nothing has changed.
-        dialogs_.showMessage(QString::fromUtf8(refused.what()));
+    const StepOutcome outcome = steps().correctSection(correctionTexts(*ui_), networkKind());
+    if (!outcome.taken)
+        return;
+    const QScopedValueRollback showing(showingStep_, true);
+    rethrowFault(outcome);
+    if (!outcome.correction) {
+        showStepMessage(outcome);
         return;
     }
+    const SectionCorrection& correction = *outcome.correction;
+    const int s = *outcome.section;
 
     using Kind = SectionCorrection::Kind;
-    const bool roundDiameter = correction->kind == Kind::RoundDiameter;
-    const bool rectangular = correction->kind == Kind::RectangularDiameter;
+    const bool roundDiameter = correction.kind == Kind::RoundDiameter;
+    const bool rectangular = correction.kind == Kind::RectangularDiameter;
     if (roundDiameter || rectangular)
         ui_->Edit15->setText(currencyText(net_.Sections[s].Velocity));
     if (rectangular)
@@ -116,7 +108,7 @@ void TF1::Button3Click()
 
     rewriteCorrectedRows(s);
     ui_->Label19->setText(currencyText(net_.Sections[net_.TrunkSections].PathLoss));
-    writeCorrectionDetails(s, *correction, flexible);
+    writeCorrectionDetails(s, correction, flexible);
     refreshShownBranch();
 }
 

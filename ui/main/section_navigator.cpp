@@ -1,6 +1,7 @@
 // The section navigator: the section number field and its spinner choose the current section
 // and fill the section editor with what the tables hold for it.
 #include <QComboBox>
+#include <QScopedValueRollback>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -82,30 +83,39 @@ void TF1::showSectionMaterial(int s, bool runHandler)
 
 void TF1::UpDown4Click()
 {
+    const StepOutcome outcome = steps().spinToSection(ui_->UpDown4->position());
+    const QScopedValueRollback showing(showingStep_, true);
     // Runs Edit20Change first when the text changes.
     ui_->Edit20->setText(QString::number(ui_->UpDown4->position()));
-    if (ui_->Edit20->text() == QLatin1String("0")) {
+    rethrowFault(outcome);
+    if (!isShownSection(*outcome.section)) {
         showSectionPlaceholders();
         return;
     }
-    const int s = textToInt(ui_->Edit20->text());
-    if (!isShownSection(s)) {
-        showSectionPlaceholders();
-        return;
-    }
-    net_.CurrentSection = s;
-    refillSectionEditor(s, true);
+    refillSectionEditor(*outcome.section, true);
 }
 
 void TF1::Edit20Change()
 {
-    const int v = textToInt(ui_->Edit20->text());
+    // Set by the window itself while it shows a step: the navigator only follows.
+    if (showingStep_) {
+        const int v = textToInt(ui_->Edit20->text());
+        ui_->UpDown4->setPosition(v);
+        if (isShownSection(v))
+            refillSectionEditor(v, false);
+        else
+            showSectionPlaceholders();
+        return;
+    }
+    const StepOutcome outcome = steps().typeSectionNumber(ui_->Edit20->text().toStdString());
+    const QScopedValueRollback showing(showingStep_, true);
+    rethrowFault(outcome);
+    const int v = *outcome.section;
     ui_->UpDown4->setPosition(v);
-    if (ui_->Edit20->text() == QLatin1String("0") || !isShownSection(v)) {
+    if (!isShownSection(v)) {
         showSectionPlaceholders();
         return;
     }
-    net_.CurrentSection = v;
     refillSectionEditor(v, false);
 }
 

@@ -57,12 +57,9 @@ void TF1::MaterialClick(int code)
 {
     if (ui_->RadioButton5->isChecked())
         ui_->Panel2->switchOn();
-    const Material* material = materialOfCode(code);
-    if (!material)
-        return;
-    // The navigator does not bound the current section; a number outside the table stores nothing.
-    if (decltype(net_.SectionMaterial)::contains(net_.CurrentSection))
-        net_.SectionMaterial[net_.CurrentSection] = code;
+    // Checked by the window while it shows a step, the button only follows the section's code.
+    if (!showingStep_)
+        steps().chooseMaterial(code);
 }
 
 void TF1::RadioButton11Click()

@@ -2,6 +2,8 @@
 // lengths, the second the own coefficients and tees and closes the path at its last section.
 #include <optional>
 
+#include <QScopedValueRollback>
+
 #include "engine/losses.h"
 #include "engine/tee.h"
 #include "ui/main/main_window.h"
@@ -15,13 +17,6 @@ namespace norvalis {
 
 namespace {
 
-const QString kNoMoreSections = QStringLiteral("ЭТО  ВСЁ! - УЧАСТКИ ЗАКОНЧИЛИСЬ!");
-
-Currency typedNumber(const QLineEdit* edit)
-{
-    return Currency::fromValue(textToReal(edit->text()));
-}
-
 // The user's own coefficients of section c; sections past the table's end have none.
 Currency ownZetaOf(const Network& net, int c)
 {
@@ -31,13 +26,16 @@ Currency ownZetaOf(const Network& net, int c)
 }  // namespace
 
 // The walk steps on from the section it has just taken, whatever number was typed into the
-// navigator meanwhile; the spinner and the section field follow.
+// navigator meanwhile; the spinner and the section field follow the calculation's section.
 void TF1::moveToNextSection()
 {
-    const int next = net_.CurrentSection + 1;
-    ui_->UpDown4->setPosition(next);
-    ui_->Edit20->setText(QString::number(next));
-    net_.CurrentSection = next;
+    showNavigatorAt(net_.CurrentSection);
+}
+
+void TF1::showNavigatorAt(int s)
+{
+    ui_->UpDown4->setPosition(s);
+    ui_->Edit20->setText(QString::number(s));
 }
 
 // 'o' checks "Отвод", 'p' checks "Проход", anything else leaves neither checked.
@@ -70,38 +68,34 @@ void TF1::closingRefresh()
     ui_->CheckBox1->setChecked(false);
 }
 
-void TF1::firstPassStep()
+void TF1::showFirstPassStep(const StepOutcome& outcome)
 {
-    const int s = net_.CurrentSection;
-    const int row = gridRow(s);
-    ResultsGrid& grid = *ui_->StringGrid1;
-    grid.setCell(ResultsColumn::Section, row, QString::number(s));
-    grid.setCell(ResultsColumn::Flow, row, ui_->Edit18->text());
-    grid.setCell(ResultsColumn::Length, row, ui_->Edit19->text());
-
-    // The flow is stored before the length is read: a bad length leaves the new flow.
-    net_.Sections[s].Flow = typedNumber(ui_->Edit18);
-    net_.Sections[s].Len = typedNumber(ui_->Edit19);
+    if (outcome.section) {
+        const int s = *outcome.section;
+        const int row = gridRow(s);
+        ResultsGrid& grid = *ui_->StringGrid1;
+        grid.setCell(ResultsColumn::Section, row, QString::number(s));
+        grid.setCell(ResultsColumn::Flow, row, ui_->Edit18->text());
+        grid.setCell(ResultsColumn::Length, row, ui_->Edit19->text());
+    }
+    rethrowFault(outcome);
 
     ui_->Edit18->clear();
     ui_->Edit19->clear();
 
-    if (s == net_.LastSection) {
-        enterState(WorkflowState::VelocityBand);
+    if (calc_.state() == WorkflowState::VelocityBand) {
+        showState(WorkflowState::VelocityBand);
     } else {
         moveToNextSection();
         teeButtonsFromTable(net_.SectionTeeKind[net_.CurrentSection]);
     }
     closingRefresh();
     // The next flow, or the band's MIN once the flows are all in.
-    takeTyping(state_ == WorkflowState::FirstPass ? static_cast<QWidget*>(ui_->Edit18) : ui_->Edit8);
+    takeTyping(calc_.state() == WorkflowState::FirstPass ? static_cast<QWidget*>(ui_->Edit18) : ui_->Edit8);
 }
 
-void TF1::closePath()
+void TF1::showClosedPath()
 {
-    PathTotals(net_);
-    DiaphragmBore(net_);
-
     const int first = net_.BranchFirstSection[net_.CurrentBranch];
     ResultsGrid& grid = *ui_->StringGrid1;
     for (int q = first; q <= net_.LastSection; ++q) {
@@ -115,37 +109,8 @@ void TF1::closePath()
     // The network total is the trunk's, also when a branch was closed.
     ui_->Label19->setText(currencyText(net_.Sections[net_.TrunkSections].PathLoss));
 
-    enterState(WorkflowState::PathClosed);
-
-    ui_->UpDown4->setPosition(first);
-    net_.CurrentSection = first;
-    ui_->Edit20->setText(QString::number(first));
-}
-
-void TF1::storeSecondPassCoefficients(int s)
-{
-    if (s == net_.TrunkSections) {
-        // The trunk's last section has no tee.
-        const Currency own = typedNumber(ui_->Edit11);
-        net_.Sections[s].ZetaSum = own;
-        net_.SectionOwnZeta[s] = own;
-        return;
-    }
-    std::optional<Currency> tee;
-    if (ui_->RadioButton8->isChecked()) {
-        net_.SectionTeeKind[s] = 'o';
-        tee = TeeZeta(net_, s, 'o', networkKind());
-    } else if (ui_->RadioButton9->isChecked()) {
-        net_.SectionTeeKind[s] = 'p';
-        tee = TeeZeta(net_, s, 'p', networkKind());
-    }
-    const Currency own = typedNumber(ui_->Edit11);
-    if (tee)
-        net_.Sections[s].ZetaSum = *tee + own;
-    else if (own != net_.SectionOwnZeta[s])
-        // Without a new tee coefficient only the own part of the sum changes.
-        net_.Sections[s].ZetaSum = net_.Sections[s].ZetaSum - net_.SectionOwnZeta[s] + own;
-    net_.SectionOwnZeta[s] = own;
+    showState(WorkflowState::PathClosed);
+    showNavigatorAt(first);
 }
 
 void TF1::showSecondPassSection(int c)
@@ -167,20 +132,22 @@ void TF1::showSecondPassSection(int c)
     }
 }
 
-void TF1::secondPassStep(int s)
+void TF1::showSecondPassStep(const StepOutcome& outcome)
 {
-    storeSecondPassCoefficients(s);
+    if (!outcome.section)
+        rethrowFault(outcome);
+    const int s = *outcome.section;
     ui_->StringGrid1->setCell(ResultsColumn::ZetaSum, gridRow(s), currencyText(net_.Sections[s].ZetaSum));
+    rethrowFault(outcome);
 
-    const bool closing = s == net_.LastSection;
-    if (closing)
-        closePath();
+    if (outcome.pathClosed)
+        showClosedPath();
 
     moveToNextSection();
     showSecondPassSection(net_.CurrentSection);
     closingRefresh();
     // Once the path is closed the user goes on to correct it; until then, the next Σξ.
-    takeTyping(closing ? correctionField() : ui_->Edit11);
+    takeTyping(outcome.pathClosed ? correctionField() : ui_->Edit11);
 }
 
 QWidget* TF1::correctionField() const
@@ -195,17 +162,25 @@ QWidget* TF1::correctionField() const
 
 void TF1::Button4Click()
 {
-    if (!may(WorkflowStep::WalkSection))
+    const WorkflowState pass = calc_.state();
+    const TeeSide tee = ui_->RadioButton8->isChecked()   ? TeeSide::Branch
+                        : ui_->RadioButton9->isChecked() ? TeeSide::Passage
+                                                         : TeeSide::None;
+    const StepOutcome outcome = steps().walkSection(
+        {ui_->Edit18->text().toStdString(), ui_->Edit19->text().toStdString(), ui_->Edit11->text().toStdString(), tee},
+        networkKind());
+    if (!outcome.taken)
         return;
-    if (net_.CurrentSection > net_.LastSection) {
-        dialogs_.showMessage(kNoMoreSections);
+    const QScopedValueRollback showing(showingStep_, true);
+    if (!outcome.message.empty()) {
+        showStepMessage(outcome);
         closingRefresh();
         return;
     }
-    if (state_ == WorkflowState::FirstPass)
-        firstPassStep();
+    if (pass == WorkflowState::FirstPass)
+        showFirstPassStep(outcome);
     else
-        secondPassStep(net_.CurrentSection);
+        showSecondPassStep(outcome);
 }
 
 }  // namespace norvalis

@@ -1,5 +1,6 @@
 // The velocity band's OK: sizes the current path and opens the second pass of the walk.
-#include "engine/sizing.h"
+#include <QScopedValueRollback>
+
 #include "ui/main/main_window.h"
 #include "ui/main/ui_main_window.h"
 #include "ui/platform/conversions.h"
@@ -20,21 +21,17 @@ void TF1::writeSizedRow(int s)
 
 void TF1::BitBtn2Click()
 {
-    if (!may(WorkflowStep::ConfirmVelocityBand))
+    const StepOutcome outcome = steps().confirmVelocityBand(ui_->Edit8->text().toStdString(), ui_->Edit7->text().toStdString());
+    if (!outcome.taken)
         return;
-    // MIN is taken before MAX is read: a bad MAX leaves the new MIN stored.
-    net_.VelocityMin = static_cast<double>(textToReal(ui_->Edit8->text()));
-    net_.VelocityMax = static_cast<double>(textToReal(ui_->Edit7->text()));
-    net_.PathVelocityBands[net_.CurrentBranch] = {net_.VelocityMin, net_.VelocityMax};
+    const QScopedValueRollback showing(showingStep_, true);
+    // Rows are written for each section sized, so a fault further down keeps them.
+    for (int s : outcome.sizedSections)
+        writeSizedRow(s);
+    rethrowFault(outcome);
 
-    // Rows are written as each section is sized, so a fault further down keeps them.
-    SizePath(net_, [this](int s) { writeSizedRow(s); });
-
-    enterState(WorkflowState::SecondPass);
-
-    ui_->UpDown4->setPosition(net_.BranchFirstSection[net_.CurrentBranch]);
-    net_.CurrentSection = ui_->UpDown4->position();
-    ui_->Edit20->setText(QString::number(net_.CurrentSection));
+    showState(WorkflowState::SecondPass);
+    showNavigatorAt(net_.CurrentSection);
 
     // The navigator's refill as typing the number does, then the tee side three ways: neither
     // button for a section without one.

@@ -27,8 +27,9 @@ const std::pair<PanelColor, const char*> kColourNames[] = {
     {PanelColor::ButtonShadow, "buttonShadow"},
 };
 
-// The window's objects by name, gathered in one walk: a snapshot names some 250 controls, and
-// finding each one by itself walked the whole window as many times.
+// The window's objects by name, gathered in one walk: a snapshot looks its 59 controls up some
+// 170 times (texts, choices, flags and colours), and finding each by itself walked the whole
+// window as many times.
 class NamedControls {
 public:
     explicit NamedControls(const QWidget& window)

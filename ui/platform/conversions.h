@@ -1,19 +1,11 @@
 #pragma once
 
-#include <stdexcept>
-
 #include <QString>
 
 #include "engine/currency.h"
+#include "engine/typed_numbers.h"
 
 namespace norvalis {
-
-// A text that does not convert to a number; what() is the message the user sees, e.g.
-// "'12a' is not a valid integer value".
-class ConversionError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // Conversions between texts and numbers with the decimal separator of the current locale
 // (QLocale(), which tests set with QLocale::setDefault).

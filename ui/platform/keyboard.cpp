@@ -51,6 +51,31 @@ protected:
     }
 };
 
+// Keeps the text fields from taking the keys of the window's own shortcuts for themselves.
+class KeysLeftToShortcuts : public QObject {
+public:
+    KeysLeftToShortcuts(QObject* parent, QList<QKeySequence> keys) : QObject(parent), keys_(std::move(keys)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QKeySequence pressed(key->modifiers() | key->key());
+        for (const QKeySequence& sequence : keys_)
+            if (sequence == pressed) {
+                // Not accepted: the shortcut runs instead of the field's own editing.
+                event->ignore();
+                return true;
+            }
+        return false;
+    }
+
+private:
+    QList<QKeySequence> keys_;
+};
+
 class EnterPresses : public QObject {
 public:
     EnterPresses(QObject* parent, QAbstractButton* button) : QObject(parent), button_(button) {}
@@ -142,6 +167,13 @@ private:
 void selectTextOnFocus(QWidget* root)
 {
     auto* filter = new SelectOnFocus(root);
+    for (QLineEdit* edit : root->findChildren<QLineEdit*>())
+        edit->installEventFilter(filter);
+}
+
+void leaveKeysToShortcuts(QWidget* root, const QList<QKeySequence>& keys)
+{
+    auto* filter = new KeysLeftToShortcuts(root, keys);
     for (QLineEdit* edit : root->findChildren<QLineEdit*>())
         edit->installEventFilter(filter);
 }

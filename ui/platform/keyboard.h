@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QKeySequence>
+#include <QList>
+
 class QAbstractButton;
 class QMenuBar;
 class QWidget;
@@ -11,6 +14,10 @@ namespace norvalis {
 // Every text field under root (editable lists included) selects its whole text when it takes
 // the focus, however it gets it, so typing replaces a pre-filled "0" instead of adding to it.
 void selectTextOnFocus(QWidget* root);
+
+// The keys go to the window's shortcuts even while a text field under root has the focus, rather
+// than to the field's own editing (its text undo, for one).
+void leaveKeysToShortcuts(QWidget* root, const QList<QKeySequence>& keys);
 
 // Gives the field the focus with its whole text selected, also when it already had the focus
 // and its text has just been rewritten.

@@ -3,10 +3,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLockFile>
 #include <QTemporaryDir>
 
 #include "io/calculation_file.h"
+#include "io/calculation_log_file.h"
 #include "tests/io/file_bytes.h"
 #include "tests/io/full_disk.h"
 #include "tests/io/network_compare.h"
@@ -201,6 +204,105 @@ TEST_F(CalculationFileTest, DamagedFileIsRefusedAndTheWindowStaysAsItWas)
     EXPECT_EQ(calculationFileContent(F1().calculation()), before);
 }
 
+// Saved, opened in a fresh program, undone step by step to the trunk and redone: the grid, the
+// totals, the tables and every control stand as after one uninterrupted run.
+TEST_F(CalculationFileTest, AnOpenedCalculationUndoesToTheTrunkAndRedoesToWhereItStood)
+{
+    supplyTrunkClosed();
+    const Outcome trunk = outcome();
+    const std::size_t trunkSteps = F1().networkCalculation().log().size();
+    supplyBranchClosed();
+    correctExtraLoss(4, "12.5");
+    const Outcome whole = outcome();
+    const std::size_t wholeSteps = F1().networkCalculation().log().size();
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("calc.json");
+    saveTo(path);
+    restartProgram();
+    openFrom(path);
+    EXPECT_EQ(outcome().content, whole.content);
+
+    QAction* undo = find<QAction>("undoAction");
+    QAction* redo = find<QAction>("redoAction");
+    for (std::size_t n = wholeSteps; n > trunkSteps; --n)
+        ASSERT_TRUE(trigger(undo));
+    const Outcome undone = outcome();
+    EXPECT_EQ(undone.grid, trunk.grid);
+    EXPECT_EQ(undone.labels, trunk.labels);
+    expectSameNetwork(undone.network, trunk.network);
+
+    for (std::size_t n = trunkSteps; n < wholeSteps; ++n)
+        ASSERT_TRUE(trigger(redo));
+    const Outcome redone = outcome();
+    EXPECT_EQ(redone.grid, whole.grid);
+    EXPECT_EQ(redone.labels, whole.labels);
+    expectSameNetwork(redone.network, whole.network);
+    EXPECT_EQ(redone.content, whole.content);
+    EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
+}
+
+// A step whose recorded outcome the calculation does not reach again: the file is refused, naming
+// it and the step, and the window keeps what it showed.
+TEST_F(CalculationFileTest, AFileWhoseStepDoesNotReplayIsRefusedNamingTheStep)
+{
+    supplyTrunkSized();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("edited.json");
+    saveTo(path);
+    QByteArray bytes = fileBytes(path);
+    // The band's step renamed to a branch choice, which the state then refuses.
+    bytes.replace("\"step\":\"confirmVelocityBand\"", "\"step\":\"chooseBranch\"");
+    writeBytes(path, bytes);
+    const QByteArray before = calculationFileContent(F1().calculation());
+
+    openFrom(path);
+    ASSERT_EQ(dialogs.errors.size(), 1);
+    EXPECT_TRUE(dialogs.errors[0].startsWith(QStringLiteral("Не удалось открыть расчёт из файла «%1»: шаг ")
+                                                 .arg(QDir::toNativeSeparators(path))))
+        << dialogs.errors[0].toStdString();
+    EXPECT_TRUE(dialogs.errors[0].contains(QStringLiteral("(«chooseBranch») не приводит к записанному в файле результату")))
+        << dialogs.errors[0].toStdString();
+    EXPECT_EQ(calculationFileContent(F1().calculation()), before);
+}
+
+// The document's properties of an opened file go back into every file saved from it.
+TEST_F(CalculationFileTest, DocumentPropertiesPassThroughOpenAndSave)
+{
+    supplyTrunkSized();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("calc.json");
+    saveTo(path);
+    CalculationLog log = readCalculationLogFile(path);
+    log.properties = {QStringLiteral("Цех № 2"), QStringLiteral("П1"), QStringLiteral("Петров"), QDate(2026, 12, 15)};
+    saveCalculationLog(path, log);
+
+    restartProgram();
+    openFrom(path);
+    EXPECT_EQ(F1().documentProperties(), log.properties);
+    typeInto(ui().Edit11, typed("0.7"));
+    click(ui().Button4);
+    const QString again = dir.filePath("again.json");
+    saveTo(again);
+    EXPECT_EQ(readCalculationLogFile(again).properties, log.properties);
+}
+
+// Recovery adds each finished step to its file instead of writing the whole calculation again.
+TEST_F(CalculationFileTest, RecoveryAppendsEachFinishedStep)
+{
+    QTemporaryDir dir;
+    const QString recovery = dir.filePath("recovery.json");
+    session().enableRecovery(recovery);
+    supplyTrunkSized();
+    const QByteArray before = fileBytes(recovery);
+    typeInto(ui().Edit11, typed("0.7"));
+    click(ui().Button4);
+    const QByteArray after = fileBytes(recovery);
+    EXPECT_TRUE(after.startsWith(before));
+    EXPECT_EQ(after.mid(before.size()).count('\n'), 1);
+    session().endCleanly();
+}
+
 struct CloseCase {
     const char* name;
     bool changed;
@@ -229,7 +331,7 @@ TEST_P(UnsavedWork, ExitAsksBeforeDroppingIt)
     EXPECT_EQ(F1().isVisible(), !c.closed);
     EXPECT_EQ(QFile::exists(path), c.saved);
     if (c.saved) {
-        EXPECT_EQ(readCalculationFile(path).network.TrunkSections, 3);
+        EXPECT_EQ(NetworkCalculation::fromLog(readCalculationLogFile(path).steps).network().TrunkSections, 3);
     }
 }
 
@@ -327,7 +429,7 @@ TEST_F(CalculationFileTest, UnreadableRecoveryIsSetAsideNeverDeleted)
 {
     const std::pair<const char*, QByteArray> cases[] = {
         {"damaged", "{\"format\": \"norvalis-calculation\", "},
-        {"newer version", "{\"format\": \"norvalis-calculation\", \"version\": 2}"},
+        {"newer version", "{\"format\": \"norvalis-calculation\", \"version\": 3}"},
     };
     for (const auto& [name, bytes] : cases) {
         SCOPED_TRACE(name);

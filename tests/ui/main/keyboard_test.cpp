@@ -97,10 +97,14 @@ TEST_F(KeyboardTest, TheTrunkCalculationIsChosenFromTheMenuByKeys)
     typeHere("5");
 
     press(Qt::Key_F10);
-    // The file menu is open; the arrow moves to the calculation kind, Enter takes its first item.
-    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Right);
-    QMenu* kind = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    ASSERT_NE(kind, nullptr);
+    // The file menu is open; the arrow moves on to the calculation kind (past the menus between
+    // them), Enter takes its first item.
+    QMenu* kind = nullptr;
+    for (int press = 0; press < 3 && (!kind || kind->menuAction() != ui().N1); ++press) {
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Right);
+        kind = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(kind, nullptr);
+    }
     EXPECT_EQ(kind->menuAction(), ui().N1);
     QTest::keyClick(kind, Qt::Key_Down);
     QTest::keyClick(kind, Qt::Key_Return);

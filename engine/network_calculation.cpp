@@ -1,0 +1,586 @@
+#include "engine/network_calculation.h"
+
+#include "engine/losses.h"
+#include "engine/setup_rules.h"
+#include "engine/sizing.h"
+#include "engine/tables_init.h"
+#include "engine/tee.h"
+#include "engine/typed_numbers.h"
+
+namespace norvalis {
+
+namespace {
+
+const char* const kNoMoreSections = "ЭТО  ВСЁ! - УЧАСТКИ ЗАКОНЧИЛИСЬ!";
+
+
+std::string utf8Of(char32_t c)
+{
+    std::string out;
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | c >> 6);
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | c >> 12);
+        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | c >> 18);
+        out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
+        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return out;
+}
+
+// The first code point of a UTF-8 text; '.' for an empty one.
+char32_t firstCodePoint(const std::string& text)
+{
+    if (text.empty())
+        return U'.';
+    const auto lead = static_cast<unsigned char>(text[0]);
+    const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : 4;
+    char32_t c = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
+    for (int k = 1; k < length && static_cast<std::size_t>(k) < text.size(); ++k)
+        c = c << 6 | (static_cast<unsigned char>(text[static_cast<std::size_t>(k)]) & 0x3F);
+    return c;
+}
+
+const char* teeName(TeeSide side)
+{
+    switch (side) {
+    case TeeSide::Branch: return "branch";
+    case TeeSide::Passage: return "passage";
+    case TeeSide::None: break;
+    }
+    return "none";
+}
+
+TeeSide teeOfName(const std::string& name)
+{
+    if (name == "branch")
+        return TeeSide::Branch;
+    if (name == "passage")
+        return TeeSide::Passage;
+    return TeeSide::None;
+}
+
+const char* kindName(NetworkKind kind)
+{
+    return kind == NetworkKind::Exhaust ? "exhaust" : "supply";
+}
+
+NetworkKind kindOfName(const std::string& name)
+{
+    return name == "exhaust" ? NetworkKind::Exhaust : NetworkKind::Supply;
+}
+
+const char* quantityName(CorrectionTexts::Quantity quantity)
+{
+    switch (quantity) {
+    case CorrectionTexts::Quantity::Diameter: return "diameter";
+    case CorrectionTexts::Quantity::Velocity: return "velocity";
+    case CorrectionTexts::Quantity::ExtraLoss: return "extraLoss";
+    case CorrectionTexts::Quantity::None: break;
+    }
+    return "none";
+}
+
+// Whole numbers the log holds (a grid row count, a spinner position, a material code) were
+// written by the program, never typed; anything else reads as 0.
+int loggedInt(const std::string& text)
+{
+    try {
+        return typedInt(text);
+    } catch (const ConversionError&) {
+        return 0;
+    }
+}
+
+// Numbers the navigator shows; anything else gets the placeholders, like "0".
+bool isShownSection(int s)
+{
+    return s >= 1 && s <= kMaxSections;
+}
+
+// The network's section count as its field holds it now (the user may have raised it for more
+// branches), or the stored one while the field holds no whole number.
+int typedTotalSections(const std::string& text, int stored)
+{
+    try {
+        return typedInt(text);
+    } catch (const ConversionError&) {
+        return stored;
+    }
+}
+
+}  // namespace
+
+std::string LoggedStep::input(const std::string& key) const
+{
+    for (const auto& [name, value] : inputs)
+        if (name == key)
+            return value;
+    return {};
+}
+
+NetworkCalculation::NetworkCalculation()
+{
+    InitNetworkTables(net_);
+    startNetwork_ = net_;
+}
+
+std::string NetworkCalculation::outcomeText(const StepOutcome& outcome)
+{
+    if (outcome.fault) {
+        try {
+            std::rethrow_exception(outcome.fault);
+        } catch (const std::exception& error) {
+            return std::string("error: ") + error.what();
+        } catch (...) {
+            return "error";
+        }
+    }
+    if (!outcome.message.empty())
+        return "message: " + outcome.message;
+    return "done";
+}
+
+StepOutcome NetworkCalculation::take(LoggedStep step)
+{
+    step.decimalSeparator = utf8Of(separator_);
+    StepOutcome out = perform(step);
+    if (out.taken) {
+        step.outcome = outcomeText(out);
+        log_.push_back(std::move(step));
+    }
+    return out;
+}
+
+StepOutcome NetworkCalculation::replayStep(const LoggedStep& step)
+{
+    return perform(step);
+}
+
+StepOutcome NetworkCalculation::perform(const LoggedStep& step)
+{
+    StepOutcome out;
+    const char32_t separatorBefore = separator_;
+    separator_ = firstCodePoint(step.decimalSeparator);
+    try {
+        const std::string& n = step.name;
+        if (n == step_name::ChooseTrunk)
+            doChooseTrunk(out);
+        else if (n == step_name::ChooseBranch)
+            doChooseBranch(step, out);
+        else if (n == step_name::ConfirmSetup)
+            doConfirmSetup(step, out);
+        else if (n == step_name::WalkSection)
+            doWalkSection(step, out);
+        else if (n == step_name::ConfirmVelocityBand)
+            doConfirmVelocityBand(step, out);
+        else if (n == step_name::CorrectSection)
+            doCorrectSection(step, out);
+        else if (n == step_name::TypeSectionNumber)
+            doTypeSectionNumber(step, out);
+        else if (n == step_name::SpinToSection)
+            doSpinToSection(step, out);
+        else if (n == step_name::ChooseMaterial)
+            doChooseMaterial(step, out);
+        else if (n == step_name::RestartTrunk)
+            doRestartTrunk(step, out);
+        else if (n == step_name::StartNewCalculation)
+            doStartNewCalculation(out);
+        else if (n == step_name::FillGridFromResultsFile) {
+            out.taken = true;
+            gridFromResultsFile_ = true;
+        }
+    } catch (...) {
+        // What the step stored before the fault stays, as the error box after a step says.
+        out.fault = std::current_exception();
+    }
+    separator_ = separatorBefore;
+    return out;
+}
+
+long double NetworkCalculation::real(const LoggedStep& step, const std::string& key) const
+{
+    return typedReal(step.input(key), separator_);
+}
+
+StepOutcome NetworkCalculation::chooseTrunk()
+{
+    return take({step_name::ChooseTrunk, {}, {}, {}});
+}
+
+void NetworkCalculation::doChooseTrunk(StepOutcome& out)
+{
+    // Once a branch is begun the trunk belongs to that network: a new calculation comes first.
+    if (!allows(WorkflowStep::ChooseTrunk) || trunkChoiceStartsAfresh())
+        return;
+    out.taken = true;
+    net_.CalcMode = kTrunkMode;
+    state_ = WorkflowState::TrunkChosen;
+}
+
+StepOutcome NetworkCalculation::chooseBranch(const std::string& typedTotal)
+{
+    return take({step_name::ChooseBranch, {{"total", typedTotal}}, {}, {}});
+}
+
+void NetworkCalculation::doChooseBranch(const LoggedStep& step, StepOutcome& out)
+{
+    if (!allows(WorkflowStep::ChooseBranch))
+        return;
+    out.taken = true;
+    if (everySectionCalculated(net_, typedTotalSections(step.input("total"), net_.TotalSections))) {
+        out.message = kEverySectionCalculated;
+        return;
+    }
+    if (const SetupRefusal refusal = checkBranchStart(net_); refusal != SetupRefusal::None) {
+        out.message = setupRefusalMessage(refusal);
+        return;
+    }
+    net_.CalcMode = kBranchMode;
+    net_.CurrentBranch += 1;
+    state_ = WorkflowState::BranchChosen;
+}
+
+StepOutcome NetworkCalculation::confirmSetup(const SetupTexts& texts)
+{
+    return take({step_name::ConfirmSetup,
+                 {{"total", texts.totalSections},
+                  {"trunk", texts.trunkSections},
+                  {"branch", texts.branch},
+                  {"count", texts.sectionCount},
+                  {"first", texts.firstSection},
+                  {"junction", texts.junctionSection}},
+                 {},
+                 {}});
+}
+
+void NetworkCalculation::doConfirmSetup(const LoggedStep& step, StepOutcome& out)
+{
+    if (!allows(WorkflowStep::ConfirmSetup))
+        return;
+    out.taken = true;
+    storeTotalSections(net_, typedInt(step.input("total")));
+    out.gridRowCount = setupGridRowCount(net_);
+    if (net_.CalcMode == kTrunkMode)
+        confirmTrunk(step, out);
+    else if (net_.CalcMode == kBranchMode)
+        confirmBranch(step, out);
+}
+
+void NetworkCalculation::confirmTrunk(const LoggedStep& step, StepOutcome& out)
+{
+    const TrunkSetup setup{typedInt(step.input("trunk")), net_.TotalSections};
+    // Refused counts stay stored but are never walked: the state leaves only the trunk choice.
+    storeTrunkSetup(net_, setup);
+    if (const SetupRefusal refusal = checkTrunkSetup(setup); refusal != SetupRefusal::None) {
+        out.message = setupRefusalMessage(refusal);
+        state_ = WorkflowState::SetupRefused;
+        return;
+    }
+    state_ = WorkflowState::FirstPass;
+}
+
+void NetworkCalculation::confirmBranch(const LoggedStep& step, StepOutcome& out)
+{
+    BranchSetup setup{};
+    setup.totalSections = net_.TotalSections;
+    setup.branch = typedInt(step.input("branch"));
+    if (const SetupRefusal refusal = checkBranchNumber(setup.branch); refusal != SetupRefusal::None) {
+        out.message = setupRefusalMessage(refusal);
+        return;
+    }
+    setup.sectionCount = typedInt(step.input("count"));
+    setup.firstSection = typedInt(step.input("first"));
+    setup.junctionSection = typedInt(step.input("junction"));
+    storeBranchInput(net_, setup);
+    if (const SetupRefusal refusal = checkBranchSetup(net_, setup); refusal != SetupRefusal::None) {
+        out.message = setupRefusalMessage(refusal);
+        return;
+    }
+    applyBranchSetup(net_, setup);
+    state_ = WorkflowState::FirstPass;
+    net_.CurrentSection = setup.firstSection;
+}
+
+StepOutcome NetworkCalculation::walkSection(const WalkTexts& texts, NetworkKind kind)
+{
+    return take({step_name::WalkSection,
+                 {{"flow", texts.flow},
+                  {"length", texts.length},
+                  {"ownZeta", texts.ownZeta},
+                  {"tee", teeName(texts.tee)},
+                  {"kind", kindName(kind)}},
+                 {},
+                 {}});
+}
+
+void NetworkCalculation::doWalkSection(const LoggedStep& step, StepOutcome& out)
+{
+    if (!allows(WorkflowStep::WalkSection))
+        return;
+    out.taken = true;
+    if (net_.CurrentSection > net_.LastSection) {
+        out.message = kNoMoreSections;
+        return;
+    }
+    if (state_ == WorkflowState::FirstPass)
+        firstPassStep(step, out);
+    else
+        secondPassStep(step, out);
+}
+
+void NetworkCalculation::firstPassStep(const LoggedStep& step, StepOutcome& out)
+{
+    const int s = net_.CurrentSection;
+    // The grid takes the typed texts as they stand, before they are converted.
+    out.section = s;
+    // The flow is stored before the length is read: a bad length leaves the new flow.
+    net_.Sections[s].Flow = Currency::fromValue(real(step, "flow"));
+    net_.Sections[s].Len = Currency::fromValue(real(step, "length"));
+    if (s == net_.LastSection)
+        state_ = WorkflowState::VelocityBand;
+    else
+        net_.CurrentSection = s + 1;
+}
+
+void NetworkCalculation::storeSecondPassCoefficients(int s, const LoggedStep& step)
+{
+    const NetworkKind kind = kindOfName(step.input("kind"));
+    if (s == net_.TrunkSections) {
+        // The trunk's last section has no tee.
+        const Currency own = Currency::fromValue(real(step, "ownZeta"));
+        net_.Sections[s].ZetaSum = own;
+        net_.SectionOwnZeta[s] = own;
+        return;
+    }
+    std::optional<Currency> tee;
+    const TeeSide side = teeOfName(step.input("tee"));
+    if (side == TeeSide::Branch) {
+        net_.SectionTeeKind[s] = 'o';
+        tee = TeeZeta(net_, s, 'o', kind);
+    } else if (side == TeeSide::Passage) {
+        net_.SectionTeeKind[s] = 'p';
+        tee = TeeZeta(net_, s, 'p', kind);
+    }
+    const Currency own = Currency::fromValue(real(step, "ownZeta"));
+    if (tee)
+        net_.Sections[s].ZetaSum = *tee + own;
+    else if (own != net_.SectionOwnZeta[s])
+        // Without a new tee coefficient only the own part of the sum changes.
+        net_.Sections[s].ZetaSum = net_.Sections[s].ZetaSum - net_.SectionOwnZeta[s] + own;
+    net_.SectionOwnZeta[s] = own;
+}
+
+void NetworkCalculation::secondPassStep(const LoggedStep& step, StepOutcome& out)
+{
+    const int s = net_.CurrentSection;
+    storeSecondPassCoefficients(s, step);
+    out.section = s;
+    if (s == net_.LastSection) {
+        PathTotals(net_);
+        DiaphragmBore(net_);
+        state_ = WorkflowState::PathClosed;
+        net_.CurrentSection = net_.BranchFirstSection[net_.CurrentBranch];
+        out.pathClosed = true;
+    }
+    // The walk steps on from the section it has just taken (after closing, from the path's first).
+    net_.CurrentSection += 1;
+}
+
+StepOutcome NetworkCalculation::confirmVelocityBand(const std::string& minimum, const std::string& maximum)
+{
+    return take({step_name::ConfirmVelocityBand, {{"min", minimum}, {"max", maximum}}, {}, {}});
+}
+
+void NetworkCalculation::doConfirmVelocityBand(const LoggedStep& step, StepOutcome& out)
+{
+    if (!allows(WorkflowStep::ConfirmVelocityBand))
+        return;
+    out.taken = true;
+    // MIN is taken before MAX is read: a bad MAX leaves the new MIN stored.
+    net_.VelocityMin = static_cast<double>(real(step, "min"));
+    net_.VelocityMax = static_cast<double>(real(step, "max"));
+    // The printout gives each path's band; the tables keep only the last one typed.
+    net_.PathVelocityBands[net_.CurrentBranch] = {net_.VelocityMin, net_.VelocityMax};
+    // Each section is reported as it is sized, so a fault further down keeps the rows before it.
+    SizePath(net_, [&out](int s) { out.sizedSections.push_back(s); });
+    state_ = WorkflowState::SecondPass;
+    net_.CurrentSection = net_.BranchFirstSection[net_.CurrentBranch];
+}
+
+StepOutcome NetworkCalculation::correctSection(const CorrectionTexts& texts, NetworkKind kind)
+{
+    return take({step_name::CorrectSection,
+                 {{"quantity", quantityName(texts.quantity)},
+                  {"shape", texts.rectangular ? "rectangular" : "round"},
+                  {"flexible", texts.flexible ? "yes" : "no"},
+                  {"diameter", texts.diameter},
+                  {"width", texts.width},
+                  {"height", texts.height},
+                  {"velocity", texts.velocity},
+                  {"extraLoss", texts.extraLoss},
+                  {"kind", kindName(kind)}},
+                 {},
+                 {}});
+}
+
+void NetworkCalculation::doCorrectSection(const LoggedStep& step, StepOutcome& out)
+{
+    const std::string quantity = step.input("quantity");
+    // No quantity chosen: there is nothing to correct.
+    if (!allows(WorkflowStep::CorrectSection) || quantity == "none")
+        return;
+    out.taken = true;
+    // Every text is read and converted before anything is recalculated, so a bad one changes nothing.
+    SectionCorrection correction;
+    if (quantity == "diameter") {
+        if (step.input("shape") != "rectangular") {
+            correction.kind = SectionCorrection::Kind::RoundDiameter;
+            correction.diameter = typedInt(step.input("diameter"));
+        } else {
+            correction.kind = SectionCorrection::Kind::RectangularDiameter;
+            correction.width = typedInt(step.input("width"));
+            correction.height = typedInt(step.input("height"));
+        }
+    } else if (quantity == "velocity") {
+        correction.kind = SectionCorrection::Kind::Velocity;
+        correction.velocity = static_cast<double>(real(step, "velocity"));
+    } else {
+        correction.kind = SectionCorrection::Kind::ExtraLoss;
+        correction.extraLoss = typedCurrency(step.input("extraLoss"), separator_);
+    }
+    try {
+        RecalcSection(net_, net_.CurrentSection, correction, step.input("flexible") == "yes",
+                      kindOfName(step.input("kind")));
+    } catch (const SectionOutsidePathError& refused) {
+        // A section of another path is refused in a plain box; nothing has changed.
+        out.message = refused.what();
+        return;
+    }
+    out.correction = correction;
+    out.section = net_.CurrentSection;
+}
+
+StepOutcome NetworkCalculation::typeSectionNumber(const std::string& text)
+{
+    return take({step_name::TypeSectionNumber, {{"section", text}}, {}, {}});
+}
+
+void NetworkCalculation::doTypeSectionNumber(const LoggedStep& step, StepOutcome& out)
+{
+    out.taken = true;
+    const int s = typedInt(step.input("section"));
+    out.section = s;
+    if (isShownSection(s))
+        net_.CurrentSection = s;
+}
+
+StepOutcome NetworkCalculation::spinToSection(int position)
+{
+    return take({step_name::SpinToSection, {{"section", std::to_string(position)}}, {}, {}});
+}
+
+void NetworkCalculation::doSpinToSection(const LoggedStep& step, StepOutcome& out)
+{
+    out.taken = true;
+    const int s = loggedInt(step.input("section"));
+    out.section = s;
+    if (isShownSection(s))
+        net_.CurrentSection = s;
+}
+
+StepOutcome NetworkCalculation::chooseMaterial(int code)
+{
+    return take({step_name::ChooseMaterial, {{"code", std::to_string(code)}}, {}, {}});
+}
+
+void NetworkCalculation::doChooseMaterial(const LoggedStep& step, StepOutcome& out)
+{
+    out.taken = true;
+    const int code = loggedInt(step.input("code"));
+    // The navigator does not bound the current section; a number outside the table stores nothing.
+    if (materialOfCode(code) && decltype(net_.SectionMaterial)::contains(net_.CurrentSection))
+        net_.SectionMaterial[net_.CurrentSection] = code;
+}
+
+StepOutcome NetworkCalculation::restartTrunk(int gridRowCount)
+{
+    return take({step_name::RestartTrunk, {{"gridRows", std::to_string(gridRowCount)}}, {}, {}});
+}
+
+void NetworkCalculation::doRestartTrunk(const LoggedStep& step, StepOutcome& out)
+{
+    out.taken = true;
+    ResetNetworkTables(net_, loggedInt(step.input("gridRows")));
+    // The new trunk's walk starts at section 1, as at start-up, not where the old network stood.
+    net_.CurrentSection = 1;
+    gridFromResultsFile_ = false;
+    net_.CalcMode = kTrunkMode;
+    state_ = WorkflowState::TrunkChosen;
+}
+
+StepOutcome NetworkCalculation::startNewCalculation()
+{
+    return take({step_name::StartNewCalculation, {}, {}, {}});
+}
+
+void NetworkCalculation::doStartNewCalculation(StepOutcome& out)
+{
+    out.taken = true;
+    // Nothing of the closed network stays behind, not even what the restart keeps.
+    Network fresh;
+    InitNetworkTables(fresh);
+    net_ = fresh;
+    gridFromResultsFile_ = false;
+    state_ = WorkflowState::Start;
+}
+
+StepOutcome NetworkCalculation::fillGridFromResultsFile(const std::string& fileName, const std::string& lines)
+{
+    return take({step_name::FillGridFromResultsFile, {{"file", fileName}, {"rows", lines}}, {}, {}});
+}
+
+void NetworkCalculation::restore(const Network& net, WorkflowState state, bool gridFromResultsFile)
+{
+    net_ = net;
+    state_ = state;
+    gridFromResultsFile_ = gridFromResultsFile;
+    startNetwork_ = net;
+    startState_ = state;
+    startGridFromResultsFile_ = gridFromResultsFile;
+    log_.clear();
+}
+
+NetworkCalculation NetworkCalculation::replayed(std::size_t count) const
+{
+    NetworkCalculation calc;
+    calc.restore(startNetwork_, startState_, startGridFromResultsFile_);
+    for (std::size_t i = 0; i < count && i < log_.size(); ++i) {
+        const StepOutcome out = calc.replayStep(log_[i]);
+        if (!out.taken || outcomeText(out) != log_[i].outcome)
+            throw ReplayMismatch(i, log_[i].name);
+        calc.log_.push_back(log_[i]);
+    }
+    return calc;
+}
+
+NetworkCalculation NetworkCalculation::fromLog(const std::vector<LoggedStep>& log)
+{
+    return fromLog(NetworkCalculation{}, log);
+}
+
+NetworkCalculation NetworkCalculation::fromLog(const NetworkCalculation& start, const std::vector<LoggedStep>& log)
+{
+    NetworkCalculation calc = start;
+    calc.log_ = log;
+    return calc.replayed(log.size());
+}
+
+}  // namespace norvalis

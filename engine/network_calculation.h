@@ -1,0 +1,204 @@
+#pragma once
+
+#include <exception>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/network.h"
+#include "engine/recalc.h"
+#include "engine/workflow_state.h"
+
+namespace norvalis {
+
+// Network::CalcMode as the steps speak of it.
+enum class CalculationMode { None = 0, Trunk = kTrunkMode, Branch = kBranchMode };
+
+// The tee side chosen for a section on the second pass.
+enum class TeeSide { None, Branch, Passage };  // none, 'o' "Отвод", 'p' "Проход"
+
+// The names of the steps in the log and in calculation files.
+namespace step_name {
+inline constexpr const char* ChooseTrunk = "chooseTrunk";
+inline constexpr const char* ChooseBranch = "chooseBranch";
+inline constexpr const char* ConfirmSetup = "confirmSetup";
+inline constexpr const char* WalkSection = "walkSection";
+inline constexpr const char* ConfirmVelocityBand = "confirmVelocityBand";
+inline constexpr const char* CorrectSection = "correctSection";
+inline constexpr const char* TypeSectionNumber = "typeSectionNumber";
+inline constexpr const char* SpinToSection = "spinToSection";
+inline constexpr const char* ChooseMaterial = "chooseMaterial";
+inline constexpr const char* RestartTrunk = "restartTrunk";
+inline constexpr const char* StartNewCalculation = "startNewCalculation";
+inline constexpr const char* FillGridFromResultsFile = "fillGridFromResultsFile";
+}  // namespace step_name
+
+// One user step as the log keeps it: its name, its inputs exactly as typed (UTF-8) with the
+// decimal separator they were typed with, and its outcome.
+struct LoggedStep {
+    std::string name;
+    std::vector<std::pair<std::string, std::string>> inputs;
+    std::string decimalSeparator;
+    std::string outcome;
+
+    // The input of that name; empty when the step has none.
+    std::string input(const std::string& key) const;
+
+    friend bool operator==(const LoggedStep&, const LoggedStep&) = default;
+};
+
+// What a step did and what the window must show for it.
+struct StepOutcome {
+    bool taken = false;            // false: the state forbade the step and nothing changed
+    std::string message;           // a message box to show (UTF-8), or empty
+    std::exception_ptr fault;      // what stopped the step partway; what it stored before stays
+    std::optional<int> gridRowCount;  // set-up: the grid's new row count
+    std::optional<int> section;       // the section the walk took, stored before any later fault
+    bool pathClosed = false;          // the walk closed the path
+    std::vector<int> sizedSections;   // velocity band: the sections sized, in order
+    std::optional<SectionCorrection> correction;  // the correction applied
+};
+
+// The texts of the set-up panel.
+struct SetupTexts {
+    std::string totalSections;
+    std::string trunkSections;
+    std::string branch;
+    std::string sectionCount;
+    std::string firstSection;
+    std::string junctionSection;
+};
+
+// What "СЛЕДУЮЩИЙ" reads: the flow and length on the first pass, the own Σζ and the tee side
+// on the second.
+struct WalkTexts {
+    std::string flow;
+    std::string length;
+    std::string ownZeta;
+    TeeSide tee = TeeSide::None;
+};
+
+// What "ИСПРАВИТЬ" reads.
+struct CorrectionTexts {
+    enum class Quantity { None, Diameter, Velocity, ExtraLoss };
+    Quantity quantity = Quantity::None;
+    bool rectangular = false;
+    bool flexible = false;
+    std::string diameter;
+    std::string width;
+    std::string height;
+    std::string velocity;
+    std::string extraLoss;
+};
+
+// A log whose step does not come out as recorded; index counts from 0.
+class ReplayMismatch : public std::runtime_error {
+public:
+    ReplayMismatch(std::size_t index, const std::string& step)
+        : std::runtime_error("step " + std::to_string(index + 1) + " (" + step + ") does not replay"),
+          index(index), step(step)
+    {
+    }
+    std::size_t index;
+    std::string step;
+};
+
+// One duct-network calculation: the tables, where the workflow stands and every step the user
+// may take, each refusing itself when the state forbids it. Texts are converted inside the
+// step, field by field, so that what a later bad field leaves stored is what the user sees.
+// Every step taken is logged; replaying the log from the calculation's start gives it back.
+class NetworkCalculation {
+public:
+    NetworkCalculation();
+
+    const Network& network() const { return net_; }
+    // The tables themselves, for putting back a calculation saved before steps were logged.
+    Network& tables() { return net_; }
+    WorkflowState state() const { return state_; }
+    CalculationMode mode() const { return static_cast<CalculationMode>(net_.CalcMode); }
+    bool allows(WorkflowStep step) const { return stepAllowed(state_, step); }
+    // Whether the grid shows lines of an opened results file rather than what the tables hold.
+    bool gridFromResultsFile() const { return gridFromResultsFile_; }
+    // Once a branch is begun, choosing the trunk is refused until a new calculation is started.
+    bool trunkChoiceStartsAfresh() const { return net_.CurrentBranch > 0; }
+
+    // The separator the next steps' texts are typed with (the user's locale).
+    void setDecimalSeparator(char32_t separator) { separator_ = separator; }
+
+    StepOutcome chooseTrunk();
+    // typedTotal: the network's section count as its field holds it now.
+    StepOutcome chooseBranch(const std::string& typedTotal);
+    StepOutcome confirmSetup(const SetupTexts& texts);
+    StepOutcome walkSection(const WalkTexts& texts, NetworkKind kind);
+    StepOutcome confirmVelocityBand(const std::string& minimum, const std::string& maximum);
+    StepOutcome correctSection(const CorrectionTexts& texts, NetworkKind kind);
+    // The navigator: its number typed, or its spinner moved to a position.
+    StepOutcome typeSectionNumber(const std::string& text);
+    StepOutcome spinToSection(int position);
+    StepOutcome chooseMaterial(int code);
+    // The warning's restart: the tables in use cleared (gridRowCount bounds them), the trunk chosen.
+    StepOutcome restartTrunk(int gridRowCount);
+    StepOutcome startNewCalculation();
+    // The grid filled from an opened results file: its lines go into the log as one text.
+    StepOutcome fillGridFromResultsFile(const std::string& fileName, const std::string& lines);
+
+    // Puts back a calculation saved without a log; it becomes the start the log replays from.
+    void restore(const Network& net, WorkflowState state, bool gridFromResultsFile);
+
+    const std::vector<LoggedStep>& log() const { return log_; }
+    // Takes one logged step again, as the user did; its outcome as the log would record it.
+    StepOutcome replayStep(const LoggedStep& step);
+    // The calculation from its start with the first count steps of its log, each checked to
+    // come out as recorded (ReplayMismatch otherwise).
+    NetworkCalculation replayed(std::size_t count) const;
+    // A fresh calculation that replays a whole log; ReplayMismatch names the first step that
+    // does not come out as recorded.
+    static NetworkCalculation fromLog(const std::vector<LoggedStep>& log);
+    // The same from a calculation put back with restore (its log empty).
+    static NetworkCalculation fromLog(const NetworkCalculation& start, const std::vector<LoggedStep>& log);
+
+    // The log's text of an outcome: "done", "message: …" or "error: …".
+    static std::string outcomeText(const StepOutcome& outcome);
+
+    friend bool operator==(const NetworkCalculation& a, const NetworkCalculation& b)
+    {
+        return a.net_ == b.net_ && a.state_ == b.state_ && a.gridFromResultsFile_ == b.gridFromResultsFile_;
+    }
+
+private:
+    StepOutcome take(LoggedStep step);
+    StepOutcome perform(const LoggedStep& step);
+    void doChooseTrunk(StepOutcome& out);
+    void doChooseBranch(const LoggedStep& step, StepOutcome& out);
+    void doConfirmSetup(const LoggedStep& step, StepOutcome& out);
+    void confirmTrunk(const LoggedStep& step, StepOutcome& out);
+    void confirmBranch(const LoggedStep& step, StepOutcome& out);
+    void doWalkSection(const LoggedStep& step, StepOutcome& out);
+    void firstPassStep(const LoggedStep& step, StepOutcome& out);
+    void secondPassStep(const LoggedStep& step, StepOutcome& out);
+    void storeSecondPassCoefficients(int s, const LoggedStep& step);
+    void doConfirmVelocityBand(const LoggedStep& step, StepOutcome& out);
+    void doCorrectSection(const LoggedStep& step, StepOutcome& out);
+    void doTypeSectionNumber(const LoggedStep& step, StepOutcome& out);
+    void doSpinToSection(const LoggedStep& step, StepOutcome& out);
+    void doChooseMaterial(const LoggedStep& step, StepOutcome& out);
+    void doRestartTrunk(const LoggedStep& step, StepOutcome& out);
+    void doStartNewCalculation(StepOutcome& out);
+
+    long double real(const LoggedStep& step, const std::string& key) const;
+
+    Network net_;
+    WorkflowState state_ = WorkflowState::Start;
+    bool gridFromResultsFile_ = false;
+    char32_t separator_ = U',';
+
+    // Where the log starts from: a fresh calculation, or one put back from a file without a log.
+    Network startNetwork_;
+    WorkflowState startState_ = WorkflowState::Start;
+    bool startGridFromResultsFile_ = false;
+    std::vector<LoggedStep> log_;
+};
+
+}  // namespace norvalis

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "engine/currency.h"
+
+namespace norvalis {
+
+// A text that does not convert to a number; what() is the message the user sees, e.g.
+// "'12a' is not a valid integer value".
+class ConversionError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Numbers as the user types them (UTF-8 texts): spaces around them, a sign, ASCII digits; a real
+// number may hold one decimal separator (the one its text was typed with) and an exponent.
+// Anything else throws ConversionError.
+int typedInt(std::string_view text);
+long double typedReal(std::string_view text, char32_t decimalSeparator);
+// A real number that must also fit a Currency.
+Currency typedCurrency(std::string_view text, char32_t decimalSeparator);
+
+}  // namespace norvalis

@@ -1,0 +1,267 @@
+#include "io/calculation_log_file.h"
+
+#include <cerrno>
+#include <cmath>
+#include <fcntl.h>
+#include <limits>
+#include <unistd.h>
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonParseError>
+
+#include "io/file_replace.h"
+#include "io/io_error.h"
+#include "io/json_fields.h"
+#include "io/window_snapshot_json.h"
+
+namespace norvalis {
+
+namespace {
+
+using namespace json;
+
+const std::vector<QString> kStepFields = {QStringLiteral("step"), QStringLiteral("separator"),
+                                          QStringLiteral("inputs"), QStringLiteral("outcome")};
+
+QString utf8(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+QJsonObject stepToJson(const LoggedStep& step)
+{
+    QJsonArray inputs;
+    for (const auto& [name, value] : step.inputs)
+        inputs.append(QJsonArray{utf8(name), utf8(value)});
+    return {{QStringLiteral("step"), utf8(step.name)},
+            {QStringLiteral("separator"), utf8(step.decimalSeparator)},
+            {QStringLiteral("inputs"), inputs},
+            {QStringLiteral("outcome"), utf8(step.outcome)}};
+}
+
+LoggedStep stepFromJson(const QJsonObject& object, const QString& field)
+{
+    requireKeys(object, kStepFields, field);
+    LoggedStep step;
+    step.name = string(object.value(QStringLiteral("step")), field + QStringLiteral(".step")).toStdString();
+    step.decimalSeparator =
+        string(object.value(QStringLiteral("separator")), field + QStringLiteral(".separator")).toStdString();
+    step.outcome = string(object.value(QStringLiteral("outcome")), field + QStringLiteral(".outcome")).toStdString();
+    const QJsonValue inputs = object.value(QStringLiteral("inputs"));
+    if (!inputs.isArray())
+        refuseField(field + QStringLiteral(".inputs"), QStringLiteral("не список"));
+    for (const QJsonValue& pair : inputs.toArray()) {
+        const QJsonArray nameAndText = pair.toArray();
+        if (!pair.isArray() || nameAndText.size() != 2)
+            refuseField(field + QStringLiteral(".inputs"), QStringLiteral("не пара «имя, текст»"));
+        step.inputs.emplace_back(string(nameAndText[0], field + QStringLiteral(".inputs")).toStdString(),
+                                 string(nameAndText[1], field + QStringLiteral(".inputs")).toStdString());
+    }
+    return step;
+}
+
+QJsonObject parsedObject(const QByteArray& text, const QString& where)
+{
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
+    if (error.error != QJsonParseError::NoError)
+        refuse(QStringLiteral("%1 (ошибка разбора в позиции %2: %3)")
+                   .arg(where)
+                   .arg(error.offset)
+                   .arg(error.errorString()));
+    if (!document.isObject())
+        refuse(QStringLiteral("это не файл расчёта сети"));
+    return document.object();
+}
+
+// A version number as the heading holds it; refused unless a whole number 1 .. int's largest.
+int versionOf(const QJsonObject& heading)
+{
+    if (heading.value(QStringLiteral("format")).toString() != QLatin1String(kCalculationFormat))
+        refuse(QStringLiteral("это не файл расчёта сети"));
+    const QJsonValue version = heading.value(QStringLiteral("version"));
+    const double number = version.toDouble();
+    if (!version.isDouble() || !(number >= 1 && number <= std::numeric_limits<int>::max()) ||
+        number != std::trunc(number))
+        refuse(QStringLiteral("неверный номер версии формата"));
+    if (number > kCalculationLogVersion)
+        refuse(QStringLiteral("файл записан более новой версией программы (версия формата %1, эта программа читает версию %2)")
+                   .arg(static_cast<int>(number))
+                   .arg(kCalculationLogVersion));
+    return static_cast<int>(number);
+}
+
+Calculation checkedVersionOne(const QByteArray& content)
+{
+    Calculation calc = parseCalculation(content);
+    checkReachable(calc);
+    return calc;
+}
+
+bool isWalkedState(const QString& state)
+{
+    return state == QLatin1String("firstPass") || state == QLatin1String("velocityBand") ||
+           state == QLatin1String("secondPass") || state == QLatin1String("pathClosed");
+}
+
+}  // namespace
+
+void checkReachable(const Calculation& calc)
+{
+    const Network& net = calc.network;
+    auto unreachable = [](const QString& problem) {
+        refuse(QStringLiteral("такого состояния расчёта программа достичь не может: ") + problem);
+    };
+    for (int s = decltype(net.SectionMaterial)::first; s <= decltype(net.SectionMaterial)::last; ++s) {
+        if (net.SectionMaterial[s] < 0 || net.SectionMaterial[s] >= kMaterialCount)
+            unreachable(QStringLiteral("у участка %1 материал с кодом %2").arg(s).arg(net.SectionMaterial[s]));
+    }
+    if (net.CurrentSection < 1 || net.CurrentSection > kSectionSlots)
+        unreachable(QStringLiteral("текущий участок %1").arg(net.CurrentSection));
+    // The trunk is path 0: it has no count of its own and joins nothing.
+    if (net.BranchSectionCount[0] != 0 || net.BranchNextSection[0] != 0)
+        unreachable(QStringLiteral("у магистрали задано число участков ответвления или участок примыкания"));
+    const QString& state = calc.window.state;
+    if (state == QLatin1String("start")) {
+        bool anyBranch = net.CurrentBranch != 0;
+        for (int p = 1; p <= kMaxPathNumber; ++p)
+            anyBranch = anyBranch || net.BranchNextSection[p] != 0;
+        if (anyBranch)
+            unreachable(QStringLiteral("ответвления до начала расчёта"));
+        return;
+    }
+    // Every branch accepted follows the trunk, holds its sections within those set up and joins
+    // a calculated section before it that starts no path.
+    for (int p = 1; p <= kMaxPathNumber; ++p) {
+        const int junction = net.BranchNextSection[p];
+        if (junction == 0)
+            continue;
+        const int first = net.BranchFirstSection[p];
+        const int count = net.BranchSectionCount[p];
+        if (first <= net.TrunkSections || count < 1 || first + count - 1 > net.LastSection ||
+            net.LastSection > kMaxSections)
+            unreachable(QStringLiteral("ответвление %1 из %2 участков с участка %3").arg(p).arg(count).arg(first));
+        bool startsPath = junction == net.BranchFirstSection[0];
+        for (int q = 1; q <= kMaxPathNumber; ++q)
+            startsPath = startsPath || (q != p && net.BranchNextSection[q] != 0 && net.BranchFirstSection[q] == junction);
+        if (junction < 2 || junction >= first || startsPath)
+            unreachable(QStringLiteral("ответвление %1 примыкает к участку %2").arg(p).arg(junction));
+    }
+    const int b = net.CurrentBranch;
+    if (b > 0 && isWalkedState(state) && net.JunctionSection != net.BranchNextSection[b])
+        unreachable(QStringLiteral("участок примыкания %1 не тот, к которому примыкает ответвление %2 (%3)")
+                        .arg(net.JunctionSection)
+                        .arg(b)
+                        .arg(net.BranchNextSection[b]));
+}
+
+QByteArray calculationStepLine(const LoggedStep& step)
+{
+    return QJsonDocument(stepToJson(step)).toJson(QJsonDocument::Compact) + '\n';
+}
+
+QByteArray calculationLogContent(const CalculationLog& log)
+{
+    QJsonObject heading{{QStringLiteral("format"), QLatin1String(kCalculationFormat)},
+                        {QStringLiteral("version"), kCalculationLogVersion},
+                        {QStringLiteral("properties"), documentPropertiesToJson(log.properties)}};
+    if (log.start)
+        heading.insert(QStringLiteral("start"), QJsonDocument::fromJson(calculationFileContent(*log.start)).object());
+    if (log.window)
+        heading.insert(QStringLiteral("window"), windowSnapshotToJson(*log.window));
+    QByteArray content = QJsonDocument(heading).toJson(QJsonDocument::Compact) + '\n';
+    for (const LoggedStep& step : log.steps)
+        content += calculationStepLine(step);
+    return content;
+}
+
+CalculationLog parseCalculationLog(const QByteArray& content)
+{
+    // A version-1 file is one indented JSON document.
+    QJsonParseError error{};
+    const QJsonDocument whole = QJsonDocument::fromJson(content, &error);
+    if (error.error == QJsonParseError::NoError && whole.isObject() && versionOf(whole.object()) == 1)
+    {
+        CalculationLog log{checkedVersionOne(content), {}, {}, {}};
+        log.properties = log.start->properties;
+        return log;
+    }
+
+    QList<QByteArray> lines = content.split('\n');
+    // What follows the last line end is a step cut off while it was written, or nothing.
+    lines.removeLast();
+    if (lines.isEmpty())
+        refuse(QStringLiteral("файл пуст или обрезан"));
+    const QJsonObject heading = parsedObject(lines.front(), QStringLiteral("файл повреждён или обрезан"));
+    if (versionOf(heading) != kCalculationLogVersion)
+        refuse(QStringLiteral("неверный номер версии формата"));
+    CalculationLog log;
+    // A file written before any property was set may hold an empty object.
+    const QJsonValue properties = heading.value(QStringLiteral("properties"));
+    if (!properties.isObject() || !properties.toObject().isEmpty())
+        log.properties = documentPropertiesFromJson(properties);
+    if (heading.contains(QStringLiteral("start"))) {
+        const QJsonValue start = heading.value(QStringLiteral("start"));
+        if (!start.isObject())
+            refuseField(QStringLiteral("start"), QStringLiteral("не объект"));
+        log.start = checkedVersionOne(QJsonDocument(start.toObject()).toJson());
+    }
+    if (heading.contains(QStringLiteral("window")))
+        log.window = windowSnapshotFromJson(object(heading, QStringLiteral("window"), QStringLiteral("window")));
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QString where = QStringLiteral("строка %1").arg(i + 1);
+        log.steps.push_back(stepFromJson(parsedObject(lines[i], where + QStringLiteral(" повреждена")), where));
+    }
+    return log;
+}
+
+void saveCalculationLog(const QString& fileName, const CalculationLog& log)
+{
+    const QByteArray content = calculationLogContent(log);
+    if (content.size() > kMaxCalculationFileBytes)
+        throw calculationWriteError(fileName, QStringLiteral("расчёт занял бы %1 байт, а файл расчёта может занимать не более %2")
+                                                  .arg(content.size())
+                                                  .arg(kMaxCalculationFileBytes));
+    try {
+        replaceFileContent(fileName, content);
+    } catch (const InOutError& e) {
+        throw calculationWriteError(fileName, systemReasonText(e.systemCode()));
+    }
+}
+
+CalculationLog readCalculationLogFile(const QString& fileName)
+{
+    const QByteArray content = readCalculationFileBytes(fileName);
+    try {
+        return parseCalculationLog(content);
+    } catch (const CalculationContentError& e) {
+        throw calculationReadError(fileName, e.text());
+    }
+}
+
+void appendCalculationSteps(const QString& fileName, const std::vector<LoggedStep>& steps)
+{
+    QByteArray lines;
+    for (const LoggedStep& step : steps)
+        lines += calculationStepLine(step);
+    const int fd = ::open(QFile::encodeName(fileName).constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    int error = fd < 0 ? errno : writeAllBytes(fd, lines.constData(), lines.size());
+    if (fd >= 0) {
+        if (error == 0 && ::fsync(fd) != 0)
+            error = errno;
+        ::close(fd);
+    }
+    if (error != 0)
+        throw calculationWriteError(fileName, systemReasonText(error));
+}
+
+CalculationFileError stepDoesNotReplay(const QString& fileName, const ReplayMismatch& mismatch)
+{
+    return calculationReadError(fileName, QStringLiteral("шаг %1 («%2») не приводит к записанному в файле результату")
+                                              .arg(mismatch.index + 1)
+                                              .arg(utf8(mismatch.step)));
+}
+
+}  // namespace norvalis

@@ -1,0 +1,298 @@
+// The calculation driven step by step as the user takes the steps, without any window.
+#include <functional>
+#include <vector>
+
+#include "tests/engine/support.h"
+
+namespace norvalis::testing {
+namespace {
+
+using Steps = std::function<void(NetworkCalculation&)>;
+
+void confirmTrunk(NetworkCalculation& calc, const char* trunk, const char* total)
+{
+    calc.chooseTrunk();
+    calc.confirmSetup({total, trunk, "M", "", "", ""});
+}
+
+void walk(NetworkCalculation& calc, const char* flow, const char* length, NetworkKind kind = NetworkKind::Supply)
+{
+    calc.walkSection({flow, length, "", TeeSide::None}, kind);
+}
+
+void walkSecond(NetworkCalculation& calc, const char* own, TeeSide tee, NetworkKind kind = NetworkKind::Supply)
+{
+    calc.walkSection({"", "", own, tee}, kind);
+}
+
+// Trunk 1-2-3 (1000, 1500, 2000 m3/h; 5, 10, 4 m) in a network of 4 sections, sized in 4..8 m/s,
+// passages at 1, 2 on the second pass (own Σζ 1,5 and 0,3), 1,0 at the trunk's end.
+void closedTrunk(NetworkCalculation& calc, NetworkKind kind, TeeSide teeAtTwo)
+{
+    confirmTrunk(calc, "3", "4");
+    walk(calc, "1000", "5", kind);
+    walk(calc, "1500", "10", kind);
+    walk(calc, "2000", "4", kind);
+    calc.confirmVelocityBand("4", "8");
+    walkSecond(calc, "1,5", TeeSide::Passage, kind);
+    walkSecond(calc, "0,3", teeAtTwo, kind);
+    walkSecond(calc, "1", TeeSide::None, kind);
+}
+
+// Branch 1: section 4 (500 m3/h, 3 m) joining section 2, sized in 3 m/s .. the junction's velocity.
+void closedBranch(NetworkCalculation& calc)
+{
+    calc.chooseBranch("4");
+    calc.confirmSetup({"4", "3", "1", "1", "4", "2"});
+    walk(calc, "500", "3");
+    calc.confirmVelocityBand("3", "5,291");
+    walkSecond(calc, "0,8", TeeSide::Branch);
+}
+
+struct SectionFigures {
+    int section;
+    int diameter;
+    const char* velocity;
+    const char* zetaSum;
+    const char* sectionLoss;
+    const char* pathLoss;
+};
+
+struct RunCase {
+    const char* name;
+    Steps steps;
+    std::vector<SectionFigures> sections;
+    const char* networkTotal;
+    const char* diaphragm;  // of branch 1, or null
+};
+
+TEST(NetworkCalculationTest, StepSequencesGiveTheNetworksFigures)
+{
+    const std::vector<RunCase> cases{
+        {"supply trunk",
+         [](NetworkCalculation& c) { closedTrunk(c, NetworkKind::Supply, TeeSide::Passage); },
+         {{1, 280, "4.4643", "1.722", "25.2819", "25.2819"},
+          {2, 315, "5.291", "0.5097", "18.946", "44.2279"},
+          {3, 355, "5.5545", "1", "22.6776", "66.9055"}},
+         "66.9055",
+         nullptr},
+        {"exhaust trunk, branch side at section 2",
+         [](NetworkCalculation& c) { closedTrunk(c, NetworkKind::Exhaust, TeeSide::Branch); },
+         {{1, 280, "4.4643", "2.4125", "33.6765", "33.6765"},
+          {2, 315, "5.291", "3.0886", "62.9854", "96.6619"},
+          {3, 355, "5.5545", "1", "22.6776", "119.3395"}},
+         "119.3395",
+         nullptr},
+        {"supply trunk and a branch joining section 2",
+         [](NetworkCalculation& c) {
+             closedTrunk(c, NetworkKind::Supply, TeeSide::Passage);
+             closedBranch(c);
+         },
+         {{2, 315, "5.291", "0.5097", "18.946", "44.2279"}, {4, 250, "2.8", "2.9663", "15.4751", "15.4751"}},
+         "66.9055",
+         "193.0894"},
+    };
+    for (const RunCase& run : cases) {
+        SCOPED_TRACE(run.name);
+        NetworkCalculation calc;
+        run.steps(calc);
+        const Network& net = calc.network();
+        EXPECT_EQ(calc.state(), WorkflowState::PathClosed);
+        for (const SectionFigures& f : run.sections) {
+            SCOPED_TRACE(f.section);
+            const TSectionRec& rec = net.Sections[f.section];
+            EXPECT_EQ(rec.Diameter, Currency::fromInt(f.diameter));
+            EXPECT_EQ(rec.Velocity, C(f.velocity));
+            EXPECT_EQ(rec.ZetaSum, C(f.zetaSum));
+            EXPECT_EQ(rec.SectionLoss, C(f.sectionLoss));
+            EXPECT_EQ(rec.PathLoss, C(f.pathLoss));
+        }
+        EXPECT_EQ(net.Sections[net.TrunkSections].PathLoss, C(run.networkTotal));
+        if (run.diaphragm)
+            EXPECT_EQ(net.DiaphragmDiameter[1], C(run.diaphragm));
+    }
+}
+
+// What a step leaves stored when a later field fails or the step is refused.
+struct PartialCase {
+    const char* name;
+    Steps steps;
+    const char* lastOutcome;  // as the log records it
+    WorkflowState state;
+    std::function<void(const Network&)> check;
+};
+
+TEST(NetworkCalculationTest, PartialStoresStayAsTheStepsLeaveThem)
+{
+    const std::vector<PartialCase> cases{
+        {"a bad length keeps the new flow",
+         [](NetworkCalculation& c) {
+             confirmTrunk(c, "2", "2");
+             walk(c, "700", "5x");
+         },
+         "error: '5x' is not a valid floating point value", WorkflowState::FirstPass,
+         [](const Network& net) {
+             EXPECT_EQ(net.Sections[1].Flow, C("700"));
+             EXPECT_EQ(net.Sections[1].Len, C("0"));
+             EXPECT_EQ(net.CurrentSection, 1);
+         }},
+        {"MIN is stored before a bad MAX is read",
+         [](NetworkCalculation& c) {
+             confirmTrunk(c, "1", "1");
+             walk(c, "700", "5");
+             c.confirmVelocityBand("3,5", "");
+         },
+         "error: '' is not a valid floating point value", WorkflowState::VelocityBand,
+         [](const Network& net) {
+             EXPECT_EQ(net.VelocityMin, 3.5);
+             EXPECT_EQ(net.VelocityMax, 0.0);
+             EXPECT_EQ(net.Sections[1].Diameter, C("0"));
+         }},
+        {"a refused trunk keeps its counts",
+         [](NetworkCalculation& c) { confirmTrunk(c, "5", "3"); },
+         "message: ВНИМАТЕЛЬНЕЕ!   ПРОФЕССОР", WorkflowState::SetupRefused,
+         [](const Network& net) {
+             EXPECT_EQ(net.TrunkSections, 5);
+             EXPECT_EQ(net.LastSection, 5);
+             EXPECT_EQ(net.TotalSections, 3);
+         }},
+        {"a bad trunk count keeps the total",
+         [](NetworkCalculation& c) { confirmTrunk(c, "two", "3"); },
+         "error: 'two' is not a valid integer value", WorkflowState::TrunkChosen,
+         [](const Network& net) {
+             EXPECT_EQ(net.TotalSections, 3);
+             EXPECT_EQ(net.TrunkSections, 0);
+         }},
+        {"a refused branch keeps its counts, not its path",
+         [](NetworkCalculation& c) {
+             closedTrunk(c, NetworkKind::Supply, TeeSide::Passage);
+             c.chooseBranch("4");
+             c.confirmSetup({"4", "3", "1", "1", "5", "2"});
+         },
+         "message: ВНИМАТЕЛЬНЕЕ  вводите данные!   ПРОФЕССОР", WorkflowState::BranchChosen,
+         [](const Network& net) {
+             EXPECT_EQ(net.CurrentBranch, 1);
+             EXPECT_EQ(net.BranchFirstSection[1], 5);
+             EXPECT_EQ(net.JunctionSection, 2);
+             EXPECT_EQ(net.BranchNextSection[1], 0);
+             EXPECT_EQ(net.LastSection, 3);
+         }},
+        {"a branch when every section is calculated",
+         [](NetworkCalculation& c) {
+             closedTrunk(c, NetworkKind::Supply, TeeSide::Passage);
+             c.chooseBranch("3");
+         },
+         "message: Все участки сети рассчитаны.", WorkflowState::PathClosed,
+         [](const Network& net) { EXPECT_EQ(net.CurrentBranch, 0); }},
+        {"a walk past the path's last section",
+         [](NetworkCalculation& c) {
+             closedTrunk(c, NetworkKind::Supply, TeeSide::Passage);
+             c.spinToSection(3);
+             walkSecond(c, "2", TeeSide::None);
+             c.spinToSection(4);
+             walkSecond(c, "5", TeeSide::None);
+         },
+         "message: ЭТО  ВСЁ! - УЧАСТКИ ЗАКОНЧИЛИСЬ!", WorkflowState::PathClosed,
+         [](const Network& net) {
+             // The last section walked again with a new own Σζ closes the path again.
+             EXPECT_EQ(net.Sections[3].ZetaSum, C("2"));
+             EXPECT_EQ(net.Sections[3].PathLoss, C("85.7255"));
+         }},
+    };
+    for (const PartialCase& run : cases) {
+        SCOPED_TRACE(run.name);
+        NetworkCalculation calc;
+        run.steps(calc);
+        ASSERT_FALSE(calc.log().empty());
+        EXPECT_EQ(calc.log().back().outcome, run.lastOutcome);
+        EXPECT_EQ(calc.state(), run.state);
+        run.check(calc.network());
+    }
+}
+
+TEST(NetworkCalculationTest, StepsTheStateForbidsChangeNothingAndAreNotLogged)
+{
+    NetworkCalculation calc;
+    const NetworkCalculation fresh;
+    EXPECT_FALSE(calc.walkSection({"1", "1", "", TeeSide::None}, NetworkKind::Supply).taken);
+    EXPECT_FALSE(calc.confirmSetup({"3", "3", "M", "", "", ""}).taken);
+    EXPECT_FALSE(calc.confirmVelocityBand("1", "2").taken);
+    EXPECT_FALSE(calc.chooseBranch("3").taken);
+    EXPECT_FALSE(calc.correctSection({CorrectionTexts::Quantity::Velocity, false, false, "", "", "", "3", ""},
+                                     NetworkKind::Supply)
+                     .taken);
+    EXPECT_TRUE(calc == fresh);
+    EXPECT_TRUE(calc.log().empty());
+}
+
+TEST(NetworkCalculationTest, TheTrunkAfterABranchWaitsForANewCalculation)
+{
+    NetworkCalculation calc;
+    closedTrunk(calc, NetworkKind::Supply, TeeSide::Passage);
+    calc.chooseBranch("4");
+    calc.confirmSetup({"4", "3", "1", "1", "9", "2"});  // refused: the branch stays begun
+    ASSERT_EQ(calc.state(), WorkflowState::BranchChosen);
+    EXPECT_TRUE(calc.trunkChoiceStartsAfresh());
+    EXPECT_FALSE(calc.chooseTrunk().taken);
+    calc.startNewCalculation();
+    EXPECT_TRUE(calc.chooseTrunk().taken);
+    EXPECT_EQ(calc.state(), WorkflowState::TrunkChosen);
+    EXPECT_EQ(calc.network().CurrentBranch, 0);
+}
+
+TEST(NetworkCalculationTest, TheLogReplaysToEveryStateOnTheWay)
+{
+    NetworkCalculation calc;
+    closedTrunk(calc, NetworkKind::Supply, TeeSide::Passage);
+    const NetworkCalculation trunkClosed = calc;
+    closedBranch(calc);
+    calc.correctSection({CorrectionTexts::Quantity::Velocity, false, false, "", "", "", "4,5", ""}, NetworkKind::Supply);
+
+    EXPECT_TRUE(NetworkCalculation::fromLog(calc.log()) == calc);
+    EXPECT_TRUE(calc.replayed(trunkClosed.log().size()) == trunkClosed);
+    EXPECT_EQ(calc.replayed(trunkClosed.log().size()).log(), trunkClosed.log());
+
+    // Typed with a point, the texts replay with a point whatever the separator is now.
+    NetworkCalculation pointed;
+    pointed.setDecimalSeparator(U'.');
+    pointed.chooseTrunk();
+    pointed.confirmSetup({"1", "1", "M", "", "", ""});
+    pointed.walkSection({"1000", "2.5", "", TeeSide::None}, NetworkKind::Supply);
+    EXPECT_EQ(pointed.log().back().decimalSeparator, ".");
+    EXPECT_EQ(NetworkCalculation::fromLog(pointed.log()).network().Sections[1].Len, C("2.5"));
+}
+
+TEST(NetworkCalculationTest, AStepThatDoesNotComeOutAsRecordedIsNamed)
+{
+    NetworkCalculation calc;
+    confirmTrunk(calc, "2", "2");
+    walk(calc, "1000", "5");
+    std::vector<LoggedStep> log = calc.log();
+    log[2].inputs[1].second = "5x";  // the length no longer converts
+    try {
+        NetworkCalculation::fromLog(log);
+        FAIL() << "replayed";
+    } catch (const ReplayMismatch& mismatch) {
+        EXPECT_EQ(mismatch.index, 2u);
+        EXPECT_EQ(mismatch.step, "walkSection");
+    }
+}
+
+TEST(NetworkCalculationTest, RestartAndNewCalculationAreStepsOfTheLog)
+{
+    NetworkCalculation calc;
+    closedTrunk(calc, NetworkKind::Supply, TeeSide::Passage);
+    calc.restartTrunk(6);
+    EXPECT_EQ(calc.state(), WorkflowState::TrunkChosen);
+    EXPECT_EQ(calc.network().Sections[2].Flow, C("0"));
+    EXPECT_EQ(calc.network().CurrentSection, 1);
+    calc.startNewCalculation();
+    EXPECT_EQ(calc.state(), WorkflowState::Start);
+    EXPECT_TRUE(calc == NetworkCalculation{});
+    EXPECT_TRUE(NetworkCalculation::fromLog(calc.log()) == calc);
+    // Undone, the restart gives the closed trunk back.
+    EXPECT_EQ(calc.replayed(calc.log().size() - 2).network().Sections[3].PathLoss, C("66.9055"));
+}
+
+}  // namespace
+}  // namespace norvalis::testing

@@ -1,0 +1,146 @@
+// "Правка > Отменить" and "Правка > Повторить": a calculation undone step by step and redone
+// shows what one uninterrupted run shows.
+#include <QAction>
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include "tests/ui/main/calculation_driver.h"
+
+namespace norvalis::testing {
+namespace {
+
+class UndoRedoTest : public CalculationTest {
+protected:
+    QAction* undoAction() { return find<QAction>("undoAction"); }
+    QAction* redoAction() { return find<QAction>("redoAction"); }
+    std::size_t loggedSteps() const { return windows->F1.networkCalculation().log().size(); }
+
+    // What the user sees of the calculation and what it holds.
+    struct Seen {
+        Network network;
+        WorkflowState state;
+        QStringList grid;
+        QString total;
+    };
+    Seen seen()
+    {
+        return {net(), F1().workflowState(), gridTexts(), ui().Label19->text()};
+    }
+    static void expectSame(const Seen& actual, const Seen& expected)
+    {
+        EXPECT_TRUE(actual.network == expected.network);
+        EXPECT_EQ(actual.state, expected.state);
+        EXPECT_EQ(actual.grid, expected.grid);
+        EXPECT_EQ(actual.total, expected.total);
+    }
+};
+
+TEST_F(UndoRedoTest, UndoneToTheTrunkAndRedoneEqualsOneUninterruptedRun)
+{
+    supplyTrunkClosed();
+    const Seen trunk = seen();
+    const std::size_t trunkSteps = loggedSteps();
+    EXPECT_EQ(trunk.total, "172,8528");
+
+    supplyBranchClosed();
+    selectSection(4);
+    click(ui().RadioButton6);
+    typeInto(ui().Edit15, "3,5");
+    click(ui().Button3);
+    const Seen whole = seen();
+    const std::vector<LoggedStep> wholeLog = F1().networkCalculation().log();
+    ASSERT_GT(wholeLog.size(), trunkSteps);
+
+    for (std::size_t n = wholeLog.size(); n > trunkSteps; --n)
+        ASSERT_TRUE(trigger(undoAction()));
+    EXPECT_EQ(loggedSteps(), trunkSteps);
+    expectSame(seen(), trunk);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << "a replayed step shows no message again";
+
+    for (std::size_t n = trunkSteps; n < wholeLog.size(); ++n)
+        ASSERT_TRUE(trigger(redoAction()));
+    expectSame(seen(), whole);
+    EXPECT_EQ(F1().networkCalculation().log(), wholeLog);
+
+    // Nothing left to redo: a further redo changes nothing.
+    ASSERT_TRUE(trigger(redoAction()));
+    expectSame(seen(), whole);
+}
+
+TEST_F(UndoRedoTest, TheWarningsRestartAndANewCalculationAreUndone)
+{
+    supplyTrunkClosed();
+    const Seen trunk = seen();
+
+    F1().RestartTrunk();
+    EXPECT_EQ(net().Sections[2].Flow, Currency{});
+    ASSERT_TRUE(trigger(undoAction()));
+    expectSame(seen(), trunk);
+
+    dialogs.answers = {Dialogs::Answer::No, Dialogs::Answer::Yes};
+    ASSERT_TRUE(trigger(find<QAction>("newCalculationAction")));
+    EXPECT_EQ(F1().workflowState(), WorkflowState::Start);
+    ASSERT_TRUE(trigger(undoAction()));
+    expectSame(seen(), trunk);
+}
+
+TEST_F(UndoRedoTest, TheKeysUndoAndRedoAlsoFromATextField)
+{
+    supplyTrunkSized();
+    const Seen sized = seen();
+    typeInto(ui().Edit11, typed("0.7"));
+    click(ui().Button4);
+    const Seen walked = seen();
+    F1().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&F1()));
+    ui().Edit11->setFocus();
+    QTest::keyClick(ui().Edit11, Qt::Key_Z, Qt::ControlModifier);
+    expectSame(seen(), sized);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
+    expectSame(seen(), walked);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    expectSame(seen(), walked);
+}
+
+TEST_F(UndoRedoTest, AnOpenedResultsFileIsUndoneAndRedone)
+{
+    supplyTrunkClosed();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("results.txt");
+    dialogs.saveAnswer = path;
+    ASSERT_TRUE(trigger(ui().N5));
+    dialogs.answers = {Dialogs::Answer::No, Dialogs::Answer::Yes};
+    ASSERT_TRUE(trigger(find<QAction>("newCalculationAction")));
+    const Seen fresh = seen();
+
+    dialogs.openAnswer = path;
+    dialogs.answers = {Dialogs::Answer::No};
+    ASSERT_TRUE(trigger(ui().N6));
+    const Seen opened = seen();
+    ASSERT_TRUE(F1().gridFromResultsFile());
+    ASSERT_NE(opened.grid, fresh.grid);
+
+    ASSERT_TRUE(trigger(undoAction()));
+    expectSame(seen(), fresh);
+    EXPECT_FALSE(F1().gridFromResultsFile());
+    ASSERT_TRUE(trigger(redoAction()));
+    expectSame(seen(), opened);
+    EXPECT_TRUE(F1().gridFromResultsFile());
+}
+
+TEST_F(UndoRedoTest, ANewStepForgetsTheStepsUndone)
+{
+    supplyTrunkSized();
+    const Seen sized = seen();
+    ASSERT_TRUE(trigger(undoAction()));  // the band
+    EXPECT_EQ(F1().workflowState(), WorkflowState::VelocityBand);
+    confirmBand("5", "9");
+    const Seen otherBand = seen();
+    ASSERT_TRUE(trigger(redoAction()));
+    expectSame(seen(), otherBand);
+    EXPECT_NE(otherBand.network.VelocityMin, sized.network.VelocityMin);
+}
+
+}  // namespace
+}  // namespace norvalis::testing
