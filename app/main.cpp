@@ -14,10 +14,10 @@ int main(int argc, char** argv)
     norvalis::QtDialogs dialogs;
     app.setDialogs(&dialogs);
     norvalis::ApplicationWindows windows(dialogs);
-    dialogs.setParent(&windows.F1);
+    dialogs.setParent(&windows.mainWindow);
     norvalis::setSettingsFailureHandler([&dialogs](const QString& message) { dialogs.showMessage(message); });
     // Shown first: recovery that cannot work says so over the window.
-    windows.F1.show();
+    windows.mainWindow.show();
     windows.session.enableRecovery(norvalis::CalculationSession::defaultRecoveryFile());
     windows.session.offerRecovery();
     const int status = app.exec();

@@ -31,9 +31,9 @@ void BM_OpenThroughWindow(benchmark::State& state)
     bench::SilentDialogs dialogs;
     dialogs.openAnswer = path;
     ApplicationWindows windows(dialogs);
-    auto* grid = windows.F1.findChild<StringGrid*>(QStringLiteral("StringGrid1"));
-    auto* open = windows.F1.findChild<QAction*>(QStringLiteral("N6"));
-    windows.F1.show();
+    auto* grid = windows.mainWindow.findChild<StringGrid*>(QStringLiteral("resultsGrid"));
+    auto* open = windows.mainWindow.findChild<QAction*>(QStringLiteral("openResultsAction"));
+    windows.mainWindow.show();
     QApplication::processEvents();
     for (auto _ : state) {
         state.PauseTiming();

@@ -10,8 +10,8 @@ int main(int argc, char** argv)
     norvalis::QtDialogs dialogs;
     app.setDialogs(&dialogs);
     norvalis::ApplicationWindows windows(dialogs);
-    dialogs.setParent(&windows.F1);
-    new norvalis::bench::QuitAfterFirstPaint(windows.F1);
-    windows.F1.show();
+    dialogs.setParent(&windows.mainWindow);
+    new norvalis::bench::QuitAfterFirstPaint(windows.mainWindow);
+    windows.mainWindow.show();
     return app.exec();
 }

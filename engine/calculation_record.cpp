@@ -46,7 +46,7 @@ Network asCalculating(const Network& net, const PathSpan& span)
     return copy;
 }
 
-void addFriction(SectionRecord& rec, const Network& net, int s)
+void addFriction(SectionFigures& rec, const Network& net, int s)
 {
     Network copy = net;
     try {
@@ -68,7 +68,7 @@ void addFriction(SectionRecord& rec, const Network& net, int s)
         rec.frictionSource = FrictionSource::OtherRoughness;
 }
 
-void addTee(SectionRecord& rec, const Network& calculating, NetworkKind kind)
+void addTee(SectionFigures& rec, const Network& calculating, NetworkKind kind)
 {
     const int s = rec.section;
     if (s == calculating.TrunkSections || (rec.teeKind != 'o' && rec.teeKind != 'p'))
@@ -82,11 +82,11 @@ void addTee(SectionRecord& rec, const Network& calculating, NetworkKind kind)
     }
 }
 
-SectionRecord sectionRecord(const Network& net, const Network& calculating, const PathSpan& span, int s,
+SectionFigures sectionFigures(const Network& net, const Network& calculating, const PathSpan& span, int s,
                             NetworkKind kind)
 {
-    const TSectionRec& sec = net.Sections[s];
-    SectionRecord rec;
+    const SectionRecord& sec = net.Sections[s];
+    SectionFigures rec;
     rec.path = span.path;
     rec.section = s;
     rec.flow = sec.Flow;
@@ -143,7 +143,7 @@ CalculationRecord MakeCalculationRecord(const Network& net, NetworkKind kind)
     for (const PathSpan& span : pathsSetUp(net)) {
         const Network calculating = asCalculating(net, span);
         for (int s = span.first; s <= span.last; ++s)
-            record.sections.push_back(sectionRecord(net, calculating, span, s, kind));
+            record.sections.push_back(sectionFigures(net, calculating, span, s, kind));
         if (span.path != 0)
             record.branches.push_back(branchRecord(net, span));
     }

@@ -25,7 +25,7 @@ inline constexpr const char* kSectionLossFormula = "Rl+Z = R·l + Pд·Σζ + P�
 inline constexpr const char* kImbalanceFormula = "Невязка = (Pотв − Pпути)·100 / Pпути";
 
 // One section's numbers, each recomputed from the tables where the engine can recompute it.
-struct SectionRecord {
+struct SectionFigures {
     int path = 0;
     int section = 0;
     Currency flow;
@@ -75,7 +75,7 @@ inline bool NeedsDiaphragm(const BranchRecord& b)
 }
 
 struct CalculationRecord {
-    std::vector<SectionRecord> sections;  // path after path, each in section order
+    std::vector<SectionFigures> sections;  // path after path, each in section order
     std::vector<BranchRecord> branches;
 };
 

@@ -11,7 +11,7 @@ void PathTotals(Network& net)
     const int first = net.BranchFirstSection[net.CurrentBranch];
     const int last = net.LastSection;
     for (int q = first; q <= last; ++q) {
-        TSectionRec& sec = net.Sections[q];
+        SectionRecord& sec = net.Sections[q];
         sec.SectionLoss = (sec.Len * sec.SpecLoss + sec.DynPressure * sec.ZetaSum).rounded();
         sec.PathLoss = q == first ? sec.SectionLoss : net.Sections[q - 1].PathLoss + sec.SectionLoss;
     }
@@ -35,7 +35,7 @@ void DiaphragmBore(Network& net)
         return;
     const int junction = net.JunctionSection;
     const int last = net.LastSection;
-    const TSectionRec& end = net.Sections[last];
+    const SectionRecord& end = net.Sections[last];
 
     const Currency joinedLoss = JoinedPathLoss(net, junction);
 

@@ -15,7 +15,7 @@ inline constexpr int kStdDiameterCount = 26;
 enum class NetworkKind { Supply, Exhaust };
 
 // One section's input data and results; field n is shown in grid column n + 1.
-struct TSectionRec {
+struct SectionRecord {
     Currency Flow;         // L, m3/h
     Currency Len;          // l, m
     Currency Diameter;     // D or the equivalent diameter, mm
@@ -27,7 +27,7 @@ struct TSectionRec {
     Currency PathLoss;     // from the path's first section to this one, Pa
     Currency ExtraLoss;    // additional resistance, Pa
 
-    friend bool operator==(const TSectionRec&, const TSectionRec&) = default;
+    friend bool operator==(const SectionRecord&, const SectionRecord&) = default;
 };
 
 struct Material {
@@ -68,7 +68,7 @@ struct VelocityBand {
 // The whole state of one duct-network calculation. Zero-filled on construction;
 // InitNetworkTables gives it its start-up values.
 struct Network {
-    BoundedTable<TSectionRec, 1, kSectionSlots> Sections;
+    BoundedTable<SectionRecord, 1, kSectionSlots> Sections;
 
     // By path number: 0 the trunk, 1..40 the branches in the order they are calculated.
     BoundedTable<int, 0, kMaxPathNumber> BranchSectionCount;

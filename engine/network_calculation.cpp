@@ -189,7 +189,7 @@ StepOutcome NetworkCalculation::perform(const LoggedStep& step)
             doSpinToSection(step, out);
         else if (n == step_name::ChooseMaterial)
             doChooseMaterial(step, out);
-        else if (n == step_name::RestartTrunk)
+        else if (n == step_name::restartTrunk)
             doRestartTrunk(step, out);
         else if (n == step_name::StartNewCalculation)
             doStartNewCalculation(out);
@@ -512,7 +512,7 @@ void NetworkCalculation::doChooseMaterial(const LoggedStep& step, StepOutcome& o
 
 StepOutcome NetworkCalculation::restartTrunk(int gridRowCount)
 {
-    return take({step_name::RestartTrunk, {{"gridRows", std::to_string(gridRowCount)}}, {}, {}});
+    return take({step_name::restartTrunk, {{"gridRows", std::to_string(gridRowCount)}}, {}, {}});
 }
 
 void NetworkCalculation::doRestartTrunk(const LoggedStep& step, StepOutcome& out)

@@ -30,7 +30,7 @@ inline constexpr const char* CorrectSection = "correctSection";
 inline constexpr const char* TypeSectionNumber = "typeSectionNumber";
 inline constexpr const char* SpinToSection = "spinToSection";
 inline constexpr const char* ChooseMaterial = "chooseMaterial";
-inline constexpr const char* RestartTrunk = "restartTrunk";
+inline constexpr const char* restartTrunk = "restartTrunk";
 inline constexpr const char* StartNewCalculation = "startNewCalculation";
 inline constexpr const char* FillGridFromResultsFile = "fillGridFromResultsFile";
 }  // namespace step_name

@@ -31,7 +31,7 @@ void refuseOutsidePath(const Network& net, int s)
 }
 
 // Velocity from the flow and a typed diameter; a typed size uses 353 where band sizing uses 350.
-void velocityFromDiameter(TSectionRec& sec)
+void velocityFromDiameter(SectionRecord& sec)
 {
     const long double d = sec.Diameter.value();
     sec.Velocity = Currency::fromValue(checkedDivide(353.0L * sec.Flow.value(), d * d));
@@ -39,7 +39,7 @@ void velocityFromDiameter(TSectionRec& sec)
 
 void apply(Network& net, int s, const SectionCorrection& correction, bool flexible, NetworkKind kind)
 {
-    TSectionRec& sec = net.Sections[s];
+    SectionRecord& sec = net.Sections[s];
     const Currency zetaBefore = sec.ZetaSum;
 
     switch (correction.kind) {
@@ -95,7 +95,7 @@ void apply(Network& net, int s, const SectionCorrection& correction, bool flexib
 
     const int first = net.BranchFirstSection[net.CurrentBranch];
     for (int q = s; q <= net.LastSection; ++q) {
-        TSectionRec& at = net.Sections[q];
+        SectionRecord& at = net.Sections[q];
         at.PathLoss = q == first ? at.SectionLoss : net.Sections[q - 1].PathLoss + at.SectionLoss;
     }
 
@@ -145,7 +145,7 @@ private:
     int s_;
     int branch_;
     int last_;
-    TSectionRec section_;
+    SectionRecord section_;
     int width_;
     int height_;
     int material_;

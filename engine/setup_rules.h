@@ -30,17 +30,17 @@ std::string setupRefusalMessage(SetupRefusal refusal);
 
 // The counts typed for the trunk.
 struct TrunkSetup {
-    int trunkSections;  // Edit1
-    int totalSections;  // Edit2
+    int trunkSections;  // trunkSectionCountEdit
+    int totalSections;  // totalSectionCountEdit
 };
 
 // The counts typed for a branch.
 struct BranchSetup {
-    int totalSections;     // Edit2
-    int branch;            // Edit6: the branch's path number
-    int sectionCount;      // Edit3
-    int firstSection;      // Edit4
-    int junctionSection;   // Edit5: the calculated section its air joins
+    int totalSections;     // totalSectionCountEdit
+    int branch;            // pathNumberEdit: the branch's path number
+    int sectionCount;      // branchSectionCountEdit
+    int firstSection;      // branchFirstSectionEdit
+    int junctionSection;   // junctionSectionEdit: the calculated section its air joins
 };
 
 // Common start of every confirmation: storeTotalSections as soon as the total is read. What it

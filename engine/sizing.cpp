@@ -54,7 +54,7 @@ StdDiameterChoice ChooseStdDiameter(const Network& net, long double flow, double
 
 FrictionDetail SectionFriction(Network& net, int s)
 {
-    TSectionRec& sec = net.Sections[s];
+    SectionRecord& sec = net.Sections[s];
     const long double v = sec.Velocity.value();
     const long double d = sec.Diameter.value();
 
@@ -76,7 +76,7 @@ void SizePath(Network& net, const std::function<void(int)>& onSectionSized)
     int k = 0;
     const int first = net.BranchFirstSection[net.CurrentBranch];
     for (int s = first; s <= net.LastSection; ++s) {
-        TSectionRec& sec = net.Sections[s];
+        SectionRecord& sec = net.Sections[s];
         const StdDiameterChoice choice = ChooseStdDiameter(net, sec.Flow.value(), target, k);
         k = choice.position;
         sec.Diameter = Currency::fromInt(choice.diameter);

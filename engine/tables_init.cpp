@@ -25,7 +25,7 @@ void ResetNetworkTables(Network& net, int gridRowCount)
     // The grid's row count bounds what is in use, but the tables are smaller than a grid may be.
     // Bounded before adding the row past the last, so that no row count can overflow.
     for (int s = 1, last = std::min(gridRowCount, kSectionSlots - 1) + 1; s <= last; ++s) {
-        net.Sections[s] = TSectionRec{};
+        net.Sections[s] = SectionRecord{};
         net.SectionWidth[s] = 0;
         net.SectionHeight[s] = 0;
         net.SectionTeeKind[s] = 'n';

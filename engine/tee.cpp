@@ -17,7 +17,7 @@ long double roundedRatioTimes10000(long double ratio)
 
 // Supply, branch side: r^2 - 1.25 r + 1 - 0.08 / r on x = 10000 r, so that every term but the
 // last is a whole number.
-long double supplyBranch(const TSectionRec& sec, const TSectionRec& next)
+long double supplyBranch(const SectionRecord& sec, const SectionRecord& next)
 {
     const long double ds = sec.Diameter.value();
     const long double dc = next.Diameter.value();
@@ -27,7 +27,7 @@ long double supplyBranch(const TSectionRec& sec, const TSectionRec& next)
 }
 
 // Exhaust, branch side: (r^3 - 2.1 r^2 + 2.9 r + 1.5) / r^4 on x = 10000 r.
-long double exhaustBranch(const TSectionRec& sec, const TSectionRec& next)
+long double exhaustBranch(const SectionRecord& sec, const SectionRecord& next)
 {
     const long double x = roundedRatioTimes10000(checkedDivide(next.Velocity.value(), sec.Velocity.value()));
     const long double numerator = ((x - 21000.0L) * x + 2.9e8L) * x + 1.5e12L;  // times 10^12
@@ -35,7 +35,7 @@ long double exhaustBranch(const TSectionRec& sec, const TSectionRec& next)
 }
 
 // Supply, passage side: 0.5 (1 - a + 0.1 a^2 (9 b^2 - 5 b + 4)) on A = 10000 a, B = 10000 b.
-long double supplyPassage(const TSectionRec& sec, const TSectionRec& next)
+long double supplyPassage(const SectionRecord& sec, const SectionRecord& next)
 {
     const long double ds = sec.Diameter.value();
     const long double dc = next.Diameter.value();
@@ -47,7 +47,7 @@ long double supplyPassage(const TSectionRec& sec, const TSectionRec& next)
 
 // Exhaust, passage side: (1.55 q - q^2) / (1 - q)^2, the converging tee's passage coefficient,
 // with q the share of the common flow that joins from the side, (Lc - Ls) / Lc, unrounded.
-long double exhaustPassage(const TSectionRec& sec, const TSectionRec& next)
+long double exhaustPassage(const SectionRecord& sec, const SectionRecord& next)
 {
     const double q = static_cast<double>(checkedDivide((next.Flow - sec.Flow).value(), next.Flow.value()));
     const long double rest = 1.0L - q;
@@ -72,8 +72,8 @@ Currency TeeZeta(const Network& net, int s, char side, NetworkKind kind)
     // The exhaust passage of the trunk always meets the next section by number.
     const bool trunkExhaustPassage = side == 'p' && kind == NetworkKind::Exhaust && net.CalcMode == kTrunkMode;
     const int c = trunkExhaustPassage ? s + 1 : FollowingSection(net, s);
-    const TSectionRec& sec = net.Sections[s];
-    const TSectionRec& next = net.Sections[c];
+    const SectionRecord& sec = net.Sections[s];
+    const SectionRecord& next = net.Sections[c];
 
     long double zeta = 0.0L;
     if (side == 'o')

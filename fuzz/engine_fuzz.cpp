@@ -61,7 +61,7 @@ private:
     size_t pos_ = 0;
 };
 
-bool sameSection(const TSectionRec& a, const TSectionRec& b, bool pathLossToo)
+bool sameSection(const SectionRecord& a, const SectionRecord& b, bool pathLossToo)
 {
     return a.Flow == b.Flow && a.Len == b.Len && a.Diameter == b.Diameter && a.Velocity == b.Velocity &&
            a.SpecLoss == b.SpecLoss && a.DynPressure == b.DynPressure && a.ZetaSum == b.ZetaSum &&

@@ -106,8 +106,8 @@ Calculation calculationFromJson(const QJsonObject& stored)
         calc.properties = documentPropertiesFromJson(properties);
 
     // The kind is the choice of the two system buttons; they must say the same.
-    const bool exhaust = calc.window.checked.at(QStringLiteral("RadioButton2"));
-    const bool supply = calc.window.checked.at(QStringLiteral("RadioButton1"));
+    const bool exhaust = calc.window.checked.at(QStringLiteral("exhaustButton"));
+    const bool supply = calc.window.checked.at(QStringLiteral("supplyButton"));
     if (supply == exhaust || exhaust != (calc.kind == NetworkKind::Exhaust))
         refuse(QStringLiteral("вид системы не совпадает с выбранным в окне"));
     if (calc.window.currentPath != calc.network.CurrentBranch)

@@ -33,10 +33,10 @@ const std::vector<QString> kNetworkFields = {
     QStringLiteral("VelocityMax"),    QStringLiteral("StdDiameters"),
 };
 
-Currency TSectionRec::*const kRecordMembers[kRecordFieldCount] = {
-    &TSectionRec::Flow,     &TSectionRec::Len,         &TSectionRec::Diameter, &TSectionRec::Velocity,
-    &TSectionRec::SpecLoss, &TSectionRec::DynPressure, &TSectionRec::ZetaSum,  &TSectionRec::SectionLoss,
-    &TSectionRec::PathLoss, &TSectionRec::ExtraLoss,
+Currency SectionRecord::*const kRecordMembers[kRecordFieldCount] = {
+    &SectionRecord::Flow,     &SectionRecord::Len,         &SectionRecord::Diameter, &SectionRecord::Velocity,
+    &SectionRecord::SpecLoss, &SectionRecord::DynPressure, &SectionRecord::ZetaSum,  &SectionRecord::SectionLoss,
+    &SectionRecord::PathLoss, &SectionRecord::ExtraLoss,
 };
 
 // The tee side as stored: nothing chosen yet (the zero character), 'n' after a reset, 'o' or 'p'.

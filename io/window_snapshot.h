@@ -22,7 +22,7 @@ struct WindowSnapshot {
     std::map<QString, bool> enabled;      // each control's own flag, whatever its panel says
     std::map<QString, bool> visible;      // each control's own flag, whatever its parent says
     std::map<QString, QString> colours;   // panels: one of kPanelColourNames
-    int panel1Top = 0;                    // 0, or raised to show the branch fields
+    int setupPanelTop = 0;                    // 0, or raised to show the branch fields
 
     int gridRowCount = 5;
     int gridFixedRows = 2;
@@ -42,7 +42,7 @@ inline constexpr int kMaxResultsFileLines = 10000;
 inline constexpr int kMaxGridRows = kMaxResultsFileLines + 1;
 // A grid text is at most a results file's field long, or one of the program's own short texts.
 inline constexpr int kMaxGridTextLength = 15;
-inline constexpr int kPanel1Tops[] = {0, -80};
+inline constexpr int kSetupPanelTops[] = {0, -80};
 
 // The names a snapshot must hold, in each of its maps. A file with any other name, or without one
 // of these, is not a calculation of this program.

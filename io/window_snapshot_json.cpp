@@ -4,6 +4,7 @@
 
 #include <QJsonArray>
 
+#include "io/former_object_names.h"
 #include "io/json_fields.h"
 
 namespace norvalis {
@@ -36,7 +37,11 @@ std::map<QString, T> mapFromJson(const QJsonObject& window, const QString& key, 
                                  Read read)
 {
     const QString field = QStringLiteral("window.") + key;
-    const QJsonObject object = json::object(window, key, field);
+    // Files saved before the controls were named by their role store the former names.
+    QJsonObject object;
+    const QJsonObject stored = json::object(window, key, field);
+    for (auto it = stored.begin(); it != stored.end(); ++it)
+        object.insert(currentObjectName(it.key()), it.value());
     requireKeys(object, names, field);
     std::map<QString, T> values;
     for (const QString& name : names)
@@ -76,7 +81,7 @@ QJsonObject windowSnapshotToJson(const WindowSnapshot& s)
         {QStringLiteral("enabled"), mapToJson(s.enabled, same)},
         {QStringLiteral("visible"), mapToJson(s.visible, same)},
         {QStringLiteral("colours"), mapToJson(s.colours, same)},
-        {QStringLiteral("panel1Top"), s.panel1Top},
+        {QStringLiteral("panel1Top"), s.setupPanelTop},
         {QStringLiteral("grid"), grid},
     };
 }
@@ -103,8 +108,8 @@ WindowSnapshot windowSnapshotFromJson(const QJsonObject& window)
                                              refuseField(f, QStringLiteral("называет неизвестный цвет «%1»").arg(colour.left(40)));
                                          return colour;
                                      });
-    s.panel1Top = integer(window.value(QStringLiteral("panel1Top")), QStringLiteral("window.panel1Top"), -80, 0);
-    if (std::find(std::begin(kPanel1Tops), std::end(kPanel1Tops), s.panel1Top) == std::end(kPanel1Tops))
+    s.setupPanelTop = integer(window.value(QStringLiteral("panel1Top")), QStringLiteral("window.panel1Top"), -80, 0);
+    if (std::find(std::begin(kSetupPanelTops), std::end(kSetupPanelTops), s.setupPanelTop) == std::end(kSetupPanelTops))
         refuseField(QStringLiteral("window.panel1Top"), QStringLiteral("не равно 0 или -80"));
 
     const QJsonObject grid = object(window, QStringLiteral("grid"), QStringLiteral("window.grid"));

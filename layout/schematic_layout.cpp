@@ -179,7 +179,7 @@ void Layout::findCriticalPath()
 
 std::vector<std::string> Layout::sectionLines(const DrawnPath& p, int s) const
 {
-    const TSectionRec& rec = net_.Sections[s];
+    const SectionRecord& rec = net_.Sections[s];
     std::vector<std::string> lines;
     lines.push_back("№ " + std::to_string(s));
     lines.push_back((p.hasFlow(s) ? rec.Flow.text(sep_) : std::string("—")) + " м³/ч");

@@ -23,7 +23,7 @@ TEST(CalculationRecord, RecomputesEverySectionOfEveryPath)
     const CalculationRecord record = MakeCalculationRecord(net, NetworkKind::Supply);
     ASSERT_EQ(record.sections.size(), 3u);
 
-    const SectionRecord& s1 = record.sections[0];
+    const SectionFigures& s1 = record.sections[0];
     EXPECT_EQ(s1.path, 0);
     EXPECT_EQ(s1.section, 1);
     ASSERT_TRUE(s1.reynolds && s1.frictionFactor && s1.specLossByFormula);
@@ -37,7 +37,7 @@ TEST(CalculationRecord, RecomputesEverySectionOfEveryPath)
     EXPECT_EQ(s1.teeZetaStored, C("0.2594"));
     EXPECT_EQ(s1.ownZeta, C("0.5"));
 
-    const SectionRecord& s2 = record.sections[1];
+    const SectionFigures& s2 = record.sections[1];
     EXPECT_EQ(s2.section, 2);
     EXPECT_NEAR(*s2.reynolds, 111300.0, 1e-6);
     EXPECT_NEAR(*s2.frictionFactor, 0.0192012279684611, 1e-15);
@@ -48,7 +48,7 @@ TEST(CalculationRecord, RecomputesEverySectionOfEveryPath)
     EXPECT_EQ(s2.extraLoss, C("3"));
     EXPECT_EQ(s2.pathLoss, C("45"));
 
-    const SectionRecord& s3 = record.sections[2];
+    const SectionFigures& s3 = record.sections[2];
     EXPECT_EQ(s3.path, 1);
     EXPECT_EQ(s3.section, 3);
     EXPECT_EQ(*s3.specLossByFormula, C("3.0273"));

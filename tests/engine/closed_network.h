@@ -24,7 +24,7 @@ inline Network closedNetwork()
     net.JunctionSection = 2;
     auto set = [&net](int s, int flow, int len, int d, std::int64_t vRaw, std::int64_t rRaw, std::int64_t pdRaw,
                       std::int64_t zetaRaw, int loss, int path) {
-        TSectionRec& sec = net.Sections[s];
+        SectionRecord& sec = net.Sections[s];
         sec.Flow = Currency::fromInt(flow);
         sec.Len = Currency::fromInt(len);
         sec.Diameter = Currency::fromInt(d);

@@ -23,7 +23,7 @@ TEST_P(SectionLossRounding, ExactProductsSummedAndRoundedOnce)
 {
     const LossCase& c = GetParam();
     Network net = testing::trunkNetwork(1);
-    TSectionRec& sec = net.Sections[1];
+    SectionRecord& sec = net.Sections[1];
     sec.Len = C(c.len);
     sec.SpecLoss = C(c.specLoss);
     sec.DynPressure = C(c.dynPressure);
@@ -60,7 +60,7 @@ TEST(PathTotals, ChainsTheCurrentBranchFromItsOwnFirstSection)
         const char *len, *specLoss, *dyn, *zeta;
     } rows[] = {{"6", "0.7875", "6.4063", "0.6438"}, {"4", "0.9178", "10.4961", "3.7052"}};
     for (int i = 0; i < 2; ++i) {
-        TSectionRec& sec = net.Sections[4 + i];
+        SectionRecord& sec = net.Sections[4 + i];
         sec.Len = C(rows[i].len);
         sec.SpecLoss = C(rows[i].specLoss);
         sec.DynPressure = C(rows[i].dyn);

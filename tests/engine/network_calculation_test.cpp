@@ -100,7 +100,7 @@ TEST(NetworkCalculationTest, StepSequencesGiveTheNetworksFigures)
         EXPECT_EQ(calc.state(), WorkflowState::PathClosed);
         for (const SectionFigures& f : run.sections) {
             SCOPED_TRACE(f.section);
-            const TSectionRec& rec = net.Sections[f.section];
+            const SectionRecord& rec = net.Sections[f.section];
             EXPECT_EQ(rec.Diameter, Currency::fromInt(f.diameter));
             EXPECT_EQ(rec.Velocity, C(f.velocity));
             EXPECT_EQ(rec.ZetaSum, C(f.zetaSum));

@@ -17,7 +17,7 @@ struct Stored {
 
 void store(Network& net, int s, const Stored& v)
 {
-    TSectionRec& sec = net.Sections[s];
+    SectionRecord& sec = net.Sections[s];
     sec.Flow = C(v.flow);
     sec.Len = C(v.len);
     sec.Diameter = C(v.diameter);
@@ -116,7 +116,7 @@ TEST_P(RecalcTrunk, RecomputesTheSectionAndChainsThePathSums)
 
     RecalcSection(net, c.section, c.correction, c.flexible, NetworkKind::Supply);
 
-    const TSectionRec& sec = net.Sections[c.section];
+    const SectionRecord& sec = net.Sections[c.section];
     EXPECT_EQ(sec.Diameter, C(c.expected.diameter));
     EXPECT_EQ(sec.Velocity, C(c.expected.velocity));
     EXPECT_EQ(sec.DynPressure, C(c.expected.dynPressure));

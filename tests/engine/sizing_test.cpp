@@ -57,7 +57,7 @@ TEST_P(SizePathExamples, ChoosesSizesAndFrictionToTheLastDecimal)
     EXPECT_EQ(reported, expectedReports);
     for (std::size_t i = 0; i < c.expected.size(); ++i) {
         const int s = c.firstSection + static_cast<int>(i);
-        const TSectionRec& sec = net.Sections[s];
+        const SectionRecord& sec = net.Sections[s];
         SCOPED_TRACE("section " + std::to_string(s));
         EXPECT_EQ(sec.Diameter, Currency::fromInt(c.expected[i].diameter));
         EXPECT_EQ(sec.Velocity, C(c.expected[i].velocity));

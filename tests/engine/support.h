@@ -65,8 +65,8 @@ inline void expectSameSectionsAndPaths(const Network& actual, const Network& exp
 {
     for (int s = first; s <= last; ++s) {
         SCOPED_TRACE("section " + std::to_string(s));
-        const TSectionRec& a = actual.Sections[s];
-        const TSectionRec& e = expected.Sections[s];
+        const SectionRecord& a = actual.Sections[s];
+        const SectionRecord& e = expected.Sections[s];
         EXPECT_EQ(a.Flow, e.Flow);
         EXPECT_EQ(a.Len, e.Len);
         EXPECT_EQ(a.Diameter, e.Diameter);

@@ -30,7 +30,7 @@ Network filledNetwork()
 {
     Network net = testing::freshNetwork();
     for (int s = 1; s <= kSectionSlots; ++s) {
-        TSectionRec& sec = net.Sections[s];
+        SectionRecord& sec = net.Sections[s];
         sec = {C("1"), C("2"), C("3"), C("4"), C("5"), C("6"), C("7"), C("8"), C("9"), C("10")};
         net.SectionWidth[s] = 300;
         net.SectionHeight[s] = 200;

@@ -34,7 +34,7 @@ Calculation sampleCalculation()
     Network& net = calc.network;
     InitNetworkTables(net);
     for (int s = 1; s <= kSectionSlots; ++s) {
-        TSectionRec& r = net.Sections[s];
+        SectionRecord& r = net.Sections[s];
         Currency* fields[] = {&r.Flow,        &r.Len,         &r.Diameter,    &r.Velocity, &r.SpecLoss,
                               &r.DynPressure, &r.ZetaSum,     &r.SectionLoss, &r.PathLoss, &r.ExtraLoss};
         for (int f = 0; f < 10; ++f)
@@ -82,8 +82,8 @@ Calculation sampleCalculation()
     for (const QString& name : kSnapshotTextControls)
         w.texts[name] = name + QStringLiteral(" текст ") + QString::number(++i);
     for (const QString& name : kSnapshotCheckedControls)
-        w.checked[name] = name == QLatin1String("RadioButton2") || name == QLatin1String("RadioButton11");
-    w.positions = {{QStringLiteral("UpDown2"), 100}, {QStringLiteral("UpDown4"), 0}};
+        w.checked[name] = name == QLatin1String("exhaustButton") || name == QLatin1String("flexibleDuctButton");
+    w.positions = {{QStringLiteral("branchSpinner"), 100}, {QStringLiteral("sectionNumberSpinner"), 0}};
     for (const QString& name : kSnapshotFlagControls) {
         w.enabled[name] = (++i) % 2 == 0;
         w.visible[name] = i % 3 != 0;
@@ -91,7 +91,7 @@ Calculation sampleCalculation()
     i = 0;
     for (const QString& name : kSnapshotPanels)
         w.colours[name] = kPanelColourNames[static_cast<std::size_t>(i++) % kPanelColourNames.size()];
-    w.panel1Top = -80;
+    w.setupPanelTop = -80;
     w.gridRowCount = 3;
     w.gridFixedRows = 2;
     // Five rows kept, two of them past the row count.
@@ -307,11 +307,11 @@ const BadFile kBadFiles[] = {
      "network.Temperature» неизвестно этой программе"},
     {"UnknownState", [](const QByteArray& v) { return withValue(v, {"window", "state"}, "printing"); },
      "неизвестный шаг расчёта «printing»"},
-    {"UnknownControl", [](const QByteArray& v) { return withValue(v, {"window", "texts", "Edit99"}, ""); },
-     "window.texts.Edit99» неизвестно этой программе"},
-    {"SpinnerBeyondItsRange", [](const QByteArray& v) { return withValue(v, {"window", "positions", "UpDown4"}, 101); },
-     "window.positions.UpDown4» вне допустимых пределов 0…100"},
-    {"UnknownColour", [](const QByteArray& v) { return withValue(v, {"window", "colours", "Panel4"}, "pink"); },
+    {"UnknownControl", [](const QByteArray& v) { return withValue(v, {"window", "texts", "temperatureEdit"}, ""); },
+     "window.texts.temperatureEdit» неизвестно этой программе"},
+    {"SpinnerBeyondItsRange", [](const QByteArray& v) { return withValue(v, {"window", "positions", "sectionNumberSpinner"}, 101); },
+     "window.positions.sectionNumberSpinner» вне допустимых пределов 0…100"},
+    {"UnknownColour", [](const QByteArray& v) { return withValue(v, {"window", "colours", "sectionEntryPanel"}, "pink"); },
      "неизвестный цвет «pink»"},
     {"GridRowOfThirteenColumns",
      [](const QByteArray& v) {

@@ -29,7 +29,7 @@ class ResultsFileActionsTest : public ::testing::Test {
 protected:
     ResultsFileActionsTest() { grid().setRowCount(5); }
 
-    StringGrid& grid() { return *ui_.StringGrid1; }
+    StringGrid& grid() { return *ui_.resultsGrid; }
 
     // A trunk of 3 sections and a branch of 2 after it: rows 2-4, heading row 5, rows 6-7,
     // and row 8, past the grid's last row, still empty.
@@ -57,20 +57,20 @@ protected:
     void save(const QString& path)
     {
         dialogs_.saveAnswer = path;
-        ui_.N5->trigger();
+        ui_.saveResultsAction->trigger();
     }
     // Drops the work in the window when asked, as these tests are about the file alone.
     void open(const QString& path)
     {
         dialogs_.openAnswer = path;
         dialogs_.answers = {Dialogs::Answer::No};
-        ui_.N6->trigger();
+        ui_.openResultsAction->trigger();
     }
 
     QTemporaryDir dir_;
     RecordingDialogs dialogs_;
     ApplicationWindows windows_{dialogs_};
-    testing::MainControls ui_{windows_.F1};
+    testing::MainControls ui_{windows_.mainWindow};
 };
 
 TEST_F(ResultsFileActionsTest, SaveWritesRowsTwoToRowCountByteForByte)
@@ -120,9 +120,9 @@ TEST_F(ResultsFileActionsTest, OpenRestoresTheGridAndSavingAgainGivesTheSameFile
     fillNetwork();
     const QString first = dir_.filePath("first.txt");
     save(first);
-    ui_.Label19->setText(QStringLiteral("321"));
-    ui_.RadioButton2->setChecked(true);
-    const Currency flowBefore = windows_.F1.network().Sections[1].Flow;
+    ui_.networkLossLabel->setText(QStringLiteral("321"));
+    ui_.exhaustButton->setChecked(true);
+    const Currency flowBefore = windows_.mainWindow.network().Sections[1].Flow;
     grid().setRowCount(3);
     grid().setCell(1, 2, QStringLiteral("junk"));
 
@@ -143,9 +143,9 @@ TEST_F(ResultsFileActionsTest, OpenRestoresTheGridAndSavingAgainGivesTheSameFile
     EXPECT_EQ(grid().cell(13, 8), QString());
     EXPECT_EQ(grid().cell(2, 0), QStringLiteral(" Расход")) << "the headings stay";
     EXPECT_EQ(grid().cell(13, 1), QStringLiteral(" на участке"));
-    EXPECT_EQ(ui_.Label19->text(), QStringLiteral("321")) << "only the grid changes";
-    EXPECT_TRUE(ui_.RadioButton2->isChecked());
-    EXPECT_EQ(windows_.F1.network().Sections[1].Flow, flowBefore);
+    EXPECT_EQ(ui_.networkLossLabel->text(), QStringLiteral("321")) << "only the grid changes";
+    EXPECT_TRUE(ui_.exhaustButton->isChecked());
+    EXPECT_EQ(windows_.mainWindow.network().Sections[1].Flow, flowBefore);
 
     const QString second = dir_.filePath("second.txt");
     save(second);
@@ -248,7 +248,7 @@ TEST_F(ResultsFileActionsTest, OpeningOverUnsavedWorkAsksFirst)
     dialogs_.clear();
     dialogs_.openAnswer = path;
 
-    ui_.N6->trigger();  // answered Отмена
+    ui_.openResultsAction->trigger();  // answered Отмена
 
     EXPECT_EQ(dialogs_.questions, QStringList{QStringLiteral("Сохранить расчёт?")});
     EXPECT_EQ(dialogs_.lastOpenFilter, QString()) << "no file is asked for";
@@ -303,9 +303,9 @@ TEST_F(ResultsFileActionsTest, CancelledDialogsDoNothing)
     dialogs_.saveAnswer.reset();
     dialogs_.openAnswer.reset();
 
-    ui_.N5->trigger();
+    ui_.saveResultsAction->trigger();
     dialogs_.answers = {Dialogs::Answer::No};
-    ui_.N6->trigger();
+    ui_.openResultsAction->trigger();
 
     EXPECT_EQ(dialogs_.errors, QStringList());
     EXPECT_EQ(dialogs_.lastSaveFilter, QStringLiteral("TXTFiles (*.txt)"));

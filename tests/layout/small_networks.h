@@ -30,7 +30,7 @@ inline Network networkOf(const std::vector<SectionRow>& trunk, const std::vector
         net.BranchFirstSection[p] = s + 1;
         int loss = 0;
         for (const SectionRow& row : rows) {
-            TSectionRec& rec = net.Sections[++s];
+            SectionRecord& rec = net.Sections[++s];
             rec.Flow = Currency::fromInt(row.flow);
             rec.Len = Currency::fromInt(row.length);
             rec.Diameter = Currency::fromInt(200);

@@ -30,9 +30,9 @@ QString jpegVersion()
 
 }  // namespace
 
-TInFrm::TInFrm(QWidget* parent) : QWidget(parent, Qt::Window)
+AboutWindow::AboutWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
-    setObjectName(QStringLiteral("InFrm"));
+    setObjectName(QStringLiteral("aboutWindow"));
     setWindowTitle(QStringLiteral("О  программе  Norvalis"));
 
     auto* title = new QLabel(QStringLiteral("Norvalis"), this);

@@ -5,10 +5,10 @@
 namespace norvalis {
 
 // The About window: the program's title, its version and the libraries it stands on.
-class TInFrm : public QWidget {
+class AboutWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit TInFrm(QWidget* parent = nullptr);
+    explicit AboutWindow(QWidget* parent = nullptr);
 };
 
 }  // namespace norvalis

@@ -9,14 +9,14 @@
 namespace norvalis {
 
 class StringGrid;
-class Tpechka;
+class PrintWindow;
 
 // Writes the printout of the results grid (with the print window's report) to a PDF file, with no
 // dialog, followed by the schematic's sheet when one is given and by sheets holding the given
 // paragraphs of the calculation record; every sheet carries the title block. The old file is
 // replaced only by a
 // complete new one. Throws CalculationFileError naming the file.
-void exportPdf(const QString& fileName, Tpechka& print, const StringGrid& results, const QString& networkTotal,
+void exportPdf(const QString& fileName, PrintWindow& print, const StringGrid& results, const QString& networkTotal,
                NetworkKind kind, const QStringList& recordParagraphs, const Schematic* schematic = nullptr);
 
 }  // namespace norvalis

@@ -20,7 +20,7 @@ QString pathName(int path)
     return path == 0 ? QStringLiteral("магистраль") : QStringLiteral("ответвление № %1").arg(path);
 }
 
-QString sizeLine(const SectionRecord& r)
+QString sizeLine(const SectionFigures& r)
 {
     if (!r.rectangular)
         return QStringLiteral("D = %1 мм").arg(currencyText(r.diameter));
@@ -30,7 +30,7 @@ QString sizeLine(const SectionRecord& r)
         .arg(currencyText(r.diameter));
 }
 
-QString frictionLines(const SectionRecord& r)
+QString frictionLines(const SectionFigures& r)
 {
     if (!r.reynolds || !r.frictionFactor || !r.specLossByFormula)
         return QStringLiteral("Re и λ не вычисляются: участок не подобран (D или V равны 0); R = %1 Па/м")
@@ -61,7 +61,7 @@ QString frictionLines(const SectionRecord& r)
     return text;
 }
 
-QString teeLine(const SectionRecord& r)
+QString teeLine(const SectionFigures& r)
 {
     if (r.teeKind != 'o' && r.teeKind != 'p')
         return QStringLiteral("Тройник: нет; КМС тройника в Σζ = %1").arg(currencyText(r.teeZetaStored));
@@ -73,7 +73,7 @@ QString teeLine(const SectionRecord& r)
     return text;
 }
 
-QString sectionParagraph(const SectionRecord& r)
+QString sectionParagraph(const SectionFigures& r)
 {
     QStringList lines;
     lines << QStringLiteral("Участок № %1 (%2)").arg(r.section).arg(pathName(r.path));
@@ -134,7 +134,7 @@ QStringList calculationRecordText(const CalculationRecord& record)
 {
     QStringList paragraphs;
     paragraphs << QStringLiteral("Протокол расчёта участков");
-    for (const SectionRecord& r : record.sections)
+    for (const SectionFigures& r : record.sections)
         paragraphs << sectionParagraph(r);
     if (!record.branches.empty())
         paragraphs << QStringLiteral("Увязка ответвлений");

@@ -23,11 +23,11 @@ public:
     ApplicationWindows(const ApplicationWindows&) = delete;
     ApplicationWindows& operator=(const ApplicationWindows&) = delete;
 
-    TF1 F1;
-    TFo1 Fo1;
-    Tpechka pechka;
-    TInFrm InFrm;
-    TTabl Tabl;
+    MainWindow mainWindow;
+    WarningDialog warningDialog;
+    PrintWindow printWindow;
+    AboutWindow aboutWindow;
+    ReferenceWindow referenceWindow;
     // Saving, opening and exporting whole calculations, and their recovery.
     CalculationSession session;
     // "Схема сети", following every step of the calculation in the main window.

@@ -10,10 +10,10 @@
 
 namespace norvalis {
 
-void TF1::UpDown2Click()
+void MainWindow::stepBranch()
 {
-    ui_->Edit12->setText(QString::number(ui_->UpDown2->position()));
-    const int b = textToInt(ui_->Edit12->text());
+    ui_->branchNumberEdit->setText(QString::number(ui_->branchSpinner->position()));
+    const int b = textToInt(ui_->branchNumberEdit->text());
     if (!isReviewableBranch(net_, b)) {
         dialogs_.showMessage(QString::fromStdString(noSuchBranchMessage(net_)));
         return;
@@ -21,44 +21,44 @@ void TF1::UpDown2Click()
 
     // Shown before the imbalance, which fails when the joined path has no loss yet; the figures
     // of the branch shown before go first, so that none of them is left beside this one's.
-    ui_->Label21->setText(currencyText(net_.BranchLoss[b]));
-    ui_->Label23->clear();
-    ui_->Label31->clear();
+    ui_->branchLossLabel->setText(currencyText(net_.BranchLoss[b]));
+    ui_->imbalanceLabel->clear();
+    ui_->diaphragmLabel->clear();
     const BranchReview review = reviewBranch(net_, b);
     showBranchReview(review);
 
-    if (review.outcome == BranchReviewOutcome::PositiveImbalance && Fo1_) {
+    if (review.outcome == BranchReviewOutcome::PositiveImbalance && warningDialog_) {
         // It may already be open behind the main window.
-        Fo1_->show();
-        Fo1_->raise();
+        warningDialog_->show();
+        warningDialog_->raise();
     }
 }
 
-void TF1::showBranchReview(const BranchReview& review)
+void MainWindow::showBranchReview(const BranchReview& review)
 {
-    ui_->Label21->setText(currencyText(review.totalLoss));
-    ui_->Label23->setText(currencyText(review.imbalance));
+    ui_->branchLossLabel->setText(currencyText(review.totalLoss));
+    ui_->imbalanceLabel->setText(currencyText(review.imbalance));
     if (review.outcome == BranchReviewOutcome::DiaphragmNeeded)
-        ui_->Label31->setText(QString::fromStdString(diaphragmMessage(review, localeDecimalSeparator().toLatin1())));
+        ui_->diaphragmLabel->setText(QString::fromStdString(diaphragmMessage(review, localeDecimalSeparator().toLatin1())));
     else
-        ui_->Label31->clear();
+        ui_->diaphragmLabel->clear();
 }
 
-void TF1::refreshShownBranch()
+void MainWindow::refreshShownBranch()
 {
     // Nothing is shown until the spinner has been clicked onto a branch.
-    if (ui_->Label21->text().isEmpty())
+    if (ui_->branchLossLabel->text().isEmpty())
         return;
-    const int b = ui_->UpDown2->position();
+    const int b = ui_->branchSpinner->position();
     if (!isReviewableBranch(net_, b))
         return;
     try {
         showBranchReview(reviewBranch(net_, b));
     } catch (const FloatingPointFault&) {
         // The joined path has no loss: there is no imbalance to show.
-        ui_->Label21->setText(currencyText(net_.BranchLoss[b]));
-        ui_->Label23->clear();
-        ui_->Label31->clear();
+        ui_->branchLossLabel->setText(currencyText(net_.BranchLoss[b]));
+        ui_->imbalanceLabel->clear();
+        ui_->diaphragmLabel->clear();
     }
 }
 

@@ -101,7 +101,7 @@ QAction* fileItem(QMenu* menu, const char* name, const QString& caption)
 
 }  // namespace
 
-CalculationSession::CalculationSession(TF1& window, Tpechka& print, Dialogs& dialogs)
+CalculationSession::CalculationSession(MainWindow& window, PrintWindow& print, Dialogs& dialogs)
     : window_(window), print_(print), dialogs_(dialogs)
 {
     addMenuItems();
@@ -125,14 +125,14 @@ void CalculationSession::addMenuItems()
     QAction* before = window_.printingSeparator();
     if (!menu || !before)
         throw std::logic_error("The main window has no file menu to extend");
-    saveItem_ = fileItem(menu, "N30", QStringLiteral("Сохранить расчёт…"));
-    openItem_ = fileItem(menu, "N31", QStringLiteral("Открыть расчёт…"));
-    pdfItem_ = fileItem(menu, "N32", QStringLiteral("Экспорт в PDF…"));
-    csvItem_ = fileItem(menu, "N33", QStringLiteral("Экспорт в CSV…"));
-    propertiesItem_ = fileItem(menu, "N36", QStringLiteral("Свойства расчёта…"));
+    saveItem_ = fileItem(menu, "saveCalculationAction", QStringLiteral("Сохранить расчёт…"));
+    openItem_ = fileItem(menu, "openCalculationAction", QStringLiteral("Открыть расчёт…"));
+    pdfItem_ = fileItem(menu, "exportPdfAction", QStringLiteral("Экспорт в PDF…"));
+    csvItem_ = fileItem(menu, "exportCsvAction", QStringLiteral("Экспорт в CSV…"));
+    propertiesItem_ = fileItem(menu, "calculationPropertiesAction", QStringLiteral("Свойства расчёта…"));
     QAction* separator = new QAction(menu);
     separator->setSeparator(true);
-    separator->setObjectName(QStringLiteral("N34"));
+    separator->setObjectName(QStringLiteral("calculationFileSeparator"));
     menu->insertActions(before, {separator, saveItem_, openItem_, propertiesItem_, pdfItem_, csvItem_});
 
     const std::pair<QAction*, void (CalculationSession::*)()> handlers[] = {

@@ -15,8 +15,8 @@ namespace norvalis {
 
 class Dialogs;
 class DocumentPropertiesDialog;
-class TF1;
-class Tpechka;
+class MainWindow;
+class PrintWindow;
 
 // Keeps a calculation from being lost: the "Файл" items that save, open and export a whole
 // calculation, the question before unsaved work is closed, and the recovery file written after
@@ -24,7 +24,7 @@ class Tpechka;
 class CalculationSession : public QObject {
     Q_OBJECT
 public:
-    CalculationSession(TF1& window, Tpechka& print, Dialogs& dialogs);
+    CalculationSession(MainWindow& window, PrintWindow& print, Dialogs& dialogs);
     ~CalculationSession() override;
 
     // "Сохранить расчёт…", "Открыть расчёт…", "Экспорт в PDF…", "Экспорт в CSV…".
@@ -78,8 +78,8 @@ private:
     void openLog(const QString& fileName, const CalculationLog& log);
     CalculationLog windowLog() const;
 
-    TF1& window_;
-    Tpechka& print_;
+    MainWindow& window_;
+    PrintWindow& print_;
     Dialogs& dialogs_;
     // Compared as values: writing the file's text after every step would cost more than the step.
     Calculation saved_;         // the calculation last saved or opened, or of the fresh window

@@ -43,7 +43,7 @@ WorkflowState workflowStateOfName(const QString& name)
     throw std::logic_error("No workflow state " + name.toStdString());
 }
 
-Calculation TF1::calculation() const
+Calculation MainWindow::calculation() const
 {
     Calculation calc;
     calc.kind = networkKind();
@@ -56,7 +56,7 @@ Calculation TF1::calculation() const
     return calc;
 }
 
-void TF1::restoreCalculation(const Calculation& calc)
+void MainWindow::restoreCalculation(const Calculation& calc)
 {
     const WorkflowState state = workflowStateOfName(calc.window.state);
     // The controls as they were saved, not as entering the state would set them: a state's look
@@ -68,7 +68,7 @@ void TF1::restoreCalculation(const Calculation& calc)
     properties_ = calc.properties;
     // Files saved while the trunk item was closed after the first branch: it now starts a new
     // calculation instead.
-    ui_->N2->setEnabled(true);
+    ui_->trunkCalculationAction->setEnabled(true);
 }
 
 }  // namespace norvalis

@@ -9,8 +9,8 @@ namespace norvalis {
 
 namespace {
 
-constexpr int kPanel1TrunkTop = 0;
-constexpr int kPanel1BranchTop = -80;
+constexpr int kSetupPanelTrunkTop = 0;
+constexpr int kSetupPanelBranchTop = -80;
 
 void apply(Panel* panel, const PanelSetting& setting)
 {
@@ -29,38 +29,38 @@ void enable(Control* control, const std::optional<bool>& on)
 
 }  // namespace
 
-void TF1::enterState(WorkflowState state)
+void MainWindow::enterState(WorkflowState state)
 {
     calc_.restore(calc_.network(), state, calc_.gridFromResultsFile());
     showState(state);
     logStart_ = calculation();
 }
 
-void TF1::showState(WorkflowState state)
+void MainWindow::showState(WorkflowState state)
 {
     const StateLook& look = lookOf(state);
     Ui::MainWindowForm& ui = *ui_;
 
-    enable(ui.BitBtn1, look.setupConfirm);
-    enable(ui.N4, look.branchMenu);
-    enable(ui.Edit18, look.flowAndLength);
-    enable(ui.Edit19, look.flowAndLength);
+    enable(ui.confirmSetupButton, look.setupConfirm);
+    enable(ui.branchCalculationAction, look.branchMenu);
+    enable(ui.sectionFlowEdit, look.flowAndLength);
+    enable(ui.sectionLengthEdit, look.flowAndLength);
     if (look.branchLayout) {
         const bool branch = *look.branchLayout;
-        ui.Panel1->move(ui.Panel1->x(), branch ? kPanel1BranchTop : kPanel1TrunkTop);
-        for (QWidget* field : {ui.Edit3, ui.Edit4, ui.Edit5})
+        ui.setupPanel->move(ui.setupPanel->x(), branch ? kSetupPanelBranchTop : kSetupPanelTrunkTop);
+        for (QWidget* field : {ui.branchSectionCountEdit, ui.branchFirstSectionEdit, ui.junctionSectionEdit})
             field->setVisible(branch);
     }
-    apply(ui.Panel4, look.sectionInput);
-    apply(ui.Panel5, look.velocityBand);
-    apply(ui.Panel8, look.zetaSum);
-    apply(ui.Panel6, look.tee);
-    apply(ui.Panel7, look.material);
-    apply(ui.Panel2, look.crossSection);
-    apply(ui.Panel3, look.correction);
+    apply(ui.sectionEntryPanel, look.sectionInput);
+    apply(ui.velocityBandPanel, look.velocityBand);
+    apply(ui.zetaSumPanel, look.zetaSum);
+    apply(ui.teePanel, look.tee);
+    apply(ui.materialPanel, look.material);
+    apply(ui.shapePanel, look.crossSection);
+    apply(ui.correctionPanel, look.correction);
 
     // The review has branches to show once a branch is begun.
-    ui.UpDown2->setEnabled(net_.CurrentBranch > 0);
+    ui.branchSpinner->setEnabled(net_.CurrentBranch > 0);
 }
 
 }  // namespace norvalis

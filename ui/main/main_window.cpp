@@ -37,7 +37,7 @@ void enlarge(QWidget* glyph, int pixelSize)
 
 }  // namespace
 
-TF1::TF1(Dialogs& dialogs, QWidget* parent)
+MainWindow::MainWindow(Dialogs& dialogs, QWidget* parent)
     : QMainWindow(parent), ui_(std::make_unique<Ui::MainWindowForm>()), dialogs_(dialogs)
 {
     setFont(windowFont());
@@ -51,43 +51,41 @@ TF1::TF1(Dialogs& dialogs, QWidget* parent)
     // Large enough to show the grid and the branch strip whole, where the screen allows;
     // otherwise the layout scrolls.
     const QSize clientSize(905, 712);
-    scrollAndStretch(ui_->clientScroll, ui_->StringGrid1, clientSize);
+    scrollAndStretch(ui_->clientScroll, ui_->resultsGrid, clientSize);
     keepWindowPlace(this, QRect(QPoint(6, 1), clientSize + QSize(0, menuBar()->sizeHint().height())));
 
-    FormCreate();
-    startGridRows_ = ui_->StringGrid1->rowCount();
-    startTotalText_ = ui_->Label19->text();
+    fillStartingValues();
+    startGridRows_ = ui_->resultsGrid->rowCount();
+    startTotalText_ = ui_->networkLossLabel->text();
     // The first thing an engineer types is the trunk's section count.
-    takeTyping(ui_->Edit1);
+    takeTyping(ui_->trunkSectionCountEdit);
 }
 
-TF1::~TF1() = default;
+MainWindow::~MainWindow() = default;
 
-void TF1::setUpForm()
+void MainWindow::setUpForm()
 {
     // The summation sign and the arrow are drawn larger than the captions around them.
     enlarge(ui_->zetaSumSymbol, 17);
     enlarge(ui_->teeArrow, 14);
 
-    // Menus are named by their items, as the rest of the program refers to them.
-    ui_->fileMenu->menuAction()->setObjectName(QStringLiteral("N3"));
-    ui_->kindMenu->menuAction()->setObjectName(QStringLiteral("N1"));
-    ui_->referenceMenu->menuAction()->setObjectName(QStringLiteral("N10"));
-    ui_->helpMenu->menuAction()->setObjectName(QStringLiteral("N8"));
-    const char* const separatorNames[] = {"N11", "N21", "N23"};
+    // A menu's own action, which a calculation file and the menu bar refer to, after its menu.
+    for (QMenu* menu : {ui_->fileMenu, ui_->kindMenu, ui_->referenceMenu, ui_->helpMenu})
+        menu->menuAction()->setObjectName(menu->objectName() + QStringLiteral("Action"));
+    const char* const separatorNames[] = {"printSeparator", "refreshSeparator", "exitSeparator"};
     int separator = 0;
     for (QAction* a : ui_->fileMenu->actions())
         if (a->isSeparator() && separator < 3)
             a->setObjectName(QLatin1String(separatorNames[separator++]));
 
     // Room kept for the network total; a form drops a caption made of spaces only.
-    ui_->Label19->setText(QStringLiteral("    "));
-    ui_->ComboBox2->hide();
-    ui_->ComboBox3->hide();
+    ui_->networkLossLabel->setText(QStringLiteral("    "));
+    ui_->widthCombo->hide();
+    ui_->heightCombo->hide();
     ui_->kindMenu->menuAction()->setEnabled(false);
 }
 
-void TF1::buildReferenceMenu()
+void MainWindow::buildReferenceMenu()
 {
     for (const KmsItem& item : KmsItems) {
         auto* a = new QAction(QString::fromUtf8(item.caption), ui_->referenceMenu);
@@ -96,107 +94,107 @@ void TF1::buildReferenceMenu()
     }
 }
 
-void TF1::connectHandlers()
+void MainWindow::connectHandlers()
 {
-    auto onClick = [this](QAbstractButton* b, void (TF1::*handler)()) {
+    auto onClick = [this](QAbstractButton* b, void (MainWindow::*handler)()) {
         connectHandler(b, &QAbstractButton::clicked, this, dialogs_, [this, handler] { (this->*handler)(); });
     };
-    auto onTrigger = [this](QAction* a, void (TF1::*handler)()) {
+    auto onTrigger = [this](QAction* a, void (MainWindow::*handler)()) {
         connectHandler(a, &QAction::triggered, this, dialogs_, [this, handler] { (this->*handler)(); });
     };
 
-    connectHandler(ui_->Edit2, &QLineEdit::textChanged, this, dialogs_, [this] { Edit2Change(); });
-    connectHandler(ui_->Edit20, &QLineEdit::textChanged, this, dialogs_, [this] { Edit20Change(); });
-    connectHandler(ui_->UpDown4, &UpDown::clicked, this, dialogs_, [this] { UpDown4Click(); });
-    connectHandler(ui_->UpDown2, &UpDown::clicked, this, dialogs_, [this] { UpDown2Click(); });
-    connectHandler(ui_->CheckBox1, &QCheckBox::toggled, this, dialogs_, [this] { CheckBox1Click(); });
+    connectHandler(ui_->totalSectionCountEdit, &QLineEdit::textChanged, this, dialogs_, [this] { totalSectionCountChanged(); });
+    connectHandler(ui_->sectionNumberEdit, &QLineEdit::textChanged, this, dialogs_, [this] { sectionNumberChanged(); });
+    connectHandler(ui_->sectionNumberSpinner, &UpDown::clicked, this, dialogs_, [this] { stepSectionNumber(); });
+    connectHandler(ui_->branchSpinner, &UpDown::clicked, this, dialogs_, [this] { stepBranch(); });
+    connectHandler(ui_->teeCheckBox, &QCheckBox::toggled, this, dialogs_, [this] { toggleTee(); });
 
-    onClick(ui_->BitBtn1, &TF1::BitBtn1Click);
-    onClick(ui_->BitBtn2, &TF1::BitBtn2Click);
-    onClick(ui_->Button4, &TF1::Button4Click);
-    onClick(ui_->Button3, &TF1::Button3Click);
+    onClick(ui_->confirmSetupButton, &MainWindow::confirmSetup);
+    onClick(ui_->sizeDiametersButton, &MainWindow::sizeDiameters);
+    onClick(ui_->nextSectionButton, &MainWindow::nextSection);
+    onClick(ui_->correctSectionButton, &MainWindow::correctSection);
 
-    onTrigger(ui_->N2, &TF1::N2Click);
-    onTrigger(ui_->N4, &TF1::N4Click);
-    onTrigger(ui_->N24, &TF1::N24Click);
-    onTrigger(ui_->newCalculationAction, &TF1::newCalculation);
-    onTrigger(ui_->undoAction, &TF1::undo);
-    onTrigger(ui_->redoAction, &TF1::redo);
-    onTrigger(ui_->N5, &TF1::N5Click);
-    onTrigger(ui_->N6, &TF1::N6Click);
-    onTrigger(ui_->N20, &TF1::N20Click);
+    onTrigger(ui_->trunkCalculationAction, &MainWindow::chooseTrunkCalculation);
+    onTrigger(ui_->branchCalculationAction, &MainWindow::chooseBranchCalculation);
+    onTrigger(ui_->exitAction, &MainWindow::exitProgram);
+    onTrigger(ui_->newCalculationAction, &MainWindow::newCalculation);
+    onTrigger(ui_->undoAction, &MainWindow::undo);
+    onTrigger(ui_->redoAction, &MainWindow::redo);
+    onTrigger(ui_->saveResultsAction, &MainWindow::saveResults);
+    onTrigger(ui_->openResultsAction, &MainWindow::openResults);
+    onTrigger(ui_->printAction, &MainWindow::printCalculation);
 
     connectOptionHandlers();
 }
 
-void TF1::connectOptionHandlers()
+void MainWindow::connectOptionHandlers()
 {
     auto onChecked = [this](QRadioButton* r, auto handler) { connectWhenChecked(r, this, dialogs_, handler); };
-    onChecked(ui_->RadioButton5, [this] { RadioButton5Click(); });
-    onChecked(ui_->RadioButton6, [this] { RadioButton6Click(); });
-    onChecked(ui_->RadioButton7, [this] { RadioButton7Click(); });
-    onChecked(ui_->RadioButton3, [this] { RadioButton3Click(); });
-    onChecked(ui_->RadioButton4, [this] { RadioButton4Click(); });
-    onChecked(ui_->RadioButton11, [this] { RadioButton11Click(); });
+    onChecked(ui_->correctDiameterButton, [this] { chooseDiameterCorrection(); });
+    onChecked(ui_->correctVelocityButton, [this] { chooseVelocityCorrection(); });
+    onChecked(ui_->correctResistanceButton, [this] { chooseResistanceCorrection(); });
+    onChecked(ui_->rectangularButton, [this] { chooseRectangular(); });
+    onChecked(ui_->roundButton, [this] { chooseRound(); });
+    onChecked(ui_->flexibleDuctButton, [this] { chooseFlexibleDuct(); });
     // In the order of the material codes 1..8.
-    QRadioButton* const materialButtons[] = {ui_->RadioButton10, ui_->RadioButton12, ui_->RadioButton13,
-                                             ui_->RadioButton14, ui_->RadioButton15, ui_->RadioButton16,
-                                             ui_->RadioButton17, ui_->RadioButton18};
+    QRadioButton* const materialButtons[] = {ui_->sheetSteelButton, ui_->vinylPlasticButton, ui_->asbestosCementButton,
+                                             ui_->plywoodButton, ui_->slagAlabasterButton, ui_->slagConcreteButton,
+                                             ui_->brickButton, ui_->plasterButton};
     int code = 1;
     for (QRadioButton* materialButton : materialButtons)
-        onChecked(materialButton, [this, c = code++] { MaterialClick(c); });
+        onChecked(materialButton, [this, c = code++] { chooseMaterial(c); });
 }
 
-void TF1::attachWindows(TFo1& warning, Tpechka& print)
+void MainWindow::attachWindows(WarningDialog& warning, PrintWindow& print)
 {
-    Fo1_ = &warning;
-    pechka_ = &print;
+    warningDialog_ = &warning;
+    printWindow_ = &print;
 }
 
-const ResultsGrid& TF1::resultsGrid() const
+const ResultsGrid& MainWindow::resultsGrid() const
 {
-    return *ui_->StringGrid1;
+    return *ui_->resultsGrid;
 }
 
-QString TF1::networkTotalText() const
+QString MainWindow::networkTotalText() const
 {
-    return ui_->Label19->text();
+    return ui_->networkLossLabel->text();
 }
 
-QMenu* TF1::fileMenu() const
+QMenu* MainWindow::fileMenu() const
 {
     return ui_->fileMenu;
 }
 
-QAction* TF1::printingSeparator() const
+QAction* MainWindow::printingSeparator() const
 {
-    return findChild<QAction*>(QStringLiteral("N11"));
+    return findChild<QAction*>(QStringLiteral("printSeparator"));
 }
 
-NetworkKind TF1::networkKind() const
+NetworkKind MainWindow::networkKind() const
 {
-    return ui_->RadioButton2->isChecked() ? NetworkKind::Exhaust : NetworkKind::Supply;
+    return ui_->exhaustButton->isChecked() ? NetworkKind::Exhaust : NetworkKind::Supply;
 }
 
-int TF1::gridRow(int q) const
+int MainWindow::gridRow(int q) const
 {
     return net_.CalcMode == kBranchMode ? q + net_.CurrentBranch + 1 : q + 1;
 }
 
-void TF1::FormCreate()
+void MainWindow::fillStartingValues()
 {
     // The calculation starts with its start-up tables.
-    ui_->StringGrid1->writeHeadings();
-    QComboBox* diameters = ui_->ComboBox1;
+    ui_->resultsGrid->writeHeadings();
+    QComboBox* diameters = ui_->diameterCombo;
     diameters->clear();
     for (int i = decltype(net_.StdDiameters)::first; i <= decltype(net_.StdDiameters)::last; ++i)
         diameters->addItem(QString::number(net_.StdDiameters[i]));
     diameters->setCurrentIndex(-1);
     diameters->setEditText(QString());
-    ui_->UpDown4->setPosition(1);
+    ui_->sectionNumberSpinner->setPosition(1);
 }
 
-void TF1::N24Click()
+void MainWindow::exitProgram()
 {
     close();
 }

@@ -24,8 +24,8 @@ namespace norvalis {
 
 class Dialogs;
 class ResultsGrid;
-class TFo1;
-class Tpechka;
+class WarningDialog;
+class PrintWindow;
 
 // The names a calculation file gives the workflow states.
 QString workflowStateName(WorkflowState state);
@@ -33,16 +33,16 @@ WorkflowState workflowStateOfName(const QString& name);
 
 // The main window: every input panel, the results grid, the branch strip and the main menu.
 // It owns the network tables. Its controls live in the form (main_window.ui) and are reached by
-// object name from outside. Handlers are named after their control and event; each runs through
+// object name from outside. Handlers are named after what they do; each runs through
 // the application's guard, so an error escaping it is shown in the error box.
-class TF1 : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TF1(Dialogs& dialogs, QWidget* parent = nullptr);
-    ~TF1() override;
+    explicit MainWindow(Dialogs& dialogs, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // The secondary windows, created after this one at start-up.
-    void attachWindows(TFo1& warning, Tpechka& print);
+    void attachWindows(WarningDialog& warning, PrintWindow& print);
 
     Network& network() { return calc_.tables(); }
     const Network& network() const { return calc_.network(); }
@@ -87,16 +87,16 @@ public:
     void setMayDiscardWork(std::function<bool()> mayDiscardWork) { mayDiscardWork_ = std::move(mayDiscardWork); }
 
     // Start-up and menu (main window).
-    void FormCreate();
-    void N24Click();
+    void fillStartingValues();
+    void exitProgram();
 
     // Network set-up and calculation modes.
-    void Edit2Change();
-    void N2Click();
-    void N4Click();
-    void BitBtn1Click();
+    void totalSectionCountChanged();
+    void chooseTrunkCalculation();
+    void chooseBranchCalculation();
+    void confirmSetup();
     // The warning dialog's Yes: clear the network and start the trunk again.
-    void RestartTrunk();
+    void restartTrunk();
     // "Новый расчёт": after the questions, the network cleared and the window at its start.
     void newCalculation();
     // Asked before a calculation is closed for a new one: whether its work may go (the
@@ -109,35 +109,35 @@ public:
     void redo();
 
     // Velocity band OK: sizing of the current path.
-    void BitBtn2Click();
+    void sizeDiameters();
 
     // Section walk.
-    void Button4Click();
+    void nextSection();
 
     // Section correction.
-    void Button3Click();
+    void correctSection();
 
     // Section navigator.
-    void UpDown4Click();
-    void Edit20Change();
+    void stepSectionNumber();
+    void sectionNumberChanged();
 
     // Branch review.
-    void UpDown2Click();
+    void stepBranch();
 
     // Section options.
-    void RadioButton5Click();
-    void RadioButton6Click();
-    void RadioButton7Click();
-    void RadioButton3Click();
-    void RadioButton4Click();
-    void MaterialClick(int code);  // RadioButton10Click, RadioButton12Click .. RadioButton18Click
-    void RadioButton11Click();
-    void CheckBox1Click();
+    void chooseDiameterCorrection();
+    void chooseVelocityCorrection();
+    void chooseResistanceCorrection();
+    void chooseRectangular();
+    void chooseRound();
+    void chooseMaterial(int code);  // every material button, with its code 1..8
+    void chooseFlexibleDuct();
+    void toggleTee();
 
     // Results file and printout.
-    void N5Click();
-    void N6Click();
-    void N20Click();
+    void saveResults();
+    void openResults();
+    void printCalculation();
 
 private:
     void setUpForm();
@@ -231,8 +231,8 @@ private:
     QString startTotalText_;
     Dialogs& dialogs_;
     std::function<bool()> mayCloseWork_;
-    TFo1* Fo1_ = nullptr;
-    Tpechka* pechka_ = nullptr;
+    WarningDialog* warningDialog_ = nullptr;
+    PrintWindow* printWindow_ = nullptr;
     std::function<bool()> mayDiscardWork_;
     DocumentProperties properties_;
 };

@@ -11,7 +11,7 @@
 
 namespace norvalis {
 
-void TF1::setUpMenusAndKeys()
+void MainWindow::setUpMenusAndKeys()
 {
     Ui::MainWindowForm& ui = *ui_;
 
@@ -25,18 +25,18 @@ void TF1::setUpMenusAndKeys()
     // Shortcuts are shown beside the captions, which keep their text.
     const std::pair<QAction*, QKeySequence::StandardKey> fileCommands[] = {
         {ui.newCalculationAction, QKeySequence::New},
-        {ui.N5, QKeySequence::Save},
-        {ui.N6, QKeySequence::Open},
-        {ui.N20, QKeySequence::Print},
-        {ui.N24, QKeySequence::Quit},
+        {ui.saveResultsAction, QKeySequence::Save},
+        {ui.openResultsAction, QKeySequence::Open},
+        {ui.printAction, QKeySequence::Print},
+        {ui.exitAction, QKeySequence::Quit},
     };
     for (const auto& [command, key] : fileCommands)
         command->setShortcut(key);
     ui.undoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     ui.redoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     // Not every desktop defines a quit key; this program always has one.
-    if (ui.N24->shortcut().isEmpty())
-        ui.N24->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    if (ui.exitAction->shortcut().isEmpty())
+        ui.exitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     // Undo and redo are the calculation's steps', also from a field; its own text undo gives way.
     QList<QKeySequence> undoRedoKeys = ui.undoAction->shortcuts();
@@ -47,14 +47,14 @@ void TF1::setUpMenusAndKeys()
     selectTextOnFocus(this);
 
     // Enter in a field does what its panel's button does.
-    for (QWidget* field : {static_cast<QWidget*>(ui.Edit18), static_cast<QWidget*>(ui.Edit19),
-                           static_cast<QWidget*>(ui.Edit11)})
-        pressOnEnter(field, ui.Button4);
-    for (QWidget* field : {ui.Edit8, ui.Edit7})
-        pressOnEnter(field, ui.BitBtn2);
+    for (QWidget* field : {static_cast<QWidget*>(ui.sectionFlowEdit), static_cast<QWidget*>(ui.sectionLengthEdit),
+                           static_cast<QWidget*>(ui.zetaSumEdit)})
+        pressOnEnter(field, ui.nextSectionButton);
+    for (QWidget* field : {ui.minVelocityEdit, ui.maxVelocityEdit})
+        pressOnEnter(field, ui.sizeDiametersButton);
     // The set-up's counts, the trunk's and a branch's alike, are confirmed from any of them.
-    for (QWidget* field : {ui.Edit1, ui.Edit2, ui.Edit6, ui.Edit3, ui.Edit4, ui.Edit5})
-        pressOnEnter(field, ui.BitBtn1);
+    for (QWidget* field : {ui.trunkSectionCountEdit, ui.totalSectionCountEdit, ui.pathNumberEdit, ui.branchSectionCountEdit, ui.branchFirstSectionEdit, ui.junctionSectionEdit})
+        pressOnEnter(field, ui.confirmSetupButton);
 }
 
 }  // namespace norvalis

@@ -28,7 +28,7 @@ NetworkProgress networkProgress(WorkflowState state, const Network& net)
     return {};
 }
 
-Schematic schematicOf(const TF1& window)
+Schematic schematicOf(const MainWindow& window)
 {
     return layOutSchematic(window.network(), networkProgress(window.workflowState(), window.network()),
                            localeDecimalSeparator().toLatin1());

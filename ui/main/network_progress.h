@@ -6,13 +6,13 @@
 
 namespace norvalis {
 
-class TF1;
+class MainWindow;
 
 // How far the calculation has got in the given workflow state: the paths set up so far, the
 // flows of the path being walked and whether it has been closed.
 NetworkProgress networkProgress(WorkflowState state, const Network& net);
 
 // The picture of the main window's calculation as it stands, numbers with the locale's separator.
-Schematic schematicOf(const TF1& window);
+Schematic schematicOf(const MainWindow& window);
 
 }  // namespace norvalis

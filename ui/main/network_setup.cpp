@@ -21,25 +21,25 @@ const QString kCloseCalculationQuestion = QStringLiteral("Начать новы�
 
 }  // namespace
 
-void TF1::Edit2Change()
+void MainWindow::totalSectionCountChanged()
 {
-    ui_->kindMenu->menuAction()->setEnabled(!ui_->Edit1->text().isEmpty() && !ui_->Edit2->text().isEmpty());
+    ui_->kindMenu->menuAction()->setEnabled(!ui_->trunkSectionCountEdit->text().isEmpty() && !ui_->totalSectionCountEdit->text().isEmpty());
 }
 
-void TF1::showStepMessage(const StepOutcome& outcome)
+void MainWindow::showStepMessage(const StepOutcome& outcome)
 {
     // A replayed step's message was shown when the step was first taken.
     if (!outcome.message.empty() && !replaying_)
         dialogs_.showMessage(QString::fromStdString(outcome.message));
 }
 
-void TF1::rethrowFault(const StepOutcome& outcome)
+void MainWindow::rethrowFault(const StepOutcome& outcome)
 {
     if (outcome.fault)
         std::rethrow_exception(outcome.fault);
 }
 
-NetworkCalculation& TF1::steps()
+NetworkCalculation& MainWindow::steps()
 {
     // A step of the user's own: the steps undone are no longer the ones to redo.
     if (!replaying_)
@@ -48,7 +48,7 @@ NetworkCalculation& TF1::steps()
     return calc_;
 }
 
-void TF1::N2Click()
+void MainWindow::chooseTrunkCalculation()
 {
     if (!may(WorkflowStep::ChooseTrunk))
         return;
@@ -61,44 +61,44 @@ void TF1::N2Click()
     }
     enterTrunkChoice();
     // Chosen from the menu, the trunk's counts are confirmed next: Enter presses OK.
-    ui_->BitBtn1->setFocus(Qt::OtherFocusReason);
+    ui_->confirmSetupButton->setFocus(Qt::OtherFocusReason);
 }
 
-void TF1::enterTrunkChoice()
+void MainWindow::enterTrunkChoice()
 {
     if (!steps().chooseTrunk().taken)
         return;
     const QScopedValueRollback showing(showingStep_, true);
-    ui_->Edit6->setText(QStringLiteral("M"));
+    ui_->pathNumberEdit->setText(QStringLiteral("M"));
     showState(calc_.state());
 }
 
-void TF1::N4Click()
+void MainWindow::chooseBranchCalculation()
 {
-    const StepOutcome outcome = steps().chooseBranch(ui_->Edit2->text().toStdString());
+    const StepOutcome outcome = steps().chooseBranch(ui_->totalSectionCountEdit->text().toStdString());
     showStepMessage(outcome);
     if (!outcome.taken || !outcome.message.empty())
         return;
     const QScopedValueRollback showing(showingStep_, true);
     showState(calc_.state());
-    takeTyping(ui_->Edit3);
-    ui_->Edit6->setText(QString::number(net_.CurrentBranch));
+    takeTyping(ui_->branchSectionCountEdit);
+    ui_->pathNumberEdit->setText(QString::number(net_.CurrentBranch));
     const int b = net_.CurrentBranch;
     if (const std::optional<int> headingRow = branchHeadingRow(net_, b))
-        ui_->StringGrid1->setCell(ResultsColumn::Velocity, *headingRow, QStringLiteral("Ветка №") + QString::number(b));
+        ui_->resultsGrid->setCell(ResultsColumn::Velocity, *headingRow, QStringLiteral("Ветка №") + QString::number(b));
 }
 
-void TF1::BitBtn1Click()
+void MainWindow::confirmSetup()
 {
     const CalculationMode mode = calc_.mode();
-    const StepOutcome outcome = steps().confirmSetup({ui_->Edit2->text().toStdString(), ui_->Edit1->text().toStdString(),
-                                                    ui_->Edit6->text().toStdString(), ui_->Edit3->text().toStdString(),
-                                                    ui_->Edit4->text().toStdString(), ui_->Edit5->text().toStdString()});
+    const StepOutcome outcome = steps().confirmSetup({ui_->totalSectionCountEdit->text().toStdString(), ui_->trunkSectionCountEdit->text().toStdString(),
+                                                    ui_->pathNumberEdit->text().toStdString(), ui_->branchSectionCountEdit->text().toStdString(),
+                                                    ui_->branchFirstSectionEdit->text().toStdString(), ui_->junctionSectionEdit->text().toStdString()});
     if (!outcome.taken)
         return;
     const QScopedValueRollback showing(showingStep_, true);
     if (outcome.gridRowCount)
-        ui_->StringGrid1->setRowCount(*outcome.gridRowCount);
+        ui_->resultsGrid->setRowCount(*outcome.gridRowCount);
     rethrowFault(outcome);
     showStepMessage(outcome);
     if (mode == CalculationMode::Trunk)
@@ -107,101 +107,101 @@ void TF1::BitBtn1Click()
         confirmBranch();
 }
 
-void TF1::confirmTrunk()
+void MainWindow::confirmTrunk()
 {
     if (calc_.state() == WorkflowState::SetupRefused) {
         showState(WorkflowState::SetupRefused);
         return;
     }
     showState(WorkflowState::FirstPass);
-    takeTyping(ui_->Edit18);
+    takeTyping(ui_->sectionFlowEdit);
 }
 
-void TF1::confirmBranch()
+void MainWindow::confirmBranch()
 {
     if (calc_.state() != WorkflowState::FirstPass)
         return;
     showState(WorkflowState::FirstPass);
-    ui_->Edit7->setText(currencyText(net_.Sections[net_.JunctionSection].Velocity));
+    ui_->maxVelocityEdit->setText(currencyText(net_.Sections[net_.JunctionSection].Velocity));
     showBranchFirstSection(net_.CurrentSection);
-    takeTyping(ui_->Edit18);
+    takeTyping(ui_->sectionFlowEdit);
 }
 
-void TF1::showBranchFirstSection(int f)
+void MainWindow::showBranchFirstSection(int f)
 {
-    ui_->UpDown4->setPosition(f);
-    ui_->Edit20->setText(QString::number(f));
-    const TSectionRec& first = net_.Sections[f];
-    ui_->Edit18->setText(currencyText(first.Flow));
-    ui_->Edit19->setText(currencyText(first.Len));
-    ui_->ComboBox1->setCurrentText(currencyText(first.Diameter));
-    ui_->Edit15->setText(currencyText(first.Velocity));
-    ui_->Edit17->setText(currencyText(first.ExtraLoss));
-    if (!ui_->ComboBox2->isHidden()) {
-        ui_->ComboBox2->setCurrentText(QString::number(net_.SectionWidth[f]));
-        ui_->ComboBox3->setCurrentText(QString::number(net_.SectionHeight[f]));
+    ui_->sectionNumberSpinner->setPosition(f);
+    ui_->sectionNumberEdit->setText(QString::number(f));
+    const SectionRecord& first = net_.Sections[f];
+    ui_->sectionFlowEdit->setText(currencyText(first.Flow));
+    ui_->sectionLengthEdit->setText(currencyText(first.Len));
+    ui_->diameterCombo->setCurrentText(currencyText(first.Diameter));
+    ui_->velocityEdit->setText(currencyText(first.Velocity));
+    ui_->additionalResistanceEdit->setText(currencyText(first.ExtraLoss));
+    if (!ui_->widthCombo->isHidden()) {
+        ui_->widthCombo->setCurrentText(QString::number(net_.SectionWidth[f]));
+        ui_->heightCombo->setCurrentText(QString::number(net_.SectionHeight[f]));
     }
 }
 
-void TF1::clearCalculation()
+void MainWindow::clearCalculation()
 {
-    ui_->UpDown4->setPosition(1);
+    ui_->sectionNumberSpinner->setPosition(1);
     {
-        const QSignalBlocker quiet(ui_->Edit20);
-        ui_->Edit20->setText(QStringLiteral("1"));
+        const QSignalBlocker quiet(ui_->sectionNumberEdit);
+        ui_->sectionNumberEdit->setText(QStringLiteral("1"));
     }
-    ui_->StringGrid1->clearCells(col(ResultsColumn::Section), col(ResultsColumn::Material), kResultsHeadingRows);
-    ui_->Label19->clear();
-    ui_->Label21->clear();
-    ui_->Label23->clear();
-    ui_->Label31->clear();
-    ui_->UpDown2->setPosition(0);
-    ui_->Edit12->setText(QStringLiteral("0"));
-    for (QLineEdit* branchField : {ui_->Edit3, ui_->Edit4, ui_->Edit5})
+    ui_->resultsGrid->clearCells(col(ResultsColumn::Section), col(ResultsColumn::Material), kResultsHeadingRows);
+    ui_->networkLossLabel->clear();
+    ui_->branchLossLabel->clear();
+    ui_->imbalanceLabel->clear();
+    ui_->diaphragmLabel->clear();
+    ui_->branchSpinner->setPosition(0);
+    ui_->branchNumberEdit->setText(QStringLiteral("0"));
+    for (QLineEdit* branchField : {ui_->branchSectionCountEdit, ui_->branchFirstSectionEdit, ui_->junctionSectionEdit})
         branchField->clear();
-    uncheckRadio(ui_->RadioButton8);
-    uncheckRadio(ui_->RadioButton9);
-    ui_->Panel6->switchOff();
+    uncheckRadio(ui_->teeSideBranchButton);
+    uncheckRadio(ui_->teePassageButton);
+    ui_->teePanel->switchOff();
     if (decltype(net_.SectionMaterial)::contains(net_.CurrentSection))
         showSectionMaterial(net_.CurrentSection, false);
 }
 
-void TF1::RestartTrunk()
+void MainWindow::restartTrunk()
 {
-    steps().restartTrunk(ui_->StringGrid1->rowCount());
+    steps().restartTrunk(ui_->resultsGrid->rowCount());
     const QScopedValueRollback showing(showingStep_, true);
     clearCalculation();
-    ui_->Edit6->setText(QStringLiteral("M"));
+    ui_->pathNumberEdit->setText(QStringLiteral("M"));
     showState(calc_.state());
     activateWindow();
-    takeTyping(ui_->Edit1);
+    takeTyping(ui_->trunkSectionCountEdit);
 }
 
-bool TF1::mayCloseCalculation()
+bool MainWindow::mayCloseCalculation()
 {
     if (mayCloseWork_ && !mayCloseWork_())
         return false;
     return dialogs_.askQuestion(kCloseCalculationQuestion, false) == Dialogs::Answer::Yes;
 }
 
-void TF1::newCalculation()
+void MainWindow::newCalculation()
 {
     // Before anything is set up there is nothing to close.
     if (calc_.state() != WorkflowState::Start && !mayCloseCalculation())
         return;
     startAfresh();
-    takeTyping(ui_->Edit1);
+    takeTyping(ui_->trunkSectionCountEdit);
 }
 
-void TF1::startAfresh()
+void MainWindow::startAfresh()
 {
     steps().startNewCalculation();
     const QScopedValueRollback showing(showingStep_, true);
     clearCalculation();
     properties_ = DocumentProperties{};
     // Its question belongs to the network just closed.
-    if (Fo1_)
-        Fo1_->hide();
+    if (warningDialog_)
+        warningDialog_->hide();
     showState(WorkflowState::Start);
 }
 

@@ -10,7 +10,7 @@
 
 namespace norvalis {
 
-PrintReport TF1::printReport() const
+PrintReport MainWindow::printReport() const
 {
     // The tables did not produce a grid read from a results file: only the title block goes with it.
     if (calc_.gridFromResultsFile())
@@ -22,12 +22,12 @@ PrintReport TF1::printReport() const
                            walking ? std::optional<int>(net_.CurrentBranch) : std::nullopt);
 }
 
-void TF1::N20Click()
+void MainWindow::printCalculation()
 {
-    if (!pechka_)
+    if (!printWindow_)
         throw std::logic_error("The print window is not attached");
-    pechka_->setReport(printReport());
-    pechka_->printResults(*ui_->StringGrid1, ui_->Label19->text(), networkKind(), dialogs_);
+    printWindow_->setReport(printReport());
+    printWindow_->printResults(*ui_->resultsGrid, ui_->networkLossLabel->text(), networkKind(), dialogs_);
 }
 
 }  // namespace norvalis

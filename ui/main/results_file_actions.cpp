@@ -59,15 +59,15 @@ std::vector<ResultsRow> resultsLinesOfLog(const std::string& text)
 
 }  // namespace
 
-void TF1::replayResultsFile(const LoggedStep& step)
+void MainWindow::replayResultsFile(const LoggedStep& step)
 {
     const std::vector<ResultsRow> lines = resultsLinesOfLog(step.input("rows"));
     steps().fillGridFromResultsFile(step.input("file"), step.input("rows"));
     showResultsLines(lines);
-    ui_->StringGrid1->setFixedRows(kHeadingRows);
+    ui_->resultsGrid->setFixedRows(kHeadingRows);
 }
 
-void TF1::showResultsLines(const std::vector<ResultsRow>& lines)
+void MainWindow::showResultsLines(const std::vector<ResultsRow>& lines)
 {
     // Each line goes into the row just past the rows before it; the grid grows to the last of
     // them once: the file's last line, saved from the empty row past the data, ends up out of
@@ -76,17 +76,17 @@ void TF1::showResultsLines(const std::vector<ResultsRow>& lines)
     for (const ResultsRow& fields : lines) {
         ++row;
         for (int c = 0; c < kResultsFieldCount; ++c)
-            ui_->StringGrid1->setCell(c + 1, row, fields[c]);
+            ui_->resultsGrid->setCell(c + 1, row, fields[c]);
     }
     if (row >= kFirstDataRow) {
         // Passing through the first data row leaves one heading row fixed, as growing row by
         // row always did.
-        ui_->StringGrid1->setRowCount(kFirstDataRow);
-        ui_->StringGrid1->setRowCount(row);
+        ui_->resultsGrid->setRowCount(kFirstDataRow);
+        ui_->resultsGrid->setRowCount(row);
     }
 }
 
-void TF1::N5Click()
+void MainWindow::saveResults()
 {
     const std::optional<QString> fileName = dialogs_.askSaveFileName(QStringLiteral("TXTFiles (*.txt)"));
     if (!fileName)
@@ -94,10 +94,10 @@ void TF1::N5Click()
     // Rows 2 to RowCount: the data rows and the row just past them, which closes the file with
     // an empty line.
     std::vector<ResultsRow> rows;
-    for (int row = kFirstDataRow; row <= ui_->StringGrid1->rowCount(); ++row) {
+    for (int row = kFirstDataRow; row <= ui_->resultsGrid->rowCount(); ++row) {
         ResultsRow texts;
         for (int c = 0; c < kResultsFieldCount; ++c)
-            texts[c] = ui_->StringGrid1->cell(c + 1, row);
+            texts[c] = ui_->resultsGrid->cell(c + 1, row);
         rows.push_back(texts);
     }
     try {
@@ -110,7 +110,7 @@ void TF1::N5Click()
     }
 }
 
-void TF1::N6Click()
+void MainWindow::openResults()
 {
     // The grid about to be replaced may be the only copy of the work.
     if (mayDiscardWork_ && !mayDiscardWork_())
@@ -145,7 +145,7 @@ void TF1::N6Click()
     if (readError)
         std::rethrow_exception(readError);
     reader.close();
-    ui_->StringGrid1->setFixedRows(kHeadingRows);
+    ui_->resultsGrid->setFixedRows(kHeadingRows);
 }
 
 }  // namespace norvalis

@@ -20,22 +20,22 @@ CorrectionTexts correctionTexts(const Ui::MainWindowForm& ui)
 {
     using Quantity = CorrectionTexts::Quantity;
     CorrectionTexts texts;
-    texts.quantity = ui.RadioButton5->isChecked()   ? Quantity::Diameter
-                     : ui.RadioButton6->isChecked() ? Quantity::Velocity
-                     : ui.RadioButton7->isChecked() ? Quantity::ExtraLoss
+    texts.quantity = ui.correctDiameterButton->isChecked()   ? Quantity::Diameter
+                     : ui.correctVelocityButton->isChecked() ? Quantity::Velocity
+                     : ui.correctResistanceButton->isChecked() ? Quantity::ExtraLoss
                                                     : Quantity::None;
-    texts.rectangular = !ui.RadioButton4->isChecked();
-    texts.flexible = ui.RadioButton11->isChecked();
-    texts.diameter = ui.ComboBox1->currentText().toStdString();
-    texts.width = ui.ComboBox2->currentText().toStdString();
-    texts.height = ui.ComboBox3->currentText().toStdString();
-    texts.velocity = ui.Edit15->text().toStdString();
-    texts.extraLoss = ui.Edit17->text().toStdString();
+    texts.rectangular = !ui.roundButton->isChecked();
+    texts.flexible = ui.flexibleDuctButton->isChecked();
+    texts.diameter = ui.diameterCombo->currentText().toStdString();
+    texts.width = ui.widthCombo->currentText().toStdString();
+    texts.height = ui.heightCombo->currentText().toStdString();
+    texts.velocity = ui.velocityEdit->text().toStdString();
+    texts.extraLoss = ui.additionalResistanceEdit->text().toStdString();
     return texts;
 }
 
 // Columns Flow .. ExtraLoss of one row.
-void writeFields(ResultsGrid& grid, int row, const TSectionRec& rec)
+void writeFields(ResultsGrid& grid, int row, const SectionRecord& rec)
 {
     const Currency fields[] = {rec.Flow,        rec.Len,      rec.Diameter,    rec.Velocity, rec.SpecLoss,
                                rec.DynPressure, rec.ZetaSum,  rec.SectionLoss, rec.PathLoss, rec.ExtraLoss};
@@ -46,9 +46,9 @@ void writeFields(ResultsGrid& grid, int row, const TSectionRec& rec)
 
 }  // namespace
 
-void TF1::rewriteCorrectedRows(int s)
+void MainWindow::rewriteCorrectedRows(int s)
 {
-    ResultsGrid& grid = *ui_->StringGrid1;
+    ResultsGrid& grid = *ui_->resultsGrid;
     if (net_.CalcMode == kBranchMode) {
         const int b = net_.CurrentBranch;
         const int first = net_.BranchFirstSection[b];
@@ -65,10 +65,10 @@ void TF1::rewriteCorrectedRows(int s)
     }
 }
 
-void TF1::writeCorrectionDetails(int s, const SectionCorrection& correction, bool flexible)
+void MainWindow::writeCorrectionDetails(int s, const SectionCorrection& correction, bool flexible)
 {
     using Kind = SectionCorrection::Kind;
-    ResultsGrid& grid = *ui_->StringGrid1;
+    ResultsGrid& grid = *ui_->resultsGrid;
     const int row = gridRow(s);
     if (correction.kind == Kind::RoundDiameter)
         grid.setCell(ResultsColumn::CrossSection, row, crossSectionText(0, 0));
@@ -83,9 +83,9 @@ void TF1::writeCorrectionDetails(int s, const SectionCorrection& correction, boo
     }
 }
 
-void TF1::Button3Click()
+void MainWindow::correctSection()
 {
-    const bool flexible = ui_->RadioButton11->isChecked();
+    const bool flexible = ui_->flexibleDuctButton->isChecked();
     const StepOutcome outcome = steps().correctSection(correctionTexts(*ui_), networkKind());
     if (!outcome.taken)
         return;
@@ -102,12 +102,12 @@ void TF1::Button3Click()
     const bool roundDiameter = correction.kind == Kind::RoundDiameter;
     const bool rectangular = correction.kind == Kind::RectangularDiameter;
     if (roundDiameter || rectangular)
-        ui_->Edit15->setText(currencyText(net_.Sections[s].Velocity));
+        ui_->velocityEdit->setText(currencyText(net_.Sections[s].Velocity));
     if (rectangular)
-        ui_->ComboBox1->setCurrentText(currencyText(net_.Sections[s].Diameter));
+        ui_->diameterCombo->setCurrentText(currencyText(net_.Sections[s].Diameter));
 
     rewriteCorrectedRows(s);
-    ui_->Label19->setText(currencyText(net_.Sections[net_.TrunkSections].PathLoss));
+    ui_->networkLossLabel->setText(currencyText(net_.Sections[net_.TrunkSections].PathLoss));
     writeCorrectionDetails(s, correction, flexible);
     refreshShownBranch();
 }

@@ -24,53 +24,53 @@ bool isShownSection(int s)
 
 }  // namespace
 
-void TF1::showSectionPlaceholders()
+void MainWindow::showSectionPlaceholders()
 {
-    ui_->Edit18->setText(QStringLiteral("*****"));
-    ui_->Edit19->setText(QStringLiteral("***"));
+    ui_->sectionFlowEdit->setText(QStringLiteral("*****"));
+    ui_->sectionLengthEdit->setText(QStringLiteral("***"));
 }
 
-void TF1::refillSectionEditor(int s, bool fromSpinner)
+void MainWindow::refillSectionEditor(int s, bool fromSpinner)
 {
     if (!isShownSection(s))
         return;
-    const TSectionRec& rec = net_.Sections[s];
+    const SectionRecord& rec = net_.Sections[s];
     const Currency own = net_.SectionOwnZeta[s];
-    ui_->Edit18->setText(currencyText(rec.Flow));
-    ui_->Edit19->setText(currencyText(rec.Len));
-    ui_->Edit9->setText(currencyText(rec.ZetaSum - own));
-    ui_->Edit11->setText(currencyText(own));
-    ui_->ComboBox1->setCurrentText(currencyText(rec.Diameter));
-    ui_->Edit15->setText(currencyText(rec.Velocity));
-    ui_->Edit17->setText(currencyText(rec.ExtraLoss));
+    ui_->sectionFlowEdit->setText(currencyText(rec.Flow));
+    ui_->sectionLengthEdit->setText(currencyText(rec.Len));
+    ui_->teeZetaEdit->setText(currencyText(rec.ZetaSum - own));
+    ui_->zetaSumEdit->setText(currencyText(own));
+    ui_->diameterCombo->setCurrentText(currencyText(rec.Diameter));
+    ui_->velocityEdit->setText(currencyText(rec.Velocity));
+    ui_->additionalResistanceEdit->setText(currencyText(rec.ExtraLoss));
 
     showSectionMaterial(s, fromSpinner);
 
     const char tee = net_.SectionTeeKind[s];
     if (tee == 'o') {
-        ui_->RadioButton8->setChecked(true);
+        ui_->teeSideBranchButton->setChecked(true);
     } else if (tee == 'p' || !fromSpinner) {
-        ui_->RadioButton9->setChecked(true);
+        ui_->teePassageButton->setChecked(true);
     } else {
-        uncheckRadio(ui_->RadioButton8);
-        uncheckRadio(ui_->RadioButton9);
+        uncheckRadio(ui_->teeSideBranchButton);
+        uncheckRadio(ui_->teePassageButton);
     }
 
-    if (!ui_->ComboBox2->isHidden()) {
-        ui_->ComboBox2->setCurrentText(QString::number(net_.SectionWidth[s]));
-        ui_->ComboBox3->setCurrentText(QString::number(net_.SectionHeight[s]));
+    if (!ui_->widthCombo->isHidden()) {
+        ui_->widthCombo->setCurrentText(QString::number(net_.SectionWidth[s]));
+        ui_->heightCombo->setCurrentText(QString::number(net_.SectionHeight[s]));
     }
 }
 
-void TF1::showSectionMaterial(int s, bool runHandler)
+void MainWindow::showSectionMaterial(int s, bool runHandler)
 {
-    QRadioButton* const byCode[] = {nullptr,       ui_->RadioButton10, ui_->RadioButton12, ui_->RadioButton13, ui_->RadioButton14,
-                                    ui_->RadioButton15, ui_->RadioButton16, ui_->RadioButton17, ui_->RadioButton18};
+    QRadioButton* const byCode[] = {nullptr,       ui_->sheetSteelButton, ui_->vinylPlasticButton, ui_->asbestosCementButton, ui_->plywoodButton,
+                                    ui_->slagAlabasterButton, ui_->slagConcreteButton, ui_->brickButton, ui_->plasterButton};
     const int code = net_.SectionMaterial[s];
     if (code == 0) {
         // A flexible duct: shown, never chosen here, since its handler would reshape the section.
-        const QSignalBlocker quiet(ui_->RadioButton11);
-        ui_->RadioButton11->setChecked(true);
+        const QSignalBlocker quiet(ui_->flexibleDuctButton);
+        ui_->flexibleDuctButton->setChecked(true);
         return;
     }
     if (code < 1 || code > 8)
@@ -81,12 +81,12 @@ void TF1::showSectionMaterial(int s, bool runHandler)
     byCode[code]->setChecked(true);
 }
 
-void TF1::UpDown4Click()
+void MainWindow::stepSectionNumber()
 {
-    const StepOutcome outcome = steps().spinToSection(ui_->UpDown4->position());
+    const StepOutcome outcome = steps().spinToSection(ui_->sectionNumberSpinner->position());
     const QScopedValueRollback showing(showingStep_, true);
-    // Runs Edit20Change first when the text changes.
-    ui_->Edit20->setText(QString::number(ui_->UpDown4->position()));
+    // Runs sectionNumberChanged first when the text changes.
+    ui_->sectionNumberEdit->setText(QString::number(ui_->sectionNumberSpinner->position()));
     rethrowFault(outcome);
     if (!isShownSection(*outcome.section)) {
         showSectionPlaceholders();
@@ -95,23 +95,23 @@ void TF1::UpDown4Click()
     refillSectionEditor(*outcome.section, true);
 }
 
-void TF1::Edit20Change()
+void MainWindow::sectionNumberChanged()
 {
     // Set by the window itself while it shows a step: the navigator only follows.
     if (showingStep_) {
-        const int v = textToInt(ui_->Edit20->text());
-        ui_->UpDown4->setPosition(v);
+        const int v = textToInt(ui_->sectionNumberEdit->text());
+        ui_->sectionNumberSpinner->setPosition(v);
         if (isShownSection(v))
             refillSectionEditor(v, false);
         else
             showSectionPlaceholders();
         return;
     }
-    const StepOutcome outcome = steps().typeSectionNumber(ui_->Edit20->text().toStdString());
+    const StepOutcome outcome = steps().typeSectionNumber(ui_->sectionNumberEdit->text().toStdString());
     const QScopedValueRollback showing(showingStep_, true);
     rethrowFault(outcome);
     const int v = *outcome.section;
-    ui_->UpDown4->setPosition(v);
+    ui_->sectionNumberSpinner->setPosition(v);
     if (!isShownSection(v)) {
         showSectionPlaceholders();
         return;

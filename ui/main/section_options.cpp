@@ -12,71 +12,71 @@
 
 namespace norvalis {
 
-void TF1::RadioButton5Click()
+void MainWindow::chooseDiameterCorrection()
 {
-    ui_->ComboBox1->setEnabled(true);
-    ui_->Edit15->setEnabled(false);
-    ui_->Edit17->setEnabled(false);
-    ui_->Panel2->switchOn();
+    ui_->diameterCombo->setEnabled(true);
+    ui_->velocityEdit->setEnabled(false);
+    ui_->additionalResistanceEdit->setEnabled(false);
+    ui_->shapePanel->switchOn();
     // A rectangular section takes its size from the width and height lists instead.
-    if (ui_->RadioButton3->isChecked())
-        ui_->ComboBox1->setEnabled(false);
+    if (ui_->rectangularButton->isChecked())
+        ui_->diameterCombo->setEnabled(false);
 }
 
-void TF1::RadioButton6Click()
+void MainWindow::chooseVelocityCorrection()
 {
-    ui_->ComboBox1->setEnabled(false);
-    ui_->Edit15->setEnabled(true);
-    ui_->Edit17->setEnabled(false);
-    ui_->Panel2->switchOff();
+    ui_->diameterCombo->setEnabled(false);
+    ui_->velocityEdit->setEnabled(true);
+    ui_->additionalResistanceEdit->setEnabled(false);
+    ui_->shapePanel->switchOff();
 }
 
-void TF1::RadioButton7Click()
+void MainWindow::chooseResistanceCorrection()
 {
-    ui_->ComboBox1->setEnabled(false);
-    ui_->Edit15->setEnabled(false);
-    ui_->Edit17->setEnabled(true);
-    ui_->Panel2->switchOff();
+    ui_->diameterCombo->setEnabled(false);
+    ui_->velocityEdit->setEnabled(false);
+    ui_->additionalResistanceEdit->setEnabled(true);
+    ui_->shapePanel->switchOff();
 }
 
-void TF1::RadioButton3Click()
+void MainWindow::chooseRectangular()
 {
-    ui_->ComboBox2->show();
-    ui_->ComboBox3->show();
-    ui_->ComboBox1->setEnabled(false);
+    ui_->widthCombo->show();
+    ui_->heightCombo->show();
+    ui_->diameterCombo->setEnabled(false);
 }
 
-void TF1::RadioButton4Click()
+void MainWindow::chooseRound()
 {
-    ui_->ComboBox2->hide();
-    ui_->ComboBox3->hide();
-    ui_->ComboBox1->setEnabled(true);
+    ui_->widthCombo->hide();
+    ui_->heightCombo->hide();
+    ui_->diameterCombo->setEnabled(true);
 }
 
-void TF1::MaterialClick(int code)
+void MainWindow::chooseMaterial(int code)
 {
-    if (ui_->RadioButton5->isChecked())
-        ui_->Panel2->switchOn();
+    if (ui_->correctDiameterButton->isChecked())
+        ui_->shapePanel->switchOn();
     // Checked by the window while it shows a step, the button only follows the section's code.
     if (!showingStep_)
         steps().chooseMaterial(code);
 }
 
-void TF1::RadioButton11Click()
+void MainWindow::chooseFlexibleDuct()
 {
     // A flexible duct is always round: this runs the round shape's handler when it was not chosen.
-    ui_->RadioButton4->setChecked(true);
-    ui_->Panel2->switchOff();
+    ui_->roundButton->setChecked(true);
+    ui_->shapePanel->switchOff();
 }
 
-void TF1::CheckBox1Click()
+void MainWindow::toggleTee()
 {
-    if (ui_->CheckBox1->isChecked()) {
-        ui_->Panel6->switchOn();
+    if (ui_->teeCheckBox->isChecked()) {
+        ui_->teePanel->switchOn();
     } else {
-        uncheckRadio(ui_->RadioButton8);
-        uncheckRadio(ui_->RadioButton9);
-        ui_->Panel6->switchOff();
+        uncheckRadio(ui_->teeSideBranchButton);
+        uncheckRadio(ui_->teePassageButton);
+        ui_->teePanel->switchOff();
     }
 }
 

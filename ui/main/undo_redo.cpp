@@ -37,7 +37,7 @@ int numberOf(const LoggedStep& step, const char* key)
 
 }  // namespace
 
-void TF1::undo()
+void MainWindow::undo()
 {
     if (calc_.log().empty())
         return;
@@ -49,7 +49,7 @@ void TF1::undo()
     undone_ = std::move(undone);
 }
 
-void TF1::redo()
+void MainWindow::redo()
 {
     if (undone_.empty())
         return;
@@ -63,14 +63,14 @@ void TF1::redo()
     undone_ = std::move(undone);
 }
 
-void TF1::openLog(const std::optional<Calculation>& start, const std::vector<LoggedStep>& steps)
+void MainWindow::openLog(const std::optional<Calculation>& start, const std::vector<LoggedStep>& steps)
 {
     logStart_ = start;
     undone_.clear();
     replayLog(steps);
 }
 
-void TF1::showTypedControls(const WindowSnapshot& typed)
+void MainWindow::showTypedControls(const WindowSnapshot& typed)
 {
     const WindowSnapshot replayed = takeWindowSnapshot(*this);
     WindowSnapshot shown = typed;
@@ -80,22 +80,22 @@ void TF1::showTypedControls(const WindowSnapshot& typed)
     shown.gridFixedRows = replayed.gridFixedRows;
     shown.gridCells = replayed.gridCells;
     shown.gridFromResultsFile = replayed.gridFromResultsFile;
-    for (const char* figure : {"Label19", "Label21", "Label23", "Label31"}) {
+    for (const char* figure : {"networkLossLabel", "branchLossLabel", "imbalanceLabel", "diaphragmLabel"}) {
         const QString name = QLatin1String(figure);
         if (replayed.texts.contains(name))
             shown.texts[name] = replayed.texts.at(name);
     }
     applyWindowSnapshot(*this, shown);
     // The strip's figures of the branch the file showed, worked out again from the tables.
-    const auto shownLoss = typed.texts.find(QStringLiteral("Label21"));
-    const int b = ui_->UpDown2->position();
+    const auto shownLoss = typed.texts.find(QStringLiteral("branchLossLabel"));
+    const int b = ui_->branchSpinner->position();
     if (shownLoss != typed.texts.end() && !shownLoss->second.isEmpty() && isReviewableBranch(net_, b)) {
-        ui_->Label21->setText(currencyText(net_.BranchLoss[b]));
+        ui_->branchLossLabel->setText(currencyText(net_.BranchLoss[b]));
         refreshShownBranch();
     }
 }
 
-void TF1::showLogStart()
+void MainWindow::showLogStart()
 {
     if (logStart_) {
         const Calculation start = *logStart_;
@@ -105,14 +105,14 @@ void TF1::showLogStart()
     calc_ = NetworkCalculation{};
     const QScopedValueRollback showing(showingStep_, true);
     clearCalculation();
-    ui_->StringGrid1->setRowCount(startGridRows_);
-    ui_->Label19->setText(startTotalText_);
-    if (Fo1_)
-        Fo1_->hide();
+    ui_->resultsGrid->setRowCount(startGridRows_);
+    ui_->networkLossLabel->setText(startTotalText_);
+    if (warningDialog_)
+        warningDialog_->hide();
     showState(WorkflowState::Start);
 }
 
-void TF1::replayLog(const std::vector<LoggedStep>& log)
+void MainWindow::replayLog(const std::vector<LoggedStep>& log)
 {
     const QScopedValueRollback replaying(replaying_, true);
     showLogStart();
@@ -120,7 +120,7 @@ void TF1::replayLog(const std::vector<LoggedStep>& log)
         replayStep(step);
 }
 
-void TF1::replayStep(const LoggedStep& step)
+void MainWindow::replayStep(const LoggedStep& step)
 {
     // The step's error was shown when it was first taken; what it stored before it stays.
     try {
@@ -128,87 +128,87 @@ void TF1::replayStep(const LoggedStep& step)
         Ui::MainWindowForm& ui = *ui_;
         const bool exhaust = step.input("kind") == "exhaust";
         if (name == step_name::WalkSection || name == step_name::CorrectSection)
-            (exhaust ? ui.RadioButton2 : ui.RadioButton1)->setChecked(true);
+            (exhaust ? ui.exhaustButton : ui.supplyButton)->setChecked(true);
 
         if (name == step_name::ChooseTrunk) {
             enterTrunkChoice();
         } else if (name == step_name::ChooseBranch) {
-            ui.Edit2->setText(textOf(step, "total"));
-            N4Click();
+            ui.totalSectionCountEdit->setText(textOf(step, "total"));
+            chooseBranchCalculation();
         } else if (name == step_name::ConfirmSetup) {
             // The trunk's count first, as it is typed: the total's handler looks at both.
-            ui.Edit1->setText(textOf(step, "trunk"));
-            ui.Edit2->setText(textOf(step, "total"));
-            ui.Edit6->setText(textOf(step, "branch"));
-            ui.Edit3->setText(textOf(step, "count"));
-            ui.Edit4->setText(textOf(step, "first"));
-            ui.Edit5->setText(textOf(step, "junction"));
-            BitBtn1Click();
+            ui.trunkSectionCountEdit->setText(textOf(step, "trunk"));
+            ui.totalSectionCountEdit->setText(textOf(step, "total"));
+            ui.pathNumberEdit->setText(textOf(step, "branch"));
+            ui.branchSectionCountEdit->setText(textOf(step, "count"));
+            ui.branchFirstSectionEdit->setText(textOf(step, "first"));
+            ui.junctionSectionEdit->setText(textOf(step, "junction"));
+            confirmSetup();
         } else if (name == step_name::WalkSection) {
-            ui.Edit18->setText(textOf(step, "flow"));
-            ui.Edit19->setText(textOf(step, "length"));
-            ui.Edit11->setText(textOf(step, "ownZeta"));
+            ui.sectionFlowEdit->setText(textOf(step, "flow"));
+            ui.sectionLengthEdit->setText(textOf(step, "length"));
+            ui.zetaSumEdit->setText(textOf(step, "ownZeta"));
             // The side as the user must have chosen it: through the tee switch, unless the walk
             // already showed that side.
             const std::string tee = step.input("tee");
-            QRadioButton* side = tee == "branch" ? ui.RadioButton8 : tee == "passage" ? ui.RadioButton9 : nullptr;
+            QRadioButton* side = tee == "branch" ? ui.teeSideBranchButton : tee == "passage" ? ui.teePassageButton : nullptr;
             if (side && !side->isChecked()) {
-                if (!ui.CheckBox1->isChecked())
-                    ui.CheckBox1->setChecked(true);
+                if (!ui.teeCheckBox->isChecked())
+                    ui.teeCheckBox->setChecked(true);
                 side->setChecked(true);
-            } else if (!side && (ui.RadioButton8->isChecked() || ui.RadioButton9->isChecked())) {
-                if (ui.CheckBox1->isChecked())
-                    ui.CheckBox1->setChecked(false);
-                uncheckRadio(ui.RadioButton8);
-                uncheckRadio(ui.RadioButton9);
+            } else if (!side && (ui.teeSideBranchButton->isChecked() || ui.teePassageButton->isChecked())) {
+                if (ui.teeCheckBox->isChecked())
+                    ui.teeCheckBox->setChecked(false);
+                uncheckRadio(ui.teeSideBranchButton);
+                uncheckRadio(ui.teePassageButton);
             }
-            Button4Click();
+            nextSection();
         } else if (name == step_name::ConfirmVelocityBand) {
-            ui.Edit8->setText(textOf(step, "min"));
-            ui.Edit7->setText(textOf(step, "max"));
-            BitBtn2Click();
+            ui.minVelocityEdit->setText(textOf(step, "min"));
+            ui.maxVelocityEdit->setText(textOf(step, "max"));
+            sizeDiameters();
         } else if (name == step_name::CorrectSection) {
             {
                 // The flexible duct as it was, without its handler reshaping the section.
-                const QSignalBlocker quiet(ui.RadioButton11);
+                const QSignalBlocker quiet(ui.flexibleDuctButton);
                 if (step.input("flexible") == "yes")
-                    ui.RadioButton11->setChecked(true);
-                else if (ui.RadioButton11->isChecked())
-                    uncheckRadio(ui.RadioButton11);
+                    ui.flexibleDuctButton->setChecked(true);
+                else if (ui.flexibleDuctButton->isChecked())
+                    uncheckRadio(ui.flexibleDuctButton);
             }
-            (step.input("shape") == "rectangular" ? ui.RadioButton3 : ui.RadioButton4)->setChecked(true);
+            (step.input("shape") == "rectangular" ? ui.rectangularButton : ui.roundButton)->setChecked(true);
             const std::string quantity = step.input("quantity");
-            QRadioButton* chosen = quantity == "diameter"   ? ui.RadioButton5
-                                   : quantity == "velocity" ? ui.RadioButton6
-                                                            : ui.RadioButton7;
+            QRadioButton* chosen = quantity == "diameter"   ? ui.correctDiameterButton
+                                   : quantity == "velocity" ? ui.correctVelocityButton
+                                                            : ui.correctResistanceButton;
             chosen->setChecked(true);
-            ui.ComboBox1->setCurrentText(textOf(step, "diameter"));
-            ui.ComboBox2->setCurrentText(textOf(step, "width"));
-            ui.ComboBox3->setCurrentText(textOf(step, "height"));
-            ui.Edit15->setText(textOf(step, "velocity"));
-            ui.Edit17->setText(textOf(step, "extraLoss"));
-            Button3Click();
+            ui.diameterCombo->setCurrentText(textOf(step, "diameter"));
+            ui.widthCombo->setCurrentText(textOf(step, "width"));
+            ui.heightCombo->setCurrentText(textOf(step, "height"));
+            ui.velocityEdit->setText(textOf(step, "velocity"));
+            ui.additionalResistanceEdit->setText(textOf(step, "extraLoss"));
+            correctSection();
         } else if (name == step_name::TypeSectionNumber) {
             const QString text = textOf(step, "section");
             // Typing the number it already holds changes nothing the field reports.
-            if (ui.Edit20->text() == text)
-                Edit20Change();
+            if (ui.sectionNumberEdit->text() == text)
+                sectionNumberChanged();
             else
-                ui.Edit20->setText(text);
+                ui.sectionNumberEdit->setText(text);
         } else if (name == step_name::SpinToSection) {
-            ui.UpDown4->setPosition(numberOf(step, "section"));
-            UpDown4Click();
+            ui.sectionNumberSpinner->setPosition(numberOf(step, "section"));
+            stepSectionNumber();
         } else if (name == step_name::ChooseMaterial) {
-            QRadioButton* const byCode[] = {nullptr,          ui.RadioButton10, ui.RadioButton12,
-                                            ui.RadioButton13, ui.RadioButton14, ui.RadioButton15,
-                                            ui.RadioButton16, ui.RadioButton17, ui.RadioButton18};
+            QRadioButton* const byCode[] = {nullptr,          ui.sheetSteelButton, ui.vinylPlasticButton,
+                                            ui.asbestosCementButton, ui.plywoodButton, ui.slagAlabasterButton,
+                                            ui.slagConcreteButton, ui.brickButton, ui.plasterButton};
             const int code = numberOf(step, "code");
             if (code >= 1 && code <= 8 && !byCode[code]->isChecked())
                 byCode[code]->setChecked(true);
             else
-                MaterialClick(code);
-        } else if (name == step_name::RestartTrunk) {
-            RestartTrunk();
+                chooseMaterial(code);
+        } else if (name == step_name::restartTrunk) {
+            restartTrunk();
         } else if (name == step_name::StartNewCalculation) {
             startAfresh();
         } else if (name == step_name::FillGridFromResultsFile) {

@@ -8,20 +8,20 @@
 
 namespace norvalis {
 
-void TF1::writeSizedRow(int s)
+void MainWindow::writeSizedRow(int s)
 {
-    const TSectionRec& rec = net_.Sections[s];
+    const SectionRecord& rec = net_.Sections[s];
     const int row = gridRow(s);
-    ResultsGrid& grid = *ui_->StringGrid1;
+    ResultsGrid& grid = *ui_->resultsGrid;
     grid.setCell(ResultsColumn::Diameter, row, currencyText(rec.Diameter));
     grid.setCell(ResultsColumn::Velocity, row, currencyText(rec.Velocity));
     grid.setCell(ResultsColumn::SpecificLoss, row, currencyText(rec.SpecLoss));
     grid.setCell(ResultsColumn::DynamicPressure, row, currencyText(rec.DynPressure));
 }
 
-void TF1::BitBtn2Click()
+void MainWindow::sizeDiameters()
 {
-    const StepOutcome outcome = steps().confirmVelocityBand(ui_->Edit8->text().toStdString(), ui_->Edit7->text().toStdString());
+    const StepOutcome outcome = steps().confirmVelocityBand(ui_->minVelocityEdit->text().toStdString(), ui_->maxVelocityEdit->text().toStdString());
     if (!outcome.taken)
         return;
     const QScopedValueRollback showing(showingStep_, true);
@@ -37,7 +37,7 @@ void TF1::BitBtn2Click()
     // button for a section without one.
     refillSectionEditor(net_.CurrentSection, false);
     teeButtonsFromTable(net_.SectionTeeKind[net_.CurrentSection]);
-    takeTyping(ui_->Edit11);
+    takeTyping(ui_->zetaSumEdit);
 }
 
 }  // namespace norvalis

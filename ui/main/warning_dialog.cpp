@@ -9,9 +9,9 @@
 
 namespace norvalis {
 
-TFo1::TFo1(Dialogs& dialogs, QWidget* parent) : QWidget(parent, Qt::Window), dialogs_(dialogs)
+WarningDialog::WarningDialog(Dialogs& dialogs, QWidget* parent) : QWidget(parent, Qt::Window), dialogs_(dialogs)
 {
-    setObjectName(QStringLiteral("Fo1"));
+    setObjectName(QStringLiteral("warningDialog"));
     setWindowTitle(QStringLiteral("ВНИМАНИЕ!"));
     QFont font(QStringLiteral("Liberation Sans"));
     font.setStyleHint(QFont::SansSerif);
@@ -31,7 +31,7 @@ TFo1::TFo1(Dialogs& dialogs, QWidget* parent) : QWidget(parent, Qt::Window), dia
         QStringLiteral("Будете  пересчитывать"),
         QStringLiteral("магистраль ?"),
     };
-    const char* names[] = {"Label1", "Label2", "Label3", "Label4"};
+    const char* names[] = {"positiveImbalanceLabel", "wrongTrunkLabel", "recalculateLabel", "trunkQuestionLabel"};
     const int tops[] = {12, 32, 60, 80};
     for (int i = 0; i < 4; ++i) {
         auto* l = new QLabel(lines[i], this);
@@ -39,7 +39,7 @@ TFo1::TFo1(Dialogs& dialogs, QWidget* parent) : QWidget(parent, Qt::Window), dia
         l->setGeometry(16, tops[i], 368, 18);
         l->setAlignment(i < 2 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignHCenter | Qt::AlignVCenter);
     }
-    QLabel* last = findChild<QLabel*>(QStringLiteral("Label4"));
+    QLabel* last = findChild<QLabel*>(QStringLiteral("trunkQuestionLabel"));
     QPalette teal = last->palette();
     for (auto group : {QPalette::Active, QPalette::Inactive})
         teal.setColor(group, QPalette::WindowText, QColor(0, 128, 128));
@@ -47,57 +47,57 @@ TFo1::TFo1(Dialogs& dialogs, QWidget* parent) : QWidget(parent, Qt::Window), dia
 
     // The icons come with the first showing (showEvent): the style's icon lookup is slow enough
     // to count in the program's start-up, and most sessions never see this dialog.
-    BitBtn1 = new QPushButton(QStringLiteral("Да"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setAccessibleName(QStringLiteral("Да, пересчитать магистраль"));
-    BitBtn1->setGeometry(96, 112, 89, 28);
-    BitBtn2 = new QPushButton(QStringLiteral("Нет"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn2->setAccessibleName(QStringLiteral("Нет"));
-    BitBtn2->setGeometry(216, 112, 89, 28);
-    connectHandler(BitBtn1, &QPushButton::clicked, this, dialogs_, [this] { BitBtn1Click(); });
-    connectHandler(BitBtn2, &QPushButton::clicked, this, dialogs_, [this] { BitBtn2Click(); });
+    yesButton = new QPushButton(QStringLiteral("Да"), this);
+    yesButton->setObjectName(QStringLiteral("yesButton"));
+    yesButton->setAccessibleName(QStringLiteral("Да, пересчитать магистраль"));
+    yesButton->setGeometry(96, 112, 89, 28);
+    noButton = new QPushButton(QStringLiteral("Нет"), this);
+    noButton->setObjectName(QStringLiteral("noButton"));
+    noButton->setAccessibleName(QStringLiteral("Нет"));
+    noButton->setGeometry(216, 112, 89, 28);
+    connectHandler(yesButton, &QPushButton::clicked, this, dialogs_, [this] { answerYes(); });
+    connectHandler(noButton, &QPushButton::clicked, this, dialogs_, [this] { answerNo(); });
 
     setGeometry(223, 146, 400, 169);
 }
 
-void TFo1::showEvent(QShowEvent* event)
+void WarningDialog::showEvent(QShowEvent* event)
 {
-    if (BitBtn1->icon().isNull()) {
-        BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogYesButton));
-        BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogNoButton));
+    if (yesButton->icon().isNull()) {
+        yesButton->setIcon(style()->standardIcon(QStyle::SP_DialogYesButton));
+        noButton->setIcon(style()->standardIcon(QStyle::SP_DialogNoButton));
     }
     QWidget::showEvent(event);
 }
 
-void TFo1::keyPressEvent(QKeyEvent* event)
+void WarningDialog::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        BitBtn1->click();
+        yesButton->click();
         return;
     case Qt::Key_Escape:
-        BitBtn2->click();
+        noButton->click();
         return;
     default:
         QWidget::keyPressEvent(event);
     }
 }
 
-void TFo1::setRestartHandler(std::function<void()> restart)
+void WarningDialog::setRestartHandler(std::function<void()> restart)
 {
     restart_ = std::move(restart);
 }
 
-void TFo1::BitBtn1Click()
+void WarningDialog::answerYes()
 {
     // The dialog stays open: the user closes it or answers No.
     if (restart_)
         restart_();
 }
 
-void TFo1::BitBtn2Click()
+void WarningDialog::answerNo()
 {
     hide();
 }

@@ -12,19 +12,19 @@ class Dialogs;
 
 // The warning raised when a branch loses more than the trunk: Yes clears the network and starts
 // the trunk again (the dialog stays open), No hides it. Shown without blocking the main window.
-class TFo1 : public QWidget {
+class WarningDialog : public QWidget {
     Q_OBJECT
 public:
-    explicit TFo1(Dialogs& dialogs, QWidget* parent = nullptr);
+    explicit WarningDialog(Dialogs& dialogs, QWidget* parent = nullptr);
 
     // What Yes does; set when the windows are wired together at start-up.
     void setRestartHandler(std::function<void()> restart);
 
-    void BitBtn1Click();  // Yes
-    void BitBtn2Click();  // No
+    void answerYes();  // Yes
+    void answerNo();  // No
 
-    QPushButton* BitBtn1 = nullptr;
-    QPushButton* BitBtn2 = nullptr;
+    QPushButton* yesButton = nullptr;
+    QPushButton* noButton = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -144,9 +144,9 @@ WindowSnapshot takeWindowSnapshot(const QWidget& window)
     }
     for (const QString& name : kSnapshotPanels)
         s.colours[name] = colourName(controls.get<Panel>(name)->color());
-    s.panel1Top = controls.get<Panel>(QStringLiteral("Panel1"))->y();
+    s.setupPanelTop = controls.get<Panel>(QStringLiteral("setupPanel"))->y();
 
-    const StringGrid* grid = controls.get<StringGrid>(QStringLiteral("StringGrid1"));
+    const StringGrid* grid = controls.get<StringGrid>(QStringLiteral("resultsGrid"));
     s.gridRowCount = grid->rowCount();
     s.gridFixedRows = grid->fixedRows();
     for (int r = 0; r < grid->storedRowCount(); ++r) {
@@ -167,8 +167,8 @@ WindowSnapshot takeWindowSnapshot(const QWidget& window)
 void applyWindowSnapshot(QWidget& window, const WindowSnapshot& s)
 {
     const NamedControls controls(window);
-    Panel* panel1 = controls.get<Panel>(QStringLiteral("Panel1"));
-    panel1->move(panel1->x(), s.panel1Top);
+    Panel* setupPanel = controls.get<Panel>(QStringLiteral("setupPanel"));
+    setupPanel->move(setupPanel->x(), s.setupPanelTop);
     for (const QString& name : kSnapshotFlagControls)
         setFlags(controls, name, s.enabled.at(name), s.visible.at(name));
     for (const QString& name : kSnapshotPanels)
@@ -191,7 +191,7 @@ void applyWindowSnapshot(QWidget& window, const WindowSnapshot& s)
     for (const QString& name : kSnapshotSpinners)
         controls.get<UpDown>(name)->setPosition(s.positions.at(name));
 
-    StringGrid* grid = controls.get<StringGrid>(QStringLiteral("StringGrid1"));
+    StringGrid* grid = controls.get<StringGrid>(QStringLiteral("resultsGrid"));
     grid->clearCells(0, kGridColumnCount - 1, 0);
     grid->setRowCount(s.gridRowCount);
     grid->setFixedRows(s.gridFixedRows);

@@ -19,13 +19,13 @@ struct StateLook {
     std::optional<bool> branchLayout;   // the branch fields shown, the trunk counts moved up
     std::optional<bool> flowAndLength;  // typing flows and lengths: the first pass
     std::optional<bool> branchMenu;     // "Увязка  и  расчет  ответвлений"
-    PanelSetting sectionInput;          // Panel4
-    PanelSetting velocityBand;          // Panel5
-    PanelSetting zetaSum;               // Panel8
-    PanelSetting tee;                   // Panel6
-    PanelSetting material;              // Panel7
-    PanelSetting crossSection;          // Panel2
-    PanelSetting correction;            // Panel3
+    PanelSetting sectionInput;          // sectionEntryPanel
+    PanelSetting velocityBand;          // velocityBandPanel
+    PanelSetting zetaSum;               // zetaSumPanel
+    PanelSetting tee;                   // teePanel
+    PanelSetting material;              // materialPanel
+    PanelSetting crossSection;          // shapePanel
+    PanelSetting correction;            // correctionPanel
 };
 
 const StateLook& lookOf(WorkflowState state);

@@ -48,7 +48,7 @@ PrintReport makePrintReport(const Network& net, NetworkKind kind, const Document
     const CalculationRecord record = MakeCalculationRecord(net, kind);
 
     std::map<int, std::pair<int, int>> pathSections;
-    for (const SectionRecord& s : record.sections) {
+    for (const SectionFigures& s : record.sections) {
         auto [it, added] = pathSections.try_emplace(s.path, s.section, s.section);
         it->second.first = std::min(it->second.first, s.section);
         it->second.second = std::max(it->second.second, s.section);

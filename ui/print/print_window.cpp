@@ -66,9 +66,9 @@ private:
 
 }  // namespace
 
-Tpechka::Tpechka(NetworkKind kindAtStart, QWidget* parent) : QWidget(parent)
+PrintWindow::PrintWindow(NetworkKind kindAtStart, QWidget* parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("pechka"));
+    setObjectName(QStringLiteral("printWindow"));
     setWindowTitle(QStringLiteral("Печать"));
     // The page's own face and the labels' sizes are set on first show (see showEvent): measuring
     // text now would load fonts at start-up for a window that may never be shown.
@@ -82,99 +82,99 @@ Tpechka::Tpechka(NetworkKind kindAtStart, QWidget* parent) : QWidget(parent)
     page_ = new QWidget(this);
     page_->setAutoFillBackground(true);
 
-    Label1 = makeLabel(page_, QStringLiteral("Аэродинамический    расчёт  "), 160, 48, 16, kNavy);
-    Label2 = makeLabel(page_, QString(), 424, 48, 16, kMaroon);
-    Label3 = makeLabel(page_, QStringLiteral("системы   вентиляции"), 584, 48, 16, kNavy);
+    titleLabel = makeLabel(page_, QStringLiteral("Аэродинамический    расчёт  "), 160, 48, 16, kNavy);
+    systemKindLabel = makeLabel(page_, QString(), 424, 48, 16, kMaroon);
+    titleEndLabel = makeLabel(page_, QStringLiteral("системы   вентиляции"), 584, 48, 16, kNavy);
 
-    StringGrid1 = new StringGrid(kColumns, {1, 35, 62, 55, 58, 61, 64, 60, 47, 69, 78, 66, 81, 132}, page_);
-    StringGrid1->setObjectName(QStringLiteral("pechkaGrid"));
-    StringGrid1->setGeometry(80, 72, 897, 577);
-    StringGrid1->setRowHeight(15);
-    StringGrid1->setFont(reportFont(11, true));
-    for (QTableView* view : {StringGrid1->headingView(), StringGrid1->bodyView()}) {
+    resultsGrid = new StringGrid(kColumns, {1, 35, 62, 55, 58, 61, 64, 60, 47, 69, 78, 66, 81, 132}, page_);
+    resultsGrid->setObjectName(QStringLiteral("resultsGrid"));
+    resultsGrid->setGeometry(80, 72, 897, 577);
+    resultsGrid->setRowHeight(15);
+    resultsGrid->setFont(reportFont(11, true));
+    for (QTableView* view : {resultsGrid->headingView(), resultsGrid->bodyView()}) {
         // The page is printed, never scrolled.
         view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         view->setFont(reportFont(11, true));
     }
-    StringGrid1->headingView()->setItemDelegate(new PageColouredCells(pageColour, StringGrid1));
+    resultsGrid->headingView()->setItemDelegate(new PageColouredCells(pageColour, resultsGrid));
 
-    Label4 = makeLabel(page_, QStringLiteral("Суммарные   потери  в  СЕТИ :"), 280, 656, 13, kNavy);
-    Label5 = makeLabel(page_, QString(), 520, 656, 13, kMaroon);
-    Label6 = makeLabel(page_, QStringLiteral("Па"), 608, 656, 13, kNavy);
+    networkLossCaption = makeLabel(page_, QStringLiteral("Суммарные   потери  в  СЕТИ :"), 280, 656, 13, kNavy);
+    networkLossLabel = makeLabel(page_, QString(), 520, 656, 13, kMaroon);
+    pascalLabel = makeLabel(page_, QStringLiteral("Па"), 608, 656, 13, kNavy);
 
     setKind(kindAtStart);
 }
 
-Tpechka::~Tpechka() = default;
+PrintWindow::~PrintWindow() = default;
 
-void Tpechka::showEvent(QShowEvent* event)
+void PrintWindow::showEvent(QShowEvent* event)
 {
     if (!pageLaidOut_) {
         pageLaidOut_ = true;
         setFont(reportFont(11, false));
-        for (QLabel* label : {Label1, Label2, Label3, Label4, Label5, Label6})
+        for (QLabel* label : {titleLabel, systemKindLabel, titleEndLabel, networkLossCaption, networkLossLabel, pascalLabel})
             label->adjustSize();
         page_->resize(page_->childrenRect().bottomRight().x() + 8, page_->childrenRect().bottomRight().y() + 8);
     }
     QWidget::showEvent(event);
 }
 
-void Tpechka::setKind(NetworkKind kind)
+void PrintWindow::setKind(NetworkKind kind)
 {
-    Label2->setText(kind == NetworkKind::Exhaust ? QStringLiteral("ВЫТЯЖНОЙ") : QStringLiteral("ПРИТОЧНОЙ"));
+    systemKindLabel->setText(kind == NetworkKind::Exhaust ? QStringLiteral("ВЫТЯЖНОЙ") : QStringLiteral("ПРИТОЧНОЙ"));
     if (pageLaidOut_)
-        Label2->adjustSize();
+        systemKindLabel->adjustSize();
 }
 
-int Tpechka::rowsPerPage() const
+int PrintWindow::rowsPerPage() const
 {
-    StringGrid1->layout()->activate();
-    const QTableView* body = StringGrid1->bodyView();
-    return std::max(1, (body->height() - 2 * body->frameWidth()) / StringGrid1->rowHeight());
+    resultsGrid->layout()->activate();
+    const QTableView* body = resultsGrid->bodyView();
+    return std::max(1, (body->height() - 2 * body->frameWidth()) / resultsGrid->rowHeight());
 }
 
-void Tpechka::fill(const StringGrid& results, const QString& networkTotal, NetworkKind kind)
+void PrintWindow::fill(const StringGrid& results, const QString& networkTotal, NetworkKind kind)
 {
     const int rows = results.rowCount();
-    StringGrid1->setRowCount(rows);
+    resultsGrid->setRowCount(rows);
     // A grid of two rows or fewer keeps one heading row; a longer one gets both back.
-    if (rows > kHeadingRows && StringGrid1->fixedRows() != kHeadingRows)
-        StringGrid1->setFixedRows(kHeadingRows);
+    if (rows > kHeadingRows && resultsGrid->fixedRows() != kHeadingRows)
+        resultsGrid->setFixedRows(kHeadingRows);
     for (int r = 0; r < rows; ++r)
         for (int c = 1; c < kColumns; ++c)
-            StringGrid1->setCell(c, r, results.cell(c, r));
-    Label5->setText(networkTotal);
+            resultsGrid->setCell(c, r, results.cell(c, r));
+    networkLossLabel->setText(networkTotal);
     if (pageLaidOut_)
-        Label5->adjustSize();
+        networkLossLabel->adjustSize();
     setKind(kind);
 }
 
-void Tpechka::showPage(int page, int pageCount)
+void PrintWindow::showPage(int page, int pageCount)
 {
-    QTableView* body = StringGrid1->bodyView();
+    QTableView* body = resultsGrid->bodyView();
     const int perPage = rowsPerPage();
     const int bodyRows = body->model()->rowCount();
     for (int r = 0; r < bodyRows; ++r)
         body->setRowHidden(r, r / perPage != page);
     body->scrollToTop();
     const bool last = page == pageCount - 1;
-    for (QLabel* label : {Label4, Label5, Label6})
+    for (QLabel* label : {networkLossCaption, networkLossLabel, pascalLabel})
         label->setVisible(last);
 }
 
-void Tpechka::showWholeGrid()
+void PrintWindow::showWholeGrid()
 {
-    QTableView* body = StringGrid1->bodyView();
+    QTableView* body = resultsGrid->bodyView();
     for (int r = 0; r < body->model()->rowCount(); ++r)
         body->setRowHidden(r, false);
-    for (QLabel* label : {Label4, Label5, Label6})
+    for (QLabel* label : {networkLossCaption, networkLossLabel, pascalLabel})
         label->setVisible(true);
 }
 
-void Tpechka::paintPages(Sheets& sheets)
+void PrintWindow::paintPages(Sheets& sheets)
 {
-    const int bodyRows = StringGrid1->bodyView()->model()->rowCount();
+    const int bodyRows = resultsGrid->bodyView()->model()->rowCount();
     const int pageCount = std::max(1, (bodyRows + rowsPerPage() - 1) / rowsPerPage());
     for (int page = 0; page < pageCount; ++page) {
         // The page's own top stays blank for the title block.
@@ -201,7 +201,7 @@ void Tpechka::paintPages(Sheets& sheets)
     showWholeGrid();
 }
 
-void Tpechka::paintSheets(Sheets& sheets, const StringGrid& results, const QString& networkTotal, NetworkKind kind)
+void PrintWindow::paintSheets(Sheets& sheets, const StringGrid& results, const QString& networkTotal, NetworkKind kind)
 {
     showMaximized();
     fill(results, networkTotal, kind);
@@ -210,7 +210,7 @@ void Tpechka::paintSheets(Sheets& sheets, const StringGrid& results, const QStri
     hide();
 }
 
-void Tpechka::printPages(QPrinter& printer, const StringGrid& results, const QString& networkTotal, NetworkKind kind)
+void PrintWindow::printPages(QPrinter& printer, const StringGrid& results, const QString& networkTotal, NetworkKind kind)
 {
     Sheets count(printer, report_.properties);
     paintSheets(count, results, networkTotal, kind);
@@ -226,7 +226,7 @@ void Tpechka::printPages(QPrinter& printer, const StringGrid& results, const QSt
         throw std::runtime_error("Printing failed");
 }
 
-void Tpechka::printResults(const StringGrid& results, const QString& networkTotal, NetworkKind kind,
+void PrintWindow::printResults(const StringGrid& results, const QString& networkTotal, NetworkKind kind,
                            Dialogs& dialogs)
 {
     QPrinter printer(QPrinter::HighResolution);

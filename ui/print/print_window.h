@@ -18,12 +18,12 @@ class StringGrid;
 // The print window: a report page with the title naming the system type, a copy of the results
 // grid and the network total, followed by the report's tables; every sheet has a title block.
 // Shown only while a print runs.
-class Tpechka : public QWidget {
+class PrintWindow : public QWidget {
     Q_OBJECT
 public:
     // The title word is set from the network kind chosen when the window is created.
-    explicit Tpechka(NetworkKind kindAtStart, QWidget* parent = nullptr);
-    ~Tpechka() override;
+    explicit PrintWindow(NetworkKind kindAtStart, QWidget* parent = nullptr);
+    ~PrintWindow() override;
 
     // Asks for a printer; unless cancelled, copies the grid, the total and the kind into the
     // window, prints it and hides it again. Errors escape to the caller's guard, leaving the
@@ -41,13 +41,13 @@ public:
     // The grid rows below the two heading rows that the print grid shows whole: one page's worth.
     int rowsPerPage() const;
 
-    QLabel* Label1 = nullptr;  // "Аэродинамический    расчёт  "
-    QLabel* Label2 = nullptr;  // the system type word
-    QLabel* Label3 = nullptr;  // "системы   вентиляции"
-    StringGrid* StringGrid1 = nullptr;
-    QLabel* Label4 = nullptr;  // "Суммарные   потери  в  СЕТИ :"
-    QLabel* Label5 = nullptr;  // the network total
-    QLabel* Label6 = nullptr;  // "Па"
+    QLabel* titleLabel = nullptr;  // "Аэродинамический    расчёт  "
+    QLabel* systemKindLabel = nullptr;  // the system type word
+    QLabel* titleEndLabel = nullptr;  // "системы   вентиляции"
+    StringGrid* resultsGrid = nullptr;
+    QLabel* networkLossCaption = nullptr;  // "Суммарные   потери  в  СЕТИ :"
+    QLabel* networkLossLabel = nullptr;  // the network total
+    QLabel* pascalLabel = nullptr;  // "Па"
 
 protected:
     void showEvent(QShowEvent* event) override;

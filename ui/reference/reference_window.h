@@ -22,30 +22,30 @@ struct KmsItem;
 // from the working directory or else from the program's picture folders, and for two items a
 // calculator strip under it. Hidden when
 // closed; it only reads the network.
-class TTabl : public QWidget {
+class ReferenceWindow : public QWidget {
     Q_OBJECT
 public:
-    TTabl(const Network& net, Dialogs& dialogs, QWidget* parent = nullptr);
-    ~TTabl() override;
+    ReferenceWindow(const Network& net, Dialogs& dialogs, QWidget* parent = nullptr);
+    ~ReferenceWindow() override;
 
     // The thirteen items of the "Значения  КМС" menu, in menu order. Errors (a missing or
     // corrupt picture, a failed division) escape to the caller's guard.
-    void N12Click();
-    void N13Click();
-    void N14Click();
-    void N15Click();
-    void N16Click();
-    void N17Click();
-    void N18Click();
-    void N29Click();
-    void N19Click();
-    void N26Click();
-    void N27Click();
-    void N25Click();
-    void N28Click();
+    void showWallPipe();
+    void showPyramidDiffuser();
+    void showConicalDiffuser();
+    void showConfuser();
+    void showSuddenChange();
+    void showThrottleValve();
+    void showGridChannel();
+    void showSupplySideOpening();
+    void showExhaustSideOpening();
+    void showRoundedElbow();
+    void showBentElbow();
+    void showCollector();
+    void showHoodShaft();
 
     // The calculator's OK.
-    void BitBtn1Click();
+    void calculate();
 
     // The folders searched after the working directory; at first those beside and under the
     // program (see StandardPictureFolders).
@@ -54,19 +54,19 @@ public:
     // The window's outer size, frame included, as the menu items set it.
     QSize outerSize() const;
 
-    PictureBox* Image1 = nullptr;
-    Panel* Panel1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Label5 = nullptr;
-    QLabel* Label6 = nullptr;
-    QLabel* Label7 = nullptr;
-    QLabel* Label8 = nullptr;
-    QLabel* Label9 = nullptr;
-    QComboBox* ComboBox1 = nullptr;
-    QPushButton* BitBtn1 = nullptr;
+    PictureBox* pictureBox = nullptr;
+    Panel* calculatorStrip = nullptr;
+    QLabel* ratioCaption = nullptr;
+    QLabel* ratioLabel = nullptr;
+    QLabel* valueCaption = nullptr;
+    QLabel* zetaSymbol = nullptr;
+    QLabel* zetaIndex = nullptr;
+    QLabel* expansionZetaLabel = nullptr;
+    QLabel* zetaLabel = nullptr;
+    QLabel* angleCaption = nullptr;
+    QLabel* degreeSign = nullptr;
+    QComboBox* angleCombo = nullptr;
+    QPushButton* calculateButton = nullptr;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -77,7 +77,7 @@ private:
     void showAndSize(const KmsItem& item);
     void setOuterSize(int width, int height);
     void loadPicture(const KmsItem& item);
-    // Label2 := the ratio of the current section's diameter to the next one's; empty, and
+    // ratioLabel := the ratio of the current section's diameter to the next one's; empty, and
     // so returned, when the current section has no next one in the table.
     std::optional<Currency> showCurrentRatio();
     // A message instead of the calculator when the current section has no ratio yet; true then.

@@ -30,7 +30,7 @@ TEST(PdfExport, PrintoutPagesThenTheRecordPages)
         results.setCell(1, row, QString::number(row - 1));
         results.setCell(2, row, QStringLiteral("F%1x").arg(row - 1));
     }
-    Tpechka print(NetworkKind::Supply);
+    PrintWindow print(NetworkKind::Supply);
     // Enough paragraphs to need a page of their own beyond the first record page.
     QStringList record{QStringLiteral("Протокол расчёта участков")};
     for (int s = 1; s <= 60; ++s)
@@ -53,7 +53,7 @@ TEST(PdfExport, UnwritableTargetLeavesTheOldFileAndNamesIt)
     QTemporaryDir dir;
     const QString path = dir.filePath("missing-folder/calc.pdf");
     StringGrid results(14, kMainWidths);
-    Tpechka print(NetworkKind::Supply);
+    PrintWindow print(NetworkKind::Supply);
     try {
         exportPdf(path, print, results, QString(), NetworkKind::Supply, {QStringLiteral("x")});
         ADD_FAILURE() << "no error";
@@ -70,7 +70,7 @@ TEST(PdfExport, FailedWriteKeepsTheOldFileAndSaysWhy)
     QTemporaryDir dir;
     testing::FullDisk disk;
     StringGrid results(14, kMainWidths);
-    Tpechka print(NetworkKind::Supply);
+    PrintWindow print(NetworkKind::Supply);
     struct Case {
         const char* name;
         QString path;

@@ -59,43 +59,43 @@ TEST_F(BranchReviewTest, StepsThroughTheBranchesOfAWalkedExhaustNetwork)
     for (const Shown expected : {Shown{1, "44.727", "107.8305"}, Shown{2, "3.2621", "-94.264"}}) {
         const int b = expected.branch;
         SCOPED_TRACE("branch " + std::to_string(b));
-        ui().Label31->setText("before");
-        Fo1().hide();
-        clickUp(ui().UpDown2);
+        ui().diaphragmLabel->setText("before");
+        warningDialog().hide();
+        clickUp(ui().branchSpinner);
 
         EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
-        EXPECT_EQ(ui().Edit12->text(), QString::number(b));
-        EXPECT_EQ(ui().Label21->text(), typed(expected.totalLoss));
+        EXPECT_EQ(ui().branchNumberEdit->text(), QString::number(b));
+        EXPECT_EQ(ui().branchLossLabel->text(), typed(expected.totalLoss));
         const Currency imbalance = value(expected.imbalance);
-        EXPECT_EQ(ui().Label23->text(), typed(expected.imbalance));
-        EXPECT_EQ(Fo1().isVisible(), imbalance > Currency{});
+        EXPECT_EQ(ui().imbalanceLabel->text(), typed(expected.imbalance));
+        EXPECT_EQ(warningDialog().isVisible(), imbalance > Currency{});
         const int last = net().BranchFirstSection[b] + net().BranchSectionCount[b] - 1;
         const bool bored = imbalance < Currency{} && net().Sections[last].Diameter > net().DiaphragmDiameter[b];
-        EXPECT_EQ(ui().Label31->text(),
+        EXPECT_EQ(ui().diaphragmLabel->text(),
                   bored ? diaphragmMessage(currencyText(net().DiaphragmDiameter[b]), last) : QString());
     }
 
-    const QString total = ui().Label21->text();
-    clickUp(ui().UpDown2);
+    const QString total = ui().branchLossLabel->text();
+    clickUp(ui().branchSpinner);
     EXPECT_EQ(dialogs.messages, QStringList{onlyBranches(2)});
-    EXPECT_EQ(ui().Edit12->text(), "3");
-    EXPECT_EQ(ui().Label21->text(), total);
+    EXPECT_EQ(ui().branchNumberEdit->text(), "3");
+    EXPECT_EQ(ui().branchLossLabel->text(), total);
 
     dialogs.clear();
     for (int i = 0; i < 3; ++i)
-        clickDown(ui().UpDown2);
-    EXPECT_EQ(ui().Edit12->text(), "0");
+        clickDown(ui().branchSpinner);
+    EXPECT_EQ(ui().branchNumberEdit->text(), "0");
     // Positions 2 and 1 are shown on the way down; 0 has the message.
     EXPECT_EQ(dialogs.messages, QStringList{onlyBranches(2)});
 
     // A correction of the branch being calculated moves its total; with the spinner away from
     // the branches the strip keeps what it showed, and shows the new total at the next click.
     selectSection(6);
-    click(ui().RadioButton6);
-    typeInto(ui().Edit15, typed("4.5"));
+    click(ui().correctVelocityButton);
+    typeInto(ui().velocityEdit, typed("4.5"));
     const Network before = net();
-    const QString shownBefore = ui().Label21->text();
-    click(ui().Button3);
+    const QString shownBefore = ui().branchLossLabel->text();
+    click(ui().correctSectionButton);
 
     // 600 m3/h at 4.5 m/s takes 225 mm; the side branch into section 3 becomes 0.9096, plus 0.3.
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
@@ -106,22 +106,22 @@ TEST_F(BranchReviewTest, StepsThroughTheBranchesOfAWalkedExhaustNetwork)
     EXPECT_EQ(net().Sections[6].PathLoss, value("17.2606"));
     EXPECT_EQ(net().BranchLoss[2], value("17.2606"));
     EXPECT_EQ(cell(10, 9), "17,2606");
-    EXPECT_EQ(ui().Label21->text(), shownBefore);
-    clickUp(ui().UpDown2);
-    clickUp(ui().UpDown2);
-    EXPECT_EQ(ui().Label21->text(), "17,2606");
-    EXPECT_EQ(ui().Label23->text(), "-69,6492");
+    EXPECT_EQ(ui().branchLossLabel->text(), shownBefore);
+    clickUp(ui().branchSpinner);
+    clickUp(ui().branchSpinner);
+    EXPECT_EQ(ui().branchLossLabel->text(), "17,2606");
+    EXPECT_EQ(ui().imbalanceLabel->text(), "-69,6492");
 
     // With the branch shown, a correction of it is in the strip at once: 10 Pa more makes
     // 27.2606 Pa against the trunk's 56.8704 before the junction.
-    click(ui().RadioButton7);
-    typeInto(ui().Edit17, typed("10"));
-    click(ui().Button3);
+    click(ui().correctResistanceButton);
+    typeInto(ui().additionalResistanceEdit, typed("10"));
+    click(ui().correctSectionButton);
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
-    EXPECT_EQ(ui().Label21->text(), "27,2606");
-    EXPECT_EQ(ui().Label23->text(), "-52,0654");
+    EXPECT_EQ(ui().branchLossLabel->text(), "27,2606");
+    EXPECT_EQ(ui().imbalanceLabel->text(), "-52,0654");
     // Residual 56.8704 - 27.2606 over the 12.3525 Pa of a 225 mm duct.
-    EXPECT_EQ(ui().Label31->text(), diaphragmMessage("170,657", 6));
+    EXPECT_EQ(ui().diaphragmLabel->text(), diaphragmMessage("170,657", 6));
 }
 
 TEST_F(BranchReviewTest, BalancingABranchWithAnAdditionalResistance)
@@ -131,46 +131,46 @@ TEST_F(BranchReviewTest, BalancingABranchWithAnAdditionalResistance)
     const Currency p = net().Sections[1].PathLoss;
     // Only the branch's last section changes: its extra loss tunes the branch total exactly.
     selectSection(5);
-    click(ui().RadioButton7);
+    click(ui().correctResistanceButton);
     auto balanceBy = [&](Currency surplus) {
-        typeInto(ui().Edit17, currencyText(Currency{}));
-        click(ui().Button3);
+        typeInto(ui().additionalResistanceEdit, currencyText(Currency{}));
+        click(ui().correctSectionButton);
         const Currency withoutExtra = net().BranchLoss[1];
-        typeInto(ui().Edit17, currencyText(p - withoutExtra + surplus));
-        click(ui().Button3);
+        typeInto(ui().additionalResistanceEdit, currencyText(p - withoutExtra + surplus));
+        click(ui().correctSectionButton);
         ASSERT_EQ(net().BranchLoss[1], p + surplus);
-        ui().Label31->setText("before");
-        Fo1().hide();
-        ui().UpDown2->setPosition(0);
-        clickUp(ui().UpDown2);
+        ui().diaphragmLabel->setText("before");
+        warningDialog().hide();
+        ui().branchSpinner->setPosition(0);
+        clickUp(ui().branchSpinner);
     };
 
     balanceBy(Currency{});
-    EXPECT_EQ(ui().Label23->text(), "0");
-    EXPECT_FALSE(Fo1().isVisible());
-    EXPECT_EQ(ui().Label31->text(), "");
+    EXPECT_EQ(ui().imbalanceLabel->text(), "0");
+    EXPECT_FALSE(warningDialog().isVisible());
+    EXPECT_EQ(ui().diaphragmLabel->text(), "");
 
     // One pascal either way of the trunk's 27.9083 Pa before the junction: 100 / 27.9083 percent.
     balanceBy(Currency::fromInt(-1));
-    EXPECT_EQ(ui().Label23->text(), "-3,5832");
-    EXPECT_FALSE(Fo1().isVisible());
-    EXPECT_EQ(ui().Label31->text(), diaphragmMessage(currencyText(net().DiaphragmDiameter[1]), 5));
+    EXPECT_EQ(ui().imbalanceLabel->text(), "-3,5832");
+    EXPECT_FALSE(warningDialog().isVisible());
+    EXPECT_EQ(ui().diaphragmLabel->text(), diaphragmMessage(currencyText(net().DiaphragmDiameter[1]), 5));
 
     // The diaphragm of the branch's earlier state goes with it.
     balanceBy(Currency::fromInt(1));
-    EXPECT_EQ(ui().Label23->text(), "3,5832");
-    EXPECT_TRUE(Fo1().isVisible());
-    EXPECT_EQ(ui().Label31->text(), "");
+    EXPECT_EQ(ui().imbalanceLabel->text(), "3,5832");
+    EXPECT_TRUE(warningDialog().isVisible());
+    EXPECT_EQ(ui().diaphragmLabel->text(), "");
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
 }
 
 TEST_F(BranchReviewTest, WarningShowsItsYesAndNoIcons)
 {
     // The icons are fetched when the dialog is first shown, not at start-up.
-    Fo1().show();
-    EXPECT_FALSE(Fo1().BitBtn1->icon().isNull());
-    EXPECT_FALSE(Fo1().BitBtn2->icon().isNull());
-    Fo1().hide();
+    warningDialog().show();
+    EXPECT_FALSE(warningDialog().yesButton->icon().isNull());
+    EXPECT_FALSE(warningDialog().noButton->icon().isNull());
+    warningDialog().hide();
 }
 
 // Branch 2 with its values set in the tables, reviewed by one click up from position 1.
@@ -181,9 +181,9 @@ struct ReviewCase {
     int junction;
     const char* lastDiameter;
     const char* bore;
-    const char* imbalance;  // Label23 afterwards, with a point
+    const char* imbalance;  // imbalanceLabel afterwards, with a point
     bool dialog;
-    bool boreMessage;  // Label31 shows the diaphragm, or is cleared
+    bool boreMessage;  // diaphragmLabel shows the diaphragm, or is cleared
     const char* error;
 };
 
@@ -197,7 +197,7 @@ TEST_P(BranchReviewCaseTest, ShowsWhatTheTablesHold)
     const ReviewCase& c = GetParam();
     setupTrunk(3, 6);
     markPathClosed();
-    ASSERT_TRUE(trigger(ui().N4));
+    ASSERT_TRUE(trigger(ui().branchCalculationAction));
     Network& n = net();
     n.CurrentBranch = 2;
     n.BranchFirstSection[2] = 5;
@@ -208,17 +208,17 @@ TEST_P(BranchReviewCaseTest, ShowsWhatTheTablesHold)
         n.Sections[c.junction - 1].PathLoss = value(c.joinedLoss);
     n.Sections[6].Diameter = value(c.lastDiameter);
     n.DiaphragmDiameter[2] = value(c.bore);
-    ui().Label23->setText("before");
-    ui().Label31->setText("before");
-    ui().UpDown2->setPosition(1);
+    ui().imbalanceLabel->setText("before");
+    ui().diaphragmLabel->setText("before");
+    ui().branchSpinner->setPosition(1);
 
-    clickUp(ui().UpDown2);
+    clickUp(ui().branchSpinner);
 
-    EXPECT_EQ(ui().Edit12->text(), "2");
-    EXPECT_EQ(ui().Label21->text(), typed(c.branchLoss));
-    EXPECT_EQ(ui().Label23->text(), c.imbalance ? typed(c.imbalance) : QString());
-    EXPECT_EQ(Fo1().isVisible(), c.dialog);
-    EXPECT_EQ(ui().Label31->text(), c.boreMessage ? diaphragmMessage(typed(c.bore), 6) : QString());
+    EXPECT_EQ(ui().branchNumberEdit->text(), "2");
+    EXPECT_EQ(ui().branchLossLabel->text(), typed(c.branchLoss));
+    EXPECT_EQ(ui().imbalanceLabel->text(), c.imbalance ? typed(c.imbalance) : QString());
+    EXPECT_EQ(warningDialog().isVisible(), c.dialog);
+    EXPECT_EQ(ui().diaphragmLabel->text(), c.boreMessage ? diaphragmMessage(typed(c.bore), 6) : QString());
     EXPECT_EQ(dialogs.errors, c.error ? QStringList{c.error} : QStringList{});
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
@@ -247,7 +247,7 @@ TEST_F(BranchReviewTest, PointSeparatorInTheCLocale)
     useLocale(QLocale::c());
     setupTrunk(3, 6);
     markPathClosed();
-    ASSERT_TRUE(trigger(ui().N4));
+    ASSERT_TRUE(trigger(ui().branchCalculationAction));
     net().BranchFirstSection[1] = 4;
     net().BranchSectionCount[1] = 1;
     net().BranchNextSection[1] = 2;
@@ -256,11 +256,11 @@ TEST_F(BranchReviewTest, PointSeparatorInTheCLocale)
     net().Sections[4].Diameter = Currency::fromInt(160);
     net().DiaphragmDiameter[1] = value("131.0625");
 
-    clickUp(ui().UpDown2);
+    clickUp(ui().branchSpinner);
 
-    EXPECT_EQ(ui().Label21->text(), "40.25");
-    EXPECT_EQ(ui().Label23->text(), "-19.5");
-    EXPECT_EQ(ui().Label31->text(), diaphragmMessage("131.0625", 4));
+    EXPECT_EQ(ui().branchLossLabel->text(), "40.25");
+    EXPECT_EQ(ui().imbalanceLabel->text(), "-19.5");
+    EXPECT_EQ(ui().diaphragmLabel->text(), diaphragmMessage("131.0625", 4));
 }
 
 TEST_F(BranchReviewTest, ABranchNotYetClosedShowsMinusOneHundred)
@@ -268,12 +268,12 @@ TEST_F(BranchReviewTest, ABranchNotYetClosedShowsMinusOneHundred)
     supplyTrunkClosed();
     setupBranch(2, 4, 2);
 
-    clickUp(ui().UpDown2);
+    clickUp(ui().branchSpinner);
 
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
-    EXPECT_EQ(ui().Label21->text(), "0");
-    EXPECT_EQ(ui().Label23->text(), "-100");
-    EXPECT_FALSE(Fo1().isVisible());
+    EXPECT_EQ(ui().branchLossLabel->text(), "0");
+    EXPECT_EQ(ui().imbalanceLabel->text(), "-100");
+    EXPECT_FALSE(warningDialog().isVisible());
 }
 
 }  // namespace

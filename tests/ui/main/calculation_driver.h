@@ -50,23 +50,23 @@ protected:
 
     void useLocale(const QLocale& locale) { QLocale::setDefault(locale); }
 
-    void chooseExhaust() { click(ui().RadioButton2); }
+    void chooseExhaust() { click(ui().exhaustButton); }
 
     void walkFirstPass(std::initializer_list<TypedSection> sections)
     {
         for (const TypedSection& s : sections) {
-            typeInto(ui().Edit18, typed(s.flow));
-            typeInto(ui().Edit19, typed(s.length));
-            click(ui().Button4);
+            typeInto(ui().sectionFlowEdit, typed(s.flow));
+            typeInto(ui().sectionLengthEdit, typed(s.length));
+            click(ui().nextSectionButton);
         }
     }
 
     void confirmBand(const char* min, const char* max)
     {
-        typeInto(ui().Edit8, typed(min));
+        typeInto(ui().minVelocityEdit, typed(min));
         if (max)
-            typeInto(ui().Edit7, typed(max));
-        click(ui().BitBtn2);
+            typeInto(ui().maxVelocityEdit, typed(max));
+        click(ui().sizeDiametersButton);
     }
 
     // Marks the tee side as the user does: the tee switch opens the tee panel, then the side.
@@ -74,16 +74,16 @@ protected:
     {
         if (side != 'o' && side != 'p')
             return;
-        if (!ui().CheckBox1->isChecked())
-            click(ui().CheckBox1);
-        click(side == 'o' ? ui().RadioButton8 : ui().RadioButton9);
+        if (!ui().teeCheckBox->isChecked())
+            click(ui().teeCheckBox);
+        click(side == 'o' ? ui().teeSideBranchButton : ui().teePassageButton);
     }
 
     void secondPassStep(const OwnAndTee& step)
     {
         markTee(step.tee);
-        typeInto(ui().Edit11, typed(step.own));
-        click(ui().Button4);
+        typeInto(ui().zetaSumEdit, typed(step.own));
+        click(ui().nextSectionButton);
     }
 
     void walkSecondPass(std::initializer_list<OwnAndTee> steps)
@@ -95,13 +95,13 @@ protected:
     void typeIntoCombo(QComboBox* list, const QString& text) { typeInto(list->lineEdit(), text); }
 
     // Types a section number into the navigator.
-    void selectSection(int s) { typeInto(ui().Edit20, QString::number(s)); }
+    void selectSection(int s) { typeInto(ui().sectionNumberEdit, QString::number(s)); }
 
     // Every data cell of the grid, to show that a failed step wrote nothing.
     QStringList gridTexts() const
     {
         QStringList texts;
-        const StringGrid& grid = *ui().StringGrid1;
+        const StringGrid& grid = *ui().resultsGrid;
         for (int row = 0; row < grid.rowCount() + 1; ++row)
             for (int column = 1; column < grid.columnCount(); ++column)
                 texts.append(grid.cell(column, row));
@@ -119,7 +119,7 @@ protected:
     }
 
     // Grid columns 2 to 11 of a row hold the ten fields of the record as Currency texts.
-    void expectRowShows(int row, const TSectionRec& rec, int firstColumn = 2, int lastColumn = 11)
+    void expectRowShows(int row, const SectionRecord& rec, int firstColumn = 2, int lastColumn = 11)
     {
         const Currency fields[] = {rec.Flow,        rec.Len,     rec.Diameter,    rec.Velocity, rec.SpecLoss,
                                    rec.DynPressure, rec.ZetaSum, rec.SectionLoss, rec.PathLoss, rec.ExtraLoss};

@@ -64,26 +64,26 @@ public:
     Outcome outcome()
     {
         QStringList labels;
-        for (QLabel* label : {ui().Label19, ui().Label21, ui().Label23, ui().Label31})
+        for (QLabel* label : {ui().networkLossLabel, ui().branchLossLabel, ui().imbalanceLabel, ui().diaphragmLabel})
             labels.append(label->text());
-        return {calculationFileContent(F1().calculation()), gridTexts(), labels, net()};
+        return {calculationFileContent(mainWindow().calculation()), gridTexts(), labels, net()};
     }
 
     void correctExtraLoss(int s, const char* pascals)
     {
         selectSection(s);
-        click(ui().RadioButton7);
-        typeInto(ui().Edit17, typed(pascals));
-        click(ui().Button3);
+        click(ui().correctResistanceButton);
+        typeInto(ui().additionalResistanceEdit, typed(pascals));
+        click(ui().correctSectionButton);
     }
 
     void reviewBranch(int b)
     {
-        while (ui().UpDown2->position() < b)
-            clickUp(ui().UpDown2);
+        while (ui().branchSpinner->position() < b)
+            clickUp(ui().branchSpinner);
     }
 
-    TFo1& warning() { return Fo1(); }
+    WarningDialog& warning() { return warningDialog(); }
 };
 
 using Step = std::function<void(CalculationFileTest&)>;
@@ -151,30 +151,30 @@ const RoundTrip kRoundTrips[] = {
      {[](auto& t) { t.supplyTrunkClosed(); },
       [](auto& t) {
           t.selectSection(1);
-          t.click(t.ui().RadioButton11);
+          t.click(t.ui().flexibleDuctButton);
       },
       [](auto& t) {
-          t.typeInto(t.ui().Edit15, t.typed("5"));
-          t.click(t.ui().Button3);
+          t.typeInto(t.ui().velocityEdit, t.typed("5"));
+          t.click(t.ui().correctSectionButton);
       }},
      2},
     {"RectangularSection",
      {[](auto& t) { t.supplyTrunkClosed(); },
       [](auto& t) {
           t.selectSection(2);
-          t.click(t.ui().RadioButton5);
-          t.click(t.ui().RadioButton3);
-          t.typeIntoCombo(t.ui().ComboBox2, QStringLiteral("250"));
+          t.click(t.ui().correctDiameterButton);
+          t.click(t.ui().rectangularButton);
+          t.typeIntoCombo(t.ui().widthCombo, QStringLiteral("250"));
       },
       [](auto& t) {
-          t.typeIntoCombo(t.ui().ComboBox3, QStringLiteral("400"));
-          t.click(t.ui().Button3);
+          t.typeIntoCombo(t.ui().heightCombo, QStringLiteral("400"));
+          t.click(t.ui().correctSectionButton);
       }},
      2},
     {"RestartedTrunk",
      {[](auto& t) { t.supplyTrunkClosed(); },
       [](auto& t) { t.supplyBranchClosed(); },
-      [](auto& t) { t.warning().BitBtn1Click(); },
+      [](auto& t) { t.warning().answerYes(); },
       [](auto& t) { t.setupTrunk(2, 2); },
       [](auto& t) { t.walkFirstPass({{"800", "4"}, {"1600", "7"}}); },
       [](auto& t) { t.confirmBand("3", "6"); },
@@ -188,12 +188,12 @@ INSTANTIATE_TEST_SUITE_P(Scenarios, CalculationFileRoundTrip, ::testing::ValuesI
 TEST_F(CalculationFileTest, DamagedFileIsRefusedAndTheWindowStaysAsItWas)
 {
     supplyTrunkSized();
-    const QByteArray before = calculationFileContent(F1().calculation());
+    const QByteArray before = calculationFileContent(mainWindow().calculation());
     QTemporaryDir dir;
     const QString path = dir.filePath("damaged.json");
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(calculationFileContent(F1().calculation()).left(500));
+    file.write(calculationFileContent(mainWindow().calculation()).left(500));
     file.close();
     dialogs.answers = {Dialogs::Answer::No};  // drop the unsaved work
     openFrom(path);
@@ -201,7 +201,7 @@ TEST_F(CalculationFileTest, DamagedFileIsRefusedAndTheWindowStaysAsItWas)
     EXPECT_TRUE(dialogs.errors[0].startsWith(QStringLiteral("Не удалось открыть расчёт из файла «") +
                                              QDir::toNativeSeparators(path) + QStringLiteral("»: файл повреждён")))
         << dialogs.errors[0].toStdString();
-    EXPECT_EQ(calculationFileContent(F1().calculation()), before);
+    EXPECT_EQ(calculationFileContent(mainWindow().calculation()), before);
 }
 
 // Saved, opened in a fresh program, undone step by step to the trunk and redone: the grid, the
@@ -210,11 +210,11 @@ TEST_F(CalculationFileTest, AnOpenedCalculationUndoesToTheTrunkAndRedoesToWhereI
 {
     supplyTrunkClosed();
     const Outcome trunk = outcome();
-    const std::size_t trunkSteps = F1().networkCalculation().log().size();
+    const std::size_t trunkSteps = mainWindow().networkCalculation().log().size();
     supplyBranchClosed();
     correctExtraLoss(4, "12.5");
     const Outcome whole = outcome();
-    const std::size_t wholeSteps = F1().networkCalculation().log().size();
+    const std::size_t wholeSteps = mainWindow().networkCalculation().log().size();
 
     QTemporaryDir dir;
     const QString path = dir.filePath("calc.json");
@@ -254,7 +254,7 @@ TEST_F(CalculationFileTest, AFileWhoseStepDoesNotReplayIsRefusedNamingTheStep)
     // The band's step renamed to a branch choice, which the state then refuses.
     bytes.replace("\"step\":\"confirmVelocityBand\"", "\"step\":\"chooseBranch\"");
     writeBytes(path, bytes);
-    const QByteArray before = calculationFileContent(F1().calculation());
+    const QByteArray before = calculationFileContent(mainWindow().calculation());
 
     openFrom(path);
     ASSERT_EQ(dialogs.errors.size(), 1);
@@ -263,7 +263,7 @@ TEST_F(CalculationFileTest, AFileWhoseStepDoesNotReplayIsRefusedNamingTheStep)
         << dialogs.errors[0].toStdString();
     EXPECT_TRUE(dialogs.errors[0].contains(QStringLiteral("(«chooseBranch») не приводит к записанному в файле результату")))
         << dialogs.errors[0].toStdString();
-    EXPECT_EQ(calculationFileContent(F1().calculation()), before);
+    EXPECT_EQ(calculationFileContent(mainWindow().calculation()), before);
 }
 
 // The document's properties of an opened file go back into every file saved from it.
@@ -279,9 +279,9 @@ TEST_F(CalculationFileTest, DocumentPropertiesPassThroughOpenAndSave)
 
     restartProgram();
     openFrom(path);
-    EXPECT_EQ(F1().documentProperties(), log.properties);
-    typeInto(ui().Edit11, typed("0.7"));
-    click(ui().Button4);
+    EXPECT_EQ(mainWindow().documentProperties(), log.properties);
+    typeInto(ui().zetaSumEdit, typed("0.7"));
+    click(ui().nextSectionButton);
     const QString again = dir.filePath("again.json");
     saveTo(again);
     EXPECT_EQ(readCalculationLogFile(again).properties, log.properties);
@@ -295,8 +295,8 @@ TEST_F(CalculationFileTest, RecoveryAppendsEachFinishedStep)
     session().enableRecovery(recovery);
     supplyTrunkSized();
     const QByteArray before = fileBytes(recovery);
-    typeInto(ui().Edit11, typed("0.7"));
-    click(ui().Button4);
+    typeInto(ui().zetaSumEdit, typed("0.7"));
+    click(ui().nextSectionButton);
     const QByteArray after = fileBytes(recovery);
     EXPECT_TRUE(after.startsWith(before));
     EXPECT_EQ(after.mid(before.size()).count('\n'), 1);
@@ -326,9 +326,9 @@ TEST_P(UnsavedWork, ExitAsksBeforeDroppingIt)
     dialogs.answers = c.answers;
     if (c.saveDialogAnswered)
         dialogs.saveAnswer = path;
-    ASSERT_TRUE(trigger(find<QAction>("N24")));
+    ASSERT_TRUE(trigger(find<QAction>("exitAction")));
     EXPECT_EQ(dialogs.questions, c.changed ? QStringList{QStringLiteral("Сохранить расчёт?")} : QStringList{});
-    EXPECT_EQ(F1().isVisible(), !c.closed);
+    EXPECT_EQ(mainWindow().isVisible(), !c.closed);
     EXPECT_EQ(QFile::exists(path), c.saved);
     if (c.saved) {
         EXPECT_EQ(NetworkCalculation::fromLog(readCalculationLogFile(path).steps).network().TrunkSections, 3);
@@ -351,9 +351,9 @@ TEST_F(CalculationFileTest, SavedWorkClosesWithoutAQuestion)
     QTemporaryDir dir;
     supplyTrunkSized();
     saveTo(dir.filePath("calc.json"));
-    ASSERT_TRUE(trigger(find<QAction>("N24")));
+    ASSERT_TRUE(trigger(find<QAction>("exitAction")));
     EXPECT_TRUE(dialogs.questions.isEmpty());
-    EXPECT_FALSE(F1().isVisible());
+    EXPECT_FALSE(mainWindow().isVisible());
 }
 
 TEST_F(CalculationFileTest, RecoveryAfterACrashRestoresTheLastStep)
@@ -362,7 +362,7 @@ TEST_F(CalculationFileTest, RecoveryAfterACrashRestoresTheLastStep)
     const QString recovery = dir.filePath("data/recovery.json");
     session().enableRecovery(recovery);
     supplyTrunkClosed();
-    const QByteArray lastStep = calculationFileContent(F1().calculation());
+    const QByteArray lastStep = calculationFileContent(mainWindow().calculation());
     EXPECT_TRUE(QFile::exists(recovery));
 
     // The program ends without its clean exit, as a crash ends it.
@@ -371,15 +371,15 @@ TEST_F(CalculationFileTest, RecoveryAfterACrashRestoresTheLastStep)
     dialogs.answers = {Dialogs::Answer::Yes};
     session().offerRecovery();
     EXPECT_EQ(dialogs.questions.size(), 1);
-    EXPECT_EQ(calculationFileContent(F1().calculation()), lastStep);
+    EXPECT_EQ(calculationFileContent(mainWindow().calculation()), lastStep);
     // Restored work is not saved anywhere yet.
     EXPECT_TRUE(session().hasUnsavedChanges());
 
     // Once saved, there is nothing left to recover.
     saveTo(dir.filePath("calc.json"));
     EXPECT_FALSE(QFile::exists(recovery));
-    typeInto(ui().Edit11, typed("0.7"));
-    click(ui().Button4);
+    typeInto(ui().zetaSumEdit, typed("0.7"));
+    click(ui().nextSectionButton);
     EXPECT_TRUE(QFile::exists(recovery));
 
     session().endCleanly();
@@ -406,14 +406,14 @@ TEST_F(CalculationFileTest, DeclinedRecoveryIsSetAsideWithItsDate)
     supplyTrunkSized();
     const QByteArray lastStep = fileBytes(recovery);
     restartProgram();
-    const QByteArray fresh = calculationFileContent(F1().calculation());
+    const QByteArray fresh = calculationFileContent(mainWindow().calculation());
     const QString aside =
         dir.filePath("recovery-" + QFileInfo(recovery).lastModified().toString("yyyy-MM-dd_HH-mm-ss") + ".json");
     session().enableRecovery(recovery);
     dialogs.answers = {Dialogs::Answer::No};
     session().offerRecovery();
 
-    EXPECT_EQ(calculationFileContent(F1().calculation()), fresh);
+    EXPECT_EQ(calculationFileContent(mainWindow().calculation()), fresh);
     EXPECT_EQ(filesIn(dir.path()), QStringList{QFileInfo(aside).fileName()});
     EXPECT_EQ(fileBytes(aside), lastStep);
     EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Несохранённый расчёт не восстановлен и сохранён в файле «%1»; "
@@ -470,7 +470,7 @@ TEST_F(CalculationFileTest, AbandonedLockLeavesRecoveryWorking)
         restartProgram();
         session().enableRecovery(recovery);
         supplyTrunkSized();
-        const QByteArray lastStep = calculationFileContent(F1().calculation());
+        const QByteArray lastStep = calculationFileContent(mainWindow().calculation());
         restartProgram();
         writeBytes(recovery + ".lock", lock);
 
@@ -478,9 +478,9 @@ TEST_F(CalculationFileTest, AbandonedLockLeavesRecoveryWorking)
         dialogs.answers = {Dialogs::Answer::Yes};
         session().offerRecovery();
         EXPECT_EQ(dialogs.questions.size(), 1);
-        EXPECT_EQ(calculationFileContent(F1().calculation()), lastStep);
-        typeInto(ui().Edit11, typed("0.7"));
-        click(ui().Button4);
+        EXPECT_EQ(calculationFileContent(mainWindow().calculation()), lastStep);
+        typeInto(ui().zetaSumEdit, typed("0.7"));
+        click(ui().nextSectionButton);
         EXPECT_NE(fileBytes(recovery), lastStep) << "the next step is kept";
         EXPECT_EQ(dialogs.messages, QStringList());
         EXPECT_EQ(dialogs.errors, QStringList());
@@ -519,8 +519,8 @@ TEST_F(CalculationFileTest, FullDataFolderIsToldOnce)
     session().enableRecovery(recovery);
     disk.fill();
     supplyTrunkSized();
-    typeInto(ui().Edit11, typed("0.7"));
-    click(ui().Button4);
+    typeInto(ui().zetaSumEdit, typed("0.7"));
+    click(ui().nextSectionButton);
     EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Автосохранение для восстановления не работает: недостаточно "
                                                            "места на диске (файл «%1»). Сохраняйте расчёт вручную.")
                                                 .arg(QDir::toNativeSeparators(recovery))});
@@ -545,10 +545,10 @@ TEST_F(CalculationFileTest, PdfOfAGridFromAResultsFileHasNoRecord)
     supplyTrunkClosed();
     const QString results = dir.filePath("net.txt");
     dialogs.saveAnswer = results;
-    ASSERT_TRUE(trigger(find<QAction>("N5")));
+    ASSERT_TRUE(trigger(find<QAction>("saveResultsAction")));
     dialogs.openAnswer = results;
     dialogs.answers = {Dialogs::Answer::No};
-    ASSERT_TRUE(trigger(find<QAction>("N6")));
+    ASSERT_TRUE(trigger(find<QAction>("openResultsAction")));
     ASSERT_EQ(dialogs.questions, QStringList{QStringLiteral("Сохранить расчёт?")});
     saveTo(dir.filePath("calc.json"));
     restartProgram();

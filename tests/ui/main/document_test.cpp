@@ -24,7 +24,7 @@ protected:
             QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(ch), Qt::NoModifier);
     }
 
-    QDialog* propertiesDialog() { return F1().findChild<QDialog*>(QStringLiteral("propertiesDialog")); }
+    QDialog* propertiesDialog() { return mainWindow().findChild<QDialog*>(QStringLiteral("propertiesDialog")); }
 
     // "Свойства расчёта…" from the menu, the fields typed, then the key that closes the dialog.
     void typeProperties(const QString& object, const QString& system, const QString& engineer, const QString& date,
@@ -110,7 +110,7 @@ TEST_F(DocumentTest, PropertiesAreTypedWithKeysAndKeptInTheCalculationFile)
     EXPECT_FALSE(propertiesDialog()->isVisible());
     const DocumentProperties typed{QStringLiteral("Школа № 5"), QStringLiteral("П1"), QStringLiteral("Петров А. С."),
                                    QDate(2026, 11, 3)};
-    EXPECT_EQ(F1().documentProperties(), typed);
+    EXPECT_EQ(mainWindow().documentProperties(), typed);
 
     // Enter in a text field is OK too.
     ASSERT_TRUE(trigger(session().propertiesItem()));
@@ -119,23 +119,23 @@ TEST_F(DocumentTest, PropertiesAreTypedWithKeysAndKeptInTheCalculationFile)
     typeKeys(system, QStringLiteral("П2"));
     QTest::keyClick(system, Qt::Key_Enter);
     EXPECT_FALSE(propertiesDialog()->isVisible());
-    EXPECT_EQ(F1().documentProperties().system, QStringLiteral("П2"));
+    EXPECT_EQ(mainWindow().documentProperties().system, QStringLiteral("П2"));
     typeProperties(typed.object, typed.system, typed.engineer, QStringLiteral("03.11.2026"), Qt::Key_Return);
 
     // Esc drops what was typed since.
     typeProperties(QStringLiteral("Другой"), QStringLiteral("В2"), QStringLiteral("Иванов"), QStringLiteral("01.01.2027"),
                    Qt::Key_Escape);
     EXPECT_FALSE(propertiesDialog()->isVisible());
-    EXPECT_EQ(F1().documentProperties(), typed);
+    EXPECT_EQ(mainWindow().documentProperties(), typed);
 
     const QString path = dir_.filePath("calc.json");
     dialogs.saveAnswer = path;
     ASSERT_TRUE(trigger(session().saveItem()));
     restartProgram();
-    EXPECT_EQ(F1().documentProperties(), DocumentProperties{});
+    EXPECT_EQ(mainWindow().documentProperties(), DocumentProperties{});
     dialogs.openAnswer = path;
     ASSERT_TRUE(trigger(session().openItem()));
-    EXPECT_EQ(F1().documentProperties(), typed);
+    EXPECT_EQ(mainWindow().documentProperties(), typed);
     EXPECT_FALSE(session().hasUnsavedChanges());
 
     // The dialog opens on what is stored; a calculation without a date offers today's.
@@ -210,7 +210,7 @@ TEST_F(DocumentTest, BranchBeingWalkedHasNoImbalanceYet)
     ASSERT_GE(lines.size(), 2);
     EXPECT_EQ(lines.mid(lines.size() - 2),
               (QStringList{"Суммарные потери в сети, Па;172,8528", "Невязка, %: Ветка №1;—"}));
-    const PrintReport report = F1().printReport();
+    const PrintReport report = mainWindow().printReport();
     ASSERT_EQ(report.branches.size(), 1u);
     EXPECT_EQ(report.branches[0], (QStringList{"Ветка №1", "4–5", "2", "—", "27,9083", "—", "—"}));
     EXPECT_EQ(report.bands[1], (QStringList{"Ветка №1", "4–5", "—", "—"}));

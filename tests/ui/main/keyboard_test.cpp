@@ -17,8 +17,8 @@ class KeyboardTest : public CalculationTest {
 protected:
     KeyboardTest()
     {
-        F1().activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&F1()));
+        mainWindow().activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&mainWindow()));
     }
 
     // Where the keys go now.
@@ -35,7 +35,7 @@ protected:
         QTest::keyClick(focused(), key, modifiers);
     }
     QLineEdit* focusedField() { return qobject_cast<QLineEdit*>(focused()); }
-    QMenu* fileMenu() { return F1().menuBar()->findChild<QMenu*>(QStringLiteral("fileMenu")); }
+    QMenu* fileMenu() { return mainWindow().menuBar()->findChild<QMenu*>(QStringLiteral("fileMenu")); }
     void closeMenus()
     {
         while (QWidget* popup = QApplication::activePopupWidget())
@@ -68,17 +68,17 @@ TEST_F(KeyboardTest, F10AndAltAloneOpenTheMenuAltWithAKeyDoesNot)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        ui().Edit1->setFocus();
-        c.keys(ui().Edit1);
+        ui().trunkSectionCountEdit->setFocus();
+        c.keys(ui().trunkSectionCountEdit);
         EXPECT_EQ(fileMenu()->isVisible(), c.opens);
-        EXPECT_EQ(F1().menuBar()->activeAction() == fileMenu()->menuAction(), c.opens);
+        EXPECT_EQ(mainWindow().menuBar()->activeAction() == fileMenu()->menuAction(), c.opens);
         closeMenus();
     }
 }
 
 TEST_F(KeyboardTest, MenusComeUpInTheWindowsNavyBoldFont)
 {
-    QTest::keyClick(ui().Edit1, Qt::Key_F10);
+    QTest::keyClick(ui().trunkSectionCountEdit, Qt::Key_F10);
     ASSERT_TRUE(fileMenu()->isVisible());
     // Bold and navy like the window's captions, at the window's size.
     EXPECT_TRUE(fileMenu()->font().bold());
@@ -90,27 +90,27 @@ TEST_F(KeyboardTest, MenusComeUpInTheWindowsNavyBoldFont)
 
 TEST_F(KeyboardTest, TheTrunkCalculationIsChosenFromTheMenuByKeys)
 {
-    ui().Edit1->setFocus();
+    ui().trunkSectionCountEdit->setFocus();
     typeHere("3");
     press(Qt::Key_Tab);
-    ASSERT_EQ(focused(), ui().Edit2);
+    ASSERT_EQ(focused(), ui().totalSectionCountEdit);
     typeHere("5");
 
     press(Qt::Key_F10);
     // The file menu is open; the arrow moves on to the calculation kind (past the menus between
     // them), Enter takes its first item.
     QMenu* kind = nullptr;
-    for (int press = 0; press < 3 && (!kind || kind->menuAction() != ui().N1); ++press) {
+    for (int press = 0; press < 3 && (!kind || kind->menuAction() != ui().kindMenuAction); ++press) {
         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Right);
         kind = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_NE(kind, nullptr);
     }
-    EXPECT_EQ(kind->menuAction(), ui().N1);
+    EXPECT_EQ(kind->menuAction(), ui().kindMenuAction);
     QTest::keyClick(kind, Qt::Key_Down);
     QTest::keyClick(kind, Qt::Key_Return);
 
-    EXPECT_EQ(F1().workflowState(), WorkflowState::TrunkChosen);
-    EXPECT_TRUE(ui().BitBtn1->isEnabled());
+    EXPECT_EQ(mainWindow().workflowState(), WorkflowState::TrunkChosen);
+    EXPECT_TRUE(ui().confirmSetupButton->isEnabled());
 }
 
 TEST_F(KeyboardTest, FileCommandsHaveTheirShortcutsAndKeepTheirCaptions)
@@ -120,10 +120,10 @@ TEST_F(KeyboardTest, FileCommandsHaveTheirShortcutsAndKeepTheirCaptions)
         const char* caption;
         Qt::Key key;
     } cases[] = {
-        {&MainControls::N5, "Сохранить", Qt::Key_S},
-        {&MainControls::N6, "Открыть", Qt::Key_O},
-        {&MainControls::N20, "Печать", Qt::Key_P},
-        {&MainControls::N24, "Выход", Qt::Key_Q},
+        {&MainControls::saveResultsAction, "Сохранить", Qt::Key_S},
+        {&MainControls::openResultsAction, "Открыть", Qt::Key_O},
+        {&MainControls::printAction, "Печать", Qt::Key_P},
+        {&MainControls::exitAction, "Выход", Qt::Key_Q},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.caption);
@@ -133,7 +133,7 @@ TEST_F(KeyboardTest, FileCommandsHaveTheirShortcutsAndKeepTheirCaptions)
     }
 
     // Pressed in a field: the dialogs (cancelled here) come up, and Ctrl+Q closes the window.
-    ui().Edit1->setFocus();
+    ui().trunkSectionCountEdit->setFocus();
     press(Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(dialogs.lastSaveFilter, QStringLiteral("TXTFiles (*.txt)"));
     press(Qt::Key_O, Qt::ControlModifier);
@@ -141,62 +141,62 @@ TEST_F(KeyboardTest, FileCommandsHaveTheirShortcutsAndKeepTheirCaptions)
     press(Qt::Key_P, Qt::ControlModifier);
     EXPECT_EQ(dialogs.printDialogsShown, 1);
     press(Qt::Key_Q, Qt::ControlModifier);
-    EXPECT_FALSE(F1().isVisible());
+    EXPECT_FALSE(mainWindow().isVisible());
 }
 
 TEST_F(KeyboardTest, EnterPressesTheFocusedButton)
 {
-    typeInto(ui().Edit1, "2");
-    typeInto(ui().Edit2, "2");
-    ASSERT_TRUE(trigger(ui().N2));
+    typeInto(ui().trunkSectionCountEdit, "2");
+    typeInto(ui().totalSectionCountEdit, "2");
+    ASSERT_TRUE(trigger(ui().trunkCalculationAction));
 
-    ui().RadioButton2->setFocus();
+    ui().exhaustButton->setFocus();
     press(Qt::Key_Return);
-    EXPECT_TRUE(ui().RadioButton2->isChecked());
+    EXPECT_TRUE(ui().exhaustButton->isChecked());
 
-    ui().BitBtn1->setFocus();
+    ui().confirmSetupButton->setFocus();
     press(Qt::Key_Enter, Qt::KeypadModifier);
-    EXPECT_EQ(F1().workflowState(), WorkflowState::FirstPass);
+    EXPECT_EQ(mainWindow().workflowState(), WorkflowState::FirstPass);
 }
 
 // A trunk of two sections typed from start to close without the mouse: every step leaves the
 // focus in the next field to type, with its text selected so the keys replace it.
 TEST_F(KeyboardTest, TheTrunksSectionCountIsTypedFirstWithoutTouchingTheMouse)
 {
-    ASSERT_EQ(focused(), ui().Edit1);
+    ASSERT_EQ(focused(), ui().trunkSectionCountEdit);
     typeHere("2");
-    EXPECT_EQ(ui().Edit1->text(), QStringLiteral("2"));
+    EXPECT_EQ(ui().trunkSectionCountEdit->text(), QStringLiteral("2"));
     press(Qt::Key_Tab);
     typeHere("2");
-    ASSERT_TRUE(trigger(ui().N2));
-    EXPECT_EQ(focused(), ui().BitBtn1);
+    ASSERT_TRUE(trigger(ui().trunkCalculationAction));
+    EXPECT_EQ(focused(), ui().confirmSetupButton);
     press(Qt::Key_Return);
-    EXPECT_EQ(focused(), ui().Edit18);
+    EXPECT_EQ(focused(), ui().sectionFlowEdit);
 }
 
 TEST_F(KeyboardTest, AWholeTrunkFromTheKeyboardTheFocusFollowingEveryStep)
 {
-    ui().Edit1->setFocus();
+    ui().trunkSectionCountEdit->setFocus();
     typeHere("2");
     press(Qt::Key_Tab);
     typeHere("2");
-    ASSERT_TRUE(trigger(ui().N2));
-    ui().BitBtn1->setFocus();
+    ASSERT_TRUE(trigger(ui().trunkCalculationAction));
+    ui().confirmSetupButton->setFocus();
     press(Qt::Key_Return);
 
     // First pass: the flow field, its "0" replaced by what is typed.
-    ASSERT_EQ(focused(), ui().Edit18);
+    ASSERT_EQ(focused(), ui().sectionFlowEdit);
     typeHere("1000");
     press(Qt::Key_Tab);
-    ASSERT_EQ(focused(), ui().Edit19);
+    ASSERT_EQ(focused(), ui().sectionLengthEdit);
     typeHere("10");
     press(Qt::Key_Return);
     EXPECT_EQ(cell(2, 2), "1000");
     EXPECT_EQ(cell(3, 2), "10");
 
-    ASSERT_EQ(focused(), ui().Edit18);
-    EXPECT_EQ(ui().Edit18->text(), "0");
-    EXPECT_EQ(ui().Edit18->selectedText(), "0");
+    ASSERT_EQ(focused(), ui().sectionFlowEdit);
+    EXPECT_EQ(ui().sectionFlowEdit->text(), "0");
+    EXPECT_EQ(ui().sectionFlowEdit->selectedText(), "0");
     typeHere("800");
     press(Qt::Key_Tab);
     typeHere("5");
@@ -205,75 +205,75 @@ TEST_F(KeyboardTest, AWholeTrunkFromTheKeyboardTheFocusFollowingEveryStep)
     EXPECT_EQ(cell(3, 3), "5");
 
     // The band: MIN first, Enter in MAX sizes the path.
-    ASSERT_EQ(focused(), ui().Edit8);
+    ASSERT_EQ(focused(), ui().minVelocityEdit);
     typeHere("2");
     press(Qt::Key_Tab);
-    ASSERT_EQ(focused(), ui().Edit7);
+    ASSERT_EQ(focused(), ui().maxVelocityEdit);
     typeHere("8");
     press(Qt::Key_Return);
-    EXPECT_EQ(F1().workflowState(), WorkflowState::SecondPass);
+    EXPECT_EQ(mainWindow().workflowState(), WorkflowState::SecondPass);
 
     // Second pass: Σξ of each section, its shown value selected.
-    ASSERT_EQ(focused(), ui().Edit11);
-    EXPECT_EQ(ui().Edit11->selectedText(), ui().Edit11->text());
+    ASSERT_EQ(focused(), ui().zetaSumEdit);
+    EXPECT_EQ(ui().zetaSumEdit->selectedText(), ui().zetaSumEdit->text());
     typeHere("2");
     press(Qt::Key_Return);
-    ASSERT_EQ(focused(), ui().Edit11);
-    EXPECT_EQ(ui().Edit11->selectedText(), ui().Edit11->text());
+    ASSERT_EQ(focused(), ui().zetaSumEdit);
+    EXPECT_EQ(ui().zetaSumEdit->selectedText(), ui().zetaSumEdit->text());
     typeHere("3");
     press(Qt::Key_Return);
 
     // Closed: on to the correction, in the field its choice has switched on (the velocity).
-    EXPECT_EQ(F1().workflowState(), WorkflowState::PathClosed);
+    EXPECT_EQ(mainWindow().workflowState(), WorkflowState::PathClosed);
     EXPECT_EQ(cell(8, 2), "2");
     EXPECT_EQ(cell(8, 3), "3");
-    EXPECT_EQ(focused(), ui().Edit15);
-    EXPECT_EQ(ui().Edit15->selectedText(), ui().Edit15->text());
+    EXPECT_EQ(focused(), ui().velocityEdit);
+    EXPECT_EQ(ui().velocityEdit->selectedText(), ui().velocityEdit->text());
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
 }
 
 TEST_F(KeyboardTest, AFieldClickedIntoSelectsItsWholeText)
 {
     setupTrunk(2, 2);
-    typeInto(ui().Edit19, "5");
-    ui().Edit1->setFocus();
+    typeInto(ui().sectionLengthEdit, "5");
+    ui().trunkSectionCountEdit->setFocus();
 
-    QTest::mouseClick(ui().Edit19, Qt::LeftButton, {}, QPoint(ui().Edit19->width() - 4, ui().Edit19->height() / 2));
+    QTest::mouseClick(ui().sectionLengthEdit, Qt::LeftButton, {}, QPoint(ui().sectionLengthEdit->width() - 4, ui().sectionLengthEdit->height() / 2));
     QApplication::processEvents();
-    ASSERT_EQ(focused(), ui().Edit19);
+    ASSERT_EQ(focused(), ui().sectionLengthEdit);
     typeHere("12");
 
-    EXPECT_EQ(ui().Edit19->text(), "12");
+    EXPECT_EQ(ui().sectionLengthEdit->text(), "12");
 }
 
 TEST_F(KeyboardTest, EnterInAnyBranchFieldConfirmsTheBranch)
 {
     supplyTrunkClosed();
-    ASSERT_TRUE(trigger(ui().N4));
-    typeInto(ui().Edit3, "2");
-    typeInto(ui().Edit4, "4");
-    typeInto(ui().Edit5, "2");
-    ui().Edit4->setFocus();
+    ASSERT_TRUE(trigger(ui().branchCalculationAction));
+    typeInto(ui().branchSectionCountEdit, "2");
+    typeInto(ui().branchFirstSectionEdit, "4");
+    typeInto(ui().junctionSectionEdit, "2");
+    ui().branchFirstSectionEdit->setFocus();
     press(Qt::Key_Return);
-    EXPECT_EQ(F1().workflowState(), WorkflowState::FirstPass);
+    EXPECT_EQ(mainWindow().workflowState(), WorkflowState::FirstPass);
     EXPECT_EQ(net().LastSection, 5);
-    EXPECT_EQ(focused(), ui().Edit18);
+    EXPECT_EQ(focused(), ui().sectionFlowEdit);
 }
 
 TEST_F(KeyboardTest, WarningTakesEnterForYesAndEscapeForNo)
 {
     supplyTrunkClosed();
-    Fo1().show();
-    Fo1().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Fo1()));
-    QTest::keyClick(&Fo1(), Qt::Key_Escape);
-    EXPECT_FALSE(Fo1().isVisible());
+    warningDialog().show();
+    warningDialog().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&warningDialog()));
+    QTest::keyClick(&warningDialog(), Qt::Key_Escape);
+    EXPECT_FALSE(warningDialog().isVisible());
     EXPECT_EQ(net().LastSection, 3) << "No keeps the network";
 
-    Fo1().show();
-    QTest::keyClick(&Fo1(), Qt::Key_Return);
+    warningDialog().show();
+    QTest::keyClick(&warningDialog(), Qt::Key_Return);
     EXPECT_EQ(net().LastSection, 0) << "Yes clears it for the trunk again";
-    EXPECT_EQ(F1().workflowState(), WorkflowState::TrunkChosen);
+    EXPECT_EQ(mainWindow().workflowState(), WorkflowState::TrunkChosen);
 }
 
 }  // namespace

@@ -26,8 +26,8 @@ void MainWindowTest::restartProgram()
     windows.reset();
     dialogs.clear();
     windows = std::make_unique<ApplicationWindows>(dialogs);
-    windows->F1.show();
-    controls = std::make_unique<MainControls>(windows->F1);
+    windows->mainWindow.show();
+    controls = std::make_unique<MainControls>(windows->mainWindow);
 }
 
 MainWindowTest::~MainWindowTest()
@@ -92,33 +92,33 @@ void MainWindowTest::clickDown(UpDown* spinner)
 
 QString MainWindowTest::cell(int column, int row) const
 {
-    return controls->StringGrid1->cell(column, row);
+    return controls->resultsGrid->cell(column, row);
 }
 
 void MainWindowTest::setupTrunk(int trunkSections, int totalSections)
 {
-    typeInto(ui().Edit1, QString::number(trunkSections));
-    typeInto(ui().Edit2, QString::number(totalSections));
-    ASSERT_TRUE(trigger(ui().N2));
-    click(ui().BitBtn1);
+    typeInto(ui().trunkSectionCountEdit, QString::number(trunkSections));
+    typeInto(ui().totalSectionCountEdit, QString::number(totalSections));
+    ASSERT_TRUE(trigger(ui().trunkCalculationAction));
+    click(ui().confirmSetupButton);
 }
 
 void MainWindowTest::markPathClosed(Currency velocity)
 {
     for (int s = 1; s <= net().LastSection && s <= kMaxSections; ++s)
         net().Sections[s].Velocity = velocity;
-    F1().enterState(WorkflowState::PathClosed);
+    mainWindow().enterState(WorkflowState::PathClosed);
 }
 
 void MainWindowTest::setupBranch(int count, int first, int junction, std::optional<int> number)
 {
-    ASSERT_TRUE(trigger(ui().N4));
+    ASSERT_TRUE(trigger(ui().branchCalculationAction));
     if (number)
-        typeInto(ui().Edit6, QString::number(*number));
-    typeInto(ui().Edit3, QString::number(count));
-    typeInto(ui().Edit4, QString::number(first));
-    typeInto(ui().Edit5, QString::number(junction));
-    click(ui().BitBtn1);
+        typeInto(ui().pathNumberEdit, QString::number(*number));
+    typeInto(ui().branchSectionCountEdit, QString::number(count));
+    typeInto(ui().branchFirstSectionEdit, QString::number(first));
+    typeInto(ui().junctionSectionEdit, QString::number(junction));
+    click(ui().confirmSetupButton);
 }
 
 }  // namespace norvalis::testing

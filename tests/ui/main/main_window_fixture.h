@@ -30,9 +30,9 @@ protected:
     MainWindowTest();
     ~MainWindowTest() override;
 
-    TF1& F1() { return windows->F1; }
-    TFo1& Fo1() { return windows->Fo1; }
-    Network& net() { return windows->F1.network(); }
+    MainWindow& mainWindow() { return windows->mainWindow; }
+    WarningDialog& warningDialog() { return windows->warningDialog; }
+    Network& net() { return windows->mainWindow.network(); }
     // The main window's controls, found by object name.
     MainControls& ui() const { return *controls; }
 
@@ -43,7 +43,7 @@ protected:
     template <typename T>
     T* find(const char* name)
     {
-        T* found = windows->F1.findChild<T*>(QLatin1String(name));
+        T* found = windows->mainWindow.findChild<T*>(QLatin1String(name));
         EXPECT_NE(found, nullptr) << "no control " << name;
         return found;
     }

@@ -26,36 +26,36 @@ TEST_F(NetworkSetup, KindMenuFollowsTheTotalField)
     struct Step {
         const char* field;
         const char* text;
-        bool n1;
+        bool kindMenuEnabled;
     };
     // Only a change of the total re-evaluates the menu.
     const Step steps[] = {
-        {"Edit2", "5", false}, {"Edit1", "3", false}, {"Edit2", "6", true},
-        {"Edit1", "", true},   {"Edit2", "7", false}, {"Edit1", "2", false},
-        {"Edit2", "", false},  {"Edit2", "9", true},
+        {"totalSectionCountEdit", "5", false}, {"trunkSectionCountEdit", "3", false}, {"totalSectionCountEdit", "6", true},
+        {"trunkSectionCountEdit", "", true},   {"totalSectionCountEdit", "7", false}, {"trunkSectionCountEdit", "2", false},
+        {"totalSectionCountEdit", "", false},  {"totalSectionCountEdit", "9", true},
     };
     for (const Step& s : steps) {
         typeInto(find<QLineEdit>(s.field), QString::fromLatin1(s.text));
-        EXPECT_EQ(ui().N1->isEnabled(), s.n1) << s.field << "=" << s.text;
+        EXPECT_EQ(ui().kindMenuAction->isEnabled(), s.kindMenuEnabled) << s.field << "=" << s.text;
     }
 }
 
 TEST_F(NetworkSetup, TrunkItemPreparesTheTrunk)
 {
-    typeInto(ui().Edit1, "3");
-    typeInto(ui().Edit2, "5");
-    ASSERT_TRUE(trigger(ui().N2));
+    typeInto(ui().trunkSectionCountEdit, "3");
+    typeInto(ui().totalSectionCountEdit, "5");
+    ASSERT_TRUE(trigger(ui().trunkCalculationAction));
     EXPECT_EQ(net().CalcMode, 1);
-    EXPECT_EQ(ui().Edit6->text(), "M");
-    EXPECT_TRUE(ui().BitBtn1->isEnabled());
-    EXPECT_TRUE(ui().Edit18->isEnabledTo(ui().Panel4));
-    EXPECT_TRUE(ui().Edit19->isEnabledTo(ui().Panel4));
-    for (Panel* p : {ui().Panel3, ui().Panel2, ui().Panel5}) {
+    EXPECT_EQ(ui().pathNumberEdit->text(), "M");
+    EXPECT_TRUE(ui().confirmSetupButton->isEnabled());
+    EXPECT_TRUE(ui().sectionFlowEdit->isEnabledTo(ui().sectionEntryPanel));
+    EXPECT_TRUE(ui().sectionLengthEdit->isEnabledTo(ui().sectionEntryPanel));
+    for (Panel* p : {ui().correctionPanel, ui().shapePanel, ui().velocityBandPanel}) {
         EXPECT_FALSE(p->isEnabled()) << p->objectName().toStdString();
         EXPECT_EQ(p->color(), PanelColor::Grey) << p->objectName().toStdString();
     }
-    EXPECT_EQ(ui().Panel4->color(), PanelColor::ApplicationWorkspace);
-    EXPECT_EQ(ui().Panel1->y(), 0);
+    EXPECT_EQ(ui().sectionEntryPanel->color(), PanelColor::ApplicationWorkspace);
+    EXPECT_EQ(ui().setupPanel->y(), 0);
 }
 
 TEST_F(NetworkSetup, TrunkAccepted)
@@ -67,14 +67,14 @@ TEST_F(NetworkSetup, TrunkAccepted)
         restartProgram();
         setupTrunk(c.trunk, c.total);
         EXPECT_TRUE(dialogs.messages.isEmpty()) << c.trunk << "/" << c.total;
-        EXPECT_TRUE(ui().Panel4->isEnabled());
-        EXPECT_EQ(ui().Panel4->color(), PanelColor::ButtonFace);
-        EXPECT_FALSE(ui().BitBtn1->isEnabled());
+        EXPECT_TRUE(ui().sectionEntryPanel->isEnabled());
+        EXPECT_EQ(ui().sectionEntryPanel->color(), PanelColor::ButtonFace);
+        EXPECT_FALSE(ui().confirmSetupButton->isEnabled());
         EXPECT_EQ(net().TrunkSections, c.trunk);
         EXPECT_EQ(net().LastSection, c.trunk);
         EXPECT_EQ(net().TotalSections, c.total);
         EXPECT_EQ(net().BranchFirstSection[0], 1);
-        EXPECT_EQ(ui().StringGrid1->rowCount(), c.total + 2);
+        EXPECT_EQ(ui().resultsGrid->rowCount(), c.total + 2);
     }
 }
 
@@ -93,22 +93,22 @@ TEST_F(NetworkSetup, TrunkRefusedKeepsWhatWasReadAndTheOkButtonOff)
     };
     for (const Case& c : cases) {
         restartProgram();
-        typeInto(ui().Edit1, c.trunk);
-        typeInto(ui().Edit2, c.total);
-        ASSERT_TRUE(trigger(ui().N2));
-        click(ui().BitBtn1);
+        typeInto(ui().trunkSectionCountEdit, c.trunk);
+        typeInto(ui().totalSectionCountEdit, c.total);
+        ASSERT_TRUE(trigger(ui().trunkCalculationAction));
+        click(ui().confirmSetupButton);
         const std::string label = std::string(c.trunk) + "/" + c.total;
         EXPECT_EQ(dialogs.messages, QStringList{c.message}) << label;
-        EXPECT_FALSE(ui().BitBtn1->isEnabled()) << label;
-        EXPECT_FALSE(ui().Panel4->isEnabled()) << label;
-        EXPECT_EQ(ui().Panel4->color(), PanelColor::ApplicationWorkspace) << label;
+        EXPECT_FALSE(ui().confirmSetupButton->isEnabled()) << label;
+        EXPECT_FALSE(ui().sectionEntryPanel->isEnabled()) << label;
+        EXPECT_EQ(ui().sectionEntryPanel->color(), PanelColor::ApplicationWorkspace) << label;
         EXPECT_EQ(net().TrunkSections, QString(c.trunk).toInt()) << label;
         EXPECT_EQ(net().LastSection, QString(c.trunk).toInt()) << label;
-        EXPECT_EQ(ui().StringGrid1->rowCount(), c.rows) << label;
+        EXPECT_EQ(ui().resultsGrid->rowCount(), c.rows) << label;
     }
     // Choosing the trunk again gives the OK button back.
-    ASSERT_TRUE(trigger(ui().N2));
-    EXPECT_TRUE(ui().BitBtn1->isEnabled());
+    ASSERT_TRUE(trigger(ui().trunkCalculationAction));
+    EXPECT_TRUE(ui().confirmSetupButton->isEnabled());
 }
 
 // A trunk set up again while the section input is still open from the path before: refused
@@ -116,60 +116,60 @@ TEST_F(NetworkSetup, TrunkRefusedKeepsWhatWasReadAndTheOkButtonOff)
 TEST_F(NetworkSetup, TrunkRefusedAfterAnEarlierPathClosesTheSectionInput)
 {
     setupTrunk(3, 5);
-    ASSERT_TRUE(ui().Panel4->isEnabled());
-    typeInto(ui().Edit1, QStringLiteral("41"));
-    typeInto(ui().Edit2, QStringLiteral("41"));
-    ASSERT_TRUE(trigger(ui().N2));
-    click(ui().BitBtn1);
+    ASSERT_TRUE(ui().sectionEntryPanel->isEnabled());
+    typeInto(ui().trunkSectionCountEdit, QStringLiteral("41"));
+    typeInto(ui().totalSectionCountEdit, QStringLiteral("41"));
+    ASSERT_TRUE(trigger(ui().trunkCalculationAction));
+    click(ui().confirmSetupButton);
     EXPECT_EQ(dialogs.messages, QStringList{kTooMany});
     EXPECT_EQ(net().LastSection, 41);
-    EXPECT_FALSE(ui().Panel4->isEnabled());
-    EXPECT_FALSE(ui().Button4->isEnabled());
-    EXPECT_EQ(ui().Panel4->color(), PanelColor::ButtonFace);
+    EXPECT_FALSE(ui().sectionEntryPanel->isEnabled());
+    EXPECT_FALSE(ui().nextSectionButton->isEnabled());
+    EXPECT_EQ(ui().sectionEntryPanel->color(), PanelColor::ButtonFace);
 }
 
 TEST_F(NetworkSetup, CountThatIsNoIntegerStopsAtThatField)
 {
-    typeInto(ui().Edit1, "3");
-    typeInto(ui().Edit2, "5x");
-    ASSERT_TRUE(trigger(ui().N2));
-    click(ui().BitBtn1);
+    typeInto(ui().trunkSectionCountEdit, "3");
+    typeInto(ui().totalSectionCountEdit, "5x");
+    ASSERT_TRUE(trigger(ui().trunkCalculationAction));
+    click(ui().confirmSetupButton);
     EXPECT_EQ(dialogs.errors, QStringList{"'5x' is not a valid integer value"});
     EXPECT_TRUE(dialogs.messages.isEmpty());
-    EXPECT_EQ(ui().StringGrid1->rowCount(), 5);
-    EXPECT_TRUE(ui().BitBtn1->isEnabled());
-    EXPECT_FALSE(ui().Panel4->isEnabled());
+    EXPECT_EQ(ui().resultsGrid->rowCount(), 5);
+    EXPECT_TRUE(ui().confirmSetupButton->isEnabled());
+    EXPECT_FALSE(ui().sectionEntryPanel->isEnabled());
 
     dialogs.clear();
-    typeInto(ui().Edit2, "6");
-    typeInto(ui().Edit1, "");
-    click(ui().BitBtn1);
+    typeInto(ui().totalSectionCountEdit, "6");
+    typeInto(ui().trunkSectionCountEdit, "");
+    click(ui().confirmSetupButton);
     EXPECT_EQ(dialogs.errors, QStringList{"'' is not a valid integer value"});
     EXPECT_EQ(net().TotalSections, 6);
-    EXPECT_EQ(ui().StringGrid1->rowCount(), 8) << "the row count was set before the trunk's count was read";
+    EXPECT_EQ(ui().resultsGrid->rowCount(), 8) << "the row count was set before the trunk's count was read";
     EXPECT_EQ(net().TrunkSections, 0);
-    EXPECT_TRUE(ui().BitBtn1->isEnabled());
+    EXPECT_TRUE(ui().confirmSetupButton->isEnabled());
 }
 
 TEST_F(NetworkSetup, BranchItemOpensTheBranchFields)
 {
     setupTrunk(3, 5);
     markPathClosed();
-    ASSERT_TRUE(trigger(ui().N4));
+    ASSERT_TRUE(trigger(ui().branchCalculationAction));
     EXPECT_EQ(net().CalcMode, 2);
     EXPECT_EQ(net().CurrentBranch, 1);
-    EXPECT_EQ(ui().Panel1->y(), -80);
-    for (QLineEdit* e : {ui().Edit3, ui().Edit4, ui().Edit5})
+    EXPECT_EQ(ui().setupPanel->y(), -80);
+    for (QLineEdit* e : {ui().branchSectionCountEdit, ui().branchFirstSectionEdit, ui().junctionSectionEdit})
         EXPECT_TRUE(e->isVisible()) << e->objectName().toStdString();
-    EXPECT_EQ(ui().Edit6->text(), "1");
-    EXPECT_TRUE(ui().BitBtn1->isEnabled());
-    EXPECT_TRUE(ui().UpDown2->isEnabled());
-    EXPECT_FALSE(ui().N4->isEnabled());
-    EXPECT_TRUE(ui().N2->isEnabled()) << "the trunk starts a new calculation after a question";
+    EXPECT_EQ(ui().pathNumberEdit->text(), "1");
+    EXPECT_TRUE(ui().confirmSetupButton->isEnabled());
+    EXPECT_TRUE(ui().branchSpinner->isEnabled());
+    EXPECT_FALSE(ui().branchCalculationAction->isEnabled());
+    EXPECT_TRUE(ui().trunkCalculationAction->isEnabled()) << "the trunk starts a new calculation after a question";
     // The section input waits for the branch's set-up to be accepted.
-    EXPECT_FALSE(ui().Panel4->isEnabled());
-    EXPECT_EQ(ui().Panel3->color(), PanelColor::Grey);
-    EXPECT_EQ(ui().Panel5->color(), PanelColor::Grey);
+    EXPECT_FALSE(ui().sectionEntryPanel->isEnabled());
+    EXPECT_EQ(ui().correctionPanel->color(), PanelColor::Grey);
+    EXPECT_EQ(ui().velocityBandPanel->color(), PanelColor::Grey);
     EXPECT_EQ(cell(5, 5), QStringLiteral("Ветка №1"));
 }
 
@@ -189,16 +189,16 @@ TEST_F(NetworkSetup, BranchAcceptedShowsItsFirstSection)
     EXPECT_EQ(net().BranchFirstSection[1], 4);
     EXPECT_EQ(net().BranchNextSection[1], 2);
     EXPECT_EQ(net().CurrentSection, 4);
-    EXPECT_EQ(ui().StringGrid1->rowCount(), 8);
+    EXPECT_EQ(ui().resultsGrid->rowCount(), 8);
     EXPECT_EQ(cell(5, 5), QStringLiteral("Ветка №1"));
-    EXPECT_EQ(ui().Edit7->text(), "7,25");
-    EXPECT_EQ(ui().Edit20->text(), "4");
-    EXPECT_EQ(ui().UpDown4->position(), 4);
-    EXPECT_EQ(ui().Edit18->text(), "120,5");
-    EXPECT_EQ(ui().Edit19->text(), "12");
-    EXPECT_EQ(ui().ComboBox1->currentText(), "200");
-    EXPECT_FALSE(ui().BitBtn1->isEnabled());
-    EXPECT_EQ(ui().Panel4->color(), PanelColor::ButtonFace);
+    EXPECT_EQ(ui().maxVelocityEdit->text(), "7,25");
+    EXPECT_EQ(ui().sectionNumberEdit->text(), "4");
+    EXPECT_EQ(ui().sectionNumberSpinner->position(), 4);
+    EXPECT_EQ(ui().sectionFlowEdit->text(), "120,5");
+    EXPECT_EQ(ui().sectionLengthEdit->text(), "12");
+    EXPECT_EQ(ui().diameterCombo->currentText(), "200");
+    EXPECT_FALSE(ui().confirmSetupButton->isEnabled());
+    EXPECT_EQ(ui().sectionEntryPanel->color(), PanelColor::ButtonFace);
 }
 
 // Trunk 1..3 in a network of 6; the branch set-up of branch 1 with each fault.
@@ -233,8 +233,8 @@ TEST_F(NetworkSetup, BranchRefused)
         EXPECT_TRUE(dialogs.errors.isEmpty()) << c.why;
         EXPECT_EQ(net().LastSection, 3) << c.why;
         EXPECT_EQ(net().BranchNextSection[1], 0) << c.why;
-        EXPECT_TRUE(ui().BitBtn1->isEnabled()) << c.why;
-        EXPECT_EQ(ui().Edit20->text(), "1") << c.why;
+        EXPECT_TRUE(ui().confirmSetupButton->isEnabled()) << c.why;
+        EXPECT_EQ(ui().sectionNumberEdit->text(), "1") << c.why;
     }
 }
 
@@ -258,17 +258,17 @@ TEST_F(NetworkSetup, LaterBranchJoinsACalculatedSectionThatStartsNoPath)
     };
     for (const Case& c : cases) {
         dialogs.clear();
-        trigger(ui().N4);  // a refused set-up leaves the branch item off and the branch open
-        typeInto(ui().Edit6, "2");
-        typeInto(ui().Edit3, QString::number(c.count));
-        typeInto(ui().Edit4, "6");
-        typeInto(ui().Edit5, QString::number(c.junction));
-        click(ui().BitBtn1);
+        trigger(ui().branchCalculationAction);  // a refused set-up leaves the branch item off and the branch open
+        typeInto(ui().pathNumberEdit, "2");
+        typeInto(ui().branchSectionCountEdit, QString::number(c.count));
+        typeInto(ui().branchFirstSectionEdit, "6");
+        typeInto(ui().junctionSectionEdit, QString::number(c.junction));
+        click(ui().confirmSetupButton);
         EXPECT_EQ(dialogs.messages.isEmpty(), c.accepted) << c.why;
     }
     EXPECT_EQ(net().LastSection, 8);
     EXPECT_EQ(net().BranchNextSection[2], 5);
-    EXPECT_EQ(ui().StringGrid1->rowCount(), 8 + 2 + 2);
+    EXPECT_EQ(ui().resultsGrid->rowCount(), 8 + 2 + 2);
     EXPECT_EQ(cell(5, 8), QStringLiteral("Ветка №2"));
 }
 
@@ -277,7 +277,7 @@ TEST_F(NetworkSetup, NoBranchPastTheFortiethPath)
     setupTrunk(3, 5);
     net().CurrentBranch = 40;
     markPathClosed();
-    ASSERT_TRUE(trigger(ui().N4));
+    ASSERT_TRUE(trigger(ui().branchCalculationAction));
     EXPECT_EQ(dialogs.messages, QStringList{kBranchRefused});
     EXPECT_EQ(net().CurrentBranch, 40);
     EXPECT_EQ(net().CalcMode, 1);
@@ -289,23 +289,23 @@ TEST_F(NetworkSetup, WarningYesClearsTheNetworkAndRestartsTheTrunk)
     markPathClosed();
     setupBranch(2, 4, 2);
     ASSERT_TRUE(dialogs.messages.isEmpty());
-    ui().StringGrid1->setCell(2, 3, "1200");
-    ui().StringGrid1->setCell(13, 7, QStringLiteral("Кирпич"));
-    ui().StringGrid1->setCell(4, 12, "315");  // kept past the row count
-    ui().Label19->setText("55");
-    ui().Label21->setText("40");
-    ui().Label23->setText("-20");
-    ui().Label31->setText("diaphragm");
-    ui().UpDown2->setPosition(3);
-    ui().CheckBox1->setChecked(true);
-    ui().RadioButton9->setChecked(true);
+    ui().resultsGrid->setCell(2, 3, "1200");
+    ui().resultsGrid->setCell(13, 7, QStringLiteral("Кирпич"));
+    ui().resultsGrid->setCell(4, 12, "315");  // kept past the row count
+    ui().networkLossLabel->setText("55");
+    ui().branchLossLabel->setText("40");
+    ui().imbalanceLabel->setText("-20");
+    ui().diaphragmLabel->setText("diaphragm");
+    ui().branchSpinner->setPosition(3);
+    ui().teeCheckBox->setChecked(true);
+    ui().teePassageButton->setChecked(true);
     net().SectionTeeKind[2] = 'o';
-    Fo1().show();
+    warningDialog().show();
 
-    click(Fo1().BitBtn1);
+    click(warningDialog().yesButton);
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("|").toStdString();
-    EXPECT_TRUE(Fo1().isVisible()) << "Yes leaves the dialog open";
-    EXPECT_EQ(ui().StringGrid1->rowCount(), 8);
+    EXPECT_TRUE(warningDialog().isVisible()) << "Yes leaves the dialog open";
+    EXPECT_EQ(ui().resultsGrid->rowCount(), 8);
     for (int r = 2; r < 13; ++r)
         for (int c = 1; c <= 13; ++c)
             EXPECT_TRUE(cell(c, r).isEmpty()) << c << "," << r;
@@ -316,35 +316,35 @@ TEST_F(NetworkSetup, WarningYesClearsTheNetworkAndRestartsTheTrunk)
     EXPECT_EQ(net().SectionTeeKind[2], 'n');
     EXPECT_EQ(net().SectionMaterial[4], 1);
     EXPECT_EQ(net().BranchNextSection[1], 0);
-    EXPECT_EQ(ui().Edit6->text(), "M");
-    EXPECT_EQ(ui().Panel1->y(), 0);
-    EXPECT_TRUE(ui().Edit3->isHidden());
-    EXPECT_TRUE(ui().BitBtn1->isEnabled());
-    EXPECT_FALSE(ui().UpDown2->isEnabled());
-    EXPECT_EQ(ui().UpDown2->position(), 0);
-    EXPECT_EQ(ui().Edit12->text(), "0");
-    for (QLabel* l : {ui().Label19, ui().Label21, ui().Label23, ui().Label31})
+    EXPECT_EQ(ui().pathNumberEdit->text(), "M");
+    EXPECT_EQ(ui().setupPanel->y(), 0);
+    EXPECT_TRUE(ui().branchSectionCountEdit->isHidden());
+    EXPECT_TRUE(ui().confirmSetupButton->isEnabled());
+    EXPECT_FALSE(ui().branchSpinner->isEnabled());
+    EXPECT_EQ(ui().branchSpinner->position(), 0);
+    EXPECT_EQ(ui().branchNumberEdit->text(), "0");
+    for (QLabel* l : {ui().networkLossLabel, ui().branchLossLabel, ui().imbalanceLabel, ui().diaphragmLabel})
         EXPECT_TRUE(l->text().isEmpty()) << l->objectName().toStdString();
-    EXPECT_FALSE(ui().RadioButton8->isChecked());
-    EXPECT_FALSE(ui().RadioButton9->isChecked());
-    EXPECT_FALSE(ui().Panel6->isEnabled());
-    EXPECT_EQ(ui().Panel6->color(), PanelColor::Grey);
-    EXPECT_EQ(ui().Edit1->text(), "3") << "the counts stay";
+    EXPECT_FALSE(ui().teeSideBranchButton->isChecked());
+    EXPECT_FALSE(ui().teePassageButton->isChecked());
+    EXPECT_FALSE(ui().teePanel->isEnabled());
+    EXPECT_EQ(ui().teePanel->color(), PanelColor::Grey);
+    EXPECT_EQ(ui().trunkSectionCountEdit->text(), "3") << "the counts stay";
 
     // The next trunk confirmation numbers from section 1 again.
-    typeInto(ui().Edit1, "4");
-    click(ui().BitBtn1);
+    typeInto(ui().trunkSectionCountEdit, "4");
+    click(ui().confirmSetupButton);
     EXPECT_TRUE(dialogs.messages.isEmpty());
     EXPECT_EQ(net().LastSection, 4);
     EXPECT_EQ(net().BranchFirstSection[0], 1);
-    EXPECT_EQ(ui().StringGrid1->rowCount(), 7);
+    EXPECT_EQ(ui().resultsGrid->rowCount(), 7);
 }
 
 TEST_F(NetworkSetup, WarningNoHidesTheDialog)
 {
-    Fo1().show();
-    click(Fo1().BitBtn2);
-    EXPECT_FALSE(Fo1().isVisible());
+    warningDialog().show();
+    click(warningDialog().noButton);
+    EXPECT_FALSE(warningDialog().isVisible());
     EXPECT_EQ(net().CalcMode, 0);
 }
 

@@ -19,14 +19,14 @@ protected:
     {
         restartProgram();
         supplyTrunkClosed();
-        return F1().calculation();
+        return mainWindow().calculation();
     }
 
     void pressNewCalculation()
     {
-        F1().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&F1()));
-        ui().Edit1->setFocus();
+        mainWindow().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow()));
+        ui().trunkSectionCountEdit->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::ControlModifier);
     }
 };
@@ -47,23 +47,23 @@ TEST_F(NewCalculationTest, TrunkItemAfterABranchStartsANewNetworkLikeAFreshProgr
         else
             setupBranch(2, 9, 2);
         chooseExhaust();
-        Fo1().show();
+        warningDialog().show();
         dialogs.clear();
         dialogs.answers = {Dialogs::Answer::No, Dialogs::Answer::Yes};
 
-        ASSERT_TRUE(trigger(ui().N2));
+        ASSERT_TRUE(trigger(ui().trunkCalculationAction));
 
         EXPECT_EQ(dialogs.questions, QStringList({kSaveQuestion, kCloseQuestion}));
-        EXPECT_EQ(F1().workflowState(), WorkflowState::TrunkChosen);
+        EXPECT_EQ(mainWindow().workflowState(), WorkflowState::TrunkChosen);
         EXPECT_EQ(net().CurrentBranch, 0);
         EXPECT_EQ(net().BranchNextSection[1], 0) << "no junction of the old network is left for the trunk's tees";
         EXPECT_EQ(cell(5, 5), "") << "the old branch heading";
-        EXPECT_FALSE(Fo1().isVisible());
+        EXPECT_FALSE(warningDialog().isVisible());
         // The same trunk typed again gives what a fresh program gives.
-        click(ui().RadioButton1);
+        click(ui().supplyButton);
         supplyTrunkClosed();
         EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join(QLatin1Char('\n')).toStdString();
-        EXPECT_TRUE(F1().calculation() == fresh);
+        EXPECT_TRUE(mainWindow().calculation() == fresh);
     }
 }
 
@@ -80,13 +80,13 @@ TEST_F(NewCalculationTest, CtrlNFromAnyStateGoesBackToTheStart)
     pressNewCalculation();
 
     EXPECT_EQ(dialogs.questions, QStringList({kSaveQuestion, kCloseQuestion}));
-    EXPECT_EQ(F1().workflowState(), WorkflowState::Start);
-    EXPECT_EQ(ui().Label19->text(), "");
+    EXPECT_EQ(mainWindow().workflowState(), WorkflowState::Start);
+    EXPECT_EQ(ui().networkLossLabel->text(), "");
     EXPECT_EQ(cell(2, 2), "");
-    EXPECT_TRUE(ui().RadioButton10->isChecked()) << "every section is sheet steel again";
+    EXPECT_TRUE(ui().sheetSteelButton->isChecked()) << "every section is sheet steel again";
     supplyTrunkClosed();
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(F1().calculation() == fresh);
+    EXPECT_TRUE(mainWindow().calculation() == fresh);
 }
 
 TEST_F(NewCalculationTest, AnsweringNoOrCancelLeavesTheCalculationAsItWas)
@@ -105,16 +105,16 @@ TEST_F(NewCalculationTest, AnsweringNoOrCancelLeavesTheCalculationAsItWas)
         restartProgram();
         supplyTrunkClosed();
         supplyBranchClosed();
-        const Calculation before = F1().calculation();
+        const Calculation before = mainWindow().calculation();
         for (bool fromTrunkItem : {true, false}) {
             dialogs.clear();
             dialogs.answers = c.answers;
             if (fromTrunkItem)
-                ASSERT_TRUE(trigger(ui().N2));
+                ASSERT_TRUE(trigger(ui().trunkCalculationAction));
             else
                 pressNewCalculation();
             EXPECT_EQ(dialogs.questions, c.questions);
-            EXPECT_TRUE(F1().calculation() == before);
+            EXPECT_TRUE(mainWindow().calculation() == before);
         }
     }
 }
@@ -123,27 +123,27 @@ TEST_F(NewCalculationTest, NothingToCloseAtTheStart)
 {
     pressNewCalculation();
     EXPECT_TRUE(dialogs.questions.isEmpty());
-    EXPECT_EQ(F1().workflowState(), WorkflowState::Start);
+    EXPECT_EQ(mainWindow().workflowState(), WorkflowState::Start);
 }
 
 TEST_F(NewCalculationTest, BranchItemWithEverySectionCalculatedSaysSoAndChangesNothing)
 {
     supplyTrunkClosed();
     supplyBranchClosed();
-    const Calculation before = F1().calculation();
+    const Calculation before = mainWindow().calculation();
 
-    ASSERT_TRUE(trigger(ui().N4));
+    ASSERT_TRUE(trigger(ui().branchCalculationAction));
 
     EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Все участки сети рассчитаны.")});
-    EXPECT_TRUE(F1().calculation() == before);
+    EXPECT_TRUE(mainWindow().calculation() == before);
     EXPECT_EQ(cell(5, 8), "") << "no heading for a branch that cannot be";
 
     // A larger network typed in the count field leaves room for another branch.
-    typeInto(ui().Edit2, "6");
+    typeInto(ui().totalSectionCountEdit, "6");
     dialogs.clear();
-    ASSERT_TRUE(trigger(ui().N4));
+    ASSERT_TRUE(trigger(ui().branchCalculationAction));
     EXPECT_TRUE(dialogs.messages.isEmpty());
-    EXPECT_EQ(F1().workflowState(), WorkflowState::BranchChosen);
+    EXPECT_EQ(mainWindow().workflowState(), WorkflowState::BranchChosen);
 }
 
 }  // namespace

@@ -30,23 +30,23 @@ TEST_F(OutOfOrderTest, BranchChosenButNotAcceptedWalksNothing)
             setupBranch(2, 9, 2);  // the first section must be 4
             ASSERT_EQ(dialogs.messages, QStringList{kBranchRefused});
         } else {
-            ASSERT_TRUE(trigger(ui().N4));
+            ASSERT_TRUE(trigger(ui().branchCalculationAction));
         }
         const Network before = net();
         const QStringList gridBefore = gridTexts();
 
-        click(ui().Button4);
-        click(ui().Button4);
-        F1().Button4Click();
-        F1().Button4Click();
-        typeInto(ui().Edit8, "4");
-        typeInto(ui().Edit7, "8");
-        click(ui().BitBtn2);
-        F1().BitBtn2Click();
+        click(ui().nextSectionButton);
+        click(ui().nextSectionButton);
+        mainWindow().nextSection();
+        mainWindow().nextSection();
+        typeInto(ui().minVelocityEdit, "4");
+        typeInto(ui().maxVelocityEdit, "8");
+        click(ui().sizeDiametersButton);
+        mainWindow().sizeDiameters();
 
-        EXPECT_FALSE(ui().Panel4->isEnabled());
-        EXPECT_FALSE(ui().Panel5->isEnabled());
-        EXPECT_EQ(F1().workflowState(), WorkflowState::BranchChosen);
+        EXPECT_FALSE(ui().sectionEntryPanel->isEnabled());
+        EXPECT_FALSE(ui().velocityBandPanel->isEnabled());
+        EXPECT_EQ(mainWindow().workflowState(), WorkflowState::BranchChosen);
         EXPECT_EQ(gridTexts(), gridBefore) << "the last trunk row and the branch heading keep their texts";
         expectSameTables(net(), before, 1, kMaxSections);
         expectNoErrors();
@@ -67,19 +67,19 @@ TEST_F(OutOfOrderTest, WalkStepsOnFromItsSectionWhateverTheNavigatorHolds)
         setupTrunk(5, 5);
         walkFirstPass({{"500", "5"}, {"1000", "4"}});
         if (c.paste)
-            pasteInto(ui().Edit20, c.typed);
+            pasteInto(ui().sectionNumberEdit, c.typed);
         else
-            typeInto(ui().Edit20, c.typed);
+            typeInto(ui().sectionNumberEdit, c.typed);
         // Typing "45" passes through "4", which the navigator takes as section 4.
         const int taken = c.paste ? 3 : 4;
-        typeInto(ui().Edit18, "1500");
-        typeInto(ui().Edit19, "3");
-        click(ui().Button4);
+        typeInto(ui().sectionFlowEdit, "1500");
+        typeInto(ui().sectionLengthEdit, "3");
+        click(ui().nextSectionButton);
 
         EXPECT_EQ(net().Sections[taken].Flow, Currency::fromInt(1500));
         EXPECT_EQ(net().CurrentSection, taken + 1);
-        EXPECT_EQ(ui().Edit20->text(), QString::number(taken + 1));
-        EXPECT_EQ(ui().UpDown4->position(), taken + 1);
+        EXPECT_EQ(ui().sectionNumberEdit->text(), QString::number(taken + 1));
+        EXPECT_EQ(ui().sectionNumberSpinner->position(), taken + 1);
         expectNoErrors();
     }
 }
@@ -95,28 +95,28 @@ TEST_F(OutOfOrderTest, RefusedTrunkCountsLeaveOnlyTheTrunkItem)
         SCOPED_TRACE(c.trunk);
         restartProgram();
         supplyTrunkClosed();
-        ASSERT_TRUE(trigger(ui().N2));
-        typeInto(ui().Edit1, QString::fromLatin1(c.trunk));
-        typeInto(ui().Edit2, QString::fromLatin1(c.total));
-        click(ui().BitBtn1);
+        ASSERT_TRUE(trigger(ui().trunkCalculationAction));
+        typeInto(ui().trunkSectionCountEdit, QString::fromLatin1(c.trunk));
+        typeInto(ui().totalSectionCountEdit, QString::fromLatin1(c.total));
+        click(ui().confirmSetupButton);
         ASSERT_EQ(dialogs.messages.size(), 1);
         const QStringList gridBefore = gridTexts();
 
-        EXPECT_FALSE(trigger(ui().N4));
-        F1().N4Click();
-        click(ui().Button4);
-        F1().Button4Click();
-        click(ui().Button3);
-        F1().Button3Click();
+        EXPECT_FALSE(trigger(ui().branchCalculationAction));
+        mainWindow().chooseBranchCalculation();
+        click(ui().nextSectionButton);
+        mainWindow().nextSection();
+        click(ui().correctSectionButton);
+        mainWindow().correctSection();
 
-        EXPECT_EQ(F1().workflowState(), WorkflowState::SetupRefused);
+        EXPECT_EQ(mainWindow().workflowState(), WorkflowState::SetupRefused);
         EXPECT_EQ(net().CurrentBranch, 0);
-        EXPECT_FALSE(ui().Panel4->isEnabled());
+        EXPECT_FALSE(ui().sectionEntryPanel->isEnabled());
         EXPECT_EQ(gridTexts(), gridBefore);
         EXPECT_EQ(dialogs.messages.size(), 1) << "nothing else was said";
         expectNoErrors();
-        EXPECT_TRUE(trigger(ui().N2)) << "the counts can be typed again";
-        EXPECT_TRUE(ui().BitBtn1->isEnabled());
+        EXPECT_TRUE(trigger(ui().trunkCalculationAction)) << "the counts can be typed again";
+        EXPECT_TRUE(ui().confirmSetupButton->isEnabled());
     }
 }
 
@@ -132,13 +132,13 @@ TEST_F(OutOfOrderTest, TrunkItemOnceABranchIsChosenAsksBeforeAnything)
             supplyBranchClosed();
         else
             setupBranch(2, 9, 2);
-        const WorkflowState state = F1().workflowState();
+        const WorkflowState state = mainWindow().workflowState();
 
         dialogs.clear();
-        EXPECT_TRUE(trigger(ui().N2));
+        EXPECT_TRUE(trigger(ui().trunkCalculationAction));
         EXPECT_EQ(dialogs.questions, QStringList{QStringLiteral("Сохранить расчёт?")});
 
-        EXPECT_EQ(F1().workflowState(), state);
+        EXPECT_EQ(mainWindow().workflowState(), state);
         EXPECT_EQ(net().CalcMode, kBranchMode);
         EXPECT_EQ(net().CurrentBranch, 1);
         expectNoErrors();

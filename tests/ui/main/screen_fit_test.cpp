@@ -13,11 +13,11 @@ namespace {
 
 class ScreenFitTest : public MainWindowTest {
 protected:
-    QScrollArea* area() { return qobject_cast<QScrollArea*>(F1().centralWidget()); }
+    QScrollArea* area() { return qobject_cast<QScrollArea*>(mainWindow().centralWidget()); }
     // Resizes the window so that its layout area is exactly this size.
     void giveLayout(QSize size)
     {
-        F1().resize(size + QSize(0, F1().menuBar()->height()));
+        mainWindow().resize(size + QSize(0, mainWindow().menuBar()->height()));
         QApplication::processEvents();
     }
 };
@@ -29,7 +29,7 @@ TEST_F(ScreenFitTest, ASmallWindowScrollsToTheBranchStripAndTheTotal)
 
     EXPECT_TRUE(area()->horizontalScrollBar()->isVisible());
     EXPECT_TRUE(area()->verticalScrollBar()->isVisible());
-    for (QWidget* w : {static_cast<QWidget*>(ui().Label19), static_cast<QWidget*>(ui().UpDown2)}) {
+    for (QWidget* w : {static_cast<QWidget*>(ui().networkLossLabel), static_cast<QWidget*>(ui().branchSpinner)}) {
         SCOPED_TRACE(w->objectName().toStdString());
         area()->ensureWidgetVisible(w);
         QApplication::processEvents();
@@ -45,24 +45,24 @@ TEST_F(ScreenFitTest, ALargeWindowGivesTheGridTheRoomAndTheStripMovesDown)
 
     EXPECT_FALSE(area()->horizontalScrollBar()->isVisible());
     EXPECT_FALSE(area()->verticalScrollBar()->isVisible());
-    EXPECT_EQ(ui().StringGrid1->geometry(), QRect(8, 295, 1087, 530));
-    EXPECT_EQ(ui().Edit12->y(), 832);
-    EXPECT_EQ(ui().Label19->y(), 876);
+    EXPECT_EQ(ui().resultsGrid->geometry(), QRect(8, 295, 1087, 530));
+    EXPECT_EQ(ui().branchNumberEdit->y(), 832);
+    EXPECT_EQ(ui().networkLossLabel->y(), 876);
     // Above the grid nothing moves.
-    EXPECT_EQ(ui().Panel3->geometry(), QRect(184, 200, 361, 89));
+    EXPECT_EQ(ui().correctionPanel->geometry(), QRect(184, 200, 361, 89));
 
     giveLayout({905, 712});
-    EXPECT_EQ(ui().StringGrid1->geometry(), QRect(8, 295, 887, 330));
-    EXPECT_EQ(ui().Label19->y(), 676);
+    EXPECT_EQ(ui().resultsGrid->geometry(), QRect(8, 295, 887, 330));
+    EXPECT_EQ(ui().networkLossLabel->y(), 676);
 }
 
 TEST_F(ScreenFitTest, TheWindowOpensWhereItWasClosed)
 {
-    F1().setGeometry(50, 60, 700, 500);
-    F1().close();
+    mainWindow().setGeometry(50, 60, 700, 500);
+    mainWindow().close();
     restartProgram();
 
-    EXPECT_EQ(F1().geometry(), QRect(50, 60, 700, 500));
+    EXPECT_EQ(mainWindow().geometry(), QRect(50, 60, 700, 500));
     ProgramSettings().remove(QStringLiteral("window"));
 }
 

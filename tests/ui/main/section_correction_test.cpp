@@ -14,7 +14,7 @@ protected:
     Network corrected(int s, const SectionCorrection& correction, bool flexible = false)
     {
         Network expected = net();
-        RecalcSection(expected, s, correction, flexible, F1().networkKind());
+        RecalcSection(expected, s, correction, flexible, mainWindow().networkKind());
         return expected;
     }
 
@@ -25,28 +25,28 @@ protected:
 
     void chooseRoundDiameter(const QString& d)
     {
-        click(ui().RadioButton5);
-        click(ui().RadioButton4);
-        typeIntoCombo(ui().ComboBox1, d);
+        click(ui().correctDiameterButton);
+        click(ui().roundButton);
+        typeIntoCombo(ui().diameterCombo, d);
     }
     void chooseRectangle(const QString& w, const QString& h)
     {
-        click(ui().RadioButton5);
-        click(ui().RadioButton3);
-        typeIntoCombo(ui().ComboBox2, w);
-        typeIntoCombo(ui().ComboBox3, h);
+        click(ui().correctDiameterButton);
+        click(ui().rectangularButton);
+        typeIntoCombo(ui().widthCombo, w);
+        typeIntoCombo(ui().heightCombo, h);
     }
     void chooseVelocity(const QString& v)
     {
-        click(ui().RadioButton6);
-        typeInto(ui().Edit15, v);
+        click(ui().correctVelocityButton);
+        typeInto(ui().velocityEdit, v);
     }
     void chooseExtraLoss(const QString& pa)
     {
-        click(ui().RadioButton7);
-        typeInto(ui().Edit17, pa);
+        click(ui().correctResistanceButton);
+        typeInto(ui().additionalResistanceEdit, pa);
     }
-    void correct() { click(ui().Button3); }
+    void correct() { click(ui().correctSectionButton); }
 
     void expectNoErrors() { EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString(); }
 };
@@ -70,10 +70,10 @@ TEST_F(SectionCorrectionTest, RoundDiameterRewritesTheTrunkFromTheSectionOn)
     EXPECT_EQ(cell(12, 4), "0 * 0");
     EXPECT_EQ(cell(13, 4), "Листовая сталь");
     EXPECT_EQ(cell(13, 3), "");
-    EXPECT_EQ(ui().Edit15->text(), currencyText(expected.Sections[3].Velocity));
-    EXPECT_EQ(ui().Label19->text(), currencyText(expected.Sections[3].PathLoss));
+    EXPECT_EQ(ui().velocityEdit->text(), currencyText(expected.Sections[3].Velocity));
+    EXPECT_EQ(ui().networkLossLabel->text(), currencyText(expected.Sections[3].PathLoss));
     EXPECT_EQ(net().CurrentSection, 3);
-    EXPECT_EQ(ui().Edit20->text(), "3");
+    EXPECT_EQ(ui().sectionNumberEdit->text(), "3");
 }
 
 struct CorrectionLocaleCase {
@@ -101,14 +101,14 @@ TEST_P(RectangularCorrectionTest, RectangleShowsTheEquivalentDiameterWhichARound
     expectSameTables(net(), expected, 1, 5);
     expectRowShows(4, expected.Sections[3]);
     EXPECT_EQ(cell(4, 4), GetParam().equivalentDiameter);
-    EXPECT_EQ(ui().ComboBox1->currentText(), GetParam().equivalentDiameter);
-    EXPECT_EQ(ui().Edit15->text(), currencyText(expected.Sections[3].Velocity));
+    EXPECT_EQ(ui().diameterCombo->currentText(), GetParam().equivalentDiameter);
+    EXPECT_EQ(ui().velocityEdit->text(), currencyText(expected.Sections[3].Velocity));
     EXPECT_EQ(cell(12, 4), "250 * 400");
-    EXPECT_EQ(ui().Label19->text(), currencyText(expected.Sections[3].PathLoss));
+    EXPECT_EQ(ui().networkLossLabel->text(), currencyText(expected.Sections[3].PathLoss));
 
     // Back to the round shape, the list still holds the fractional equivalent diameter.
     const QStringList grid = gridTexts();
-    click(ui().RadioButton4);
+    click(ui().roundButton);
     correct();
 
     EXPECT_EQ(dialogs.errors,
@@ -125,8 +125,8 @@ TEST_P(RectangularCorrectionTest, RectangleShowsTheEquivalentDiameterWhichARound
     expectNoErrors();
     expectSameTables(net(), afterVelocity, 1, 5);
     EXPECT_EQ(cell(4, 4), "355");
-    EXPECT_EQ(ui().Edit15->text(), "6");
-    EXPECT_EQ(ui().ComboBox1->currentText(), GetParam().equivalentDiameter);
+    EXPECT_EQ(ui().velocityEdit->text(), "6");
+    EXPECT_EQ(ui().diameterCombo->currentText(), GetParam().equivalentDiameter);
     EXPECT_EQ(cell(12, 4), "250 * 400");
 }
 
@@ -142,7 +142,7 @@ TEST_F(SectionCorrectionTest, AdditionalResistanceOnTheFirstSectionMovesEveryTot
     chooseExtraLoss(typed("15.5"));
     const Network expected = corrected(1, extra(value("15.5")));
     const QString sizeCell = cell(12, 2);
-    const QString totalBefore = ui().Label19->text();
+    const QString totalBefore = ui().networkLossLabel->text();
 
     correct();
 
@@ -153,19 +153,19 @@ TEST_F(SectionCorrectionTest, AdditionalResistanceOnTheFirstSectionMovesEveryTot
     EXPECT_EQ(cell(11, 2), "15,5");
     EXPECT_EQ(cell(3, 3), "4,5");
     EXPECT_EQ(cell(12, 2), sizeCell);
-    EXPECT_NE(ui().Label19->text(), totalBefore);
-    EXPECT_EQ(ui().Label19->text(), currencyText(expected.Sections[3].PathLoss));
+    EXPECT_NE(ui().networkLossLabel->text(), totalBefore);
+    EXPECT_EQ(ui().networkLossLabel->text(), currencyText(expected.Sections[3].PathLoss));
 }
 
 TEST_F(SectionCorrectionTest, EachSectionIsCorrectedWithItsOwnMaterial)
 {
     supplyTrunkClosed();
-    EXPECT_TRUE(ui().RadioButton10->isChecked()) << "sheet steel from the start";
+    EXPECT_TRUE(ui().sheetSteelButton->isChecked()) << "sheet steel from the start";
     EXPECT_EQ(cell(6, 3), "1,5174");
 
     // Brick for section 2, Kэ 4 mm: 353 * 1000 / 250^2 = 5.648 m/s.
     selectSection(2);
-    click(ui().RadioButton17);
+    click(ui().brickButton);
     chooseRoundDiameter("250");
     correct();
     expectNoErrors();
@@ -174,7 +174,7 @@ TEST_F(SectionCorrectionTest, EachSectionIsCorrectedWithItsOwnMaterial)
 
     // Section 3 is still sheet steel: its correction does not take the brick chosen last.
     selectSection(3);
-    EXPECT_TRUE(ui().RadioButton10->isChecked());
+    EXPECT_TRUE(ui().sheetSteelButton->isChecked());
     chooseExtraLoss("0");
     correct();
     expectNoErrors();
@@ -182,7 +182,7 @@ TEST_F(SectionCorrectionTest, EachSectionIsCorrectedWithItsOwnMaterial)
     EXPECT_EQ(cell(13, 4), "Листовая сталь");
     // ... and the brick stays with section 2.
     selectSection(2);
-    EXPECT_TRUE(ui().RadioButton17->isChecked());
+    EXPECT_TRUE(ui().brickButton->isChecked());
 }
 
 TEST_F(SectionCorrectionTest, FlexibleDuctEndsRoundAndNamedWhateverItWas)
@@ -193,7 +193,7 @@ TEST_F(SectionCorrectionTest, FlexibleDuctEndsRoundAndNamedWhateverItWas)
     correct();
     ASSERT_EQ(cell(12, 3), "250 * 400");
 
-    click(ui().RadioButton11);
+    click(ui().flexibleDuctButton);
     chooseExtraLoss("0");
     const Network expected = corrected(2, extra(Currency{}), true);
     correct();
@@ -206,7 +206,7 @@ TEST_F(SectionCorrectionTest, FlexibleDuctEndsRoundAndNamedWhateverItWas)
     EXPECT_EQ(cell(13, 3), "Гибкий");
 
     // A material chosen afterwards is the section's again.
-    click(ui().RadioButton12);
+    click(ui().vinylPlasticButton);
     correct();
     expectNoErrors();
     EXPECT_EQ(net().SectionMaterial[2], 2);
@@ -219,8 +219,8 @@ TEST_F(SectionCorrectionTest, BranchModeRewritesEveryRowOfTheBranchOnly)
     supplyBranchClosed();
     ASSERT_EQ(cell(3, 6), "3,0");
     const QString trunkRow = gridTexts().mid(13 * 3, 13).join('|');
-    clickUp(ui().UpDown2);
-    const QString branchTotal = ui().Label21->text();
+    clickUp(ui().branchSpinner);
+    const QString branchTotal = ui().branchLossLabel->text();
     selectSection(5);
     chooseRoundDiameter("250");
     const Network expected = corrected(5, round(250));
@@ -239,9 +239,9 @@ TEST_F(SectionCorrectionTest, BranchModeRewritesEveryRowOfTheBranchOnly)
     EXPECT_EQ(gridTexts().mid(13 * 3, 13).join('|'), trunkRow);
     EXPECT_EQ(cell(5, 5), "Ветка №1");
     // The trunk total is shown again, and the branch strip shows the corrected branch's total.
-    EXPECT_EQ(ui().Label19->text(), currencyText(net().Sections[3].PathLoss));
-    EXPECT_NE(ui().Label21->text(), branchTotal);
-    EXPECT_EQ(ui().Label21->text(), currencyText(net().BranchLoss[1]));
+    EXPECT_EQ(ui().networkLossLabel->text(), currencyText(net().Sections[3].PathLoss));
+    EXPECT_NE(ui().branchLossLabel->text(), branchTotal);
+    EXPECT_EQ(ui().branchLossLabel->text(), currencyText(net().BranchLoss[1]));
 }
 
 TEST_F(SectionCorrectionTest, ASectionOutsideTheCurrentPathIsRefusedInAPlainBox)
@@ -252,7 +252,7 @@ TEST_F(SectionCorrectionTest, ASectionOutsideTheCurrentPathIsRefusedInAPlainBox)
     chooseExtraLoss("10");
     const Network before = net();
     const QStringList grid = gridTexts();
-    const QString total = ui().Label19->text();
+    const QString total = ui().networkLossLabel->text();
     QString refusal;
     try {
         Network copy = net();
@@ -268,7 +268,7 @@ TEST_F(SectionCorrectionTest, ASectionOutsideTheCurrentPathIsRefusedInAPlainBox)
     EXPECT_TRUE(dialogs.errors.isEmpty());
     expectSameTables(net(), before, 1, 5);
     EXPECT_EQ(gridTexts(), grid);
-    EXPECT_EQ(ui().Label19->text(), total);
+    EXPECT_EQ(ui().networkLossLabel->text(), total);
 }
 
 struct FailingCorrection {
@@ -297,9 +297,9 @@ TEST_P(FailingCorrectionTest, ChangesNothing)
     }
     const Network before = net();
     const QStringList grid = gridTexts();
-    const QString total = ui().Label19->text();
-    const QString velocityText = ui().Edit15->text();
-    const QString diameterText = ui().ComboBox1->currentText();
+    const QString total = ui().networkLossLabel->text();
+    const QString velocityText = ui().velocityEdit->text();
+    const QString diameterText = ui().diameterCombo->currentText();
 
     correct();
 
@@ -307,9 +307,9 @@ TEST_P(FailingCorrectionTest, ChangesNothing)
     EXPECT_TRUE(dialogs.messages.isEmpty());
     expectSameTables(net(), before, 1, 5);
     EXPECT_EQ(gridTexts(), grid);
-    EXPECT_EQ(ui().Label19->text(), total);
-    EXPECT_EQ(ui().Edit15->text(), velocityText);
-    EXPECT_EQ(ui().ComboBox1->currentText(), diameterText);
+    EXPECT_EQ(ui().networkLossLabel->text(), total);
+    EXPECT_EQ(ui().velocityEdit->text(), velocityText);
+    EXPECT_EQ(ui().diameterCombo->currentText(), diameterText);
     EXPECT_EQ(net().CurrentSection, 2);
 }
 
@@ -332,7 +332,7 @@ TEST_F(SectionCorrectionTest, ANavigatorAtZeroCorrectsTheSectionSelectedBefore)
     supplyTrunkClosed();
     selectSection(3);
     selectSection(0);
-    ASSERT_EQ(ui().Edit18->text(), "*****");
+    ASSERT_EQ(ui().sectionFlowEdit->text(), "*****");
     chooseExtraLoss("7");
     const Network expected = corrected(3, extra(Currency::fromInt(7)));
 

@@ -16,7 +16,7 @@ protected:
     SectionNavigator()
     {
         setupTrunk(4, 6);
-        TSectionRec& s2 = net().Sections[2];
+        SectionRecord& s2 = net().Sections[2];
         s2.Flow = Currency::fromValue(1234.5L);
         s2.Len = Currency::fromValue(12.25L);
         s2.ZetaSum = Currency::fromValue(3.75L);
@@ -34,40 +34,40 @@ protected:
     void expectSectionTwoInTheEditor(const char* how)
     {
         EXPECT_EQ(net().CurrentSection, 2) << how;
-        EXPECT_EQ(ui().Edit18->text(), "1234,5") << how;
-        EXPECT_EQ(ui().Edit19->text(), "12,25") << how;
-        EXPECT_EQ(ui().Edit9->text(), "2,25") << how;
-        EXPECT_EQ(ui().Edit11->text(), "1,5") << how;
-        EXPECT_EQ(ui().ComboBox1->currentText(), "315") << how;
-        EXPECT_EQ(ui().Edit15->text(), "4,4002") << how;
-        EXPECT_EQ(ui().Edit17->text(), "-12,5") << how;
-        EXPECT_TRUE(ui().RadioButton9->isChecked()) << how;
+        EXPECT_EQ(ui().sectionFlowEdit->text(), "1234,5") << how;
+        EXPECT_EQ(ui().sectionLengthEdit->text(), "12,25") << how;
+        EXPECT_EQ(ui().teeZetaEdit->text(), "2,25") << how;
+        EXPECT_EQ(ui().zetaSumEdit->text(), "1,5") << how;
+        EXPECT_EQ(ui().diameterCombo->currentText(), "315") << how;
+        EXPECT_EQ(ui().velocityEdit->text(), "4,4002") << how;
+        EXPECT_EQ(ui().additionalResistanceEdit->text(), "-12,5") << how;
+        EXPECT_TRUE(ui().teePassageButton->isChecked()) << how;
     }
 };
 
 TEST_F(SectionNavigator, SpinnerShowsTheSectionWithItsMaterial)
 {
-    clickUp(ui().UpDown4);
-    EXPECT_EQ(ui().Edit20->text(), "2");
+    clickUp(ui().sectionNumberSpinner);
+    EXPECT_EQ(ui().sectionNumberEdit->text(), "2");
     expectSectionTwoInTheEditor("spinner");
-    EXPECT_TRUE(ui().RadioButton16->isChecked());
+    EXPECT_TRUE(ui().slagConcreteButton->isChecked());
     EXPECT_EQ(net().SectionMaterial[2], 6);
     EXPECT_TRUE(dialogs.errors.isEmpty());
 }
 
 TEST_F(SectionNavigator, TypedNumberShowsTheSectionWithItsMaterial)
 {
-    ui().RadioButton5->setChecked(true);
-    ui().Panel2->switchOff();
-    typeInto(ui().Edit20, "2");
-    EXPECT_EQ(ui().UpDown4->position(), 2);
+    ui().correctDiameterButton->setChecked(true);
+    ui().shapePanel->switchOff();
+    typeInto(ui().sectionNumberEdit, "2");
+    EXPECT_EQ(ui().sectionNumberSpinner->position(), 2);
     expectSectionTwoInTheEditor("typed");
-    EXPECT_TRUE(ui().RadioButton16->isChecked());
+    EXPECT_TRUE(ui().slagConcreteButton->isChecked());
     EXPECT_EQ(net().SectionMaterial[2], 6);
     // Only shown: the material's handler, which opens the size panel, does not run.
-    EXPECT_FALSE(ui().Panel2->isEnabled());
-    typeInto(ui().Edit20, "3");
-    EXPECT_TRUE(ui().RadioButton10->isChecked()) << "section 3 is sheet steel";
+    EXPECT_FALSE(ui().shapePanel->isEnabled());
+    typeInto(ui().sectionNumberEdit, "3");
+    EXPECT_TRUE(ui().sheetSteelButton->isChecked()) << "section 3 is sheet steel";
 }
 
 TEST_F(SectionNavigator, TeeSideShownByEachWayOfNavigating)
@@ -84,16 +84,16 @@ TEST_F(SectionNavigator, TeeSideShownByEachWayOfNavigating)
     };
     for (const Case& c : cases) {
         net().SectionTeeKind[3] = c.kind;
-        ui().RadioButton8->setChecked(true);
-        typeInto(ui().Edit20, "2");
+        ui().teeSideBranchButton->setChecked(true);
+        typeInto(ui().sectionNumberEdit, "2");
         if (c.spinner)
-            clickUp(ui().UpDown4);
+            clickUp(ui().sectionNumberSpinner);
         else
-            typeInto(ui().Edit20, "3");
+            typeInto(ui().sectionNumberEdit, "3");
         ASSERT_EQ(net().CurrentSection, 3);
         const std::string label = std::string(1, c.kind ? c.kind : '0') + (c.spinner ? " spinner" : " typed");
-        EXPECT_EQ(ui().RadioButton8->isChecked(), c.branchSide) << label;
-        EXPECT_EQ(ui().RadioButton9->isChecked(), c.passage) << label;
+        EXPECT_EQ(ui().teeSideBranchButton->isChecked(), c.branchSide) << label;
+        EXPECT_EQ(ui().teePassageButton->isChecked(), c.passage) << label;
     }
 }
 
@@ -105,90 +105,90 @@ TEST_F(SectionNavigator, ZeroAndNumbersOutsideTheSectionsShowPlaceholders)
     };
     const Case cases[] = {{"0", 0}, {"00", 0}, {"-3", 0}, {"41", 41}, {"100", 100}, {"250", 100}};
     for (const Case& c : cases) {
-        typeInto(ui().Edit20, "2");
-        pasteInto(ui().Edit20, c.typed);
-        EXPECT_EQ(ui().Edit18->text(), "*****") << c.typed;
-        EXPECT_EQ(ui().Edit19->text(), "***") << c.typed;
+        typeInto(ui().sectionNumberEdit, "2");
+        pasteInto(ui().sectionNumberEdit, c.typed);
+        EXPECT_EQ(ui().sectionFlowEdit->text(), "*****") << c.typed;
+        EXPECT_EQ(ui().sectionLengthEdit->text(), "***") << c.typed;
         EXPECT_EQ(net().CurrentSection, 2) << c.typed;
-        EXPECT_EQ(ui().UpDown4->position(), c.spinner) << c.typed;
-        EXPECT_EQ(ui().Edit9->text(), "2,25") << c.typed << ": the rest of the editor stays";
+        EXPECT_EQ(ui().sectionNumberSpinner->position(), c.spinner) << c.typed;
+        EXPECT_EQ(ui().teeZetaEdit->text(), "2,25") << c.typed << ": the rest of the editor stays";
     }
     EXPECT_TRUE(dialogs.errors.isEmpty());
 }
 
 TEST_F(SectionNavigator, SpinnerBelowOneAndAboveFortyShowsPlaceholders)
 {
-    ASSERT_EQ(ui().UpDown4->position(), 1);
-    clickDown(ui().UpDown4);
-    EXPECT_EQ(ui().Edit20->text(), "0");
-    EXPECT_EQ(ui().Edit18->text(), "*****");
-    EXPECT_EQ(ui().Edit19->text(), "***");
+    ASSERT_EQ(ui().sectionNumberSpinner->position(), 1);
+    clickDown(ui().sectionNumberSpinner);
+    EXPECT_EQ(ui().sectionNumberEdit->text(), "0");
+    EXPECT_EQ(ui().sectionFlowEdit->text(), "*****");
+    EXPECT_EQ(ui().sectionLengthEdit->text(), "***");
     EXPECT_EQ(net().CurrentSection, 1);
 
-    typeInto(ui().Edit20, "40");
-    clickUp(ui().UpDown4);
-    EXPECT_EQ(ui().Edit20->text(), "41");
-    EXPECT_EQ(ui().Edit18->text(), "*****");
+    typeInto(ui().sectionNumberEdit, "40");
+    clickUp(ui().sectionNumberSpinner);
+    EXPECT_EQ(ui().sectionNumberEdit->text(), "41");
+    EXPECT_EQ(ui().sectionFlowEdit->text(), "*****");
     EXPECT_EQ(net().CurrentSection, 40);
     EXPECT_TRUE(dialogs.errors.isEmpty());
 }
 
 TEST_F(SectionNavigator, TextThatIsNoIntegerChangesNothing)
 {
-    typeInto(ui().Edit20, "2");
+    typeInto(ui().sectionNumberEdit, "2");
     for (const char* text : {"", "2a"}) {
         dialogs.clear();
-        typeInto(ui().Edit20, text);
+        typeInto(ui().sectionNumberEdit, text);
         EXPECT_EQ(dialogs.errors, QStringList{QStringLiteral("'%1' is not a valid integer value").arg(text)}) << text;
-        EXPECT_EQ(ui().UpDown4->position(), 2) << text;
+        EXPECT_EQ(ui().sectionNumberSpinner->position(), 2) << text;
         EXPECT_EQ(net().CurrentSection, 2) << text;
-        EXPECT_EQ(ui().Edit18->text(), "1234,5") << text;
+        EXPECT_EQ(ui().sectionFlowEdit->text(), "1234,5") << text;
     }
 }
 
 TEST_F(SectionNavigator, FlexibleSectionShowsTheFlexibleDuct)
 {
     net().SectionMaterial[3] = 0;
-    typeInto(ui().Edit20, "1");
-    ui().Panel7->switchOn();
-    click(ui().RadioButton13);
-    ui().RadioButton5->setChecked(true);
-    ui().RadioButton3->setChecked(true);
-    typeInto(ui().Edit20, "2");
-    clickUp(ui().UpDown4);
+    typeInto(ui().sectionNumberEdit, "1");
+    ui().materialPanel->switchOn();
+    click(ui().asbestosCementButton);
+    ui().correctDiameterButton->setChecked(true);
+    ui().rectangularButton->setChecked(true);
+    typeInto(ui().sectionNumberEdit, "2");
+    clickUp(ui().sectionNumberSpinner);
     EXPECT_EQ(net().CurrentSection, 3);
-    EXPECT_TRUE(ui().RadioButton11->isChecked());
-    EXPECT_FALSE(ui().RadioButton13->isChecked());
+    EXPECT_TRUE(ui().flexibleDuctButton->isChecked());
+    EXPECT_FALSE(ui().asbestosCementButton->isChecked());
     // Shown, not chosen: the flexible duct's handler would have made the shape round.
-    EXPECT_TRUE(ui().RadioButton3->isChecked());
+    EXPECT_TRUE(ui().rectangularButton->isChecked());
     EXPECT_EQ(net().SectionMaterial[1], 3);
     EXPECT_EQ(net().SectionMaterial[3], 0);
 }
 
 TEST_F(SectionNavigator, SizeListsAreFilledOnlyForTheRectangularShape)
 {
-    typeInto(ui().Edit20, "2");
-    EXPECT_TRUE(ui().ComboBox2->currentText().isEmpty());
-    EXPECT_TRUE(ui().ComboBox3->currentText().isEmpty());
+    typeInto(ui().sectionNumberEdit, "2");
+    EXPECT_TRUE(ui().widthCombo->currentText().isEmpty());
+    EXPECT_TRUE(ui().heightCombo->currentText().isEmpty());
 
-    ui().RadioButton3->setChecked(true);
-    typeInto(ui().Edit20, "1");
-    typeInto(ui().Edit20, "2");
-    EXPECT_EQ(ui().ComboBox2->currentText(), "250");
-    EXPECT_EQ(ui().ComboBox3->currentText(), "400");
-    clickDown(ui().UpDown4);
-    EXPECT_EQ(ui().ComboBox2->currentText(), "0");
-    EXPECT_EQ(ui().ComboBox3->currentText(), "0");
+    ui().rectangularButton->setChecked(true);
+    typeInto(ui().sectionNumberEdit, "1");
+    typeInto(ui().sectionNumberEdit, "2");
+    EXPECT_EQ(ui().widthCombo->currentText(), "250");
+    EXPECT_EQ(ui().heightCombo->currentText(), "400");
+    clickDown(ui().sectionNumberSpinner);
+    EXPECT_EQ(ui().widthCombo->currentText(), "0");
+    EXPECT_EQ(ui().heightCombo->currentText(), "0");
 }
 
 TEST_F(SectionNavigator, CodeWritingTheSameNumberDoesNotRefill)
 {
-    typeInto(ui().Edit20, "2");
-    ui().Edit18->setText("typed");
-    ui().Edit20->setText("2");
-    EXPECT_EQ(ui().Edit18->text(), "typed");
-    ui().Edit20->setText("3");
-    EXPECT_EQ(ui().Edit18->text(), "0");
+    typeInto(ui().sectionNumberEdit, "2");
+    ui().sectionFlowEdit->setText("typed");
+    ui().sectionNumberEdit->setText("2");
+    EXPECT_EQ(ui().sectionFlowEdit->text(), "typed");
+    ui().sectionNumberEdit->setText("3");
+    EXPECT_EQ(ui().sectionFlowEdit->text(), "0");
     EXPECT_EQ(net().CurrentSection, 3);
 }
 

@@ -16,8 +16,8 @@ class SectionOptions : public MainWindowTest {
 protected:
     SectionOptions()
     {
-        ui().Panel3->switchOn();
-        ui().Panel7->switchOn();
+        ui().correctionPanel->switchOn();
+        ui().materialPanel->switchOn();
     }
 };
 
@@ -29,43 +29,43 @@ TEST_F(SectionOptions, ParameterChoiceEnablesItsInputAndTheShapePanel)
         bool diameter, velocity, extra, shapePanel;
     };
     const Case cases[] = {
-        {"RadioButton5", false, true, false, false, true},
-        {"RadioButton5", true, false, false, false, true},
-        {"RadioButton6", false, false, true, false, false},
-        {"RadioButton7", false, false, false, true, false},
-        {"RadioButton7", true, false, false, true, false},
+        {"correctDiameterButton", false, true, false, false, true},
+        {"correctDiameterButton", true, false, false, false, true},
+        {"correctVelocityButton", false, false, true, false, false},
+        {"correctResistanceButton", false, false, false, true, false},
+        {"correctResistanceButton", true, false, false, true, false},
     };
     for (const Case& c : cases) {
         restartProgram();
-        ui().Panel3->switchOn();
+        ui().correctionPanel->switchOn();
         if (c.rectangular) {
-            ui().Panel2->switchOn();
-            click(ui().RadioButton3);
+            ui().shapePanel->switchOn();
+            click(ui().rectangularButton);
         }
-        if (c.button == std::string("RadioButton6"))
-            click(ui().RadioButton7);  // so that choosing the velocity is a change
+        if (c.button == std::string("correctVelocityButton"))
+            click(ui().correctResistanceButton);  // so that choosing the velocity is a change
         click(find<QRadioButton>(c.button));
         const std::string label = std::string(c.button) + (c.rectangular ? " rectangular" : " round");
-        EXPECT_EQ(ui().ComboBox1->isEnabled(), c.diameter) << label;
-        EXPECT_EQ(ui().Edit15->isEnabled(), c.velocity) << label;
-        EXPECT_EQ(ui().Edit17->isEnabled(), c.extra) << label;
-        EXPECT_EQ(ui().Panel2->isEnabled(), c.shapePanel) << label;
-        EXPECT_EQ(ui().Panel2->color(), c.shapePanel ? PanelColor::ButtonFace : PanelColor::Grey) << label;
-        EXPECT_EQ(ui().ComboBox2->isHidden(), !c.rectangular) << label;
+        EXPECT_EQ(ui().diameterCombo->isEnabled(), c.diameter) << label;
+        EXPECT_EQ(ui().velocityEdit->isEnabled(), c.velocity) << label;
+        EXPECT_EQ(ui().additionalResistanceEdit->isEnabled(), c.extra) << label;
+        EXPECT_EQ(ui().shapePanel->isEnabled(), c.shapePanel) << label;
+        EXPECT_EQ(ui().shapePanel->color(), c.shapePanel ? PanelColor::ButtonFace : PanelColor::Grey) << label;
+        EXPECT_EQ(ui().widthCombo->isHidden(), !c.rectangular) << label;
     }
 }
 
 TEST_F(SectionOptions, ShapeShowsOrHidesTheSizeLists)
 {
-    click(ui().RadioButton5);
-    click(ui().RadioButton3);
-    EXPECT_TRUE(ui().ComboBox2->isVisible());
-    EXPECT_TRUE(ui().ComboBox3->isVisible());
-    EXPECT_FALSE(ui().ComboBox1->isEnabled());
-    click(ui().RadioButton4);
-    EXPECT_TRUE(ui().ComboBox2->isHidden());
-    EXPECT_TRUE(ui().ComboBox3->isHidden());
-    EXPECT_TRUE(ui().ComboBox1->isEnabled());
+    click(ui().correctDiameterButton);
+    click(ui().rectangularButton);
+    EXPECT_TRUE(ui().widthCombo->isVisible());
+    EXPECT_TRUE(ui().heightCombo->isVisible());
+    EXPECT_FALSE(ui().diameterCombo->isEnabled());
+    click(ui().roundButton);
+    EXPECT_TRUE(ui().widthCombo->isHidden());
+    EXPECT_TRUE(ui().heightCombo->isHidden());
+    EXPECT_TRUE(ui().diameterCombo->isEnabled());
 }
 
 TEST_F(SectionOptions, MaterialSetsTheCurrentSectionsCodeAndItsRoughness)
@@ -76,11 +76,11 @@ TEST_F(SectionOptions, MaterialSetsTheCurrentSectionsCodeAndItsRoughness)
         double roughness;
     };
     const Case cases[] = {
-        {"RadioButton12", 2, 0.1}, {"RadioButton13", 3, 0.11}, {"RadioButton14", 4, 0.12},
-        {"RadioButton15", 5, 1.0}, {"RadioButton16", 6, 0.15}, {"RadioButton17", 7, 4.0},
-        {"RadioButton18", 8, 10.0},
+        {"vinylPlasticButton", 2, 0.1}, {"asbestosCementButton", 3, 0.11}, {"plywoodButton", 4, 0.12},
+        {"slagAlabasterButton", 5, 1.0}, {"slagConcreteButton", 6, 0.15}, {"brickButton", 7, 4.0},
+        {"plasterButton", 8, 10.0},
         // Checked at start, so it is chosen last.
-        {"RadioButton10", 1, 0.1},
+        {"sheetSteelButton", 1, 0.1},
     };
     net().CurrentSection = 3;
     net().SectionMaterial[3] = 0;
@@ -92,30 +92,30 @@ TEST_F(SectionOptions, MaterialSetsTheCurrentSectionsCodeAndItsRoughness)
         EXPECT_DOUBLE_EQ(SectionRoughness(net(), 2), 0.1) << c.button;
     }
     // With the velocity chosen the shape panel stays off.
-    EXPECT_FALSE(ui().Panel2->isEnabled());
-    EXPECT_EQ(ui().Panel2->color(), PanelColor::Grey);
+    EXPECT_FALSE(ui().shapePanel->isEnabled());
+    EXPECT_EQ(ui().shapePanel->color(), PanelColor::Grey);
 }
 
 TEST_F(SectionOptions, MaterialOpensTheShapePanelOnlyWithTheDiameterChosen)
 {
-    click(ui().RadioButton5);
-    click(ui().RadioButton6);
-    ASSERT_FALSE(ui().Panel2->isEnabled());
-    click(ui().RadioButton17);
-    EXPECT_FALSE(ui().Panel2->isEnabled());
-    ui().RadioButton5->setChecked(true);
-    ui().Panel2->switchOff();
-    click(ui().RadioButton14);
-    EXPECT_TRUE(ui().Panel2->isEnabled());
-    EXPECT_EQ(ui().Panel2->color(), PanelColor::ButtonFace);
+    click(ui().correctDiameterButton);
+    click(ui().correctVelocityButton);
+    ASSERT_FALSE(ui().shapePanel->isEnabled());
+    click(ui().brickButton);
+    EXPECT_FALSE(ui().shapePanel->isEnabled());
+    ui().correctDiameterButton->setChecked(true);
+    ui().shapePanel->switchOff();
+    click(ui().plywoodButton);
+    EXPECT_TRUE(ui().shapePanel->isEnabled());
+    EXPECT_EQ(ui().shapePanel->color(), PanelColor::ButtonFace);
 }
 
 TEST_F(SectionOptions, MaterialForASectionOutsideTheTableWritesNoCode)
 {
     for (int section : {0, 42, 100, -3}) {
         net().CurrentSection = section;
-        uncheckRadio(ui().RadioButton15);
-        click(ui().RadioButton15);
+        uncheckRadio(ui().slagAlabasterButton);
+        click(ui().slagAlabasterButton);
         EXPECT_TRUE(dialogs.errors.isEmpty()) << section;
     }
     for (int s = 1; s <= kSectionSlots; ++s)
@@ -125,48 +125,48 @@ TEST_F(SectionOptions, MaterialForASectionOutsideTheTableWritesNoCode)
 TEST_F(SectionOptions, FlexibleDuctIsRoundAndKeepsTheMaterialValues)
 {
     // Velocity chosen, but rectangular picked earlier while the diameter was chosen.
-    click(ui().RadioButton5);
-    click(ui().RadioButton3);
-    click(ui().RadioButton6);
-    click(ui().RadioButton17);
+    click(ui().correctDiameterButton);
+    click(ui().rectangularButton);
+    click(ui().correctVelocityButton);
+    click(ui().brickButton);
     net().CurrentSection = 2;
 
-    click(ui().RadioButton11);
-    EXPECT_TRUE(ui().RadioButton4->isChecked());
-    EXPECT_TRUE(ui().ComboBox2->isHidden());
-    EXPECT_TRUE(ui().ComboBox3->isHidden());
-    EXPECT_TRUE(ui().ComboBox1->isEnabled());
-    EXPECT_TRUE(ui().RadioButton6->isChecked());
-    EXPECT_FALSE(ui().Panel2->isEnabled());
-    EXPECT_EQ(ui().Panel2->color(), PanelColor::Grey);
-    EXPECT_FALSE(ui().RadioButton17->isChecked()) << "the flexible duct shares the material group";
+    click(ui().flexibleDuctButton);
+    EXPECT_TRUE(ui().roundButton->isChecked());
+    EXPECT_TRUE(ui().widthCombo->isHidden());
+    EXPECT_TRUE(ui().heightCombo->isHidden());
+    EXPECT_TRUE(ui().diameterCombo->isEnabled());
+    EXPECT_TRUE(ui().correctVelocityButton->isChecked());
+    EXPECT_FALSE(ui().shapePanel->isEnabled());
+    EXPECT_EQ(ui().shapePanel->color(), PanelColor::Grey);
+    EXPECT_FALSE(ui().brickButton->isChecked()) << "the flexible duct shares the material group";
     EXPECT_EQ(net().SectionMaterial[2], 1);
 }
 
 TEST_F(SectionOptions, TeeSwitchOpensAndClearsTheTeePanel)
 {
-    click(ui().CheckBox1);
-    EXPECT_TRUE(ui().Panel6->isEnabled());
-    EXPECT_EQ(ui().Panel6->color(), PanelColor::ButtonFace);
-    click(ui().RadioButton9);
-    ASSERT_TRUE(ui().RadioButton9->isChecked());
+    click(ui().teeCheckBox);
+    EXPECT_TRUE(ui().teePanel->isEnabled());
+    EXPECT_EQ(ui().teePanel->color(), PanelColor::ButtonFace);
+    click(ui().teePassageButton);
+    ASSERT_TRUE(ui().teePassageButton->isChecked());
 
-    click(ui().CheckBox1);
-    EXPECT_FALSE(ui().RadioButton8->isChecked());
-    EXPECT_FALSE(ui().RadioButton9->isChecked());
-    EXPECT_FALSE(ui().Panel6->isEnabled());
-    EXPECT_EQ(ui().Panel6->color(), PanelColor::Grey);
+    click(ui().teeCheckBox);
+    EXPECT_FALSE(ui().teeSideBranchButton->isChecked());
+    EXPECT_FALSE(ui().teePassageButton->isChecked());
+    EXPECT_FALSE(ui().teePanel->isEnabled());
+    EXPECT_EQ(ui().teePanel->color(), PanelColor::Grey);
 
-    click(ui().CheckBox1);
-    EXPECT_TRUE(ui().Panel6->isEnabled());
-    EXPECT_FALSE(ui().RadioButton8->isChecked());
-    EXPECT_FALSE(ui().RadioButton9->isChecked());
+    click(ui().teeCheckBox);
+    EXPECT_TRUE(ui().teePanel->isEnabled());
+    EXPECT_FALSE(ui().teeSideBranchButton->isChecked());
+    EXPECT_FALSE(ui().teePassageButton->isChecked());
 
     // Code that unchecks the switch runs the same handler.
-    ui().RadioButton8->setChecked(true);
-    ui().CheckBox1->setChecked(false);
-    EXPECT_FALSE(ui().RadioButton8->isChecked());
-    EXPECT_FALSE(ui().Panel6->isEnabled());
+    ui().teeSideBranchButton->setChecked(true);
+    ui().teeCheckBox->setChecked(false);
+    EXPECT_FALSE(ui().teeSideBranchButton->isChecked());
+    EXPECT_FALSE(ui().teePanel->isEnabled());
 }
 
 }  // namespace

@@ -15,9 +15,9 @@ TEST_F(SectionWalkTest, FirstPassWritesTheTypedTextsAndStoresTheNumbers)
 {
     setupTrunk(3, 5);
 
-    typeInto(ui().Edit18, "500");
-    typeInto(ui().Edit19, "5,50");
-    click(ui().Button4);
+    typeInto(ui().sectionFlowEdit, "500");
+    typeInto(ui().sectionLengthEdit, "5,50");
+    click(ui().nextSectionButton);
 
     // Cells as typed, the table rounded to four decimals.
     EXPECT_EQ(cell(1, 2), "1");
@@ -27,11 +27,11 @@ TEST_F(SectionWalkTest, FirstPassWritesTheTypedTextsAndStoresTheNumbers)
     EXPECT_EQ(net().Sections[1].Len, value("5.5"));
     // On to section 2, whose stored (empty) flow and length the editor shows.
     EXPECT_EQ(net().CurrentSection, 2);
-    EXPECT_EQ(ui().UpDown4->position(), 2);
-    EXPECT_EQ(ui().Edit20->text(), "2");
-    EXPECT_EQ(ui().Edit18->text(), "0");
-    EXPECT_EQ(ui().Edit19->text(), "0");
-    EXPECT_TRUE(ui().Panel4->isEnabled());
+    EXPECT_EQ(ui().sectionNumberSpinner->position(), 2);
+    EXPECT_EQ(ui().sectionNumberEdit->text(), "2");
+    EXPECT_EQ(ui().sectionFlowEdit->text(), "0");
+    EXPECT_EQ(ui().sectionLengthEdit->text(), "0");
+    EXPECT_TRUE(ui().sectionEntryPanel->isEnabled());
 
     walkFirstPass({{"1000.00", "2.03125"}, {"2000", "6"}});
 
@@ -40,12 +40,12 @@ TEST_F(SectionWalkTest, FirstPassWritesTheTypedTextsAndStoresTheNumbers)
     EXPECT_EQ(net().Sections[2].Len, value("2.0312"));  // the tie goes to the even digit
     EXPECT_EQ(cell(1, 4), "3");
     // The last section hands over to the velocity band and stays current.
-    EXPECT_FALSE(ui().Panel4->isEnabled());
-    EXPECT_EQ(ui().Panel4->color(), PanelColor::Grey);
-    EXPECT_TRUE(ui().Panel5->isEnabled());
-    EXPECT_EQ(ui().Panel5->color(), PanelColor::ButtonFace);
+    EXPECT_FALSE(ui().sectionEntryPanel->isEnabled());
+    EXPECT_EQ(ui().sectionEntryPanel->color(), PanelColor::Grey);
+    EXPECT_TRUE(ui().velocityBandPanel->isEnabled());
+    EXPECT_EQ(ui().velocityBandPanel->color(), PanelColor::ButtonFace);
     EXPECT_EQ(net().CurrentSection, 3);
-    EXPECT_EQ(ui().Edit18->text(), "2000");
+    EXPECT_EQ(ui().sectionFlowEdit->text(), "2000");
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
 }
 
@@ -105,7 +105,7 @@ TEST_P(SupplyWalkTest, SecondPassTeesAndClosingGiveTheWorkedOutLosses)
     };
     for (const ClosedSection& c : trunk) {
         SCOPED_TRACE("section " + std::to_string(c.section));
-        const TSectionRec& rec = net().Sections[c.section];
+        const SectionRecord& rec = net().Sections[c.section];
         EXPECT_EQ(rec.ZetaSum, value(c.zetaSum));
         EXPECT_EQ(rec.SectionLoss, value(c.sectionLoss));
         EXPECT_EQ(rec.PathLoss, value(c.pathLoss));
@@ -116,26 +116,26 @@ TEST_P(SupplyWalkTest, SecondPassTeesAndClosingGiveTheWorkedOutLosses)
         EXPECT_EQ(cell(11, row), "0");
         EXPECT_EQ(cell(12, row), "0 * 0");
     }
-    EXPECT_EQ(ui().Label19->text(), typed("172.8528"));
+    EXPECT_EQ(ui().networkLossLabel->text(), typed("172.8528"));
     EXPECT_EQ(QString(localeDecimalSeparator()), GetParam().locale.decimalPoint());
     EXPECT_TRUE(cell(8, 2).contains(localeDecimalSeparator())) << cell(8, 2).toStdString();
 
     // The closed path opens the corrections, the materials and the branches.
-    EXPECT_TRUE(ui().N4->isEnabled());
-    EXPECT_TRUE(ui().Panel3->isEnabled());
-    EXPECT_EQ(ui().Panel3->color(), PanelColor::ButtonFace);
-    EXPECT_TRUE(ui().Panel7->isEnabled());
+    EXPECT_TRUE(ui().branchCalculationAction->isEnabled());
+    EXPECT_TRUE(ui().correctionPanel->isEnabled());
+    EXPECT_EQ(ui().correctionPanel->color(), PanelColor::ButtonFace);
+    EXPECT_TRUE(ui().materialPanel->isEnabled());
     // ... and the walk stands on the path's second section, its tee side checked.
     EXPECT_EQ(net().CurrentSection, 2);
-    EXPECT_EQ(ui().Edit20->text(), "2");
-    EXPECT_EQ(ui().UpDown4->position(), 2);
-    EXPECT_TRUE(ui().RadioButton9->isChecked());
-    EXPECT_EQ(ui().Edit11->text(), typed("0.8"));
-    EXPECT_EQ(ui().Edit9->text(), currencyText(net().Sections[2].ZetaSum - net().SectionOwnZeta[2]));
-    EXPECT_EQ(ui().ComboBox1->currentText(), "250");
+    EXPECT_EQ(ui().sectionNumberEdit->text(), "2");
+    EXPECT_EQ(ui().sectionNumberSpinner->position(), 2);
+    EXPECT_TRUE(ui().teePassageButton->isChecked());
+    EXPECT_EQ(ui().zetaSumEdit->text(), typed("0.8"));
+    EXPECT_EQ(ui().teeZetaEdit->text(), currencyText(net().Sections[2].ZetaSum - net().SectionOwnZeta[2]));
+    EXPECT_EQ(ui().diameterCombo->currentText(), "250");
 
     // The branch: its rows, its own path sums and the diaphragm; the network total stays the trunk's.
-    const QString trunkTotal = ui().Label19->text();
+    const QString trunkTotal = ui().networkLossLabel->text();
     setupBranch(2, 4, 2);
     walkFirstPass({{"200", "3"}, {"500", "2.5"}});
     confirmBand("4", nullptr);
@@ -151,7 +151,7 @@ TEST_P(SupplyWalkTest, SecondPassTeesAndClosingGiveTheWorkedOutLosses)
     };
     for (const ClosedSection& c : branch) {
         SCOPED_TRACE("section " + std::to_string(c.section));
-        const TSectionRec& rec = net().Sections[c.section];
+        const SectionRecord& rec = net().Sections[c.section];
         EXPECT_EQ(rec.ZetaSum, value(c.zetaSum));
         EXPECT_EQ(rec.PathLoss, value(c.pathLoss));
         const int row = c.section + 2;  // below the branch heading
@@ -162,7 +162,7 @@ TEST_P(SupplyWalkTest, SecondPassTeesAndClosingGiveTheWorkedOutLosses)
     EXPECT_EQ(net().BranchLoss[1], value("35.8843"));
     // The bore that would remove the imbalance against the trunk's 27.9083 Pa before section 2.
     EXPECT_EQ(net().DiaphragmDiameter[1], value("258.3856"));
-    EXPECT_EQ(ui().Label19->text(), trunkTotal);
+    EXPECT_EQ(ui().networkLossLabel->text(), trunkTotal);
     EXPECT_EQ(net().CurrentSection, 5);
 }
 
@@ -180,10 +180,10 @@ TEST_F(SectionWalkTest, RewalkWithoutTeeChangesOnlyTheOwnPart)
     const Currency before = net().Sections[1].ZetaSum;
 
     // The spinner shows a section without a tee side with neither button checked.
-    clickDown(ui().UpDown4);
+    clickDown(ui().sectionNumberSpinner);
     ASSERT_EQ(net().CurrentSection, 1);
-    ASSERT_FALSE(ui().RadioButton8->isChecked());
-    ASSERT_FALSE(ui().RadioButton9->isChecked());
+    ASSERT_FALSE(ui().teeSideBranchButton->isChecked());
+    ASSERT_FALSE(ui().teePassageButton->isChecked());
     secondPassStep({"3", 0});
 
     EXPECT_EQ(net().Sections[1].ZetaSum, before + Currency::fromInt(1));
@@ -192,7 +192,7 @@ TEST_F(SectionWalkTest, RewalkWithoutTeeChangesOnlyTheOwnPart)
 
     // A section with a tee side gets the coefficient again, with the new own sum.
     ASSERT_EQ(net().CurrentSection, 2);
-    ASSERT_TRUE(ui().RadioButton9->isChecked());
+    ASSERT_TRUE(ui().teePassageButton->isChecked());
     secondPassStep({"2.5", 0});
     // The passage coefficient of 250 mm into 280 mm at twice the flow, 0.3556, plus the new own sum.
     EXPECT_EQ(net().Sections[2].ZetaSum, value("2.8556"));
@@ -205,10 +205,10 @@ TEST_F(SectionWalkTest, BeyondTheLastSectionInTheFirstPassOnlyRefreshes)
     walkFirstPass({{"500", "5"}});
     net().Sections[9].Flow = Currency::fromInt(77);
     selectSection(9);
-    typeInto(ui().Edit18, "123");
+    typeInto(ui().sectionFlowEdit, "123");
     const QStringList grid = gridTexts();
 
-    click(ui().Button4);
+    click(ui().nextSectionButton);
 
     EXPECT_EQ(dialogs.messages, QStringList{kNoMoreSections});
     EXPECT_TRUE(dialogs.errors.isEmpty());
@@ -216,12 +216,12 @@ TEST_F(SectionWalkTest, BeyondTheLastSectionInTheFirstPassOnlyRefreshes)
     EXPECT_EQ(gridTexts(), grid);
     EXPECT_EQ(net().Sections[9].Flow, Currency::fromInt(77));
     // The closing refresh shows what section 9 holds.
-    EXPECT_EQ(ui().Edit18->text(), "77");
-    EXPECT_EQ(ui().Edit19->text(), "0");
-    EXPECT_FALSE(ui().RadioButton9->isChecked());
-    EXPECT_FALSE(ui().Panel6->isEnabled());
-    EXPECT_FALSE(ui().CheckBox1->isChecked());
-    EXPECT_TRUE(ui().Panel4->isEnabled());
+    EXPECT_EQ(ui().sectionFlowEdit->text(), "77");
+    EXPECT_EQ(ui().sectionLengthEdit->text(), "0");
+    EXPECT_FALSE(ui().teePassageButton->isChecked());
+    EXPECT_FALSE(ui().teePanel->isEnabled());
+    EXPECT_FALSE(ui().teeCheckBox->isChecked());
+    EXPECT_TRUE(ui().sectionEntryPanel->isEnabled());
 }
 
 struct BadField {
@@ -255,9 +255,9 @@ TEST_P(WalkBadNumberTest, StopsTheStepWhereTheTextIsRead)
         EXPECT_EQ(net().SectionOwnZeta[1], before.SectionOwnZeta[1]);
         EXPECT_EQ(cell(8, 2), "");
     } else {
-        typeInto(ui().Edit18, typed(c.flow));
-        typeInto(ui().Edit19, typed(c.length));
-        click(ui().Button4);
+        typeInto(ui().sectionFlowEdit, typed(c.flow));
+        typeInto(ui().sectionLengthEdit, typed(c.length));
+        click(ui().nextSectionButton);
 
         EXPECT_EQ(dialogs.errors, QStringList{QString::fromUtf8(c.error)});
         EXPECT_EQ(cell(1, 2), "1");
@@ -269,7 +269,7 @@ TEST_P(WalkBadNumberTest, StopsTheStepWhereTheTextIsRead)
         EXPECT_EQ(net().Sections[1].Len, Currency{});
     }
     EXPECT_EQ(net().CurrentSection, 1);
-    EXPECT_EQ(ui().Edit20->text(), "1");
+    EXPECT_EQ(ui().sectionNumberEdit->text(), "1");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -303,7 +303,7 @@ TEST_F(SectionWalkTest, ADivisionByZeroInATeeKeepsOnlyTheTeeSide)
 TEST_F(SectionWalkTest, ADivisionByZeroInTheBoreKeepsThePathTotalsButNotTheirCells)
 {
     supplyTrunkClosed();
-    const QString trunkTotal = ui().Label19->text();
+    const QString trunkTotal = ui().networkLossLabel->text();
     // A branch section with so little air that its dynamic pressure rounds to 0.
     setupBranch(1, 4, 2);
     walkFirstPass({{"1", "3"}});
@@ -322,9 +322,9 @@ TEST_F(SectionWalkTest, ADivisionByZeroInTheBoreKeepsThePathTotalsButNotTheirCel
     EXPECT_EQ(cell(8, 6), "1");
     EXPECT_EQ(cell(9, 6), "");
     EXPECT_EQ(cell(12, 6), "");
-    EXPECT_EQ(ui().Label19->text(), trunkTotal);
-    EXPECT_FALSE(ui().N4->isEnabled());
-    EXPECT_FALSE(ui().Panel3->isEnabled());
+    EXPECT_EQ(ui().networkLossLabel->text(), trunkTotal);
+    EXPECT_FALSE(ui().branchCalculationAction->isEnabled());
+    EXPECT_FALSE(ui().correctionPanel->isEnabled());
     EXPECT_EQ(net().CurrentSection, 4);
 }
 
@@ -351,7 +351,7 @@ TEST_F(SectionWalkTest, AOneSectionBranchClosesAtOnceAndThenReportsTheEnd)
     const Network closed = net();
     const QStringList grid = gridTexts();
 
-    click(ui().Button4);
+    click(ui().nextSectionButton);
 
     EXPECT_EQ(dialogs.messages, QStringList{kNoMoreSections});
     EXPECT_EQ(net().CurrentSection, 4);

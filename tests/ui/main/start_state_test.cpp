@@ -22,29 +22,29 @@ using StartState = MainWindowTest;
 
 TEST_F(StartState, NothingCanBeCalculatedYet)
 {
-    EXPECT_EQ(F1().windowTitle(), QStringLiteral("Аэродинамический  расчёт"));
-    EXPECT_FALSE(find<QAction>("N1")->isEnabled());
-    EXPECT_FALSE(find<QAction>("N4")->isEnabled());
-    EXPECT_FALSE(trigger(ui().N2)) << "the trunk item sits in the disabled submenu";
-    EXPECT_FALSE(find<QPushButton>("BitBtn1")->isEnabled());
-    EXPECT_EQ(find<QLineEdit>("Edit20")->text(), "1");
-    EXPECT_EQ(find<UpDown>("UpDown4")->position(), 1);
+    EXPECT_EQ(mainWindow().windowTitle(), QStringLiteral("Аэродинамический  расчёт"));
+    EXPECT_FALSE(find<QAction>("kindMenuAction")->isEnabled());
+    EXPECT_FALSE(find<QAction>("branchCalculationAction")->isEnabled());
+    EXPECT_FALSE(trigger(ui().trunkCalculationAction)) << "the trunk item sits in the disabled submenu";
+    EXPECT_FALSE(find<QPushButton>("confirmSetupButton")->isEnabled());
+    EXPECT_EQ(find<QLineEdit>("sectionNumberEdit")->text(), "1");
+    EXPECT_EQ(find<UpDown>("sectionNumberSpinner")->position(), 1);
     EXPECT_EQ(net().CurrentSection, 1);
     EXPECT_EQ(net().SectionMaterial[41], 1);
     EXPECT_EQ(net().StdDiameters[26], 2000);
-    EXPECT_TRUE(find<QRadioButton>("RadioButton1")->isChecked());
-    EXPECT_TRUE(find<QLineEdit>("Edit1")->text().isEmpty());
-    EXPECT_TRUE(find<QLineEdit>("Edit2")->text().isEmpty());
-    EXPECT_TRUE(find<QLineEdit>("Edit6")->text().isEmpty());
-    EXPECT_EQ(find<QLineEdit>("Edit11")->text(), "0");
-    EXPECT_EQ(find<QLineEdit>("Edit12")->text(), "0");
-    EXPECT_FALSE(find<UpDown>("UpDown2")->isEnabled());
-    EXPECT_EQ(find<QLabel>("Label19")->text(), "    ");
-    for (const char* name : {"Label21", "Label23", "Label31"})
+    EXPECT_TRUE(find<QRadioButton>("supplyButton")->isChecked());
+    EXPECT_TRUE(find<QLineEdit>("trunkSectionCountEdit")->text().isEmpty());
+    EXPECT_TRUE(find<QLineEdit>("totalSectionCountEdit")->text().isEmpty());
+    EXPECT_TRUE(find<QLineEdit>("pathNumberEdit")->text().isEmpty());
+    EXPECT_EQ(find<QLineEdit>("zetaSumEdit")->text(), "0");
+    EXPECT_EQ(find<QLineEdit>("branchNumberEdit")->text(), "0");
+    EXPECT_FALSE(find<UpDown>("branchSpinner")->isEnabled());
+    EXPECT_EQ(find<QLabel>("networkLossLabel")->text(), "    ");
+    for (const char* name : {"branchLossLabel", "imbalanceLabel", "diaphragmLabel"})
         EXPECT_TRUE(find<QLabel>(name)->text().isEmpty()) << name;
-    EXPECT_EQ(find<QLabel>("Label20")->text(), QStringLiteral("Cуммарные потери в ответвлении  №"));
-    EXPECT_EQ(find<QLabel>("Label18")->text(), QStringLiteral("Суммарные  потери  в  СЕТИ  :"));
-    EXPECT_EQ(find<QLabel>("Label22")->text(), QStringLiteral("Невязка :"));
+    EXPECT_EQ(find<QLabel>("branchLossCaption")->text(), QStringLiteral("Cуммарные потери в ответвлении  №"));
+    EXPECT_EQ(find<QLabel>("networkLossCaption")->text(), QStringLiteral("Суммарные  потери  в  СЕТИ  :"));
+    EXPECT_EQ(find<QLabel>("imbalanceCaption")->text(), QStringLiteral("Невязка :"));
 }
 
 TEST_F(StartState, PanelsStartInTheirColours)
@@ -55,14 +55,14 @@ TEST_F(StartState, PanelsStartInTheirColours)
         PanelColor color;
     };
     const Case cases[] = {
-        {"Panel1", true, PanelColor::ButtonFace},
-        {"Panel4", false, PanelColor::ApplicationWorkspace},
-        {"Panel5", false, PanelColor::ApplicationWorkspace},
-        {"Panel8", false, PanelColor::ButtonShadow},
-        {"Panel6", false, PanelColor::ApplicationWorkspace},
-        {"Panel7", false, PanelColor::ApplicationWorkspace},
-        {"Panel2", false, PanelColor::Grey},
-        {"Panel3", false, PanelColor::ApplicationWorkspace},
+        {"setupPanel", true, PanelColor::ButtonFace},
+        {"sectionEntryPanel", false, PanelColor::ApplicationWorkspace},
+        {"velocityBandPanel", false, PanelColor::ApplicationWorkspace},
+        {"zetaSumPanel", false, PanelColor::ButtonShadow},
+        {"teePanel", false, PanelColor::ApplicationWorkspace},
+        {"materialPanel", false, PanelColor::ApplicationWorkspace},
+        {"shapePanel", false, PanelColor::Grey},
+        {"correctionPanel", false, PanelColor::ApplicationWorkspace},
     };
     for (const Case& c : cases) {
         Panel* p = find<Panel>(c.name);
@@ -70,11 +70,11 @@ TEST_F(StartState, PanelsStartInTheirColours)
         EXPECT_EQ(p->isEnabled(), c.enabled) << c.name;
         EXPECT_EQ(p->color(), c.color) << c.name;
     }
-    EXPECT_EQ(ui().Panel2->palette().color(QPalette::Window), QColor(128, 128, 128));
-    EXPECT_NE(ui().Panel4->palette().color(QPalette::Window), ui().Panel1->palette().color(QPalette::Window));
+    EXPECT_EQ(ui().shapePanel->palette().color(QPalette::Window), QColor(128, 128, 128));
+    EXPECT_NE(ui().sectionEntryPanel->palette().color(QPalette::Window), ui().setupPanel->palette().color(QPalette::Window));
     // A disabled panel disables what is on it.
-    EXPECT_FALSE(ui().Edit18->isEnabled());
-    EXPECT_FALSE(ui().Button3->isEnabled());
+    EXPECT_FALSE(ui().sectionFlowEdit->isEnabled());
+    EXPECT_FALSE(ui().correctSectionButton->isEnabled());
 }
 
 TEST_F(StartState, OptionsStartAsDesigned)
@@ -84,23 +84,23 @@ TEST_F(StartState, OptionsStartAsDesigned)
         bool checked;
     };
     const Case radios[] = {
-        {"RadioButton4", true},   {"RadioButton3", false},  {"RadioButton6", true},   {"RadioButton5", false},
-        {"RadioButton7", false},  {"RadioButton8", false},  {"RadioButton9", false},  {"RadioButton10", true},
-        {"RadioButton11", false}, {"RadioButton12", false}, {"RadioButton18", false},
+        {"roundButton", true},   {"rectangularButton", false},  {"correctVelocityButton", true},   {"correctDiameterButton", false},
+        {"correctResistanceButton", false},  {"teeSideBranchButton", false},  {"teePassageButton", false},  {"sheetSteelButton", true},
+        {"flexibleDuctButton", false}, {"vinylPlasticButton", false}, {"plasterButton", false},
     };
     for (const Case& c : radios)
         EXPECT_EQ(find<QRadioButton>(c.name)->isChecked(), c.checked) << c.name;
-    EXPECT_TRUE(find<QCheckBox>("CheckBox1")->isEnabled());
-    EXPECT_FALSE(find<QCheckBox>("CheckBox1")->isChecked());
-    EXPECT_TRUE(find<QComboBox>("ComboBox2")->isHidden());
-    EXPECT_TRUE(find<QComboBox>("ComboBox3")->isHidden());
-    EXPECT_FALSE(find<QComboBox>("ComboBox1")->isEnabled());
-    EXPECT_FALSE(find<QLineEdit>("Edit17")->isEnabled());
+    EXPECT_TRUE(find<QCheckBox>("teeCheckBox")->isEnabled());
+    EXPECT_FALSE(find<QCheckBox>("teeCheckBox")->isChecked());
+    EXPECT_TRUE(find<QComboBox>("widthCombo")->isHidden());
+    EXPECT_TRUE(find<QComboBox>("heightCombo")->isHidden());
+    EXPECT_FALSE(find<QComboBox>("diameterCombo")->isEnabled());
+    EXPECT_FALSE(find<QLineEdit>("additionalResistanceEdit")->isEnabled());
     // Enabled inside its disabled panel.
-    EXPECT_TRUE(find<QLineEdit>("Edit15")->isEnabledTo(ui().Panel3));
-    for (const char* name : {"Edit3", "Edit4", "Edit5"})
+    EXPECT_TRUE(find<QLineEdit>("velocityEdit")->isEnabledTo(ui().correctionPanel));
+    for (const char* name : {"branchSectionCountEdit", "branchFirstSectionEdit", "junctionSectionEdit"})
         EXPECT_TRUE(find<QLineEdit>(name)->isHidden()) << name;
-    EXPECT_EQ(find<Panel>("Panel3")->toolTip(),
+    EXPECT_EQ(find<Panel>("correctionPanel")->toolTip(),
               QStringLiteral("Сначала  выбираем  номер  участка , а  затем  изменяем  параметры !"));
 }
 
@@ -115,12 +115,12 @@ TEST_F(StartState, ListsHoldTheirItemsAndAcceptTypedText)
     QStringList diameters;
     for (int i = 1; i <= kStdDiameterCount; ++i)
         diameters << QString::number(net().StdDiameters[i]);
-    EXPECT_EQ(items(find<QComboBox>("ComboBox1")), diameters);
-    EXPECT_EQ(items(find<QComboBox>("ComboBox2")),
+    EXPECT_EQ(items(find<QComboBox>("diameterCombo")), diameters);
+    EXPECT_EQ(items(find<QComboBox>("widthCombo")),
               QStringList({"100", "150", "250", "400", "500", "600", "800", "1000", "1250"}));
-    EXPECT_EQ(items(find<QComboBox>("ComboBox3")),
+    EXPECT_EQ(items(find<QComboBox>("heightCombo")),
               QStringList({"150", "250", "300", "400", "500", "600", "800", "1000", "1200", "1250", "1600"}));
-    for (const char* name : {"ComboBox1", "ComboBox2", "ComboBox3"})
+    for (const char* name : {"diameterCombo", "widthCombo", "heightCombo"})
         EXPECT_TRUE(find<QComboBox>(name)->isEditable()) << name;
 }
 
@@ -131,42 +131,42 @@ TEST_F(StartState, MenuItemsKeepTheirCaptionsAndOrder)
         QString caption;
     };
     const Case cases[] = {
-        {"N3", QStringLiteral("Файл ")},
-        {"N5", QStringLiteral("Сохранить")},
-        {"N6", QStringLiteral("Открыть")},
-        {"N20", QStringLiteral("Печать")},
-        {"N22", QStringLiteral("Обновить")},
-        {"N24", QStringLiteral("Выход")},
-        {"N30", QStringLiteral("Сохранить расчёт…")},
-        {"N31", QStringLiteral("Открыть расчёт…")},
-        {"N32", QStringLiteral("Экспорт в PDF…")},
-        {"N33", QStringLiteral("Экспорт в CSV…")},
-        {"N36", QStringLiteral("Свойства расчёта…")},
-        {"N1", QStringLiteral(" ВИД    РАСЧЁТА   :")},
-        {"N2", QStringLiteral("               Аэродинамический  расчёт  магистрали   ")},
-        {"N4", QStringLiteral("                    Увязка  и  расчет  ответвлений")},
-        {"N10", QStringLiteral("Значения  КМС")},
-        {"N8", QStringLiteral("Справка    ")},
-        {"N9", QStringLiteral("О  программе")},
+        {"fileMenuAction", QStringLiteral("Файл ")},
+        {"saveResultsAction", QStringLiteral("Сохранить")},
+        {"openResultsAction", QStringLiteral("Открыть")},
+        {"printAction", QStringLiteral("Печать")},
+        {"refreshAction", QStringLiteral("Обновить")},
+        {"exitAction", QStringLiteral("Выход")},
+        {"saveCalculationAction", QStringLiteral("Сохранить расчёт…")},
+        {"openCalculationAction", QStringLiteral("Открыть расчёт…")},
+        {"exportPdfAction", QStringLiteral("Экспорт в PDF…")},
+        {"exportCsvAction", QStringLiteral("Экспорт в CSV…")},
+        {"calculationPropertiesAction", QStringLiteral("Свойства расчёта…")},
+        {"kindMenuAction", QStringLiteral(" ВИД    РАСЧЁТА   :")},
+        {"trunkCalculationAction", QStringLiteral("               Аэродинамический  расчёт  магистрали   ")},
+        {"branchCalculationAction", QStringLiteral("                    Увязка  и  расчет  ответвлений")},
+        {"referenceMenuAction", QStringLiteral("Значения  КМС")},
+        {"helpMenuAction", QStringLiteral("Справка    ")},
+        {"aboutAction", QStringLiteral("О  программе")},
     };
     for (const Case& c : cases)
         EXPECT_EQ(find<QAction>(c.name)->text(), c.caption) << c.name;
 
     QStringList fileItems;
-    for (QAction* a : ui().N3->menu()->actions())
+    for (QAction* a : ui().fileMenuAction->menu()->actions())
         fileItems << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
-    EXPECT_EQ(fileItems, QStringList({"newCalculationAction", "N5", "N6", "-", "N30", "N31", "N36", "N32", "N33", "-", "N20", "-", "N22", "-", "N24"}));
+    EXPECT_EQ(fileItems, QStringList({"newCalculationAction", "saveResultsAction", "openResultsAction", "-", "saveCalculationAction", "openCalculationAction", "calculationPropertiesAction", "exportPdfAction", "exportCsvAction", "-", "printAction", "-", "refreshAction", "-", "exitAction"}));
 
     QStringList referenceItems;
-    for (QAction* a : ui().N10->menu()->actions())
+    for (QAction* a : ui().referenceMenuAction->menu()->actions())
         referenceItems << a->objectName();
-    EXPECT_EQ(referenceItems, QStringList({"N12", "N13", "N14", "N15", "N16", "N17", "N18", "N29", "N19", "N26",
-                                           "N27", "N25", "N28"}));
+    EXPECT_EQ(referenceItems, QStringList({"wallPipeAction", "pyramidDiffuserAction", "conicalDiffuserAction", "confuserAction", "suddenChangeAction", "throttleValveAction", "gridChannelAction", "supplySideOpeningAction", "exhaustSideOpeningAction", "roundedElbowAction",
+                                           "bentElbowAction", "collectorAction", "hoodShaftAction"}));
 }
 
 TEST_F(StartState, GridHasTwoHeadingRowsAndThreeEmptyRows)
 {
-    StringGrid* grid = find<StringGrid>("StringGrid1");
+    StringGrid* grid = find<StringGrid>("resultsGrid");
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->columnCount(), 14);
     EXPECT_EQ(grid->rowCount(), 5);
@@ -200,35 +200,37 @@ TEST_F(StartState, GridHasTwoHeadingRowsAndThreeEmptyRows)
 
 TEST_F(StartState, UpdateChangesNothingAndExitClosesTheWindow)
 {
-    ASSERT_TRUE(trigger(find<QAction>("N22")));
+    ASSERT_TRUE(trigger(find<QAction>("refreshAction")));
     EXPECT_TRUE(dialogs.messages.isEmpty());
-    EXPECT_TRUE(F1().isVisible());
-    ASSERT_TRUE(trigger(find<QAction>("N24")));
-    EXPECT_FALSE(F1().isVisible());
+    EXPECT_TRUE(mainWindow().isVisible());
+    ASSERT_TRUE(trigger(find<QAction>("exitAction")));
+    EXPECT_FALSE(mainWindow().isVisible());
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
 TEST_F(StartState, ClosingTheMainWindowEndsTheProgramWhateverElseIsOpen)
 {
-    ASSERT_TRUE(trigger(ui().N9));
-    Fo1().show();
-    ASSERT_TRUE(windows->InFrm.isVisible());
-    QTimer::singleShot(0, [this] { trigger(ui().N24); });
+    ASSERT_TRUE(trigger(ui().aboutAction));
+    warningDialog().show();
+    ASSERT_TRUE(windows->aboutWindow.isVisible());
+    QTimer::singleShot(0, [this] { trigger(ui().exitAction); });
     QTimer::singleShot(5000, [] { QCoreApplication::exit(7); });  // the event loop would otherwise go on
     EXPECT_EQ(QCoreApplication::exec(), 0);
-    EXPECT_FALSE(F1().isVisible());
+    EXPECT_FALSE(mainWindow().isVisible());
 }
 
 TEST_F(StartState, EveryNamedControlHasARussianAccessibleName)
 {
     int named = 0;
-    for (QWidget* w : F1().findChildren<QWidget*>()) {
+    for (QWidget* w : mainWindow().findChildren<QWidget*>()) {
         const QString name = w->objectName();
-        const bool designName = name.startsWith("Edit") || name.startsWith("Panel") || name.startsWith("RadioButton") ||
-                                name.startsWith("ComboBox") || name.startsWith("BitBtn") || name.startsWith("Button") ||
-                                name.startsWith("CheckBox") || name.startsWith("UpDown") || name == "StringGrid1" ||
-                                name.startsWith("Label");
-        if (!designName)
+        const bool control = qobject_cast<QLineEdit*>(w) || qobject_cast<Panel*>(w) || qobject_cast<QAbstractButton*>(w) ||
+                             qobject_cast<QComboBox*>(w) || qobject_cast<UpDown*>(w) || qobject_cast<StringGrid*>(w) ||
+                             qobject_cast<QLabel*>(w);
+        // Qt's own parts (qt_…) and what a spinner or a list builds inside itself are named through their owner.
+        const bool part = name.startsWith("qt_") || qobject_cast<UpDown*>(w->parentWidget()) ||
+                          qobject_cast<QComboBox*>(w->parentWidget());
+        if (name.isEmpty() || !control || part)
             continue;
         ++named;
         const QString accessible = w->accessibleName().isEmpty() && qobject_cast<QLabel*>(w)
@@ -242,7 +244,7 @@ TEST_F(StartState, EveryNamedControlHasARussianAccessibleName)
 // Every caption fits its control and every control lies inside its panel, so nothing is clipped.
 TEST_F(StartState, CaptionsAreWholeAndControlsStayInsideTheirPanels)
 {
-    for (QAbstractButton* b : F1().findChildren<QAbstractButton*>()) {
+    for (QAbstractButton* b : mainWindow().findChildren<QAbstractButton*>()) {
         if (b->text().isEmpty() || b->objectName().isEmpty())
             continue;
         // Push buttons: the style's minimum width is no clipping, the text's own width is.
@@ -250,7 +252,7 @@ TEST_F(StartState, CaptionsAreWholeAndControlsStayInsideTheirPanels)
                                                           : b->sizeHint().width();
         EXPECT_LE(needed, b->width()) << b->objectName().toStdString();
     }
-    for (Panel* p : F1().findChildren<Panel*>()) {
+    for (Panel* p : mainWindow().findChildren<Panel*>()) {
         for (QWidget* w : p->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (auto* l = qobject_cast<QLabel*>(w)) {
                 EXPECT_LE(l->sizeHint().width(), l->width()) << l->text().toStdString();
@@ -260,31 +262,31 @@ TEST_F(StartState, CaptionsAreWholeAndControlsStayInsideTheirPanels)
         }
     }
     // The grid and the branch strip lie whole in the layout, which scrolls when the screen is smaller.
-    const QRect client = ui().StringGrid1->parentWidget()->rect();
-    EXPECT_TRUE(client.contains(ui().StringGrid1->geometry()));
-    EXPECT_TRUE(client.contains(ui().Label31->geometry()));
+    const QRect client = ui().resultsGrid->parentWidget()->rect();
+    EXPECT_TRUE(client.contains(ui().resultsGrid->geometry()));
+    EXPECT_TRUE(client.contains(ui().diaphragmLabel->geometry()));
 }
 
 TEST_F(StartState, WarningDialogWaitsHidden)
 {
-    EXPECT_FALSE(Fo1().isVisible());
-    EXPECT_EQ(Fo1().windowTitle(), QStringLiteral("ВНИМАНИЕ!"));
+    EXPECT_FALSE(warningDialog().isVisible());
+    EXPECT_EQ(warningDialog().windowTitle(), QStringLiteral("ВНИМАНИЕ!"));
     QStringList lines;
-    for (QLabel* l : Fo1().findChildren<QLabel*>())
+    for (QLabel* l : warningDialog().findChildren<QLabel*>())
         lines << l->text();
     EXPECT_EQ(lines, QStringList({QStringLiteral("На  этой  ветке  невязка  положительна  , т.е. "),
                                   QStringLiteral("магистральный  путь  выбран  неправильно !"),
                                   QStringLiteral("Будете  пересчитывать"), QStringLiteral("магистраль ?")}));
-    EXPECT_EQ(Fo1().size(), QSize(400, 169));
+    EXPECT_EQ(warningDialog().size(), QSize(400, 169));
 }
 
 TEST_F(StartState, AboutWindowNamesTheProgramVersionAndLibraries)
 {
-    TInFrm& about = windows->InFrm;
+    AboutWindow& about = windows->aboutWindow;
     EXPECT_FALSE(about.isVisible());
-    ASSERT_TRUE(trigger(find<QAction>("N9")));
+    ASSERT_TRUE(trigger(find<QAction>("aboutAction")));
     EXPECT_TRUE(about.isVisible());
-    EXPECT_TRUE(F1().isVisible());
+    EXPECT_TRUE(mainWindow().isVisible());
     EXPECT_EQ(about.windowTitle(), QStringLiteral("О  программе  Norvalis"));
     QString all;
     for (QLabel* l : about.findChildren<QLabel*>())

@@ -13,7 +13,7 @@ class UndoRedoTest : public CalculationTest {
 protected:
     QAction* undoAction() { return find<QAction>("undoAction"); }
     QAction* redoAction() { return find<QAction>("redoAction"); }
-    std::size_t loggedSteps() const { return windows->F1.networkCalculation().log().size(); }
+    std::size_t loggedSteps() const { return windows->mainWindow.networkCalculation().log().size(); }
 
     // What the user sees of the calculation and what it holds.
     struct Seen {
@@ -24,7 +24,7 @@ protected:
     };
     Seen seen()
     {
-        return {net(), F1().workflowState(), gridTexts(), ui().Label19->text()};
+        return {net(), mainWindow().workflowState(), gridTexts(), ui().networkLossLabel->text()};
     }
     static void expectSame(const Seen& actual, const Seen& expected)
     {
@@ -44,11 +44,11 @@ TEST_F(UndoRedoTest, UndoneToTheTrunkAndRedoneEqualsOneUninterruptedRun)
 
     supplyBranchClosed();
     selectSection(4);
-    click(ui().RadioButton6);
-    typeInto(ui().Edit15, "3,5");
-    click(ui().Button3);
+    click(ui().correctVelocityButton);
+    typeInto(ui().velocityEdit, "3,5");
+    click(ui().correctSectionButton);
     const Seen whole = seen();
-    const std::vector<LoggedStep> wholeLog = F1().networkCalculation().log();
+    const std::vector<LoggedStep> wholeLog = mainWindow().networkCalculation().log();
     ASSERT_GT(wholeLog.size(), trunkSteps);
 
     for (std::size_t n = wholeLog.size(); n > trunkSteps; --n)
@@ -60,7 +60,7 @@ TEST_F(UndoRedoTest, UndoneToTheTrunkAndRedoneEqualsOneUninterruptedRun)
     for (std::size_t n = trunkSteps; n < wholeLog.size(); ++n)
         ASSERT_TRUE(trigger(redoAction()));
     expectSame(seen(), whole);
-    EXPECT_EQ(F1().networkCalculation().log(), wholeLog);
+    EXPECT_EQ(mainWindow().networkCalculation().log(), wholeLog);
 
     // Nothing left to redo: a further redo changes nothing.
     ASSERT_TRUE(trigger(redoAction()));
@@ -72,14 +72,14 @@ TEST_F(UndoRedoTest, TheWarningsRestartAndANewCalculationAreUndone)
     supplyTrunkClosed();
     const Seen trunk = seen();
 
-    F1().RestartTrunk();
+    mainWindow().restartTrunk();
     EXPECT_EQ(net().Sections[2].Flow, Currency{});
     ASSERT_TRUE(trigger(undoAction()));
     expectSame(seen(), trunk);
 
     dialogs.answers = {Dialogs::Answer::No, Dialogs::Answer::Yes};
     ASSERT_TRUE(trigger(find<QAction>("newCalculationAction")));
-    EXPECT_EQ(F1().workflowState(), WorkflowState::Start);
+    EXPECT_EQ(mainWindow().workflowState(), WorkflowState::Start);
     ASSERT_TRUE(trigger(undoAction()));
     expectSame(seen(), trunk);
 }
@@ -88,13 +88,13 @@ TEST_F(UndoRedoTest, TheKeysUndoAndRedoAlsoFromATextField)
 {
     supplyTrunkSized();
     const Seen sized = seen();
-    typeInto(ui().Edit11, typed("0.7"));
-    click(ui().Button4);
+    typeInto(ui().zetaSumEdit, typed("0.7"));
+    click(ui().nextSectionButton);
     const Seen walked = seen();
-    F1().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&F1()));
-    ui().Edit11->setFocus();
-    QTest::keyClick(ui().Edit11, Qt::Key_Z, Qt::ControlModifier);
+    mainWindow().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow()));
+    ui().zetaSumEdit->setFocus();
+    QTest::keyClick(ui().zetaSumEdit, Qt::Key_Z, Qt::ControlModifier);
     expectSame(seen(), sized);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
     expectSame(seen(), walked);
@@ -109,24 +109,24 @@ TEST_F(UndoRedoTest, AnOpenedResultsFileIsUndoneAndRedone)
     QTemporaryDir dir;
     const QString path = dir.filePath("results.txt");
     dialogs.saveAnswer = path;
-    ASSERT_TRUE(trigger(ui().N5));
+    ASSERT_TRUE(trigger(ui().saveResultsAction));
     dialogs.answers = {Dialogs::Answer::No, Dialogs::Answer::Yes};
     ASSERT_TRUE(trigger(find<QAction>("newCalculationAction")));
     const Seen fresh = seen();
 
     dialogs.openAnswer = path;
     dialogs.answers = {Dialogs::Answer::No};
-    ASSERT_TRUE(trigger(ui().N6));
+    ASSERT_TRUE(trigger(ui().openResultsAction));
     const Seen opened = seen();
-    ASSERT_TRUE(F1().gridFromResultsFile());
+    ASSERT_TRUE(mainWindow().gridFromResultsFile());
     ASSERT_NE(opened.grid, fresh.grid);
 
     ASSERT_TRUE(trigger(undoAction()));
     expectSame(seen(), fresh);
-    EXPECT_FALSE(F1().gridFromResultsFile());
+    EXPECT_FALSE(mainWindow().gridFromResultsFile());
     ASSERT_TRUE(trigger(redoAction()));
     expectSame(seen(), opened);
-    EXPECT_TRUE(F1().gridFromResultsFile());
+    EXPECT_TRUE(mainWindow().gridFromResultsFile());
 }
 
 TEST_F(UndoRedoTest, ANewStepForgetsTheStepsUndone)
@@ -134,7 +134,7 @@ TEST_F(UndoRedoTest, ANewStepForgetsTheStepsUndone)
     supplyTrunkSized();
     const Seen sized = seen();
     ASSERT_TRUE(trigger(undoAction()));  // the band
-    EXPECT_EQ(F1().workflowState(), WorkflowState::VelocityBand);
+    EXPECT_EQ(mainWindow().workflowState(), WorkflowState::VelocityBand);
     confirmBand("5", "9");
     const Seen otherBand = seen();
     ASSERT_TRUE(trigger(redoAction()));

@@ -18,7 +18,7 @@ protected:
         return expected;
     }
 
-    void expectSizedRow(int row, const TSectionRec& rec)
+    void expectSizedRow(int row, const SectionRecord& rec)
     {
         EXPECT_EQ(cell(4, row), currencyText(rec.Diameter));
         EXPECT_EQ(cell(5, row), currencyText(rec.Velocity));
@@ -48,28 +48,28 @@ TEST_F(VelocityBandTest, SizesTheTrunkWritesColumns4To7AndOpensTheSecondPass)
     // The flows and lengths stay as typed.
     EXPECT_EQ(cell(3, 3), "4,50");
 
-    EXPECT_TRUE(ui().Panel8->isEnabled());
-    EXPECT_EQ(ui().Panel8->color(), PanelColor::ButtonFace);
-    EXPECT_TRUE(ui().Panel4->isEnabled());
-    EXPECT_EQ(ui().Panel4->color(), PanelColor::ButtonFace);
-    EXPECT_FALSE(ui().Edit18->isEnabled());
-    EXPECT_FALSE(ui().Edit19->isEnabled());
-    EXPECT_FALSE(ui().Panel5->isEnabled());
-    EXPECT_EQ(ui().Panel5->color(), PanelColor::Grey);
+    EXPECT_TRUE(ui().zetaSumPanel->isEnabled());
+    EXPECT_EQ(ui().zetaSumPanel->color(), PanelColor::ButtonFace);
+    EXPECT_TRUE(ui().sectionEntryPanel->isEnabled());
+    EXPECT_EQ(ui().sectionEntryPanel->color(), PanelColor::ButtonFace);
+    EXPECT_FALSE(ui().sectionFlowEdit->isEnabled());
+    EXPECT_FALSE(ui().sectionLengthEdit->isEnabled());
+    EXPECT_FALSE(ui().velocityBandPanel->isEnabled());
+    EXPECT_EQ(ui().velocityBandPanel->color(), PanelColor::Grey);
 
     // The walk starts again on the path's first section, shown in the editor.
-    EXPECT_EQ(ui().UpDown4->position(), 1);
+    EXPECT_EQ(ui().sectionNumberSpinner->position(), 1);
     EXPECT_EQ(net().CurrentSection, 1);
-    EXPECT_EQ(ui().Edit20->text(), "1");
-    EXPECT_EQ(ui().Edit18->text(), "500");
-    EXPECT_EQ(ui().Edit19->text(), "5");
-    EXPECT_EQ(ui().ComboBox1->currentText(), "200");
-    EXPECT_EQ(ui().Edit15->text(), currencyText(expected.Sections[1].Velocity));
-    EXPECT_EQ(ui().Edit9->text(), "0");
-    EXPECT_EQ(ui().Edit11->text(), "0");
-    EXPECT_EQ(ui().Edit17->text(), "0");
-    EXPECT_FALSE(ui().RadioButton8->isChecked());
-    EXPECT_FALSE(ui().RadioButton9->isChecked());
+    EXPECT_EQ(ui().sectionNumberEdit->text(), "1");
+    EXPECT_EQ(ui().sectionFlowEdit->text(), "500");
+    EXPECT_EQ(ui().sectionLengthEdit->text(), "5");
+    EXPECT_EQ(ui().diameterCombo->currentText(), "200");
+    EXPECT_EQ(ui().velocityEdit->text(), currencyText(expected.Sections[1].Velocity));
+    EXPECT_EQ(ui().teeZetaEdit->text(), "0");
+    EXPECT_EQ(ui().zetaSumEdit->text(), "0");
+    EXPECT_EQ(ui().additionalResistanceEdit->text(), "0");
+    EXPECT_FALSE(ui().teeSideBranchButton->isChecked());
+    EXPECT_FALSE(ui().teePassageButton->isChecked());
 }
 
 TEST_F(VelocityBandTest, SizesABranchInItsOwnRowsUpToTheJunctionVelocity)
@@ -78,11 +78,11 @@ TEST_F(VelocityBandTest, SizesABranchInItsOwnRowsUpToTheJunctionVelocity)
     setupBranch(2, 4, 2);
     walkFirstPass({{"200", "3"}, {"500", "2.5"}});
     // The set-up put the junction's velocity into MAX; MIN keeps what was typed for the trunk.
-    ASSERT_EQ(ui().Edit7->text(), currencyText(net().Sections[2].Velocity));
+    ASSERT_EQ(ui().maxVelocityEdit->text(), currencyText(net().Sections[2].Velocity));
     const double max = static_cast<double>(net().Sections[2].Velocity.value());
     const Network expected = sizedCopy(4, max);
 
-    click(ui().BitBtn2);
+    click(ui().sizeDiametersButton);
 
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
     expectSameTables(net(), expected, 1, 5);
@@ -94,8 +94,8 @@ TEST_F(VelocityBandTest, SizesABranchInItsOwnRowsUpToTheJunctionVelocity)
     // The trunk's rows keep their sizes.
     EXPECT_EQ(cell(4, 4), "280");
     EXPECT_EQ(net().CurrentSection, 4);
-    EXPECT_EQ(ui().Edit20->text(), "4");
-    EXPECT_EQ(ui().Edit18->text(), "200");
+    EXPECT_EQ(ui().sectionNumberEdit->text(), "4");
+    EXPECT_EQ(ui().sectionFlowEdit->text(), "200");
 }
 
 struct BadBand {
@@ -126,8 +126,8 @@ TEST_P(VelocityBandBadNumberTest, StopsBeforeSizingAndKeepsTheBandOpen)
     EXPECT_DOUBLE_EQ(net().VelocityMax, 2.0);
     EXPECT_EQ(net().Sections[1].Diameter, Currency{});
     EXPECT_EQ(cell(4, 2), "");
-    EXPECT_TRUE(ui().Panel5->isEnabled());
-    EXPECT_FALSE(ui().Panel8->isEnabled());
+    EXPECT_TRUE(ui().velocityBandPanel->isEnabled());
+    EXPECT_FALSE(ui().zetaSumPanel->isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -163,11 +163,11 @@ TEST_P(VelocityBandFaultTest, KeepsTheSectionsSizedBeforeTheFaultAndThePanels)
     for (int row = 2; row <= 3; ++row)
         EXPECT_EQ(cell(4, row).isEmpty(), row - 1 > c.rowsSized) << "row " << row;
     // The hand-over did not happen.
-    EXPECT_TRUE(ui().Panel5->isEnabled());
-    EXPECT_FALSE(ui().Panel8->isEnabled());
-    EXPECT_FALSE(ui().Panel4->isEnabled());
+    EXPECT_TRUE(ui().velocityBandPanel->isEnabled());
+    EXPECT_FALSE(ui().zetaSumPanel->isEnabled());
+    EXPECT_FALSE(ui().sectionEntryPanel->isEnabled());
     // The flow field keeps its own flag: the next click is still a first-pass step.
-    EXPECT_TRUE(ui().Edit18->isEnabledTo(ui().Panel4));
+    EXPECT_TRUE(ui().sectionFlowEdit->isEnabledTo(ui().sectionEntryPanel));
 }
 
 INSTANTIATE_TEST_SUITE_P(

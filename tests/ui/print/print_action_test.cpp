@@ -22,10 +22,10 @@ protected:
     QTemporaryDir dir_;
     RecordingDialogs dialogs_;
     ApplicationWindows windows_{dialogs_};
-    testing::MainControls ui_{windows_.F1};
+    testing::MainControls ui_{windows_.mainWindow};
 };
 
-// "Печать" takes the title word from the kind chosen now, the total as Label19 shows it and the
+// "Печать" takes the title word from the kind chosen now, the total as networkLossLabel shows it and the
 // calculation's properties.
 TEST_F(PrintActionTest, TitleWordAndTotalComeFromTheMainWindow)
 {
@@ -35,21 +35,21 @@ TEST_F(PrintActionTest, TitleWordAndTotalComeFromTheMainWindow)
         const char* otherWord;
     };
     const Case cases[] = {
-        {ui_.RadioButton2, "ВЫТЯЖНОЙ", "ПРИТОЧНОЙ"},
-        {ui_.RadioButton1, "ПРИТОЧНОЙ", "ВЫТЯЖНОЙ"},
+        {ui_.exhaustButton, "ВЫТЯЖНОЙ", "ПРИТОЧНОЙ"},
+        {ui_.supplyButton, "ПРИТОЧНОЙ", "ВЫТЯЖНОЙ"},
     };
-    ui_.StringGrid1->setCell(1, 2, QStringLiteral("1"));
-    ui_.StringGrid1->setCell(2, 2, QStringLiteral("1500"));
-    windows_.F1.setDocumentProperties({QStringLiteral("Склад"), QStringLiteral("В3"), QStringLiteral("Орлова"), QDate(2026, 12, 1)});
+    ui_.resultsGrid->setCell(1, 2, QStringLiteral("1"));
+    ui_.resultsGrid->setCell(2, 2, QStringLiteral("1500"));
+    windows_.mainWindow.setDocumentProperties({QStringLiteral("Склад"), QStringLiteral("В3"), QStringLiteral("Орлова"), QDate(2026, 12, 1)});
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.word);
         c.choice->setChecked(true);
-        ui_.Label19->setText(QStringLiteral("%1.75").arg(++n));
+        ui_.networkLossLabel->setText(QStringLiteral("%1.75").arg(++n));
         const QString pdf = dir_.filePath(QStringLiteral("p%1.pdf").arg(n));
         dialogs_.printToPdf = pdf;
 
-        ui_.N20->trigger();
+        ui_.printAction->trigger();
 
         EXPECT_EQ(dialogs_.errors, QStringList());
         const QStringList pages = pdfPages(pdf);
@@ -61,7 +61,7 @@ TEST_F(PrintActionTest, TitleWordAndTotalComeFromTheMainWindow)
         EXPECT_TRUE(pages[0].contains(QStringLiteral("Скорость"))) << "the heading rows are printed";
         for (const char* text : {"Склад", "В3", "Орлова", "01.12.2026", "Лист 1 из 1"})
             EXPECT_TRUE(pages[0].contains(QString::fromUtf8(text))) << text;
-        EXPECT_FALSE(windows_.pechka.isVisible());
+        EXPECT_FALSE(windows_.printWindow.isVisible());
     }
 }
 
@@ -70,10 +70,10 @@ TEST_F(PrintActionTest, FailedPrintJobIsReportedAndLeavesTheWindowShown)
 {
     dialogs_.printToPdf = dir_.filePath(QStringLiteral("missing/out.pdf"));
 
-    ui_.N20->trigger();
+    ui_.printAction->trigger();
 
     EXPECT_EQ(dialogs_.errors.size(), 1);
-    EXPECT_TRUE(windows_.pechka.isVisible());
+    EXPECT_TRUE(windows_.printWindow.isVisible());
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ protected:
     QTemporaryDir dir_;
     RecordingDialogs dialogs_;
     StringGrid results_{14, kMainWidths};
-    Tpechka window_{NetworkKind::Supply};
+    PrintWindow window_{NetworkKind::Supply};
     int prints_ = 0;
 };
 
@@ -176,26 +176,26 @@ TEST_F(PrintWindowTest, WindowKeepsTheCopiedTextsUntilTheNextPrint)
     printOnce(results_, QStringLiteral("55.25"), NetworkKind::Exhaust);
 
     EXPECT_FALSE(window_.isVisible());
-    EXPECT_EQ(window_.StringGrid1->rowCount(), 60);
-    EXPECT_EQ(window_.StringGrid1->fixedRows(), 2);
-    EXPECT_EQ(window_.StringGrid1->cell(5, 20), QStringLiteral("Ветка №1"));
-    EXPECT_EQ(window_.StringGrid1->cell(2, 1), QStringLiteral("воздуха L"));
-    EXPECT_EQ(window_.StringGrid1->cell(2, 59), flowText(58));
-    EXPECT_EQ(window_.Label5->text(), QStringLiteral("55.25"));
-    EXPECT_EQ(window_.Label2->text(), QStringLiteral("ВЫТЯЖНОЙ"));
-    const QTableView* body = window_.StringGrid1->bodyView();
+    EXPECT_EQ(window_.resultsGrid->rowCount(), 60);
+    EXPECT_EQ(window_.resultsGrid->fixedRows(), 2);
+    EXPECT_EQ(window_.resultsGrid->cell(5, 20), QStringLiteral("Ветка №1"));
+    EXPECT_EQ(window_.resultsGrid->cell(2, 1), QStringLiteral("воздуха L"));
+    EXPECT_EQ(window_.resultsGrid->cell(2, 59), flowText(58));
+    EXPECT_EQ(window_.networkLossLabel->text(), QStringLiteral("55.25"));
+    EXPECT_EQ(window_.systemKindLabel->text(), QStringLiteral("ВЫТЯЖНОЙ"));
+    const QTableView* body = window_.resultsGrid->bodyView();
     for (int r = 0; r < body->model()->rowCount(); ++r)
         EXPECT_FALSE(body->isRowHidden(r)) << "row " << r << " is shown again after paging";
-    EXPECT_TRUE(window_.Label4->isVisibleTo(&window_));
+    EXPECT_TRUE(window_.networkLossCaption->isVisibleTo(&window_));
 
     // A grid of two rows keeps one heading row; the next longer grid gets both back.
     fillResults(results_, 2);
     printOnce(results_, QString(), NetworkKind::Supply);
-    EXPECT_EQ(window_.StringGrid1->fixedRows(), 1);
+    EXPECT_EQ(window_.resultsGrid->fixedRows(), 1);
     fillResults(results_, 8);
     const QStringList pages = pdfPages(printOnce(results_, QString(), NetworkKind::Supply));
-    EXPECT_EQ(window_.StringGrid1->fixedRows(), 2);
-    EXPECT_EQ(window_.Label5->text(), QString()) << "an empty total is copied too";
+    EXPECT_EQ(window_.resultsGrid->fixedRows(), 2);
+    EXPECT_EQ(window_.networkLossLabel->text(), QString()) << "an empty total is copied too";
     ASSERT_EQ(pages.size(), 1);
     EXPECT_TRUE(pages[0].contains(QStringLiteral("ПРИТОЧНОЙ")));
 }
@@ -209,15 +209,15 @@ TEST_F(PrintWindowTest, CancelledDialogPrintsNothingAndChangesNothing)
 
     EXPECT_EQ(dialogs_.printDialogsShown, 1);
     EXPECT_FALSE(window_.isVisible());
-    EXPECT_EQ(window_.StringGrid1->cell(2, 2), QString());
-    EXPECT_EQ(window_.Label5->text(), QString());
-    EXPECT_EQ(window_.Label2->text(), QStringLiteral("ПРИТОЧНОЙ"));
+    EXPECT_EQ(window_.resultsGrid->cell(2, 2), QString());
+    EXPECT_EQ(window_.networkLossLabel->text(), QString());
+    EXPECT_EQ(window_.systemKindLabel->text(), QStringLiteral("ПРИТОЧНОЙ"));
 }
 
 TEST(PrintWindowStart, TitleWordFollowsTheKindAtCreation)
 {
-    EXPECT_EQ(Tpechka(NetworkKind::Supply).Label2->text(), QStringLiteral("ПРИТОЧНОЙ"));
-    EXPECT_EQ(Tpechka(NetworkKind::Exhaust).Label2->text(), QStringLiteral("ВЫТЯЖНОЙ"));
+    EXPECT_EQ(PrintWindow(NetworkKind::Supply).systemKindLabel->text(), QStringLiteral("ПРИТОЧНОЙ"));
+    EXPECT_EQ(PrintWindow(NetworkKind::Exhaust).systemKindLabel->text(), QStringLiteral("ВЫТЯЖНОЙ"));
 }
 
 }  // namespace

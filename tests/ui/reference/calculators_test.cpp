@@ -13,37 +13,37 @@ using CalculatorTest = ReferenceWindowTest;
 TEST_F(CalculatorTest, EqualDiametersGiveTheHandbookExamples)
 {
     setPair(3, 315, 315);
-    window->N16Click();
-    EXPECT_EQ(window->Label2->text(), QStringLiteral("1"));
-    EXPECT_EQ(window->Label6->text(), QStringLiteral("-0.0011"));
-    EXPECT_EQ(window->Label7->text(), QStringLiteral("0"));
-    EXPECT_FALSE(window->ComboBox1->isVisible());
-    EXPECT_FALSE(window->BitBtn1->isVisible());
-    EXPECT_FALSE(window->Label8->isVisible());
-    EXPECT_FALSE(window->Label9->isVisible());
+    window->showSuddenChange();
+    EXPECT_EQ(window->ratioLabel->text(), QStringLiteral("1"));
+    EXPECT_EQ(window->expansionZetaLabel->text(), QStringLiteral("-0.0011"));
+    EXPECT_EQ(window->zetaLabel->text(), QStringLiteral("0"));
+    EXPECT_FALSE(window->angleCombo->isVisible());
+    EXPECT_FALSE(window->calculateButton->isVisible());
+    EXPECT_FALSE(window->angleCaption->isVisible());
+    EXPECT_FALSE(window->degreeSign->isVisible());
 
-    window->N13Click();
-    EXPECT_EQ(window->Label2->text(), QStringLiteral("1"));
-    EXPECT_EQ(window->Label6->text(), QString());
-    EXPECT_EQ(window->Label7->text(), QString());
-    EXPECT_TRUE(window->ComboBox1->isVisible());
-    EXPECT_TRUE(window->BitBtn1->isVisible());
-    EXPECT_TRUE(window->Label8->isVisible());
-    EXPECT_TRUE(window->Label9->isVisible());
-    window->ComboBox1->setCurrentText(QStringLiteral("24"));
-    window->BitBtn1->click();
+    window->showPyramidDiffuser();
+    EXPECT_EQ(window->ratioLabel->text(), QStringLiteral("1"));
+    EXPECT_EQ(window->expansionZetaLabel->text(), QString());
+    EXPECT_EQ(window->zetaLabel->text(), QString());
+    EXPECT_TRUE(window->angleCombo->isVisible());
+    EXPECT_TRUE(window->calculateButton->isVisible());
+    EXPECT_TRUE(window->angleCaption->isVisible());
+    EXPECT_TRUE(window->degreeSign->isVisible());
+    window->angleCombo->setCurrentText(QStringLiteral("24"));
+    window->calculateButton->click();
     EXPECT_TRUE(dialogs.errors.isEmpty());
-    EXPECT_EQ(window->Label7->text(), QStringLiteral("0.0065"));
+    EXPECT_EQ(window->zetaLabel->text(), QStringLiteral("0.0065"));
 }
 
 TEST_F(CalculatorTest, HalfRatioAtFourteenDegrees)
 {
     setPair(1, 200, 400);
-    window->N13Click();
-    EXPECT_EQ(window->Label2->text(), QStringLiteral("0.5"));
-    window->ComboBox1->setCurrentIndex(window->ComboBox1->findText(QStringLiteral("14")));
-    window->BitBtn1Click();
-    EXPECT_EQ(window->Label7->text(), QStringLiteral("0.0915"));
+    window->showPyramidDiffuser();
+    EXPECT_EQ(window->ratioLabel->text(), QStringLiteral("0.5"));
+    window->angleCombo->setCurrentIndex(window->angleCombo->findText(QStringLiteral("14")));
+    window->calculate();
+    EXPECT_EQ(window->zetaLabel->text(), QStringLiteral("0.0915"));
 }
 
 // The curves themselves are checked in the engine's tests; here, that the list offers them all
@@ -51,10 +51,10 @@ TEST_F(CalculatorTest, HalfRatioAtFourteenDegrees)
 TEST_F(CalculatorTest, AngleListOffersTheTenCurvesAndKeepsItsChoice)
 {
     QStringList angles;
-    for (int i = 0; i < window->ComboBox1->count(); ++i)
-        angles << window->ComboBox1->itemText(i);
+    for (int i = 0; i < window->angleCombo->count(); ++i)
+        angles << window->angleCombo->itemText(i);
     EXPECT_EQ(angles, QStringList({"10", "12", "14", "16", "18", "20", "24", "28", "32", "40"}));
-    EXPECT_EQ(window->ComboBox1->currentText(), QString());
+    EXPECT_EQ(window->angleCombo->currentText(), QString());
 
     const struct {
         const char* angle;
@@ -62,23 +62,23 @@ TEST_F(CalculatorTest, AngleListOffersTheTenCurvesAndKeepsItsChoice)
     } curves[] = {{"10", "0.0502"}, {"12", "0.0599"}, {"40", "0.1893"}};
     for (const auto& c : curves) {
         SCOPED_TRACE(c.angle);
-        window->ComboBox1->setCurrentIndex(window->ComboBox1->findText(QString::fromLatin1(c.angle)));
+        window->angleCombo->setCurrentIndex(window->angleCombo->findText(QString::fromLatin1(c.angle)));
         setPair(5, 300, 500);
-        window->N13Click();
-        window->BitBtn1Click();
-        EXPECT_EQ(window->Label7->text(), QString::fromLatin1(c.atSixTenths));
+        window->showPyramidDiffuser();
+        window->calculate();
+        EXPECT_EQ(window->zetaLabel->text(), QString::fromLatin1(c.atSixTenths));
         // The list keeps its choice across uses of the item.
-        EXPECT_EQ(window->ComboBox1->currentText(), QString::fromLatin1(c.angle));
+        EXPECT_EQ(window->angleCombo->currentText(), QString::fromLatin1(c.angle));
     }
 }
 
 TEST_F(CalculatorTest, SuddenChangeShowsBothCoefficients)
 {
     setPair(2, 125, 315);
-    window->N16Click();
-    EXPECT_EQ(window->Label2->text(), QStringLiteral("0.3968"));
-    EXPECT_EQ(window->Label6->text(), QStringLiteral("0.3656"));
-    EXPECT_EQ(window->Label7->text(), QStringLiteral("0.3016"));
+    window->showSuddenChange();
+    EXPECT_EQ(window->ratioLabel->text(), QStringLiteral("0.3968"));
+    EXPECT_EQ(window->expansionZetaLabel->text(), QStringLiteral("0.3656"));
+    EXPECT_EQ(window->zetaLabel->text(), QStringLiteral("0.3016"));
 }
 
 TEST_F(CalculatorTest, SectionNotYetSizedIsSaidAndLeavesTheStripAsItWas)
@@ -90,86 +90,86 @@ TEST_F(CalculatorTest, SectionNotYetSizedIsSaidAndLeavesTheStripAsItWas)
                  {0, "Отношение Fo/F1 не вычисляется: участок № 1 ещё не рассчитан."}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
-        // A filled strip of N16, angle controls hidden.
+        // A filled strip of suddenChangeAction, angle controls hidden.
         setPair(1, 400, 500);
-        window->N16Click();
+        window->showSuddenChange();
         const QSize shown = window->outerSize();
         setPair(1, c.d, 0);
         dialogs.clear();
 
-        guarded([&] { window->N13Click(); });
+        guarded([&] { window->showPyramidDiffuser(); });
 
         EXPECT_TRUE(dialogs.errors.isEmpty());
         EXPECT_EQ(dialogs.messages, QStringList{QString::fromUtf8(c.message)});
         EXPECT_EQ(window->outerSize(), shown) << "the diffuser's picture is not put up";
-        EXPECT_EQ(window->Label2->text(), QStringLiteral("0.8"));
-        EXPECT_EQ(window->Label6->text(), QStringLiteral("0.0404"));
-        EXPECT_EQ(window->Label7->text(), QStringLiteral("0.1"));
-        EXPECT_FALSE(window->ComboBox1->isVisible());
-        EXPECT_FALSE(window->BitBtn1->isVisible());
+        EXPECT_EQ(window->ratioLabel->text(), QStringLiteral("0.8"));
+        EXPECT_EQ(window->expansionZetaLabel->text(), QStringLiteral("0.0404"));
+        EXPECT_EQ(window->zetaLabel->text(), QStringLiteral("0.1"));
+        EXPECT_FALSE(window->angleCombo->isVisible());
+        EXPECT_FALSE(window->calculateButton->isVisible());
 
         dialogs.clear();
-        guarded([&] { window->N16Click(); });
+        guarded([&] { window->showSuddenChange(); });
         EXPECT_EQ(dialogs.messages, QStringList{QString::fromUtf8(c.message)});
-        EXPECT_EQ(window->Label6->text(), QStringLiteral("0.0404"));
+        EXPECT_EQ(window->expansionZetaLabel->text(), QStringLiteral("0.0404"));
     }
 }
 
 TEST_F(CalculatorTest, AngleTextThatIsNotAnIntegerLeavesTheResult)
 {
     setPair(1, 200, 400);
-    window->N13Click();
-    window->ComboBox1->setCurrentText(QStringLiteral("14"));
-    window->BitBtn1Click();
-    ASSERT_EQ(window->Label7->text(), QStringLiteral("0.0915"));
+    window->showPyramidDiffuser();
+    window->angleCombo->setCurrentText(QStringLiteral("14"));
+    window->calculate();
+    ASSERT_EQ(window->zetaLabel->text(), QStringLiteral("0.0915"));
     for (const char* text : {"", "14.5", "abc"}) {
         dialogs.clear();
-        window->ComboBox1->setCurrentText(QString::fromLatin1(text));
-        guarded([&] { window->BitBtn1Click(); });
+        window->angleCombo->setCurrentText(QString::fromLatin1(text));
+        guarded([&] { window->calculate(); });
         EXPECT_EQ(dialogs.errors, QStringList{QStringLiteral("'%1' is not a valid integer value").arg(text)});
-        EXPECT_EQ(window->Label7->text(), QStringLiteral("0.0915"));
+        EXPECT_EQ(window->zetaLabel->text(), QStringLiteral("0.0915"));
     }
 }
 
 TEST_F(CalculatorTest, AngleOutsideTheListHasNoCurveAndShowsNothing)
 {
     setPair(1, 200, 400);
-    window->N13Click();
-    window->ComboBox1->setCurrentText(QStringLiteral("14"));
-    window->BitBtn1Click();
-    window->ComboBox1->setCurrentText(QStringLiteral("15"));
-    window->BitBtn1Click();
+    window->showPyramidDiffuser();
+    window->angleCombo->setCurrentText(QStringLiteral("14"));
+    window->calculate();
+    window->angleCombo->setCurrentText(QStringLiteral("15"));
+    window->calculate();
     EXPECT_TRUE(dialogs.errors.isEmpty());
-    EXPECT_EQ(window->Label7->text(), QString());
+    EXPECT_EQ(window->zetaLabel->text(), QString());
 }
 
 TEST_F(CalculatorTest, RatioLabelThatIsNotANumberFails)
 {
     setPair(1, 200, 400);
-    window->N13Click();
-    window->ComboBox1->setCurrentText(QStringLiteral("14"));
-    window->Label2->setText(QStringLiteral("x1"));
-    guarded([&] { window->BitBtn1Click(); });
+    window->showPyramidDiffuser();
+    window->angleCombo->setCurrentText(QStringLiteral("14"));
+    window->ratioLabel->setText(QStringLiteral("x1"));
+    guarded([&] { window->calculate(); });
     EXPECT_EQ(dialogs.errors, QStringList{QStringLiteral("'x1' is not a valid floating point value")});
-    EXPECT_EQ(window->Label7->text(), QString());
+    EXPECT_EQ(window->zetaLabel->text(), QString());
 }
 
 TEST_F(CalculatorTest, RatioIsTakenWhenTheItemIsChosenNotWhenTheSectionChanges)
 {
     setPair(1, 200, 400);
     net.Sections[3].Diameter = Currency::fromInt(400);
-    window->N13Click();
-    window->ComboBox1->setCurrentText(QStringLiteral("14"));
+    window->showPyramidDiffuser();
+    window->angleCombo->setCurrentText(QStringLiteral("14"));
     net.CurrentSection = 2;  // the navigator moved on: ratio 400/400 now
 
-    window->BitBtn1Click();
-    EXPECT_EQ(window->Label2->text(), QStringLiteral("0.5"));
-    EXPECT_EQ(window->Label7->text(), QStringLiteral("0.0915"));
+    window->calculate();
+    EXPECT_EQ(window->ratioLabel->text(), QStringLiteral("0.5"));
+    EXPECT_EQ(window->zetaLabel->text(), QStringLiteral("0.0915"));
 
-    window->N13Click();
-    EXPECT_EQ(window->Label2->text(), QStringLiteral("1"));
-    window->BitBtn1Click();
-    EXPECT_EQ(window->Label7->text(), QStringLiteral("0.0514"));
+    window->showPyramidDiffuser();
+    EXPECT_EQ(window->ratioLabel->text(), QStringLiteral("1"));
+    window->calculate();
+    EXPECT_EQ(window->zetaLabel->text(), QStringLiteral("0.0514"));
 }
 
 TEST_F(CalculatorTest, SectionWithoutANextOneInTheTableGivesAnEmptyResult)
@@ -179,18 +179,18 @@ TEST_F(CalculatorTest, SectionWithoutANextOneInTheTableGivesAnEmptyResult)
     for (int s : {0, 41, 42, -1}) {
         SCOPED_TRACE(s);
         net.CurrentSection = 40;
-        window->N16Click();
-        ASSERT_EQ(window->Label2->text(), QStringLiteral("1"));
+        window->showSuddenChange();
+        ASSERT_EQ(window->ratioLabel->text(), QStringLiteral("1"));
         net.CurrentSection = s;
-        guarded([&] { window->N16Click(); });
+        guarded([&] { window->showSuddenChange(); });
         EXPECT_TRUE(dialogs.errors.isEmpty());
-        EXPECT_EQ(window->Label2->text(), QString());
-        EXPECT_EQ(window->Label6->text(), QString());
-        EXPECT_EQ(window->Label7->text(), QString());
-        guarded([&] { window->N13Click(); });
+        EXPECT_EQ(window->ratioLabel->text(), QString());
+        EXPECT_EQ(window->expansionZetaLabel->text(), QString());
+        EXPECT_EQ(window->zetaLabel->text(), QString());
+        guarded([&] { window->showPyramidDiffuser(); });
         EXPECT_TRUE(dialogs.errors.isEmpty());
-        EXPECT_EQ(window->Label2->text(), QString());
-        EXPECT_TRUE(window->ComboBox1->isVisible());
+        EXPECT_EQ(window->ratioLabel->text(), QString());
+        EXPECT_TRUE(window->angleCombo->isVisible());
     }
 }
 
@@ -198,22 +198,22 @@ TEST_F(CalculatorTest, TextsFollowTheLocalesDecimalSeparator)
 {
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     setPair(1, 200, 400);
-    window->N13Click();
-    EXPECT_EQ(window->Label2->text(), QStringLiteral("0,5"));
-    window->ComboBox1->setCurrentText(QStringLiteral("14"));
-    window->BitBtn1Click();
+    window->showPyramidDiffuser();
+    EXPECT_EQ(window->ratioLabel->text(), QStringLiteral("0,5"));
+    window->angleCombo->setCurrentText(QStringLiteral("14"));
+    window->calculate();
     EXPECT_TRUE(dialogs.errors.isEmpty());
-    EXPECT_EQ(window->Label7->text(), QStringLiteral("0,0915"));
+    EXPECT_EQ(window->zetaLabel->text(), QStringLiteral("0,0915"));
 
     setPair(1, 315, 315);
-    window->N16Click();
-    EXPECT_EQ(window->Label6->text(), QStringLiteral("-0,0011"));
+    window->showSuddenChange();
+    EXPECT_EQ(window->expansionZetaLabel->text(), QStringLiteral("-0,0011"));
 
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     setPair(1, 200, 400);
-    window->N13Click();
-    window->BitBtn1Click();
-    EXPECT_EQ(window->Label7->text(), QStringLiteral("0.0915"));
+    window->showPyramidDiffuser();
+    window->calculate();
+    EXPECT_EQ(window->zetaLabel->text(), QStringLiteral("0.0915"));
 }
 
 }  // namespace

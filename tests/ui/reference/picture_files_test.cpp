@@ -104,17 +104,17 @@ TEST_F(ReferenceWindowTest, StartedFromAnotherFolderEveryItemFindsItsPicture)
     ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
     window->setPictureFolders({pictures});
 
-    window->N12Click();
-    EXPECT_EQ(window->Image1->picture().size(), fixtureSize(0));
-    window->N28Click();
-    EXPECT_EQ(window->Image1->picture().size(), fixtureSize(12));
+    window->showWallPipe();
+    EXPECT_EQ(window->pictureBox->picture().size(), fixtureSize(0));
+    window->showHoodShaft();
+    EXPECT_EQ(window->pictureBox->picture().size(), fixtureSize(12));
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join(u'\n').toStdString();
 
     // Really missing: the same message as ever, with the bare name.
     ASSERT_TRUE(QFile::remove(QDir(pictures).filePath(QStringLiteral("31.JPG"))));
-    guarded([&] { window->N14Click(); });
+    guarded([&] { window->showConicalDiffuser(); });
     EXPECT_EQ(dialogs.errors, QStringList{QStringLiteral("Cannot open file 31.JPG")});
-    EXPECT_EQ(window->Image1->picture().size(), fixtureSize(12));
+    EXPECT_EQ(window->pictureBox->picture().size(), fixtureSize(12));
 }
 
 TEST(ReferenceWindowStart, FromAnEmptyFolderTheWindowLoadsThePicturesBesideTheProgram)
@@ -128,13 +128,13 @@ TEST(ReferenceWindowStart, FromAnEmptyFolderTheWindowLoadsThePicturesBesideThePr
     ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
     Network net;
     RecordingDialogs dialogs;
-    TTabl window(net, dialogs);
+    ReferenceWindow window(net, dialogs);
 
-    runGuarded(dialogs, [&] { window.N12Click(); });
+    runGuarded(dialogs, [&] { window.showWallPipe(); });
 
     QDir::setCurrent(previous);
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join(u'\n').toStdString();
-    EXPECT_EQ(window.Image1->picture().size(), expected.size());
+    EXPECT_EQ(window.pictureBox->picture().size(), expected.size());
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ namespace {
 
 struct ItemCase {
     const char* name;
-    void (TTabl::*click)();
+    void (ReferenceWindow::*click)();
     const char* fileName;
     QSize windowSize;
     bool strip;
@@ -29,19 +29,19 @@ struct ItemCase {
 };
 
 const ItemCase kItems[] = {
-    {"N12", &TTabl::N12Click, "122.JPG", {543, 274}, false, {}},
-    {"N13", &TTabl::N13Click, "221.JPG", {575, 362}, true, {0, 248, 561, 73}},
-    {"N14", &TTabl::N14Click, "31.JPG", {538, 262}, false, {}},
-    {"N15", &TTabl::N15Click, "412.JPG", {535, 232}, false, {}},
-    {"N16", &TTabl::N16Click, "51.JPG", {523, 389}, true, {0, 296, 513, 65}},
-    {"N17", &TTabl::N17Click, "6.JPG", {474, 322}, false, {}},
-    {"N18", &TTabl::N18Click, "71.JPG", {586, 460}, false, {}},
-    {"N29", &TTabl::N29Click, "013.JPG", {528, 295}, false, {}},
-    {"N19", &TTabl::N19Click, "8.JPG", {465, 304}, false, {}},
-    {"N26", &TTabl::N26Click, "9.JPG", {585, 460}, false, {}},
-    {"N27", &TTabl::N27Click, "10.JPG", {556, 439}, false, {}},
-    {"N25", &TTabl::N25Click, "11.JPG", {547, 295}, false, {}},
-    {"N28", &TTabl::N28Click, "012.JPG", {491, 343}, false, {}},
+    {"wallPipeAction", &ReferenceWindow::showWallPipe, "122.JPG", {543, 274}, false, {}},
+    {"pyramidDiffuserAction", &ReferenceWindow::showPyramidDiffuser, "221.JPG", {575, 362}, true, {0, 248, 561, 73}},
+    {"conicalDiffuserAction", &ReferenceWindow::showConicalDiffuser, "31.JPG", {538, 262}, false, {}},
+    {"confuserAction", &ReferenceWindow::showConfuser, "412.JPG", {535, 232}, false, {}},
+    {"suddenChangeAction", &ReferenceWindow::showSuddenChange, "51.JPG", {523, 389}, true, {0, 296, 513, 65}},
+    {"throttleValveAction", &ReferenceWindow::showThrottleValve, "6.JPG", {474, 322}, false, {}},
+    {"gridChannelAction", &ReferenceWindow::showGridChannel, "71.JPG", {586, 460}, false, {}},
+    {"supplySideOpeningAction", &ReferenceWindow::showSupplySideOpening, "013.JPG", {528, 295}, false, {}},
+    {"exhaustSideOpeningAction", &ReferenceWindow::showExhaustSideOpening, "8.JPG", {465, 304}, false, {}},
+    {"roundedElbowAction", &ReferenceWindow::showRoundedElbow, "9.JPG", {585, 460}, false, {}},
+    {"bentElbowAction", &ReferenceWindow::showBentElbow, "10.JPG", {556, 439}, false, {}},
+    {"collectorAction", &ReferenceWindow::showCollector, "11.JPG", {547, 295}, false, {}},
+    {"hoodShaftAction", &ReferenceWindow::showHoodShaft, "012.JPG", {491, 343}, false, {}},
 };
 
 int fixtureIndexOf(const char* fileName)
@@ -62,31 +62,31 @@ TEST_F(ReferenceWindowTest, EveryItemShowsItsPictureAtItsSizeWithOrWithoutTheStr
     for (const ItemCase& item : kItems) {
         SCOPED_TRACE(item.name);
         // Start each item from a strip in the other state, so a handler that leaves it alone fails.
-        window->Panel1->setVisible(!item.strip);
+        window->calculatorStrip->setVisible(!item.strip);
         (window.get()->*item.click)();
         EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join(u'\n').toStdString();
         EXPECT_TRUE(window->isVisible());
         EXPECT_EQ(window->outerSize(), item.windowSize);
         const int index = fixtureIndexOf(item.fileName);
         ASSERT_GE(index, 0);
-        EXPECT_EQ(window->Image1->picture().size(), fixtureSize(index));
-        EXPECT_EQ(window->Panel1->isVisible(), item.strip);
+        EXPECT_EQ(window->pictureBox->picture().size(), fixtureSize(index));
+        EXPECT_EQ(window->calculatorStrip->isVisible(), item.strip);
         if (item.strip) {
-            EXPECT_EQ(window->Panel1->geometry(), item.stripGeometry);
+            EXPECT_EQ(window->calculatorStrip->geometry(), item.stripGeometry);
         }
         // The picture control fills the whole client area.
         QCoreApplication::processEvents();
-        EXPECT_EQ(window->Image1->geometry(), window->rect());
+        EXPECT_EQ(window->pictureBox->geometry(), window->rect());
     }
 }
 
 TEST_F(ReferenceWindowTest, ConfuserAfterPyramidalDiffuserHidesTheStripAndResizes)
 {
     setPair(1, 200, 250);
-    window->N13Click();
-    ASSERT_TRUE(window->Panel1->isVisible());
-    window->N15Click();
-    EXPECT_FALSE(window->Panel1->isVisible());
+    window->showPyramidDiffuser();
+    ASSERT_TRUE(window->calculatorStrip->isVisible());
+    window->showConfuser();
+    EXPECT_FALSE(window->calculatorStrip->isVisible());
     EXPECT_EQ(window->outerSize(), QSize(535, 232));
 }
 
@@ -99,10 +99,10 @@ TEST_F(ReferenceWindowTest, PictureIsDrawnUnscaledFromTheTopLeftAndCutAtTheEdge)
         for (int x = 0; x < 100; ++x)
             big.setPixel(x, y, qRgb(255, 0, 0));
     writePicture(QStringLiteral("31.JPG"), big);
-    window->N14Click();
-    EXPECT_EQ(window->Image1->picture().size(), big.size());
+    window->showConicalDiffuser();
+    EXPECT_EQ(window->pictureBox->picture().size(), big.size());
 
-    const QImage shown = window->Image1->grab().toImage();
+    const QImage shown = window->pictureBox->grab().toImage();
     ASSERT_EQ(shown.size(), window->size());
     auto isRed = [](QRgb c) { return qRed(c) > 200 && qBlue(c) < 60; };
     auto isBlue = [](QRgb c) { return qBlue(c) > 200 && qRed(c) < 60; };
@@ -114,14 +114,14 @@ TEST_F(ReferenceWindowTest, PictureIsDrawnUnscaledFromTheTopLeftAndCutAtTheEdge)
 
 TEST_F(ReferenceWindowTest, MissingPictureReportsItsNameAndKeepsThePreviousOne)
 {
-    window->N12Click();
-    const QSize previous = window->Image1->picture().size();
+    window->showWallPipe();
+    const QSize previous = window->pictureBox->picture().size();
     ASSERT_TRUE(QFile::remove(QStringLiteral("31.JPG")));
 
-    guarded([&] { window->N14Click(); });
+    guarded([&] { window->showConicalDiffuser(); });
 
     EXPECT_EQ(dialogs.errors, QStringList{QStringLiteral("Cannot open file 31.JPG")});
-    EXPECT_EQ(window->Image1->picture().size(), previous);
+    EXPECT_EQ(window->pictureBox->picture().size(), previous);
     // Shown and sized before the picture was looked for.
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->outerSize(), QSize(538, 262));
@@ -130,7 +130,7 @@ TEST_F(ReferenceWindowTest, MissingPictureReportsItsNameAndKeepsThePreviousOne)
 TEST_F(ReferenceWindowTest, PictureNamesAreExactLetterCaseIncluded)
 {
     ASSERT_TRUE(QFile::rename(QStringLiteral("6.JPG"), QStringLiteral("6.jpg")));
-    guarded([&] { window->N17Click(); });
+    guarded([&] { window->showThrottleValve(); });
     EXPECT_EQ(dialogs.errors, QStringList{QStringLiteral("Cannot open file 6.JPG")});
 }
 
@@ -206,40 +206,40 @@ TEST_F(ReferenceWindowTest, DamagedPictureReportsLibjpegsMessageNumberAndKeepsTh
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         dialogs.clear();
-        window->N12Click();
-        const QSize previous = window->Image1->picture().size();
+        window->showWallPipe();
+        const QSize previous = window->pictureBox->picture().size();
         writeBytes(QStringLiteral("412.JPG"), c.bytes);
 
-        guarded([&] { window->N15Click(); });
+        guarded([&] { window->showConfuser(); });
 
         EXPECT_EQ(dialogs.errors, QStringList{QStringLiteral("JPEG error #%1").arg(c.code)});
-        EXPECT_EQ(window->Image1->picture().size(), previous);
-        EXPECT_FALSE(window->Panel1->isVisible());
+        EXPECT_EQ(window->pictureBox->picture().size(), previous);
+        EXPECT_FALSE(window->calculatorStrip->isVisible());
     }
 }
 
 TEST_F(ReferenceWindowTest, CalculatorItemWithAMissingPictureComputesNothing)
 {
     setPair(1, 200, 250);
-    window->N16Click();
-    ASSERT_EQ(window->Label2->text(), QStringLiteral("0.8"));
+    window->showSuddenChange();
+    ASSERT_EQ(window->ratioLabel->text(), QStringLiteral("0.8"));
     setPair(1, 250, 250);
-    for (auto click : {&TTabl::N13Click, &TTabl::N16Click}) {
+    for (auto click : {&ReferenceWindow::showPyramidDiffuser, &ReferenceWindow::showSuddenChange}) {
         dialogs.clear();
-        ASSERT_TRUE(QFile::remove(QString::fromLatin1(click == &TTabl::N13Click ? "221.JPG" : "51.JPG")));
+        ASSERT_TRUE(QFile::remove(QString::fromLatin1(click == &ReferenceWindow::showPyramidDiffuser ? "221.JPG" : "51.JPG")));
         guarded([&] { (window.get()->*click)(); });
         EXPECT_EQ(dialogs.errors.size(), 1);
-        EXPECT_EQ(window->Label2->text(), QStringLiteral("0.8"));
-        EXPECT_TRUE(window->Panel1->isVisible());
+        EXPECT_EQ(window->ratioLabel->text(), QStringLiteral("0.8"));
+        EXPECT_TRUE(window->calculatorStrip->isVisible());
     }
 }
 
 TEST_F(ReferenceWindowTest, ClosingHidesTheWindowWhichKeepsItsPicture)
 {
-    window->N28Click();
+    window->showHoodShaft();
     window->close();
     EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(window->Image1->picture().size(), fixtureSize(fixtureIndexOf("012.JPG")));
+    EXPECT_EQ(window->pictureBox->picture().size(), fixtureSize(fixtureIndexOf("012.JPG")));
 }
 
 }  // namespace

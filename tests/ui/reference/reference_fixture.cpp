@@ -16,7 +16,7 @@ void ReferenceWindowTest::SetUp()
     ASSERT_TRUE(QDir::setCurrent(folder_.path()));
     for (std::size_t i = 0; i < KmsItems.size(); ++i)
         writeBytes(QString::fromLatin1(KmsItems[i].fileName), jpegBytes(fixtureSize(static_cast<int>(i))));
-    window = std::make_unique<TTabl>(net, dialogs);
+    window = std::make_unique<ReferenceWindow>(net, dialogs);
     // Only the test's folder: the pictures the build draws beside this program stay out of it.
     window->setPictureFolders({});
 }

@@ -42,7 +42,7 @@ protected:
 
     Network net;
     RecordingDialogs dialogs;
-    std::unique_ptr<TTabl> window;
+    std::unique_ptr<ReferenceWindow> window;
 
 private:
     QTemporaryDir folder_;

@@ -19,7 +19,7 @@ protected:
     // "Вид > Схема сети".
     void openSchematic()
     {
-        ASSERT_TRUE(trigger(find<QAction>("N35")));
+        ASSERT_TRUE(trigger(find<QAction>("schematicAction")));
         QCoreApplication::processEvents();
         ASSERT_TRUE(schematicWindow().isVisible());
     }
@@ -121,7 +121,7 @@ TEST_F(SchematicTest, ClickingASectionShowsItInTheNavigator)
     const QPointF middle((second.label.left + second.label.right()) / 2, (second.label.top + second.label.bottom()) / 2);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(middle));
     QCoreApplication::processEvents();
-    EXPECT_EQ(ui().Edit20->text(), "2");
+    EXPECT_EQ(ui().sectionNumberEdit->text(), "2");
     EXPECT_EQ(net().CurrentSection, 2);
     EXPECT_TRUE(schematicWindow().schematic().sections[1].current);
 }
@@ -185,7 +185,7 @@ TEST_F(SchematicTest, PdfHasTheSchematicRightAfterThePrintout)
     QTemporaryDir dir;
     const QString path = dir.filePath("calc.pdf");
     dialogs.saveAnswer = path;
-    ASSERT_TRUE(trigger(find<QAction>("N32")));
+    ASSERT_TRUE(trigger(find<QAction>("exportPdfAction")));
     ASSERT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
     const QStringList pages = pdfPages(path);
     // The printout is the grid's sheet and the sheet of its band and branch tables.
