@@ -222,7 +222,7 @@ void NetworkCalculation::doChooseTrunk(StepOutcome& out)
         return;
     out.taken = true;
     net_.CalcMode = kTrunkMode;
-    state_ = WorkflowState::TrunkChosen;
+    enter(WorkflowState::TrunkChosen);
 }
 
 StepOutcome NetworkCalculation::chooseBranch(const std::string& typedTotal)
@@ -245,7 +245,7 @@ void NetworkCalculation::doChooseBranch(const LoggedStep& step, StepOutcome& out
     }
     net_.CalcMode = kBranchMode;
     net_.CurrentBranch += 1;
-    state_ = WorkflowState::BranchChosen;
+    enter(WorkflowState::BranchChosen);
 }
 
 StepOutcome NetworkCalculation::confirmSetup(const SetupTexts& texts)
@@ -281,10 +281,10 @@ void NetworkCalculation::confirmTrunk(const LoggedStep& step, StepOutcome& out)
     storeTrunkSetup(net_, setup);
     if (const SetupRefusal refusal = checkTrunkSetup(setup); refusal != SetupRefusal::None) {
         out.message = setupRefusalMessage(refusal);
-        state_ = WorkflowState::SetupRefused;
+        enter(WorkflowState::SetupRefused);
         return;
     }
-    state_ = WorkflowState::FirstPass;
+    enter(WorkflowState::FirstPass);
 }
 
 void NetworkCalculation::confirmBranch(const LoggedStep& step, StepOutcome& out)
@@ -305,7 +305,7 @@ void NetworkCalculation::confirmBranch(const LoggedStep& step, StepOutcome& out)
         return;
     }
     applyBranchSetup(net_, setup);
-    state_ = WorkflowState::FirstPass;
+    enter(WorkflowState::FirstPass);
     net_.CurrentSection = setup.firstSection;
 }
 
@@ -345,7 +345,7 @@ void NetworkCalculation::firstPassStep(const LoggedStep& step, StepOutcome& out)
     net_.Sections[s].Flow = Currency::fromValue(real(step, "flow"));
     net_.Sections[s].Len = Currency::fromValue(real(step, "length"));
     if (s == net_.LastSection)
-        state_ = WorkflowState::VelocityBand;
+        enter(WorkflowState::VelocityBand);
     else
         net_.CurrentSection = s + 1;
 }
@@ -386,7 +386,7 @@ void NetworkCalculation::secondPassStep(const LoggedStep& step, StepOutcome& out
     if (s == net_.LastSection) {
         PathTotals(net_);
         DiaphragmBore(net_);
-        state_ = WorkflowState::PathClosed;
+        enter(WorkflowState::PathClosed);
         net_.CurrentSection = net_.BranchFirstSection[net_.CurrentBranch];
         out.pathClosed = true;
     }
@@ -411,7 +411,7 @@ void NetworkCalculation::doConfirmVelocityBand(const LoggedStep& step, StepOutco
     net_.PathVelocityBands[net_.CurrentBranch] = {net_.VelocityMin, net_.VelocityMax};
     // Each section is reported as it is sized, so a fault further down keeps the rows before it.
     SizePath(net_, [&out](int s) { out.sizedSections.push_back(s); });
-    state_ = WorkflowState::SecondPass;
+    enter(WorkflowState::SecondPass);
     net_.CurrentSection = net_.BranchFirstSection[net_.CurrentBranch];
 }
 
@@ -523,7 +523,7 @@ void NetworkCalculation::doRestartTrunk(const LoggedStep& step, StepOutcome& out
     net_.CurrentSection = 1;
     gridFromResultsFile_ = false;
     net_.CalcMode = kTrunkMode;
-    state_ = WorkflowState::TrunkChosen;
+    enter(WorkflowState::TrunkChosen);
 }
 
 StepOutcome NetworkCalculation::startNewCalculation()
@@ -539,7 +539,7 @@ void NetworkCalculation::doStartNewCalculation(StepOutcome& out)
     InitNetworkTables(fresh);
     net_ = fresh;
     gridFromResultsFile_ = false;
-    state_ = WorkflowState::Start;
+    enter(WorkflowState::Start);
 }
 
 StepOutcome NetworkCalculation::fillGridFromResultsFile(const std::string& fileName, const std::string& lines)
@@ -547,10 +547,21 @@ StepOutcome NetworkCalculation::fillGridFromResultsFile(const std::string& fileN
     return take({step_name::FillGridFromResultsFile, {{"file", fileName}, {"rows", lines}}, {}, {}});
 }
 
+void NetworkCalculation::enter(WorkflowState state)
+{
+    state_ = state;
+    history_ = afterEntering(history_, state);
+}
+
 void NetworkCalculation::restore(const Network& net, WorkflowState state, bool gridFromResultsFile)
 {
     net_ = net;
     state_ = state;
+    // A calculation saved without its steps: its history as far as the state and tables tell.
+    // A branch is only chosen once the trunk is closed.
+    const bool branchBegun = net.CurrentBranch > 0;
+    history_ = afterEntering({}, branchBegun ? WorkflowState::PathClosed : WorkflowState::Start);
+    history_ = afterEntering(history_, state);
     gridFromResultsFile_ = gridFromResultsFile;
     startNetwork_ = net;
     startState_ = state;

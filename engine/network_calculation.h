@@ -117,6 +117,8 @@ public:
     // The tables themselves, for putting back a calculation saved before steps were logged.
     Network& tables() { return net_; }
     WorkflowState state() const { return state_; }
+    // What the window's look keeps of the paths walked before the one in hand.
+    const WalkHistory& walkHistory() const { return history_; }
     CalculationMode mode() const { return static_cast<CalculationMode>(net_.CalcMode); }
     bool allows(WorkflowStep step) const { return stepAllowed(state_, step); }
     // Whether the grid shows lines of an opened results file rather than what the tables hold.
@@ -188,9 +190,11 @@ private:
     void doStartNewCalculation(StepOutcome& out);
 
     long double real(const LoggedStep& step, const std::string& key) const;
+    void enter(WorkflowState state);
 
     Network net_;
     WorkflowState state_ = WorkflowState::Start;
+    WalkHistory history_;
     bool gridFromResultsFile_ = false;
     char32_t separator_ = U',';
 

@@ -30,4 +30,20 @@ bool stepAllowed(WorkflowState state, WorkflowStep step)
     return (steps & bit(step)) != 0;
 }
 
+WalkHistory afterEntering(WalkHistory history, WorkflowState state)
+{
+    switch (state) {
+    case WorkflowState::Start: return {};
+    case WorkflowState::TrunkChosen:
+    case WorkflowState::BranchChosen:
+    case WorkflowState::SetupRefused: return history;
+    case WorkflowState::FirstPass:
+    case WorkflowState::VelocityBand: break;
+    case WorkflowState::SecondPass: history.pathSized = true; break;
+    case WorkflowState::PathClosed: history.pathSized = history.pathClosed = true; break;
+    }
+    history.lastWalk = state;
+    return history;
+}
+
 }  // namespace norvalis

@@ -27,4 +27,18 @@ enum class WorkflowStep {
 
 bool stepAllowed(WorkflowState state, WorkflowStep step);
 
+// What the calculation keeps of the paths walked since it began (a new calculation forgets it):
+// a panel a path used stays as that path left it until the next path uses it, so the window's
+// look needs this besides the state.
+struct WalkHistory {
+    bool pathSized = false;                          // a path reached its second pass
+    bool pathClosed = false;                         // a path was closed
+    WorkflowState lastWalk = WorkflowState::Start;  // the walk state the last path stood in; Start: none yet
+
+    friend bool operator==(const WalkHistory&, const WalkHistory&) = default;
+};
+
+// The history after the calculation enters a state.
+WalkHistory afterEntering(WalkHistory history, WorkflowState state);
+
 }  // namespace norvalis

@@ -1,10 +1,10 @@
 #include "ui/main/application_windows.h"
 
 #include <QAction>
-#include <QLineEdit>
 #include <initializer_list>
 
 #include "ui/main/network_progress.h"
+#include "ui/reference/kms_items.h"
 #include "ui/platform/handler_guard.h"
 #include "ui/platform/step_signal.h"
 
@@ -20,32 +20,17 @@ ApplicationWindows::ApplicationWindows(Dialogs& dialogs)
         secondary->setAttribute(Qt::WA_QuitOnClose, false);
     warningDialog.setRestartHandler([this] { mainWindow.restartTrunk(); });
 
-    auto item = [this](const char* name) { return mainWindow.findChild<QAction*>(QLatin1String(name)); };
-    const std::pair<const char*, void (ReferenceWindow::*)()> referenceItems[] = {
-        {"wallPipeAction", &ReferenceWindow::showWallPipe},
-        {"pyramidDiffuserAction", &ReferenceWindow::showPyramidDiffuser},
-        {"conicalDiffuserAction", &ReferenceWindow::showConicalDiffuser},
-        {"confuserAction", &ReferenceWindow::showConfuser},
-        {"suddenChangeAction", &ReferenceWindow::showSuddenChange},
-        {"throttleValveAction", &ReferenceWindow::showThrottleValve},
-        {"gridChannelAction", &ReferenceWindow::showGridChannel},
-        {"supplySideOpeningAction", &ReferenceWindow::showSupplySideOpening},
-        {"exhaustSideOpeningAction", &ReferenceWindow::showExhaustSideOpening},
-        {"roundedElbowAction", &ReferenceWindow::showRoundedElbow},
-        {"bentElbowAction", &ReferenceWindow::showBentElbow},
-        {"collectorAction", &ReferenceWindow::showCollector},
-        {"hoodShaftAction", &ReferenceWindow::showHoodShaft},
-    };
-    for (const auto& [name, handler] : referenceItems)
-        connectHandler(item(name), &QAction::triggered, &referenceWindow, dialogs,
-                       [this, handler = handler] { (referenceWindow.*handler)(); });
+    // One handler for the thirteen reference items: the menu lists them in KmsItems' order.
+    for (std::size_t i = 0; i < KmsItems.size(); ++i)
+        connectHandler(mainWindow.referenceAction(i), &QAction::triggered, &referenceWindow, dialogs,
+                       [this, i] { referenceWindow.showItem(KmsItems[i]); });
 
-    connectHandler(item("aboutAction"), &QAction::triggered, &aboutWindow, dialogs, [this] {
+    connectHandler(mainWindow.aboutAction(), &QAction::triggered, &aboutWindow, dialogs, [this] {
         aboutWindow.show();
         aboutWindow.raise();
     });
 
-    connectHandler(item("schematicAction"), &QAction::triggered, &schematic, dialogs, [this] {
+    connectHandler(mainWindow.schematicAction(), &QAction::triggered, &schematic, dialogs, [this] {
         schematic.show();
         schematic.raise();
         schematic.activateWindow();
@@ -53,11 +38,7 @@ ApplicationWindows::ApplicationWindows(Dialogs& dialogs)
     QObject::connect(&stepSignal(), &StepSignal::stepEnded, &schematic, [this] { schematic.refresh(); });
     // A section clicked on the picture is chosen as if its number were typed into the navigator,
     // where typing is possible.
-    QObject::connect(&schematic, &SchematicWindow::sectionChosen, &mainWindow, [this](int section) {
-        auto* number = mainWindow.findChild<QLineEdit*>(QStringLiteral("sectionNumberEdit"));
-        if (number && number->isEnabled())
-            number->setText(QString::number(section));
-    });
+    QObject::connect(&schematic, &SchematicWindow::sectionChosen, &mainWindow, [this](int section) { mainWindow.chooseSection(section); });
 }
 
 }  // namespace norvalis

@@ -1,5 +1,6 @@
-// Showing a workflow state: the panels, the set-up's OK and the branch menu take the state's
-// settings. Some handlers switch single panels too (the section options, the walk's tee panel).
+// Showing the calculation's state: the panels, the set-up's OK and the branch menu take the look
+// the calculation gives them. Only the tee and cross-section panels are also switched by the
+// section options' handlers and the walk, where the look leaves them to those.
 #include <QAction>
 
 #include "ui/main/main_window.h"
@@ -12,19 +13,10 @@ namespace {
 constexpr int kSetupPanelTrunkTop = 0;
 constexpr int kSetupPanelBranchTop = -80;
 
-void apply(Panel* panel, const PanelSetting& setting)
+void apply(Panel* panel, const PanelLook& look)
 {
-    if (setting.enabled)
-        panel->setEnabled(*setting.enabled);
-    if (setting.color)
-        panel->setColor(*setting.color);
-}
-
-template <typename Control>
-void enable(Control* control, const std::optional<bool>& on)
-{
-    if (on)
-        control->setEnabled(*on);
+    panel->setEnabled(look.enabled);
+    panel->setColor(look.color);
 }
 
 }  // namespace
@@ -32,35 +24,32 @@ void enable(Control* control, const std::optional<bool>& on)
 void MainWindow::enterState(WorkflowState state)
 {
     calc_.restore(calc_.network(), state, calc_.gridFromResultsFile());
-    showState(state);
+    showState();
     logStart_ = calculation();
 }
 
-void MainWindow::showState(WorkflowState state)
+void MainWindow::showState()
 {
-    const StateLook& look = lookOf(state);
+    const StateLook look = lookOf(calc_);
     Ui::MainWindowForm& ui = *ui_;
 
-    enable(ui.confirmSetupButton, look.setupConfirm);
-    enable(ui.branchCalculationAction, look.branchMenu);
-    enable(ui.sectionFlowEdit, look.flowAndLength);
-    enable(ui.sectionLengthEdit, look.flowAndLength);
-    if (look.branchLayout) {
-        const bool branch = *look.branchLayout;
-        ui.setupPanel->move(ui.setupPanel->x(), branch ? kSetupPanelBranchTop : kSetupPanelTrunkTop);
-        for (QWidget* field : {ui.branchSectionCountEdit, ui.branchFirstSectionEdit, ui.junctionSectionEdit})
-            field->setVisible(branch);
-    }
+    ui.confirmSetupButton->setEnabled(look.setupConfirm);
+    ui.branchCalculationAction->setEnabled(look.branchMenu);
+    ui.sectionFlowEdit->setEnabled(look.flowAndLength);
+    ui.sectionLengthEdit->setEnabled(look.flowAndLength);
+    ui.setupPanel->move(ui.setupPanel->x(), look.branchLayout ? kSetupPanelBranchTop : kSetupPanelTrunkTop);
+    for (QWidget* field : {ui.branchSectionCountEdit, ui.branchFirstSectionEdit, ui.junctionSectionEdit})
+        field->setVisible(look.branchLayout);
     apply(ui.sectionEntryPanel, look.sectionInput);
     apply(ui.velocityBandPanel, look.velocityBand);
     apply(ui.zetaSumPanel, look.zetaSum);
-    apply(ui.teePanel, look.tee);
     apply(ui.materialPanel, look.material);
-    apply(ui.shapePanel, look.crossSection);
     apply(ui.correctionPanel, look.correction);
-
-    // The review has branches to show once a branch is begun.
-    ui.branchSpinner->setEnabled(net_.CurrentBranch > 0);
+    if (look.tee)
+        apply(ui.teePanel, *look.tee);
+    if (look.crossSection)
+        apply(ui.shapePanel, *look.crossSection);
+    ui.branchSpinner->setEnabled(look.branchReview);
 }
 
 }  // namespace norvalis

@@ -44,7 +44,7 @@ MainWindow::MainWindow(Dialogs& dialogs, QWidget* parent)
     ui_->setupUi(this);
     setUpForm();
     buildReferenceMenu();
-    showState(WorkflowState::Start);
+    showState();
     connectHandlers();
     setUpMenusAndKeys();
 
@@ -91,6 +91,7 @@ void MainWindow::buildReferenceMenu()
         auto* a = new QAction(QString::fromUtf8(item.caption), ui_->referenceMenu);
         a->setObjectName(QLatin1String(item.name));
         ui_->referenceMenu->addAction(a);
+        referenceActions_.push_back(a);
     }
 }
 
@@ -169,6 +170,22 @@ QMenu* MainWindow::fileMenu() const
 QAction* MainWindow::printingSeparator() const
 {
     return findChild<QAction*>(QStringLiteral("printSeparator"));
+}
+
+QAction* MainWindow::aboutAction() const
+{
+    return ui_->aboutAction;
+}
+
+QAction* MainWindow::schematicAction() const
+{
+    return ui_->schematicAction;
+}
+
+void MainWindow::chooseSection(int section)
+{
+    if (ui_->sectionNumberEdit->isEnabled())
+        ui_->sectionNumberEdit->setText(QString::number(section));
 }
 
 NetworkKind MainWindow::networkKind() const

@@ -56,6 +56,14 @@ public:
     // The "Файл" menu, and its separator before the printing, where the session adds its items.
     QMenu* fileMenu() const;
     QAction* printingSeparator() const;
+    // The items the other windows answer: the reference item of KmsItems[i], "О программе" and
+    // "Схема сети".
+    QAction* referenceAction(std::size_t i) const { return referenceActions_.at(i); }
+    QAction* aboutAction() const;
+    QAction* schematicAction() const;
+    // A section chosen elsewhere (on the network's picture), taken as if its number were typed
+    // into the navigator, where typing is possible.
+    void chooseSection(int section);
     // Grid row of section q of the current path: q + 1 in trunk mode, q + CurrentBranch + 1 in branch mode.
     int gridRow(int q) const;
 
@@ -146,8 +154,8 @@ private:
     void connectHandlers();
     void connectOptionHandlers();
     bool may(WorkflowStep step) const { return calc_.allows(step); }
-    // Panels, menu items and buttons as the state shows them.
-    void showState(WorkflowState state);
+    // Panels, menu items and buttons as the calculation's state shows them.
+    void showState();
     // The calculation, ready for a step typed in the user's locale.
     NetworkCalculation& steps();
     // Shows what a step reports: its message box, then the fault that stopped it partway (through
@@ -214,6 +222,7 @@ private:
     void writeCorrectionDetails(int s, const SectionCorrection& correction, bool flexible);
 
     std::unique_ptr<Ui::MainWindowForm> ui_;
+    std::vector<QAction*> referenceActions_;
     NetworkCalculation calc_;
     // What the handlers read of the calculation; only its steps change it.
     const Network& net_{calc_.network()};

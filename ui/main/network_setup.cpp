@@ -70,7 +70,7 @@ void MainWindow::enterTrunkChoice()
         return;
     const QScopedValueRollback showing(showingStep_, true);
     ui_->pathNumberEdit->setText(QStringLiteral("M"));
-    showState(calc_.state());
+    showState();
 }
 
 void MainWindow::chooseBranchCalculation()
@@ -80,7 +80,7 @@ void MainWindow::chooseBranchCalculation()
     if (!outcome.taken || !outcome.message.empty())
         return;
     const QScopedValueRollback showing(showingStep_, true);
-    showState(calc_.state());
+    showState();
     takeTyping(ui_->branchSectionCountEdit);
     ui_->pathNumberEdit->setText(QString::number(net_.CurrentBranch));
     const int b = net_.CurrentBranch;
@@ -110,10 +110,10 @@ void MainWindow::confirmSetup()
 void MainWindow::confirmTrunk()
 {
     if (calc_.state() == WorkflowState::SetupRefused) {
-        showState(WorkflowState::SetupRefused);
+        showState();
         return;
     }
-    showState(WorkflowState::FirstPass);
+    showState();
     takeTyping(ui_->sectionFlowEdit);
 }
 
@@ -121,7 +121,7 @@ void MainWindow::confirmBranch()
 {
     if (calc_.state() != WorkflowState::FirstPass)
         return;
-    showState(WorkflowState::FirstPass);
+    showState();
     ui_->maxVelocityEdit->setText(currencyText(net_.Sections[net_.JunctionSection].Velocity));
     showBranchFirstSection(net_.CurrentSection);
     takeTyping(ui_->sectionFlowEdit);
@@ -172,7 +172,7 @@ void MainWindow::restartTrunk()
     const QScopedValueRollback showing(showingStep_, true);
     clearCalculation();
     ui_->pathNumberEdit->setText(QStringLiteral("M"));
-    showState(calc_.state());
+    showState();
     activateWindow();
     takeTyping(ui_->trunkSectionCountEdit);
 }
@@ -202,7 +202,7 @@ void MainWindow::startAfresh()
     // Its question belongs to the network just closed.
     if (warningDialog_)
         warningDialog_->hide();
-    showState(WorkflowState::Start);
+    showState();
 }
 
 }  // namespace norvalis

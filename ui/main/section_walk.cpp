@@ -84,7 +84,7 @@ void MainWindow::showFirstPassStep(const StepOutcome& outcome)
     ui_->sectionLengthEdit->clear();
 
     if (calc_.state() == WorkflowState::VelocityBand) {
-        showState(WorkflowState::VelocityBand);
+        showState();
     } else {
         moveToNextSection();
         teeButtonsFromTable(net_.SectionTeeKind[net_.CurrentSection]);
@@ -109,7 +109,7 @@ void MainWindow::showClosedPath()
     // The network total is the trunk's, also when a branch was closed.
     ui_->networkLossLabel->setText(currencyText(net_.Sections[net_.TrunkSections].PathLoss));
 
-    showState(WorkflowState::PathClosed);
+    showState();
     showNavigatorAt(first);
 }
 

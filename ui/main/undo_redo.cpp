@@ -109,7 +109,7 @@ void MainWindow::showLogStart()
     ui_->networkLossLabel->setText(startTotalText_);
     if (warningDialog_)
         warningDialog_->hide();
-    showState(WorkflowState::Start);
+    showState();
 }
 
 void MainWindow::replayLog(const std::vector<LoggedStep>& log)

@@ -30,7 +30,7 @@ void MainWindow::sizeDiameters()
         writeSizedRow(s);
     rethrowFault(outcome);
 
-    showState(WorkflowState::SecondPass);
+    showState();
     showNavigatorAt(net_.CurrentSection);
 
     // The navigator's refill as typing the number does, then the tee side three ways: neither

@@ -1,54 +1,71 @@
 #include "ui/main/workflow.h"
 
-#include <array>
-
 namespace norvalis {
 
 namespace {
 
 constexpr bool On = true;
 constexpr bool Off = false;
-constexpr PanelSetting kInUse{On, PanelColor::ButtonFace};
-constexpr PanelSetting kSwitchedOff{Off, PanelColor::Grey};
-// Closed, keeping the colour the last path left, so the user sees where the work stopped.
-constexpr PanelSetting kClosed{Off, std::nullopt};
-constexpr PanelSetting kAtStart{Off, PanelColor::ApplicationWorkspace};
+constexpr PanelLook kInUse{On, PanelColor::ButtonFace};
+constexpr PanelLook kSwitchedOff{Off, PanelColor::Grey};
+constexpr PanelLook kAtStart{Off, PanelColor::ApplicationWorkspace};
+constexpr PanelLook kZetaSumAtStart{Off, PanelColor::ButtonShadow};
 
-struct StateRow {
-    WorkflowState state;
-    StateLook look;
-};
-
-const std::array<StateRow, 8> kStates{{
-    {WorkflowState::Start,
-     {.setupConfirm = Off, .branchLayout = Off, .branchMenu = Off, .sectionInput = kAtStart, .velocityBand = kAtStart,
-      .zetaSum = {Off, PanelColor::ButtonShadow}, .tee = kAtStart, .material = kAtStart,
-      .crossSection = {Off, PanelColor::Grey}, .correction = kAtStart}},
-    {WorkflowState::TrunkChosen,
-     {.setupConfirm = On, .branchLayout = Off, .flowAndLength = On, .branchMenu = Off, .sectionInput = kClosed,
-      .velocityBand = kSwitchedOff, .crossSection = kSwitchedOff, .correction = kSwitchedOff}},
-    {WorkflowState::BranchChosen,
-     {.setupConfirm = On, .branchLayout = On, .flowAndLength = On, .branchMenu = Off, .sectionInput = kClosed,
-      .velocityBand = kSwitchedOff, .correction = kSwitchedOff}},
-    {WorkflowState::SetupRefused, {.setupConfirm = Off, .branchMenu = Off, .sectionInput = kClosed}},
-    {WorkflowState::FirstPass, {.setupConfirm = Off, .branchMenu = Off, .sectionInput = kInUse}},
-    {WorkflowState::VelocityBand,
-     {.setupConfirm = Off, .branchMenu = Off, .sectionInput = kSwitchedOff, .velocityBand = kInUse}},
-    {WorkflowState::SecondPass,
-     {.setupConfirm = Off, .flowAndLength = Off, .branchMenu = Off, .sectionInput = kInUse,
-      .velocityBand = kSwitchedOff, .zetaSum = kInUse}},
-    {WorkflowState::PathClosed,
-     {.setupConfirm = Off, .branchMenu = On, .material = kInUse, .correction = kInUse}},
-}};
+// The section input between paths: closed, in the colour the last path left it, so the user
+// sees where the work stopped.
+PanelLook closedSectionInput(const WalkHistory& history)
+{
+    switch (history.lastWalk) {
+    case WorkflowState::Start: return kAtStart;
+    case WorkflowState::VelocityBand: return {Off, PanelColor::Grey};
+    default: return {Off, PanelColor::ButtonFace};
+    }
+}
 
 }  // namespace
 
-const StateLook& lookOf(WorkflowState state)
+StateLook lookOf(const NetworkCalculation& calc)
 {
-    for (const StateRow& row : kStates)
-        if (row.state == state)
-            return row.look;
-    return kStates.front().look;
+    const WalkHistory& history = calc.walkHistory();
+    const bool branch = calc.mode() == CalculationMode::Branch;
+    // Panels a path uses stay in use once a path has used them, until a new calculation.
+    const PanelLook zetaSum = history.pathSized ? kInUse : kZetaSumAtStart;
+    const PanelLook material = history.pathClosed ? kInUse : kAtStart;
+    const bool review = calc.network().CurrentBranch > 0;
+
+    switch (calc.state()) {
+    case WorkflowState::Start:
+        return {.setupConfirm = Off, .branchLayout = Off, .flowAndLength = On, .branchMenu = Off, .branchReview = review,
+                .sectionInput = kAtStart, .velocityBand = kAtStart, .zetaSum = kZetaSumAtStart, .material = kAtStart,
+                .correction = kAtStart, .tee = kAtStart, .crossSection = kSwitchedOff};
+    case WorkflowState::TrunkChosen:
+    case WorkflowState::BranchChosen:
+        return {.setupConfirm = On, .branchLayout = branch, .flowAndLength = On, .branchMenu = Off, .branchReview = review,
+                .sectionInput = closedSectionInput(history), .velocityBand = kSwitchedOff, .zetaSum = zetaSum,
+                .material = material, .correction = kSwitchedOff, .tee = std::nullopt,
+                .crossSection = branch ? std::nullopt : std::optional{kSwitchedOff}};
+    case WorkflowState::SetupRefused:
+        return {.setupConfirm = Off, .branchLayout = branch, .flowAndLength = On, .branchMenu = Off, .branchReview = review,
+                .sectionInput = closedSectionInput(history), .velocityBand = kSwitchedOff, .zetaSum = zetaSum,
+                .material = material, .correction = kSwitchedOff, .tee = std::nullopt, .crossSection = std::nullopt};
+    case WorkflowState::FirstPass:
+        return {.setupConfirm = Off, .branchLayout = branch, .flowAndLength = On, .branchMenu = Off, .branchReview = review,
+                .sectionInput = kInUse, .velocityBand = kSwitchedOff, .zetaSum = zetaSum, .material = material,
+                .correction = kSwitchedOff, .tee = std::nullopt, .crossSection = std::nullopt};
+    case WorkflowState::VelocityBand:
+        return {.setupConfirm = Off, .branchLayout = branch, .flowAndLength = On, .branchMenu = Off, .branchReview = review,
+                .sectionInput = kSwitchedOff, .velocityBand = kInUse, .zetaSum = zetaSum, .material = material,
+                .correction = kSwitchedOff, .tee = std::nullopt, .crossSection = std::nullopt};
+    case WorkflowState::SecondPass:
+        return {.setupConfirm = Off, .branchLayout = branch, .flowAndLength = Off, .branchMenu = Off, .branchReview = review,
+                .sectionInput = kInUse, .velocityBand = kSwitchedOff, .zetaSum = kInUse, .material = material,
+                .correction = kSwitchedOff, .tee = std::nullopt, .crossSection = std::nullopt};
+    case WorkflowState::PathClosed:
+        return {.setupConfirm = Off, .branchLayout = branch, .flowAndLength = Off, .branchMenu = On, .branchReview = review,
+                .sectionInput = kInUse, .velocityBand = kSwitchedOff, .zetaSum = kInUse, .material = kInUse,
+                .correction = kInUse, .tee = std::nullopt, .crossSection = std::nullopt};
+    }
+    return lookOf(NetworkCalculation{});
 }
 
 }  // namespace norvalis

@@ -2,32 +2,36 @@
 
 #include <optional>
 
-#include "engine/workflow_state.h"
+#include "engine/network_calculation.h"
 #include "ui/platform/panel.h"
 
 namespace norvalis {
 
-// How entering a state sets one panel; an empty field leaves what the previous state set.
-struct PanelSetting {
-    std::optional<bool> enabled;
-    std::optional<PanelColor> color;
+struct PanelLook {
+    bool enabled;
+    PanelColor color;
+    friend bool operator==(const PanelLook&, const PanelLook&) = default;
 };
 
-// What entering a state does to the window's workflow controls.
+// The window's workflow controls in one state of the calculation. Every field is set by the
+// calculation alone, so the same calculation always looks the same, whatever steps led to it;
+// the tee and cross-section panels are the exception where empty: there they follow the
+// section options (the tee switch, the correction chosen, the shape) rather than the state.
 struct StateLook {
-    std::optional<bool> setupConfirm;   // the set-up's OK
-    std::optional<bool> branchLayout;   // the branch fields shown, the trunk counts moved up
-    std::optional<bool> flowAndLength;  // typing flows and lengths: the first pass
-    std::optional<bool> branchMenu;     // "Увязка  и  расчет  ответвлений"
-    PanelSetting sectionInput;          // sectionEntryPanel
-    PanelSetting velocityBand;          // velocityBandPanel
-    PanelSetting zetaSum;               // zetaSumPanel
-    PanelSetting tee;                   // teePanel
-    PanelSetting material;              // materialPanel
-    PanelSetting crossSection;          // shapePanel
-    PanelSetting correction;            // correctionPanel
+    bool setupConfirm;   // the set-up's OK
+    bool branchLayout;   // the branch fields shown, the trunk counts moved up
+    bool flowAndLength;  // typing flows and lengths: the first pass
+    bool branchMenu;     // "Увязка  и  расчет  ответвлений"
+    bool branchReview;   // the branch strip's spinner: there are branches to show
+    PanelLook sectionInput;   // sectionEntryPanel
+    PanelLook velocityBand;   // velocityBandPanel
+    PanelLook zetaSum;        // zetaSumPanel
+    PanelLook material;       // materialPanel
+    PanelLook correction;     // correctionPanel
+    std::optional<PanelLook> tee;           // teePanel
+    std::optional<PanelLook> crossSection;  // shapePanel
 };
 
-const StateLook& lookOf(WorkflowState state);
+StateLook lookOf(const NetworkCalculation& calc);
 
 }  // namespace norvalis

@@ -1,8 +1,5 @@
 #include "ui/reference/reference_window.h"
 
-#include <cstring>
-#include <stdexcept>
-
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
@@ -21,14 +18,6 @@
 namespace norvalis {
 
 namespace {
-
-const KmsItem& kmsItem(const char* name)
-{
-    for (const KmsItem& item : KmsItems)
-        if (std::strcmp(item.name, name) == 0)
-            return item;
-    throw std::logic_error("no such reference item");
-}
 
 QLabel* placeLabel(QWidget* parent, const QString& text, int x, int y)
 {
@@ -156,9 +145,17 @@ void ReferenceWindow::loadPicture(const KmsItem& item)
     pictureBox->setPicture(LoadJpegFile(LocatePicture(QString::fromLatin1(item.fileName), pictureFolders_)));
 }
 
-void ReferenceWindow::showPictureItem(const char* name)
+void ReferenceWindow::showItem(const KmsItem& item)
 {
-    const KmsItem& item = kmsItem(name);
+    switch (item.calculator) {
+    case KmsCalculator::None: showPictureItem(item); break;
+    case KmsCalculator::PyramidDiffuser: showPyramidDiffuser(item); break;
+    case KmsCalculator::SuddenChange: showSuddenChange(item); break;
+    }
+}
+
+void ReferenceWindow::showPictureItem(const KmsItem& item)
+{
     show();
     calculatorStrip->hide();
     setOuterSize(item.width, item.height);
@@ -173,18 +170,6 @@ std::optional<Currency> ReferenceWindow::showCurrentRatio()
     return r;
 }
 
-void ReferenceWindow::showWallPipe() { showPictureItem("wallPipeAction"); }
-void ReferenceWindow::showConicalDiffuser() { showPictureItem("conicalDiffuserAction"); }
-void ReferenceWindow::showConfuser() { showPictureItem("confuserAction"); }
-void ReferenceWindow::showThrottleValve() { showPictureItem("throttleValveAction"); }
-void ReferenceWindow::showGridChannel() { showPictureItem("gridChannelAction"); }
-void ReferenceWindow::showSupplySideOpening() { showPictureItem("supplySideOpeningAction"); }
-void ReferenceWindow::showExhaustSideOpening() { showPictureItem("exhaustSideOpeningAction"); }
-void ReferenceWindow::showRoundedElbow() { showPictureItem("roundedElbowAction"); }
-void ReferenceWindow::showBentElbow() { showPictureItem("bentElbowAction"); }
-void ReferenceWindow::showCollector() { showPictureItem("collectorAction"); }
-void ReferenceWindow::showHoodShaft() { showPictureItem("hoodShaftAction"); }
-
 bool ReferenceWindow::refuseRatio()
 {
     const std::string refusal = DiameterRatioRefusal(net_, net_.CurrentSection);
@@ -194,12 +179,11 @@ bool ReferenceWindow::refuseRatio()
     return true;
 }
 
-void ReferenceWindow::showPyramidDiffuser()
+void ReferenceWindow::showPyramidDiffuser(const KmsItem& item)
 {
     // Before any section is sized there is no ratio to work from: said, and the strip stays.
     if (refuseRatio())
         return;
-    const KmsItem& item = kmsItem("pyramidDiffuserAction");
     showAndSize(item);
     calculatorStrip->show();
     calculatorStrip->setGeometry(0, item.stripTop, 561, 73);
@@ -214,11 +198,10 @@ void ReferenceWindow::showPyramidDiffuser()
     calculateButton->show();
 }
 
-void ReferenceWindow::showSuddenChange()
+void ReferenceWindow::showSuddenChange(const KmsItem& item)
 {
     if (refuseRatio())
         return;
-    const KmsItem& item = kmsItem("suddenChangeAction");
     showAndSize(item);
     calculatorStrip->show();
     loadPicture(item);

@@ -28,21 +28,10 @@ public:
     ReferenceWindow(const Network& net, Dialogs& dialogs, QWidget* parent = nullptr);
     ~ReferenceWindow() override;
 
-    // The thirteen items of the "Значения  КМС" menu, in menu order. Errors (a missing or
-    // corrupt picture, a failed division) escape to the caller's guard.
-    void showWallPipe();
-    void showPyramidDiffuser();
-    void showConicalDiffuser();
-    void showConfuser();
-    void showSuddenChange();
-    void showThrottleValve();
-    void showGridChannel();
-    void showSupplySideOpening();
-    void showExhaustSideOpening();
-    void showRoundedElbow();
-    void showBentElbow();
-    void showCollector();
-    void showHoodShaft();
+    // Any of the thirteen items of the "Значения  КМС" menu: its picture, and for two of them the
+    // calculator strip. Errors (a missing or corrupt picture, a failed division) escape to the
+    // caller's guard.
+    void showItem(const KmsItem& item);
 
     // The calculator's OK.
     void calculate();
@@ -73,7 +62,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void showPictureItem(const char* name);
+    void showPictureItem(const KmsItem& item);
+    void showPyramidDiffuser(const KmsItem& item);
+    void showSuddenChange(const KmsItem& item);
     void showAndSize(const KmsItem& item);
     void setOuterSize(int width, int height);
     void loadPicture(const KmsItem& item);

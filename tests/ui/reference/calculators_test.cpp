@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "tests/ui/reference/reference_fixture.h"
+#include "ui/reference/kms_items.h"
 
 namespace norvalis::testing {
 namespace {
@@ -13,7 +14,7 @@ using CalculatorTest = ReferenceWindowTest;
 TEST_F(CalculatorTest, EqualDiametersGiveTheHandbookExamples)
 {
     setPair(3, 315, 315);
-    window->showSuddenChange();
+    window->showItem(kmsItem("suddenChangeAction"));
     EXPECT_EQ(window->ratioLabel->text(), QStringLiteral("1"));
     EXPECT_EQ(window->expansionZetaLabel->text(), QStringLiteral("-0.0011"));
     EXPECT_EQ(window->zetaLabel->text(), QStringLiteral("0"));
@@ -22,7 +23,7 @@ TEST_F(CalculatorTest, EqualDiametersGiveTheHandbookExamples)
     EXPECT_FALSE(window->angleCaption->isVisible());
     EXPECT_FALSE(window->degreeSign->isVisible());
 
-    window->showPyramidDiffuser();
+    window->showItem(kmsItem("pyramidDiffuserAction"));
     EXPECT_EQ(window->ratioLabel->text(), QStringLiteral("1"));
     EXPECT_EQ(window->expansionZetaLabel->text(), QString());
     EXPECT_EQ(window->zetaLabel->text(), QString());
@@ -39,7 +40,7 @@ TEST_F(CalculatorTest, EqualDiametersGiveTheHandbookExamples)
 TEST_F(CalculatorTest, HalfRatioAtFourteenDegrees)
 {
     setPair(1, 200, 400);
-    window->showPyramidDiffuser();
+    window->showItem(kmsItem("pyramidDiffuserAction"));
     EXPECT_EQ(window->ratioLabel->text(), QStringLiteral("0.5"));
     window->angleCombo->setCurrentIndex(window->angleCombo->findText(QStringLiteral("14")));
     window->calculate();
@@ -64,7 +65,7 @@ TEST_F(CalculatorTest, AngleListOffersTheTenCurvesAndKeepsItsChoice)
         SCOPED_TRACE(c.angle);
         window->angleCombo->setCurrentIndex(window->angleCombo->findText(QString::fromLatin1(c.angle)));
         setPair(5, 300, 500);
-        window->showPyramidDiffuser();
+        window->showItem(kmsItem("pyramidDiffuserAction"));
         window->calculate();
         EXPECT_EQ(window->zetaLabel->text(), QString::fromLatin1(c.atSixTenths));
         // The list keeps its choice across uses of the item.
@@ -75,7 +76,7 @@ TEST_F(CalculatorTest, AngleListOffersTheTenCurvesAndKeepsItsChoice)
 TEST_F(CalculatorTest, SuddenChangeShowsBothCoefficients)
 {
     setPair(2, 125, 315);
-    window->showSuddenChange();
+    window->showItem(kmsItem("suddenChangeAction"));
     EXPECT_EQ(window->ratioLabel->text(), QStringLiteral("0.3968"));
     EXPECT_EQ(window->expansionZetaLabel->text(), QStringLiteral("0.3656"));
     EXPECT_EQ(window->zetaLabel->text(), QStringLiteral("0.3016"));
@@ -92,12 +93,12 @@ TEST_F(CalculatorTest, SectionNotYetSizedIsSaidAndLeavesTheStripAsItWas)
         SCOPED_TRACE(c.message);
         // A filled strip of suddenChangeAction, angle controls hidden.
         setPair(1, 400, 500);
-        window->showSuddenChange();
+        window->showItem(kmsItem("suddenChangeAction"));
         const QSize shown = window->outerSize();
         setPair(1, c.d, 0);
         dialogs.clear();
 
-        guarded([&] { window->showPyramidDiffuser(); });
+        guarded([&] { window->showItem(kmsItem("pyramidDiffuserAction")); });
 
         EXPECT_TRUE(dialogs.errors.isEmpty());
         EXPECT_EQ(dialogs.messages, QStringList{QString::fromUtf8(c.message)});
@@ -109,7 +110,7 @@ TEST_F(CalculatorTest, SectionNotYetSizedIsSaidAndLeavesTheStripAsItWas)
         EXPECT_FALSE(window->calculateButton->isVisible());
 
         dialogs.clear();
-        guarded([&] { window->showSuddenChange(); });
+        guarded([&] { window->showItem(kmsItem("suddenChangeAction")); });
         EXPECT_EQ(dialogs.messages, QStringList{QString::fromUtf8(c.message)});
         EXPECT_EQ(window->expansionZetaLabel->text(), QStringLiteral("0.0404"));
     }
@@ -118,7 +119,7 @@ TEST_F(CalculatorTest, SectionNotYetSizedIsSaidAndLeavesTheStripAsItWas)
 TEST_F(CalculatorTest, AngleTextThatIsNotAnIntegerLeavesTheResult)
 {
     setPair(1, 200, 400);
-    window->showPyramidDiffuser();
+    window->showItem(kmsItem("pyramidDiffuserAction"));
     window->angleCombo->setCurrentText(QStringLiteral("14"));
     window->calculate();
     ASSERT_EQ(window->zetaLabel->text(), QStringLiteral("0.0915"));
@@ -134,7 +135,7 @@ TEST_F(CalculatorTest, AngleTextThatIsNotAnIntegerLeavesTheResult)
 TEST_F(CalculatorTest, AngleOutsideTheListHasNoCurveAndShowsNothing)
 {
     setPair(1, 200, 400);
-    window->showPyramidDiffuser();
+    window->showItem(kmsItem("pyramidDiffuserAction"));
     window->angleCombo->setCurrentText(QStringLiteral("14"));
     window->calculate();
     window->angleCombo->setCurrentText(QStringLiteral("15"));
@@ -146,7 +147,7 @@ TEST_F(CalculatorTest, AngleOutsideTheListHasNoCurveAndShowsNothing)
 TEST_F(CalculatorTest, RatioLabelThatIsNotANumberFails)
 {
     setPair(1, 200, 400);
-    window->showPyramidDiffuser();
+    window->showItem(kmsItem("pyramidDiffuserAction"));
     window->angleCombo->setCurrentText(QStringLiteral("14"));
     window->ratioLabel->setText(QStringLiteral("x1"));
     guarded([&] { window->calculate(); });
@@ -158,7 +159,7 @@ TEST_F(CalculatorTest, RatioIsTakenWhenTheItemIsChosenNotWhenTheSectionChanges)
 {
     setPair(1, 200, 400);
     net.Sections[3].Diameter = Currency::fromInt(400);
-    window->showPyramidDiffuser();
+    window->showItem(kmsItem("pyramidDiffuserAction"));
     window->angleCombo->setCurrentText(QStringLiteral("14"));
     net.CurrentSection = 2;  // the navigator moved on: ratio 400/400 now
 
@@ -166,7 +167,7 @@ TEST_F(CalculatorTest, RatioIsTakenWhenTheItemIsChosenNotWhenTheSectionChanges)
     EXPECT_EQ(window->ratioLabel->text(), QStringLiteral("0.5"));
     EXPECT_EQ(window->zetaLabel->text(), QStringLiteral("0.0915"));
 
-    window->showPyramidDiffuser();
+    window->showItem(kmsItem("pyramidDiffuserAction"));
     EXPECT_EQ(window->ratioLabel->text(), QStringLiteral("1"));
     window->calculate();
     EXPECT_EQ(window->zetaLabel->text(), QStringLiteral("0.0514"));
@@ -179,15 +180,15 @@ TEST_F(CalculatorTest, SectionWithoutANextOneInTheTableGivesAnEmptyResult)
     for (int s : {0, 41, 42, -1}) {
         SCOPED_TRACE(s);
         net.CurrentSection = 40;
-        window->showSuddenChange();
+        window->showItem(kmsItem("suddenChangeAction"));
         ASSERT_EQ(window->ratioLabel->text(), QStringLiteral("1"));
         net.CurrentSection = s;
-        guarded([&] { window->showSuddenChange(); });
+        guarded([&] { window->showItem(kmsItem("suddenChangeAction")); });
         EXPECT_TRUE(dialogs.errors.isEmpty());
         EXPECT_EQ(window->ratioLabel->text(), QString());
         EXPECT_EQ(window->expansionZetaLabel->text(), QString());
         EXPECT_EQ(window->zetaLabel->text(), QString());
-        guarded([&] { window->showPyramidDiffuser(); });
+        guarded([&] { window->showItem(kmsItem("pyramidDiffuserAction")); });
         EXPECT_TRUE(dialogs.errors.isEmpty());
         EXPECT_EQ(window->ratioLabel->text(), QString());
         EXPECT_TRUE(window->angleCombo->isVisible());
@@ -198,7 +199,7 @@ TEST_F(CalculatorTest, TextsFollowTheLocalesDecimalSeparator)
 {
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     setPair(1, 200, 400);
-    window->showPyramidDiffuser();
+    window->showItem(kmsItem("pyramidDiffuserAction"));
     EXPECT_EQ(window->ratioLabel->text(), QStringLiteral("0,5"));
     window->angleCombo->setCurrentText(QStringLiteral("14"));
     window->calculate();
@@ -206,12 +207,12 @@ TEST_F(CalculatorTest, TextsFollowTheLocalesDecimalSeparator)
     EXPECT_EQ(window->zetaLabel->text(), QStringLiteral("0,0915"));
 
     setPair(1, 315, 315);
-    window->showSuddenChange();
+    window->showItem(kmsItem("suddenChangeAction"));
     EXPECT_EQ(window->expansionZetaLabel->text(), QStringLiteral("-0,0011"));
 
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     setPair(1, 200, 400);
-    window->showPyramidDiffuser();
+    window->showItem(kmsItem("pyramidDiffuserAction"));
     window->calculate();
     EXPECT_EQ(window->zetaLabel->text(), QStringLiteral("0.0915"));
 }

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "tests/ui/reference/reference_fixture.h"
+#include "ui/reference/kms_items.h"
 #include "ui/reference/picture_box.h"
 
 namespace norvalis::testing {
@@ -104,15 +105,15 @@ TEST_F(ReferenceWindowTest, StartedFromAnotherFolderEveryItemFindsItsPicture)
     ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
     window->setPictureFolders({pictures});
 
-    window->showWallPipe();
+    window->showItem(kmsItem("wallPipeAction"));
     EXPECT_EQ(window->pictureBox->picture().size(), fixtureSize(0));
-    window->showHoodShaft();
+    window->showItem(kmsItem("hoodShaftAction"));
     EXPECT_EQ(window->pictureBox->picture().size(), fixtureSize(12));
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join(u'\n').toStdString();
 
     // Really missing: the same message as ever, with the bare name.
     ASSERT_TRUE(QFile::remove(QDir(pictures).filePath(QStringLiteral("31.JPG"))));
-    guarded([&] { window->showConicalDiffuser(); });
+    guarded([&] { window->showItem(kmsItem("conicalDiffuserAction")); });
     EXPECT_EQ(dialogs.errors, QStringList{QStringLiteral("Cannot open file 31.JPG")});
     EXPECT_EQ(window->pictureBox->picture().size(), fixtureSize(12));
 }
@@ -130,7 +131,7 @@ TEST(ReferenceWindowStart, FromAnEmptyFolderTheWindowLoadsThePicturesBesideThePr
     RecordingDialogs dialogs;
     ReferenceWindow window(net, dialogs);
 
-    runGuarded(dialogs, [&] { window.showWallPipe(); });
+    runGuarded(dialogs, [&] { window.showItem(kmsItem("wallPipeAction")); });
 
     QDir::setCurrent(previous);
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join(u'\n').toStdString();

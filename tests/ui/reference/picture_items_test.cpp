@@ -21,7 +21,6 @@ namespace {
 
 struct ItemCase {
     const char* name;
-    void (ReferenceWindow::*click)();
     const char* fileName;
     QSize windowSize;
     bool strip;
@@ -29,19 +28,19 @@ struct ItemCase {
 };
 
 const ItemCase kItems[] = {
-    {"wallPipeAction", &ReferenceWindow::showWallPipe, "122.JPG", {543, 274}, false, {}},
-    {"pyramidDiffuserAction", &ReferenceWindow::showPyramidDiffuser, "221.JPG", {575, 362}, true, {0, 248, 561, 73}},
-    {"conicalDiffuserAction", &ReferenceWindow::showConicalDiffuser, "31.JPG", {538, 262}, false, {}},
-    {"confuserAction", &ReferenceWindow::showConfuser, "412.JPG", {535, 232}, false, {}},
-    {"suddenChangeAction", &ReferenceWindow::showSuddenChange, "51.JPG", {523, 389}, true, {0, 296, 513, 65}},
-    {"throttleValveAction", &ReferenceWindow::showThrottleValve, "6.JPG", {474, 322}, false, {}},
-    {"gridChannelAction", &ReferenceWindow::showGridChannel, "71.JPG", {586, 460}, false, {}},
-    {"supplySideOpeningAction", &ReferenceWindow::showSupplySideOpening, "013.JPG", {528, 295}, false, {}},
-    {"exhaustSideOpeningAction", &ReferenceWindow::showExhaustSideOpening, "8.JPG", {465, 304}, false, {}},
-    {"roundedElbowAction", &ReferenceWindow::showRoundedElbow, "9.JPG", {585, 460}, false, {}},
-    {"bentElbowAction", &ReferenceWindow::showBentElbow, "10.JPG", {556, 439}, false, {}},
-    {"collectorAction", &ReferenceWindow::showCollector, "11.JPG", {547, 295}, false, {}},
-    {"hoodShaftAction", &ReferenceWindow::showHoodShaft, "012.JPG", {491, 343}, false, {}},
+    {"wallPipeAction", "122.JPG", {543, 274}, false, {}},
+    {"pyramidDiffuserAction", "221.JPG", {575, 362}, true, {0, 248, 561, 73}},
+    {"conicalDiffuserAction", "31.JPG", {538, 262}, false, {}},
+    {"confuserAction", "412.JPG", {535, 232}, false, {}},
+    {"suddenChangeAction", "51.JPG", {523, 389}, true, {0, 296, 513, 65}},
+    {"throttleValveAction", "6.JPG", {474, 322}, false, {}},
+    {"gridChannelAction", "71.JPG", {586, 460}, false, {}},
+    {"supplySideOpeningAction", "013.JPG", {528, 295}, false, {}},
+    {"exhaustSideOpeningAction", "8.JPG", {465, 304}, false, {}},
+    {"roundedElbowAction", "9.JPG", {585, 460}, false, {}},
+    {"bentElbowAction", "10.JPG", {556, 439}, false, {}},
+    {"collectorAction", "11.JPG", {547, 295}, false, {}},
+    {"hoodShaftAction", "012.JPG", {491, 343}, false, {}},
 };
 
 int fixtureIndexOf(const char* fileName)
@@ -63,7 +62,7 @@ TEST_F(ReferenceWindowTest, EveryItemShowsItsPictureAtItsSizeWithOrWithoutTheStr
         SCOPED_TRACE(item.name);
         // Start each item from a strip in the other state, so a handler that leaves it alone fails.
         window->calculatorStrip->setVisible(!item.strip);
-        (window.get()->*item.click)();
+        window->showItem(kmsItem(item.name));
         EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join(u'\n').toStdString();
         EXPECT_TRUE(window->isVisible());
         EXPECT_EQ(window->outerSize(), item.windowSize);
@@ -83,9 +82,9 @@ TEST_F(ReferenceWindowTest, EveryItemShowsItsPictureAtItsSizeWithOrWithoutTheStr
 TEST_F(ReferenceWindowTest, ConfuserAfterPyramidalDiffuserHidesTheStripAndResizes)
 {
     setPair(1, 200, 250);
-    window->showPyramidDiffuser();
+    window->showItem(kmsItem("pyramidDiffuserAction"));
     ASSERT_TRUE(window->calculatorStrip->isVisible());
-    window->showConfuser();
+    window->showItem(kmsItem("confuserAction"));
     EXPECT_FALSE(window->calculatorStrip->isVisible());
     EXPECT_EQ(window->outerSize(), QSize(535, 232));
 }
@@ -99,7 +98,7 @@ TEST_F(ReferenceWindowTest, PictureIsDrawnUnscaledFromTheTopLeftAndCutAtTheEdge)
         for (int x = 0; x < 100; ++x)
             big.setPixel(x, y, qRgb(255, 0, 0));
     writePicture(QStringLiteral("31.JPG"), big);
-    window->showConicalDiffuser();
+    window->showItem(kmsItem("conicalDiffuserAction"));
     EXPECT_EQ(window->pictureBox->picture().size(), big.size());
 
     const QImage shown = window->pictureBox->grab().toImage();
@@ -114,11 +113,11 @@ TEST_F(ReferenceWindowTest, PictureIsDrawnUnscaledFromTheTopLeftAndCutAtTheEdge)
 
 TEST_F(ReferenceWindowTest, MissingPictureReportsItsNameAndKeepsThePreviousOne)
 {
-    window->showWallPipe();
+    window->showItem(kmsItem("wallPipeAction"));
     const QSize previous = window->pictureBox->picture().size();
     ASSERT_TRUE(QFile::remove(QStringLiteral("31.JPG")));
 
-    guarded([&] { window->showConicalDiffuser(); });
+    guarded([&] { window->showItem(kmsItem("conicalDiffuserAction")); });
 
     EXPECT_EQ(dialogs.errors, QStringList{QStringLiteral("Cannot open file 31.JPG")});
     EXPECT_EQ(window->pictureBox->picture().size(), previous);
@@ -130,7 +129,7 @@ TEST_F(ReferenceWindowTest, MissingPictureReportsItsNameAndKeepsThePreviousOne)
 TEST_F(ReferenceWindowTest, PictureNamesAreExactLetterCaseIncluded)
 {
     ASSERT_TRUE(QFile::rename(QStringLiteral("6.JPG"), QStringLiteral("6.jpg")));
-    guarded([&] { window->showThrottleValve(); });
+    guarded([&] { window->showItem(kmsItem("throttleValveAction")); });
     EXPECT_EQ(dialogs.errors, QStringList{QStringLiteral("Cannot open file 6.JPG")});
 }
 
@@ -206,11 +205,11 @@ TEST_F(ReferenceWindowTest, DamagedPictureReportsLibjpegsMessageNumberAndKeepsTh
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         dialogs.clear();
-        window->showWallPipe();
+        window->showItem(kmsItem("wallPipeAction"));
         const QSize previous = window->pictureBox->picture().size();
         writeBytes(QStringLiteral("412.JPG"), c.bytes);
 
-        guarded([&] { window->showConfuser(); });
+        guarded([&] { window->showItem(kmsItem("confuserAction")); });
 
         EXPECT_EQ(dialogs.errors, QStringList{QStringLiteral("JPEG error #%1").arg(c.code)});
         EXPECT_EQ(window->pictureBox->picture().size(), previous);
@@ -221,13 +220,13 @@ TEST_F(ReferenceWindowTest, DamagedPictureReportsLibjpegsMessageNumberAndKeepsTh
 TEST_F(ReferenceWindowTest, CalculatorItemWithAMissingPictureComputesNothing)
 {
     setPair(1, 200, 250);
-    window->showSuddenChange();
+    window->showItem(kmsItem("suddenChangeAction"));
     ASSERT_EQ(window->ratioLabel->text(), QStringLiteral("0.8"));
     setPair(1, 250, 250);
-    for (auto click : {&ReferenceWindow::showPyramidDiffuser, &ReferenceWindow::showSuddenChange}) {
+    for (const char* name : {"pyramidDiffuserAction", "suddenChangeAction"}) {
         dialogs.clear();
-        ASSERT_TRUE(QFile::remove(QString::fromLatin1(click == &ReferenceWindow::showPyramidDiffuser ? "221.JPG" : "51.JPG")));
-        guarded([&] { (window.get()->*click)(); });
+        ASSERT_TRUE(QFile::remove(QString::fromLatin1(kmsItem(name).fileName)));
+        guarded([&] { window->showItem(kmsItem(name)); });
         EXPECT_EQ(dialogs.errors.size(), 1);
         EXPECT_EQ(window->ratioLabel->text(), QStringLiteral("0.8"));
         EXPECT_TRUE(window->calculatorStrip->isVisible());
@@ -236,7 +235,7 @@ TEST_F(ReferenceWindowTest, CalculatorItemWithAMissingPictureComputesNothing)
 
 TEST_F(ReferenceWindowTest, ClosingHidesTheWindowWhichKeepsItsPicture)
 {
-    window->showHoodShaft();
+    window->showItem(kmsItem("hoodShaftAction"));
     window->close();
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(window->pictureBox->picture().size(), fixtureSize(fixtureIndexOf("012.JPG")));
