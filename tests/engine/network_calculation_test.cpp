@@ -294,5 +294,78 @@ TEST(NetworkCalculationTest, RestartAndNewCalculationAreStepsOfTheLog)
     EXPECT_EQ(calc.replayed(calc.log().size() - 2).network().Sections[3].PathLoss, C("66.9055"));
 }
 
+// What the window's look keeps of earlier paths: set by the walk, kept by the set-up of the next
+// path and by the warning's restart, forgotten by a new calculation, and worked out from the
+// tables for a calculation put back without its steps.
+TEST(NetworkCalculationTest, TheWalkHistoryFollowsThePaths)
+{
+    using enum WorkflowState;
+    struct Case {
+        const char* name;
+        Steps steps;
+        WalkHistory history;
+    };
+    const Case cases[] = {
+        {"fresh", [](NetworkCalculation&) {}, {false, false, Start}},
+        {"trunk chosen", [](NetworkCalculation& c) { c.chooseTrunk(); }, {false, false, Start}},
+        {"counts refused", [](NetworkCalculation& c) { confirmTrunk(c, "0", "4"); }, {false, false, Start}},
+        {"first pass", [](NetworkCalculation& c) { confirmTrunk(c, "3", "4"); }, {false, false, FirstPass}},
+        {"the trunk chosen again in its band",
+         [](NetworkCalculation& c) {
+             confirmTrunk(c, "3", "4");
+             walk(c, "1000", "5");
+             walk(c, "1500", "10");
+             walk(c, "2000", "4");
+             c.chooseTrunk();
+         },
+         {false, false, VelocityBand}},
+        {"closed trunk", [](NetworkCalculation& c) { closedTrunk(c, NetworkKind::Supply, TeeSide::Passage); },
+         {true, true, PathClosed}},
+        {"branch chosen",
+         [](NetworkCalculation& c) {
+             closedTrunk(c, NetworkKind::Supply, TeeSide::Passage);
+             c.chooseBranch("4");
+         },
+         {true, true, PathClosed}},
+        {"branch in its first pass",
+         [](NetworkCalculation& c) {
+             closedTrunk(c, NetworkKind::Supply, TeeSide::Passage);
+             c.chooseBranch("4");
+             c.confirmSetup({"4", "3", "1", "1", "4", "2"});
+         },
+         {true, true, FirstPass}},
+        {"restarted",
+         [](NetworkCalculation& c) {
+             closedTrunk(c, NetworkKind::Supply, TeeSide::Passage);
+             c.restartTrunk(6);
+         },
+         {true, true, PathClosed}},
+        {"new calculation",
+         [](NetworkCalculation& c) {
+             closedTrunk(c, NetworkKind::Supply, TeeSide::Passage);
+             c.startNewCalculation();
+         },
+         {false, false, Start}},
+        {"put back in a branch's first pass",
+         [](NetworkCalculation& c) {
+             closedTrunk(c, NetworkKind::Supply, TeeSide::Passage);
+             closedBranch(c);
+             Network net = c.network();
+             c.restore(net, FirstPass, false);
+         },
+         {true, true, FirstPass}},
+        {"put back with the trunk chosen", [](NetworkCalculation& c) { c.restore(c.network(), TrunkChosen, false); },
+         {false, false, Start}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NetworkCalculation calc;
+        c.steps(calc);
+        EXPECT_EQ(calc.walkHistory(), c.history);
+        // Replayed from its start, the log gives the same history.
+        EXPECT_EQ(calc.replayed(calc.log().size()).walkHistory(), c.history);
+    }
+}
+
 }  // namespace
 }  // namespace norvalis::testing
