@@ -164,6 +164,31 @@ TEST_F(StartState, MenuItemsKeepTheirCaptionsAndOrder)
                                            "bentElbowAction", "collectorAction", "hoodShaftAction"}));
 }
 
+// Each item of "Значения  КМС" opens the reference window on its own picture, at its own size.
+TEST_F(StartState, EveryReferenceItemOpensItsOwnPicture)
+{
+    // A ratio for the two calculators: section 1 of 200 mm before section 2 of 250 mm.
+    net().Sections[1].Diameter = Currency::fromInt(200);
+    net().Sections[2].Diameter = Currency::fromInt(250);
+    net().CurrentSection = 1;
+    const std::pair<const char*, QSize> items[] = {
+        {"wallPipeAction", {543, 274}},           {"pyramidDiffuserAction", {575, 362}},
+        {"conicalDiffuserAction", {538, 262}},    {"confuserAction", {535, 232}},
+        {"suddenChangeAction", {523, 389}},       {"throttleValveAction", {474, 322}},
+        {"gridChannelAction", {586, 460}},        {"supplySideOpeningAction", {528, 295}},
+        {"exhaustSideOpeningAction", {465, 304}}, {"roundedElbowAction", {585, 460}},
+        {"bentElbowAction", {556, 439}},          {"collectorAction", {547, 295}},
+        {"hoodShaftAction", {491, 343}},
+    };
+    for (const auto& [name, size] : items) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(trigger(find<QAction>(name)));
+        EXPECT_TRUE(windows->referenceWindow.isVisible());
+        EXPECT_EQ(windows->referenceWindow.outerSize(), size);
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+}
+
 TEST_F(StartState, GridHasTwoHeadingRowsAndThreeEmptyRows)
 {
     StringGrid* grid = find<StringGrid>("resultsGrid");
