@@ -1,6 +1,7 @@
 #include "engine/network_calculation.h"
 
 #include "engine/losses.h"
+#include "engine/section_edit.h"
 #include "engine/setup_rules.h"
 #include "engine/sizing.h"
 #include "engine/tables_init.h"
@@ -193,6 +194,8 @@ StepOutcome NetworkCalculation::perform(const LoggedStep& step)
             doRestartTrunk(step, out);
         else if (n == step_name::StartNewCalculation)
             doStartNewCalculation(out);
+        else if (n == step_name::EditSection)
+            doEditSection(step, out);
         else if (n == step_name::FillGridFromResultsFile) {
             out.taken = true;
             gridFromResultsFile_ = true;
@@ -545,6 +548,46 @@ void NetworkCalculation::doStartNewCalculation(StepOutcome& out)
 StepOutcome NetworkCalculation::fillGridFromResultsFile(const std::string& fileName, const std::string& lines)
 {
     return take({step_name::FillGridFromResultsFile, {{"file", fileName}, {"rows", lines}}, {}, {}});
+}
+
+StepOutcome NetworkCalculation::editSection(const SectionEdit& edit)
+{
+    return take({step_name::EditSection, editInputs(edit), {}, {}});
+}
+
+void NetworkCalculation::doEditSection(const LoggedStep& step, StepOutcome& out)
+{
+    const SectionEdit edit = editOfStep(step);
+    const std::string section = "Участок №" + std::to_string(edit.section);
+    const NetworkCalculation from = start();
+    const std::vector<LoggedStep> plain = logWithoutEdits(from, log_);
+    if (!sectionInputs(from, plain, edit.section).walked()) {
+        out.message = section + " ещё не введён: изменять нечего.";
+        return;
+    }
+    const std::vector<LoggedStep> edited = editedLog(from, plain, edit, separator_);
+    // The outcomes recorded stay as they were: only the figures may change. A step that comes
+    // out otherwise would change the course of the calculation, so the edit is refused there.
+    NetworkCalculation calc = from;
+    for (const LoggedStep& taken : edited) {
+        const std::string description = stepDescription(calc, taken);
+        const StepOutcome now = calc.replayStep(taken);
+        const std::string text = outcomeText(now);
+        if (now.taken && text == taken.outcome)
+            continue;
+        std::string result = !now.taken                    ? "шаг не выполняется"
+                             : text == "done"              ? "шаг выполняется, хотя прежде не выполнялся"
+                             : text.rfind("message: ", 0) == 0 ? text.substr(9)
+                             : text.rfind("error: ", 0) == 0   ? text.substr(7)
+                                                               : text;
+        out.message = section + " не изменён: шаг «" + description + "» теперь не проходит (" + result + ").";
+        return;
+    }
+    out.taken = true;
+    out.section = edit.section;
+    net_ = calc.net_;
+    state_ = calc.state_;
+    gridFromResultsFile_ = calc.gridFromResultsFile_;
 }
 
 void NetworkCalculation::restore(const Network& net, WorkflowState state, bool gridFromResultsFile)
