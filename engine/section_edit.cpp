@@ -215,7 +215,17 @@ std::string stepDescription(const NetworkCalculation& calc, const LoggedStep& st
         return "выбор ветки";
     if (n == step_name::EditSection)
         return "изменение участка №" + step.input("section");
-    return n;
+    if (n == step_name::ChooseTrunk)
+        return "выбор магистрали";
+    if (n == step_name::TypeSectionNumber || n == step_name::SpinToSection)
+        return "выбор участка";
+    if (n == step_name::ChooseMaterial)
+        return "выбор материала участка №" + current;
+    if (n == step_name::restartTrunk)
+        return "новая магистраль";
+    if (n == step_name::StartNewCalculation)
+        return "новый расчёт";
+    return "открытие файла результатов";
 }
 
 }  // namespace norvalis

@@ -177,6 +177,22 @@ TEST(SectionEditTest, EditsComposeUndoAndReplayFromTheLog)
     EXPECT_TRUE(calc.network() == before);
 }
 
+TEST(SectionEditTest, TheTrunkIsChangedInTheMiddleOfABranchsWalk)
+{
+    // Branch 2 walked to its band when the trunk's first flow is found mistyped.
+    NetworkCalculation calc = trunkAndTwoBranches();
+    calc = calc.replayed(calc.log().size() - 2);
+    ASSERT_EQ(calc.state(), WorkflowState::VelocityBand);
+    ASSERT_TRUE(calc.editSection({.section = 1, .flow = "1200"}).taken);
+    EXPECT_EQ(calc.state(), WorkflowState::VelocityBand);
+    calc.confirmVelocityBand("3", "5,5545");
+    walkOwn(calc, "0,5", TeeSide::Branch);
+    EXPECT_EQ(calc.state(), WorkflowState::PathClosed);
+    EXPECT_EQ(calc.network().Sections[3].PathLoss, C("46.9947"));
+    EXPECT_EQ(reviewBranch(calc.network(), 1).imbalance, C("-48.6824"));
+    EXPECT_EQ(reviewBranch(calc.network(), 2).imbalance, C("-64.4837"));
+}
+
 TEST(SectionEditTest, AnEditTypedWithAnotherSeparatorIsWrittenWithTheSteps)
 {
     NetworkCalculation calc = trunkAndTwoBranches();

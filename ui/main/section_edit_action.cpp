@@ -21,6 +21,8 @@ namespace {
 const QString kGridFromResultsFile =
     QStringLiteral("Таблица открыта из файла результатов: её участки изменить нельзя, их можно только рассчитать заново.");
 
+const QString kChooseSection = QStringLiteral("Выберите в таблице строку участка, который нужно изменить.");
+
 // How long the changed cells stay marked.
 constexpr int kChangeMarkMilliseconds = 2500;
 
@@ -94,7 +96,11 @@ void MainWindow::editChosenSection()
             return;
         }
     }
-    editSection(ui_->sectionNumberEdit->text().trimmed().toInt());
+    const int s = ui_->sectionNumberEdit->text().trimmed().toInt();
+    if (s > 0)
+        editSection(s);
+    else
+        dialogs_.showMessage(kChooseSection);
 }
 
 void MainWindow::editSectionAtGridRow(int row)

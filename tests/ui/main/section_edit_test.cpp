@@ -137,5 +137,37 @@ TEST_F(SectionEditTest, ARefusedEditFromTheKeyboardChangesNothing)
     EXPECT_EQ(mainWindow().networkCalculation().log(), log);
 }
 
+TEST_F(SectionEditTest, TheTrunkIsChangedFromTheMenuWhileABranchIsWalked)
+{
+    setupTrunk(3, 5);
+    walkFirstPass({{"1000", "5"}, {"1500", "10"}, {"2000", "4"}});
+    confirmBand("4", "8");
+    walkSecondPass({{"1.5", 'p'}, {"0.3", 'p'}, {"1", 0}});
+    setupBranch(1, 4, 2);
+    walkFirstPass({{"500", "3"}});
+    confirmBand("3", "5.291");
+    walkSecondPass({{"0.8", 'o'}});
+    setupBranch(1, 5, 3);
+    walkFirstPass({{"300", "2"}});
+    ASSERT_EQ(mainWindow().workflowState(), WorkflowState::VelocityBand);
+
+    QTableView* rows = ui().resultsGrid->bodyView();
+    QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, cellRect(1, ResultsColumn::Length).center());
+    ASSERT_TRUE(trigger(find<QAction>("editSectionAction")));
+    ASSERT_TRUE(dialog()->isVisible());
+    typeInto(field("flowEdit"), "1200");
+    QTest::keyClick(field("flowEdit"), Qt::Key_Enter);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+
+    // The walk goes on where it stood, the band's panel open.
+    EXPECT_EQ(mainWindow().workflowState(), WorkflowState::VelocityBand);
+    EXPECT_TRUE(ui().sizeDiametersButton->isEnabled());
+    confirmBand("3", "5.5545");
+    walkSecondPass({{"0.5", 'o'}});
+    EXPECT_EQ(ui().networkLossLabel->text(), "46,9947");
+    EXPECT_EQ(imbalance(1), C("-48.6824"));
+    EXPECT_EQ(imbalance(2), C("-64.4837"));
+}
+
 }  // namespace
 }  // namespace norvalis::testing
