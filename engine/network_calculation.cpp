@@ -155,9 +155,17 @@ StepOutcome NetworkCalculation::take(LoggedStep step)
     StepOutcome out = perform(step);
     if (out.taken) {
         step.outcome = outcomeText(out);
-        log_.push_back(std::move(step));
+        record(step);
     }
     return out;
+}
+
+void NetworkCalculation::record(const LoggedStep& step)
+{
+    // An edit has already put its texts into the edited steps.
+    if (step.name != step_name::EditSection)
+        editedSteps_.push_back(step);
+    log_.push_back(step);
 }
 
 StepOutcome NetworkCalculation::replayStep(const LoggedStep& step)
@@ -560,7 +568,7 @@ void NetworkCalculation::doEditSection(const LoggedStep& step, StepOutcome& out)
     const SectionEdit edit = editOfStep(step);
     const std::string section = "Участок №" + std::to_string(edit.section);
     const NetworkCalculation from = start();
-    const std::vector<LoggedStep> plain = logWithoutEdits(from, log_);
+    const std::vector<LoggedStep>& plain = editedSteps_;
     if (!sectionInputs(from, plain, edit.section).walked()) {
         out.message = section + " ещё не введён: изменять нечего.";
         return;
@@ -585,6 +593,7 @@ void NetworkCalculation::doEditSection(const LoggedStep& step, StepOutcome& out)
     }
     out.taken = true;
     out.section = edit.section;
+    editedSteps_ = edited;
     net_ = calc.net_;
     state_ = calc.state_;
     gridFromResultsFile_ = calc.gridFromResultsFile_;
@@ -599,6 +608,7 @@ void NetworkCalculation::restore(const Network& net, WorkflowState state, bool g
     startState_ = state;
     startGridFromResultsFile_ = gridFromResultsFile;
     log_.clear();
+    editedSteps_.clear();
 }
 
 NetworkCalculation NetworkCalculation::replayed(std::size_t count) const
@@ -609,7 +619,7 @@ NetworkCalculation NetworkCalculation::replayed(std::size_t count) const
         const StepOutcome out = calc.replayStep(log_[i]);
         if (!out.taken || outcomeText(out) != log_[i].outcome)
             throw ReplayMismatch(i, log_[i].name);
-        calc.log_.push_back(log_[i]);
+        calc.record(log_[i]);
     }
     return calc;
 }

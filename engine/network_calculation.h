@@ -156,6 +156,9 @@ public:
     void restore(const Network& net, WorkflowState state, bool gridFromResultsFile);
 
     const std::vector<LoggedStep>& log() const { return log_; }
+    // The log with its section edits folded into the steps they changed: what the calculation
+    // would be had the new texts been typed in the first place.
+    const std::vector<LoggedStep>& logAsEdited() const { return editedSteps_; }
     // Takes one logged step again, as the user did; its outcome as the log would record it.
     StepOutcome replayStep(const LoggedStep& step);
     // The calculation from its start with the first count steps of its log, each checked to
@@ -179,6 +182,7 @@ public:
 
 private:
     StepOutcome take(LoggedStep step);
+    void record(const LoggedStep& step);
     StepOutcome perform(const LoggedStep& step);
     void doChooseTrunk(StepOutcome& out);
     void doChooseBranch(const LoggedStep& step, StepOutcome& out);
@@ -210,6 +214,8 @@ private:
     WorkflowState startState_ = WorkflowState::Start;
     bool startGridFromResultsFile_ = false;
     std::vector<LoggedStep> log_;
+    // Kept step by step so that an edit costs one pass over the log, not one per earlier edit.
+    std::vector<LoggedStep> editedSteps_;
 };
 
 }  // namespace norvalis

@@ -167,8 +167,11 @@ TEST(SectionEditTest, EditsComposeUndoAndReplayFromTheLog)
     EXPECT_EQ(calc.network().Sections[2].PathLoss, C("38.8689"));
     EXPECT_EQ(calc.network().Sections[3].PathLoss, C("52.6907"));
     EXPECT_EQ(reviewBranch(calc.network(), 2).imbalance, C("-69.6884"));
-    // The log, as a file keeps it, gives the same calculation.
-    EXPECT_EQ(NetworkCalculation::fromLog(calc.log()), calc);
+    // The log, as a file keeps it, gives the same calculation and the same edited steps.
+    const NetworkCalculation reopened = NetworkCalculation::fromLog(calc.log());
+    EXPECT_EQ(reopened, calc);
+    EXPECT_EQ(reopened.logAsEdited(), calc.logAsEdited());
+    EXPECT_EQ(calc.logAsEdited(), logWithoutEdits(calc.start(), calc.log()));
     // Undoing both gives the network as walked.
     EXPECT_TRUE(calc.replayed(calc.log().size() - 2).network() == before);
     // A later edit of the same field wins over an earlier one.

@@ -118,8 +118,7 @@ void MainWindow::editSection(int s)
         dialogs_.showMessage(kGridFromResultsFile);
         return;
     }
-    const NetworkCalculation start = calc_.start();
-    const SectionInputs inputs = sectionInputs(start, logWithoutEdits(start, calc_.log()), s);
+    const SectionInputs inputs = sectionInputs(calc_.start(), calc_.logAsEdited(), s);
     if (!inputs.walked()) {
         dialogs_.showMessage(QStringLiteral("Участок №%1 ещё не введён: изменять нечего.").arg(s));
         return;
@@ -172,7 +171,7 @@ void MainWindow::showEditedCalculation()
     // The window follows the edited log through its own handlers, then keeps the calculation
     // with the edit as its last step, so that undo takes the edit back.
     const NetworkCalculation edited = calc_;
-    replayLog(logWithoutEdits(edited.start(), edited.log()));
+    replayLog(edited.logAsEdited());
     calc_ = edited;
 }
 
