@@ -11,6 +11,7 @@
 #include "engine/network_calculation.h"
 #include "engine/recalc.h"
 #include "engine/reference_calculators.h"
+#include "engine/section_edit.h"
 #include "engine/setup_rules.h"
 #include "engine/sizing.h"
 #include "engine/tables_init.h"

@@ -1,6 +1,7 @@
 #include "engine/network_calculation.h"
 
 #include "engine/losses.h"
+#include "engine/section_edit.h"
 #include "engine/setup_rules.h"
 #include "engine/sizing.h"
 #include "engine/tables_init.h"
@@ -154,9 +155,17 @@ StepOutcome NetworkCalculation::take(LoggedStep step)
     StepOutcome out = perform(step);
     if (out.taken) {
         step.outcome = outcomeText(out);
-        log_.push_back(std::move(step));
+        record(step);
     }
     return out;
+}
+
+void NetworkCalculation::record(const LoggedStep& step)
+{
+    // An edit has already put its texts into the edited steps.
+    if (step.name != step_name::EditSection)
+        editedSteps_.push_back(step);
+    log_.push_back(step);
 }
 
 StepOutcome NetworkCalculation::replayStep(const LoggedStep& step)
@@ -193,6 +202,8 @@ StepOutcome NetworkCalculation::perform(const LoggedStep& step)
             doRestartTrunk(step, out);
         else if (n == step_name::StartNewCalculation)
             doStartNewCalculation(out);
+        else if (n == step_name::EditSection)
+            doEditSection(step, out);
         else if (n == step_name::FillGridFromResultsFile) {
             out.taken = true;
             gridFromResultsFile_ = true;
@@ -553,6 +564,48 @@ void NetworkCalculation::enter(WorkflowState state)
     history_ = afterEntering(history_, state);
 }
 
+StepOutcome NetworkCalculation::editSection(const SectionEdit& edit)
+{
+    return take({step_name::EditSection, editInputs(edit), {}, {}});
+}
+
+void NetworkCalculation::doEditSection(const LoggedStep& step, StepOutcome& out)
+{
+    const SectionEdit edit = editOfStep(step);
+    const std::string section = "Участок №" + std::to_string(edit.section);
+    const NetworkCalculation from = start();
+    const std::vector<LoggedStep>& plain = editedSteps_;
+    if (!sectionInputs(from, plain, edit.section).walked()) {
+        out.message = section + " ещё не введён: изменять нечего.";
+        return;
+    }
+    const std::vector<LoggedStep> edited = editedLog(from, plain, edit, separator_);
+    // The outcomes recorded stay as they were: only the figures may change. A step that comes
+    // out otherwise would change the course of the calculation, so the edit is refused there.
+    NetworkCalculation calc = from;
+    for (const LoggedStep& taken : edited) {
+        const std::string description = stepDescription(calc, taken);
+        const StepOutcome now = calc.replayStep(taken);
+        const std::string text = outcomeText(now);
+        if (now.taken && text == taken.outcome)
+            continue;
+        std::string result = !now.taken                    ? "шаг не выполняется"
+                             : text == "done"              ? "шаг выполняется, хотя прежде не выполнялся"
+                             : text.rfind("message: ", 0) == 0 ? text.substr(9)
+                             : text.rfind("error: ", 0) == 0   ? text.substr(7)
+                                                               : text;
+        out.message = section + " не изменён: шаг «" + description + "» теперь не проходит (" + result + ").";
+        return;
+    }
+    out.taken = true;
+    out.section = edit.section;
+    editedSteps_ = edited;
+    net_ = calc.net_;
+    state_ = calc.state_;
+    history_ = calc.history_;
+    gridFromResultsFile_ = calc.gridFromResultsFile_;
+}
+
 void NetworkCalculation::restore(const Network& net, WorkflowState state, bool gridFromResultsFile)
 {
     net_ = net;
@@ -567,6 +620,7 @@ void NetworkCalculation::restore(const Network& net, WorkflowState state, bool g
     startState_ = state;
     startGridFromResultsFile_ = gridFromResultsFile;
     log_.clear();
+    editedSteps_.clear();
 }
 
 NetworkCalculation NetworkCalculation::replayed(std::size_t count) const
@@ -577,7 +631,7 @@ NetworkCalculation NetworkCalculation::replayed(std::size_t count) const
         const StepOutcome out = calc.replayStep(log_[i]);
         if (!out.taken || outcomeText(out) != log_[i].outcome)
             throw ReplayMismatch(i, log_[i].name);
-        calc.log_.push_back(log_[i]);
+        calc.record(log_[i]);
     }
     return calc;
 }

@@ -13,6 +13,8 @@
 
 namespace norvalis {
 
+struct SectionEdit;
+
 // Network::CalcMode as the steps speak of it.
 enum class CalculationMode { None = 0, Trunk = kTrunkMode, Branch = kBranchMode };
 
@@ -33,6 +35,7 @@ inline constexpr const char* ChooseMaterial = "chooseMaterial";
 inline constexpr const char* restartTrunk = "restartTrunk";
 inline constexpr const char* StartNewCalculation = "startNewCalculation";
 inline constexpr const char* FillGridFromResultsFile = "fillGridFromResultsFile";
+inline constexpr const char* EditSection = "editSection";
 }  // namespace step_name
 
 // One user step as the log keeps it: its name, its inputs exactly as typed (UTF-8) with the
@@ -146,15 +149,25 @@ public:
     // The grid filled from an opened results file: its lines go into the log as one text.
     StepOutcome fillGridFromResultsFile(const std::string& fileName, const std::string& lines);
 
+    // A section's typed inputs changed after the fact: the steps that typed them take the new
+    // texts and the whole log is taken again. Refused, with a message naming the section and
+    // the step, when any step would come out otherwise than it did; then nothing changes.
+    StepOutcome editSection(const SectionEdit& edit);
+
     // Puts back a calculation saved without a log; it becomes the start the log replays from.
     void restore(const Network& net, WorkflowState state, bool gridFromResultsFile);
 
     const std::vector<LoggedStep>& log() const { return log_; }
+    // The log with its section edits folded into the steps they changed: what the calculation
+    // would be had the new texts been typed in the first place.
+    const std::vector<LoggedStep>& logAsEdited() const { return editedSteps_; }
     // Takes one logged step again, as the user did; its outcome as the log would record it.
     StepOutcome replayStep(const LoggedStep& step);
     // The calculation from its start with the first count steps of its log, each checked to
     // come out as recorded (ReplayMismatch otherwise).
     NetworkCalculation replayed(std::size_t count) const;
+    // Where the log starts, with an empty log.
+    NetworkCalculation start() const { return replayed(0); }
     // A fresh calculation that replays a whole log; ReplayMismatch names the first step that
     // does not come out as recorded.
     static NetworkCalculation fromLog(const std::vector<LoggedStep>& log);
@@ -171,6 +184,7 @@ public:
 
 private:
     StepOutcome take(LoggedStep step);
+    void record(const LoggedStep& step);
     StepOutcome perform(const LoggedStep& step);
     void doChooseTrunk(StepOutcome& out);
     void doChooseBranch(const LoggedStep& step, StepOutcome& out);
@@ -188,6 +202,7 @@ private:
     void doChooseMaterial(const LoggedStep& step, StepOutcome& out);
     void doRestartTrunk(const LoggedStep& step, StepOutcome& out);
     void doStartNewCalculation(StepOutcome& out);
+    void doEditSection(const LoggedStep& step, StepOutcome& out);
 
     long double real(const LoggedStep& step, const std::string& key) const;
     void enter(WorkflowState state);
@@ -203,6 +218,8 @@ private:
     WorkflowState startState_ = WorkflowState::Start;
     bool startGridFromResultsFile_ = false;
     std::vector<LoggedStep> log_;
+    // Kept step by step so that an edit costs one pass over the log, not one per earlier edit.
+    std::vector<LoggedStep> editedSteps_;
 };
 
 }  // namespace norvalis

@@ -185,6 +185,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
         expectUserFault(outcome);
     }
+    // Section 1's flow and length typed again as they stand, where they were typed once: the
+    // edit is taken and changes no figure (and the log checked below holds it).
+    const SectionInputs typed = sectionInputs(calc.start(), calc.logAsEdited(), 1);
+    if (typed.firstPassSteps.size() == 1) {
+        const NetworkCalculation before = calc;
+        if (!calc.editSection({.section = 1, .flow = typed.flow, .length = typed.length}).taken)
+            propertyBroken("an edit that changes nothing was refused");
+        if (!(calc == before))
+            propertyBroken("an edit that changes nothing changed the calculation");
+    }
     try {
         if (!(NetworkCalculation::fromLog(calc.log()) == calc))
             propertyBroken("the log replays to another calculation");

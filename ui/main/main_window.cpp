@@ -47,6 +47,7 @@ MainWindow::MainWindow(Dialogs& dialogs, QWidget* parent)
     showState();
     connectHandlers();
     setUpMenusAndKeys();
+    setUpSectionEdit();
 
     // Large enough to show the grid and the branch strip whole, where the screen allows;
     // otherwise the layout scrolls.

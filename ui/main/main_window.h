@@ -20,12 +20,15 @@ namespace Ui {
 class MainWindowForm;
 }
 
+class QTimer;
+
 namespace norvalis {
 
 class Dialogs;
 class ResultsGrid;
 class WarningDialog;
 class PrintWindow;
+class SectionEditDialog;
 
 // The names a calculation file gives the workflow states.
 QString workflowStateName(WorkflowState state);
@@ -116,6 +119,14 @@ public:
     void undo();
     void redo();
 
+    // "Правка > Изменить участок…" (F2), a double click or Enter on a section's row: the section's
+    // typed inputs in "Изменение участка №N"; its OK takes the calculation again with them and
+    // marks the grid's cells that changed for a moment (markMilliseconds).
+    void editSection(int s);
+    void editSectionAtGridRow(int row);
+    void editChosenSection();
+    void setChangeMarkDuration(int milliseconds);
+
     // Velocity band OK: sizing of the current path.
     void sizeDiameters();
 
@@ -171,6 +182,13 @@ private:
     void replayLog(const std::vector<LoggedStep>& log);
     void replayStep(const LoggedStep& step);
     // The grid filled with the lines of a results file.
+    // The section edit: its dialog and keys, the edit taken as a step (with the separator it
+    // was typed with when it is taken again from the log), and the window shown anew from the
+    // edited log.
+    void setUpSectionEdit();
+    void takeSectionEdit(const SectionEdit& edit, std::optional<char32_t> separator);
+    void replaySectionEdit(const LoggedStep& step);
+    void showEditedCalculation();
     void showResultsLines(const std::vector<ResultsRow>& lines);
     void replayResultsFile(const LoggedStep& step);
 
@@ -244,6 +262,8 @@ private:
     PrintWindow* printWindow_ = nullptr;
     std::function<bool()> mayDiscardWork_;
     DocumentProperties properties_;
+    SectionEditDialog* sectionEditDialog_ = nullptr;
+    QTimer* changeMarkTimer_ = nullptr;
 };
 
 }  // namespace norvalis

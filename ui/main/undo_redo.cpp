@@ -211,6 +211,8 @@ void MainWindow::replayStep(const LoggedStep& step)
             restartTrunk();
         } else if (name == step_name::StartNewCalculation) {
             startAfresh();
+        } else if (name == step_name::EditSection) {
+            replaySectionEdit(step);
         } else if (name == step_name::FillGridFromResultsFile) {
             replayResultsFile(step);
         }

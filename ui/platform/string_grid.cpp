@@ -41,7 +41,10 @@ public:
         case Qt::AccessibleTextRole:
             return grid_.cell(index.column(), index.row() + firstRow());
         case Qt::BackgroundRole:
-            return fixed ? QApplication::palette().color(QPalette::Button) : QColor(Qt::white);
+            if (fixed)
+                return QApplication::palette().color(QPalette::Button);
+            return grid_.highlighted_.contains({index.column(), index.row() + firstRow()}) ? QColor(255, 236, 139)
+                                                                                            : QColor(Qt::white);
         default:
             return {};
         }
@@ -205,6 +208,17 @@ void StringGrid::setCell(int column, int row, const QString& text)
     texts_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = text;
     headingModel_->cellChanged(column, row);
     bodyModel_->cellChanged(column, row);
+}
+
+void StringGrid::setHighlightedCells(std::set<std::pair<int, int>> cells)
+{
+    std::set<std::pair<int, int>> touched = highlighted_;
+    touched.insert(cells.begin(), cells.end());
+    highlighted_ = std::move(cells);
+    for (const auto& [column, row] : touched) {
+        headingModel_->cellChanged(column, row);
+        bodyModel_->cellChanged(column, row);
+    }
 }
 
 void StringGrid::clearCells(int firstColumn, int lastColumn, int firstRow)

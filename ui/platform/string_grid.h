@@ -1,6 +1,8 @@
 #pragma once
 
+#include <set>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include <QString>
@@ -49,6 +51,11 @@ public:
     // past the row count included.
     void clearCells(int firstColumn, int lastColumn, int firstRow);
 
+    // Cells (column, row) drawn on a marked background, e.g. those a change has just rewritten;
+    // an empty set clears the mark.
+    void setHighlightedCells(std::set<std::pair<int, int>> cells);
+    const std::set<std::pair<int, int>>& highlightedCells() const { return highlighted_; }
+
     // The two views: the fixed heading rows on top and the scrolling rows below.
     QTableView* headingView() const;
     QTableView* bodyView() const;
@@ -66,6 +73,7 @@ private:
     int rowHeight_ = 15;
     std::vector<int> columnWidths_;
     std::vector<std::vector<QString>> texts_;
+    std::set<std::pair<int, int>> highlighted_;
     PartModel* headingModel_ = nullptr;
     PartModel* bodyModel_ = nullptr;
     QTableView* headingView_ = nullptr;

@@ -1,5 +1,6 @@
 #include <functional>
 
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -239,6 +240,34 @@ TEST_F(CalculationFileTest, AnOpenedCalculationUndoesToTheTrunkAndRedoesToWhereI
     EXPECT_EQ(redone.labels, whole.labels);
     expectSameNetwork(redone.network, whole.network);
     EXPECT_EQ(redone.content, whole.content);
+    EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
+}
+
+TEST_F(CalculationFileTest, ASectionEditIsKeptInTheFileAndUndoneAfterOpening)
+{
+    supplyTrunkClosed();
+    supplyBranchClosed();
+    selectSection(2);
+    const Outcome walked = outcome();
+    ASSERT_TRUE(trigger(find<QAction>("editSectionAction")));
+    auto* dialog = mainWindow().findChild<QDialog*>(QStringLiteral("sectionEditDialog"));
+    ASSERT_TRUE(dialog && dialog->isVisible());
+    typeInto(dialog->findChild<QLineEdit*>(QStringLiteral("lengthEdit")), "9");
+    QTest::keyClick(dialog, Qt::Key_Return);
+    const Outcome edited = outcome();
+    ASSERT_NE(edited.grid, walked.grid);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("calc.json");
+    saveTo(path);
+    restartProgram();
+    openFrom(path);
+    EXPECT_EQ(outcome().grid, edited.grid);
+    expectSameNetwork(outcome().network, edited.network);
+
+    ASSERT_TRUE(trigger(find<QAction>("undoAction")));
+    EXPECT_EQ(outcome().grid, walked.grid);
+    expectSameNetwork(outcome().network, walked.network);
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
 }
 

@@ -1,0 +1,231 @@
+#include "engine/section_edit.h"
+
+namespace norvalis {
+
+namespace {
+
+bool isDone(const StepOutcome& out)
+{
+    return out.taken && NetworkCalculation::outcomeText(out) == "done";
+}
+
+bool beginsNewNetwork(const LoggedStep& step)
+{
+    return step.name == step_name::restartTrunk || step.name == step_name::StartNewCalculation;
+}
+
+TeeSide teeOfInput(const std::string& name)
+{
+    return name == "branch" ? TeeSide::Branch : name == "passage" ? TeeSide::Passage : TeeSide::None;
+}
+
+const char* teeInput(TeeSide side)
+{
+    return side == TeeSide::Branch ? "branch" : side == TeeSide::Passage ? "passage" : "none";
+}
+
+std::string utf8(char32_t c)
+{
+    std::string out;
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | c >> 6);
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | c >> 12);
+        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return out;
+}
+
+// A number typed with one separator, written as if typed with the step's own.
+std::string withSeparator(std::string text, const std::string& typedWith, const std::string& stepSeparator)
+{
+    if (typedWith == stepSeparator || stepSeparator.empty())
+        return text;
+    for (std::size_t at = text.find(typedWith); at != std::string::npos; at = text.find(typedWith, at + stepSeparator.size()))
+        text.replace(at, typedWith.size(), stepSeparator);
+    return text;
+}
+
+void setInput(LoggedStep& step, const std::string& key, const std::string& value)
+{
+    for (auto& [name, text] : step.inputs)
+        if (name == key) {
+            text = value;
+            return;
+        }
+    step.inputs.emplace_back(key, value);
+}
+
+std::string pathName(int branch)
+{
+    return branch == 0 ? "магистрали" : "ветки №" + std::to_string(branch);
+}
+
+}  // namespace
+
+SectionInputs sectionInputs(const NetworkCalculation& start, const std::vector<LoggedStep>& log, int section)
+{
+    SectionInputs found;
+    found.section = section;
+    NetworkCalculation calc = start;
+    for (std::size_t i = 0; i < log.size(); ++i) {
+        const LoggedStep& step = log[i];
+        const WorkflowState before = calc.state();
+        const StepOutcome out = calc.replayStep(step);
+        if (beginsNewNetwork(step)) {
+            found = SectionInputs{};
+            found.section = section;
+            continue;
+        }
+        if (!isDone(out))
+            continue;
+        if (step.name == step_name::WalkSection && out.section == section) {
+            if (before == WorkflowState::FirstPass) {
+                found.firstPassSteps.push_back(i);
+                found.flow = step.input("flow");
+                found.length = step.input("length");
+            } else {
+                found.secondPassSteps.push_back(i);
+                found.ownZeta = step.input("ownZeta");
+                found.tee = teeOfInput(step.input("tee"));
+            }
+        } else if (step.name == step_name::ConfirmVelocityBand) {
+            const Network& net = calc.network();
+            if (net.BranchFirstSection[net.CurrentBranch] == section) {
+                found.bandSteps.push_back(i);
+                found.minVelocity = step.input("min");
+                found.maxVelocity = step.input("max");
+            }
+        }
+    }
+    found.hasTee = section != calc.network().TrunkSections;
+    return found;
+}
+
+namespace {
+
+std::vector<LoggedStep> applyEdit(const NetworkCalculation& start, const std::vector<LoggedStep>& log,
+                                  const SectionEdit& edit, const std::string& typedWith)
+{
+    const SectionInputs inputs = sectionInputs(start, log, edit.section);
+    std::vector<LoggedStep> edited = log;
+    auto put = [&](LoggedStep& step, const char* key, const std::optional<std::string>& text) {
+        if (text)
+            setInput(step, key, withSeparator(*text, typedWith, step.decimalSeparator));
+    };
+    for (std::size_t i : inputs.firstPassSteps) {
+        put(edited[i], "flow", edit.flow);
+        put(edited[i], "length", edit.length);
+    }
+    for (std::size_t i : inputs.secondPassSteps) {
+        put(edited[i], "ownZeta", edit.ownZeta);
+        if (edit.tee && inputs.hasTee)
+            setInput(edited[i], "tee", teeInput(*edit.tee));
+    }
+    for (std::size_t i : inputs.bandSteps) {
+        put(edited[i], "min", edit.minVelocity);
+        put(edited[i], "max", edit.maxVelocity);
+    }
+    return edited;
+}
+
+}  // namespace
+
+std::vector<LoggedStep> editedLog(const NetworkCalculation& start, const std::vector<LoggedStep>& log,
+                                  const SectionEdit& edit, char32_t separator)
+{
+    return applyEdit(start, log, edit, utf8(separator));
+}
+
+std::vector<LoggedStep> logWithoutEdits(const NetworkCalculation& start, const std::vector<LoggedStep>& log)
+{
+    std::vector<LoggedStep> plain;
+    for (const LoggedStep& step : log) {
+        if (step.name == step_name::EditSection)
+            plain = applyEdit(start, plain, editOfStep(step), step.decimalSeparator);
+        else
+            plain.push_back(step);
+    }
+    return plain;
+}
+
+std::vector<std::pair<std::string, std::string>> editInputs(const SectionEdit& edit)
+{
+    std::vector<std::pair<std::string, std::string>> inputs{{"section", std::to_string(edit.section)}};
+    auto add = [&inputs](const char* key, const std::optional<std::string>& text) {
+        if (text)
+            inputs.emplace_back(key, *text);
+    };
+    add("flow", edit.flow);
+    add("length", edit.length);
+    add("ownZeta", edit.ownZeta);
+    if (edit.tee)
+        inputs.emplace_back("tee", teeInput(*edit.tee));
+    add("min", edit.minVelocity);
+    add("max", edit.maxVelocity);
+    return inputs;
+}
+
+SectionEdit editOfStep(const LoggedStep& step)
+{
+    SectionEdit edit;
+    for (const auto& [key, value] : step.inputs) {
+        if (key == "section") {
+            try {
+                edit.section = std::stoi(value);
+            } catch (const std::exception&) {
+                edit.section = 0;
+            }
+        } else if (key == "flow") {
+            edit.flow = value;
+        } else if (key == "length") {
+            edit.length = value;
+        } else if (key == "ownZeta") {
+            edit.ownZeta = value;
+        } else if (key == "tee") {
+            edit.tee = teeOfInput(value);
+        } else if (key == "min") {
+            edit.minVelocity = value;
+        } else if (key == "max") {
+            edit.maxVelocity = value;
+        }
+    }
+    return edit;
+}
+
+std::string stepDescription(const NetworkCalculation& calc, const LoggedStep& step)
+{
+    const Network& net = calc.network();
+    const std::string& n = step.name;
+    const std::string current = std::to_string(net.CurrentSection);
+    if (n == step_name::WalkSection)
+        return calc.state() == WorkflowState::FirstPass ? "ввод расхода и длины участка №" + current
+                                                        : "ввод КМС участка №" + current;
+    if (n == step_name::ConfirmVelocityBand)
+        return "подбор диаметров " + pathName(net.CurrentBranch);
+    if (n == step_name::CorrectSection)
+        return "исправление участка №" + current;
+    if (n == step_name::ConfirmSetup)
+        return "ввод числа участков";
+    if (n == step_name::ChooseBranch)
+        return "выбор ветки";
+    if (n == step_name::EditSection)
+        return "изменение участка №" + step.input("section");
+    if (n == step_name::ChooseTrunk)
+        return "выбор магистрали";
+    if (n == step_name::TypeSectionNumber || n == step_name::SpinToSection)
+        return "выбор участка";
+    if (n == step_name::ChooseMaterial)
+        return "выбор материала участка №" + current;
+    if (n == step_name::restartTrunk)
+        return "новая магистраль";
+    if (n == step_name::StartNewCalculation)
+        return "новый расчёт";
+    return "открытие файла результатов";
+}
+
+}  // namespace norvalis

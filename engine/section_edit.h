@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/network_calculation.h"
+
+namespace norvalis {
+
+// What "Изменение участка" changes of one section; an empty field stays as it was typed.
+struct SectionEdit {
+    int section = 0;
+    std::optional<std::string> flow;
+    std::optional<std::string> length;
+    std::optional<std::string> ownZeta;
+    std::optional<TeeSide> tee;
+    // The velocity band of the path the section begins; both or neither.
+    std::optional<std::string> minVelocity;
+    std::optional<std::string> maxVelocity;
+
+    friend bool operator==(const SectionEdit&, const SectionEdit&) = default;
+};
+
+// Where one section's inputs were typed in a log without edits: the indices of the steps that
+// typed them, and the texts they last typed (with the decimal separator they were typed with).
+// Only steps that came out "done" count, and only those of the network in hand: a restart or a
+// new calculation begins another network.
+struct SectionInputs {
+    int section = 0;
+    std::vector<std::size_t> firstPassSteps;   // flow and length
+    std::vector<std::size_t> secondPassSteps;  // own Σζ and tee side
+    std::vector<std::size_t> bandSteps;        // the band of the path the section begins
+    std::string flow;
+    std::string length;
+    std::string ownZeta;
+    TeeSide tee = TeeSide::None;
+    std::string minVelocity;
+    std::string maxVelocity;
+    // The trunk's last section has no tee.
+    bool hasTee = true;
+
+    bool walked() const { return !firstPassSteps.empty(); }
+};
+
+// start: the calculation where the log begins, its own log empty.
+SectionInputs sectionInputs(const NetworkCalculation& start, const std::vector<LoggedStep>& log, int section);
+
+// The log with every edit in it folded into the steps it changed: plain steps only.
+std::vector<LoggedStep> logWithoutEdits(const NetworkCalculation& start, const std::vector<LoggedStep>& log);
+
+// A log without edits with the edit's texts put into the steps that typed them. Texts are typed
+// with the separator given and written into each step with its own.
+std::vector<LoggedStep> editedLog(const NetworkCalculation& start, const std::vector<LoggedStep>& log,
+                                  const SectionEdit& edit, char32_t separator);
+
+// The edit as the log keeps it, and back.
+std::vector<std::pair<std::string, std::string>> editInputs(const SectionEdit& edit);
+SectionEdit editOfStep(const LoggedStep& step);
+
+// The step as the user knows it, for a message (UTF-8): e.g. "подбор диаметров ветки №1",
+// "ввод участка №3". calc stands where the step is taken.
+std::string stepDescription(const NetworkCalculation& calc, const LoggedStep& step);
+
+}  // namespace norvalis

@@ -1,0 +1,178 @@
+// "Изменение участка": a section's typed inputs changed at any time. The calculation takes the
+// edit as a step of its own; the window then shows the whole log again as if the new texts had
+// been typed, and marks for a moment the grid's cells that came out differently.
+#include <QAbstractItemView>
+#include <QAction>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTimer>
+
+#include "ui/main/main_window.h"
+#include "ui/main/results_grid.h"
+#include "ui/main/section_edit_dialog.h"
+#include "ui/main/ui_main_window.h"
+#include "ui/platform/handler_guard.h"
+
+namespace norvalis {
+
+namespace {
+
+const QString kGridFromResultsFile =
+    QStringLiteral("Таблица открыта из файла результатов: её участки изменить нельзя, их можно только рассчитать заново.");
+
+const QString kChooseSection = QStringLiteral("Выберите в таблице строку участка, который нужно изменить.");
+
+// How long the changed cells stay marked.
+constexpr int kChangeMarkMilliseconds = 2500;
+
+// Enter or Return on the grid's rows opens the row's section.
+class EnterOnRow : public QObject {
+public:
+    EnterOnRow(QObject* parent, std::function<void()> onEnter) : QObject(parent), onEnter_(std::move(onEnter)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                onEnter_();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> onEnter_;
+};
+
+// Every data cell's text, by (column, row).
+std::map<std::pair<int, int>, QString> dataCells(const ResultsGrid& grid)
+{
+    std::map<std::pair<int, int>, QString> cells;
+    for (int row = grid.fixedRows(); row < grid.storedRowCount(); ++row)
+        for (int column = col(ResultsColumn::Section); column < grid.columnCount(); ++column)
+            cells[{column, row}] = grid.cell(column, row);
+    return cells;
+}
+
+}  // namespace
+
+void MainWindow::setUpSectionEdit()
+{
+    Ui::MainWindowForm& ui = *ui_;
+    ui.editSectionAction->setShortcut(QKeySequence(Qt::Key_F2));
+    connectHandler(ui.editSectionAction, &QAction::triggered, this, dialogs_, [this] { editChosenSection(); });
+    QTableView* rows = ui.resultsGrid->bodyView();
+    connect(rows, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+        runGuarded(dialogs_, [this, index] { editSectionAtGridRow(index.row() + ui_->resultsGrid->fixedRows()); });
+    });
+    rows->installEventFilter(new EnterOnRow(this, [this] {
+        runGuarded(dialogs_, [this] { editChosenSection(); });
+    }));
+
+    changeMarkTimer_ = new QTimer(this);
+    changeMarkTimer_->setObjectName(QStringLiteral("changeMarkTimer"));
+    changeMarkTimer_->setSingleShot(true);
+    changeMarkTimer_->setInterval(kChangeMarkMilliseconds);
+    connect(changeMarkTimer_, &QTimer::timeout, this, [this] { ui_->resultsGrid->setHighlightedCells({}); });
+}
+
+void MainWindow::setChangeMarkDuration(int milliseconds)
+{
+    changeMarkTimer_->setInterval(milliseconds);
+}
+
+void MainWindow::editChosenSection()
+{
+    // The grid's current row when it shows a section, otherwise the navigator's section.
+    const QModelIndex current = ui_->resultsGrid->bodyView()->currentIndex();
+    if (current.isValid()) {
+        const int row = current.row() + ui_->resultsGrid->fixedRows();
+        if (ui_->resultsGrid->cell(ResultsColumn::Section, row).trimmed().toInt() > 0) {
+            editSectionAtGridRow(row);
+            return;
+        }
+    }
+    const int s = ui_->sectionNumberEdit->text().trimmed().toInt();
+    if (s > 0)
+        editSection(s);
+    else
+        dialogs_.showMessage(kChooseSection);
+}
+
+void MainWindow::editSectionAtGridRow(int row)
+{
+    bool isNumber = false;
+    const int s = ui_->resultsGrid->cell(ResultsColumn::Section, row).trimmed().toInt(&isNumber);
+    // Headings and empty rows hold no section.
+    if (isNumber && s > 0)
+        editSection(s);
+}
+
+void MainWindow::editSection(int s)
+{
+    if (calc_.gridFromResultsFile()) {
+        dialogs_.showMessage(kGridFromResultsFile);
+        return;
+    }
+    const SectionInputs inputs = sectionInputs(calc_.start(), calc_.logAsEdited(), s);
+    if (!inputs.walked()) {
+        dialogs_.showMessage(QStringLiteral("Участок №%1 ещё не введён: изменять нечего.").arg(s));
+        return;
+    }
+    if (!sectionEditDialog_) {
+        sectionEditDialog_ = new SectionEditDialog(this);
+        connectHandler(sectionEditDialog_, &QDialog::accepted, this, dialogs_,
+                       [this] { takeSectionEdit(sectionEditDialog_->edit(), std::nullopt); });
+    }
+    sectionEditDialog_->setInputs(inputs);
+    sectionEditDialog_->open();
+}
+
+void MainWindow::takeSectionEdit(const SectionEdit& edit, std::optional<char32_t> separator)
+{
+    // Nothing changed: no step.
+    if (edit == SectionEdit{.section = edit.section})
+        return;
+    const auto before = dataCells(*ui_->resultsGrid);
+    NetworkCalculation& calc = steps();
+    if (separator)
+        calc.setDecimalSeparator(*separator);
+    const StepOutcome outcome = calc.editSection(edit);
+    if (!outcome.taken) {
+        showStepMessage(outcome);
+        return;
+    }
+    showEditedCalculation();
+    if (replaying_)
+        return;
+    const auto after = dataCells(*ui_->resultsGrid);
+    std::set<std::pair<int, int>> changed;
+    for (const auto& [cell, text] : after) {
+        const auto was = before.find(cell);
+        if (was == before.end() ? !text.isEmpty() : was->second != text)
+            changed.insert(cell);
+    }
+    ui_->resultsGrid->setHighlightedCells(std::move(changed));
+    changeMarkTimer_->start();
+}
+
+void MainWindow::replaySectionEdit(const LoggedStep& step)
+{
+    const QString separator = QString::fromStdString(step.decimalSeparator);
+    takeSectionEdit(editOfStep(step), separator.isEmpty() ? std::nullopt : std::optional<char32_t>(separator.toUcs4().value(0)));
+}
+
+void MainWindow::showEditedCalculation()
+{
+    // The window follows the edited log through its own handlers, then keeps the calculation
+    // with the edit as its last step, so that undo takes the edit back.
+    const NetworkCalculation edited = calc_;
+    replayLog(edited.logAsEdited());
+    calc_ = edited;
+}
+
+}  // namespace norvalis

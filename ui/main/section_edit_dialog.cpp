@@ -1,0 +1,90 @@
+#include "ui/main/section_edit_dialog.h"
+
+#include <QPushButton>
+
+#include "ui/main/ui_section_edit_dialog.h"
+
+namespace norvalis {
+
+SectionEditDialog::SectionEditDialog(QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::SectionEditForm>())
+{
+    ui_->setupUi(this);
+    setObjectName(QStringLiteral("sectionEditDialog"));
+    // Named here rather than by the toolkit's translation, which may be missing.
+    QPushButton* ok = ui_->buttonBox->button(QDialogButtonBox::Ok);
+    QPushButton* cancel = ui_->buttonBox->button(QDialogButtonBox::Cancel);
+    ok->setText(QStringLiteral("ОК"));
+    ok->setObjectName(QStringLiteral("okButton"));
+    ok->setAccessibleName(QStringLiteral("ОК"));
+    cancel->setText(QStringLiteral("Отмена"));
+    cancel->setObjectName(QStringLiteral("cancelButton"));
+    cancel->setAccessibleName(QStringLiteral("Отмена"));
+    ok->setDefault(true);
+}
+
+SectionEditDialog::~SectionEditDialog() = default;
+
+void SectionEditDialog::setInputs(const SectionInputs& inputs)
+{
+    shown_ = inputs;
+    const QString title = QStringLiteral("Изменение участка №%1").arg(inputs.section);
+    setWindowTitle(title);
+    setAccessibleName(title);
+    Ui::SectionEditForm& ui = *ui_;
+    ui.flowEdit->setText(QString::fromStdString(inputs.flow));
+    ui.lengthEdit->setText(QString::fromStdString(inputs.length));
+    ui.ownZetaEdit->setText(QString::fromStdString(inputs.ownZeta));
+    ui.minVelocityEdit->setText(QString::fromStdString(inputs.minVelocity));
+    ui.maxVelocityEdit->setText(QString::fromStdString(inputs.maxVelocity));
+    (inputs.tee == TeeSide::Branch    ? ui.teeBranchButton
+     : inputs.tee == TeeSide::Passage ? ui.teePassageButton
+                                      : ui.teeNoneButton)
+        ->setChecked(true);
+
+    const bool secondPass = !inputs.secondPassSteps.empty();
+    const bool band = !inputs.bandSteps.empty();
+    ui.ownZetaEdit->setEnabled(secondPass);
+    ui.teeBox->setEnabled(secondPass && inputs.hasTee);
+    ui.minVelocityEdit->setEnabled(band);
+    ui.maxVelocityEdit->setEnabled(band);
+    ui.bandNoteLabel->setVisible(band);
+    ui.flowEdit->setFocus();
+    ui.flowEdit->selectAll();
+    adjustSize();
+}
+
+TeeSide SectionEditDialog::chosenTee() const
+{
+    if (ui_->teeBranchButton->isChecked())
+        return TeeSide::Branch;
+    if (ui_->teePassageButton->isChecked())
+        return TeeSide::Passage;
+    return TeeSide::None;
+}
+
+SectionEdit SectionEditDialog::edit() const
+{
+    SectionEdit edit;
+    edit.section = shown_.section;
+    auto changed = [](const QLineEdit* field, const std::string& shown) -> std::optional<std::string> {
+        const std::string text = field->text().trimmed().toStdString();
+        if (!field->isEnabled() || text == QString::fromStdString(shown).trimmed().toStdString())
+            return std::nullopt;
+        return text;
+    };
+    edit.flow = changed(ui_->flowEdit, shown_.flow);
+    edit.length = changed(ui_->lengthEdit, shown_.length);
+    edit.ownZeta = changed(ui_->ownZetaEdit, shown_.ownZeta);
+    if (ui_->teeBox->isEnabled() && chosenTee() != shown_.tee)
+        edit.tee = chosenTee();
+    if (changed(ui_->minVelocityEdit, shown_.minVelocity) || changed(ui_->maxVelocityEdit, shown_.maxVelocity)) {
+        edit.minVelocity = ui_->minVelocityEdit->text().trimmed().toStdString();
+        edit.maxVelocity = ui_->maxVelocityEdit->text().trimmed().toStdString();
+    }
+    return edit;
+}
+
+}  // namespace norvalis
+
+#include "moc_section_edit_dialog.cpp"
