@@ -59,6 +59,7 @@ struct StepOutcome {
     bool pathClosed = false;          // the walk closed the path
     std::vector<int> sizedSections;   // velocity band: the sections sized, in order
     std::optional<SectionCorrection> correction;  // the correction applied
+    bool inputRefused = false;        // message: a typed value refused before anything was stored
 };
 
 // The texts of the set-up panel.
@@ -148,6 +149,10 @@ public:
     void restore(const Network& net, WorkflowState state, bool gridFromResultsFile);
 
     const std::vector<LoggedStep>& log() const { return log_; }
+    // Whether a logged step comes out as recorded only by the rules of the program that logged
+    // it before fields were named (see replayAsRecorded); the window then takes it so.
+    bool loggedUnderFormerRules(const LoggedStep& step) const;
+    void setFormerRules(bool former) { formerRules_ = former; }
     // Takes one logged step again, as the user did; its outcome as the log would record it.
     StepOutcome replayStep(const LoggedStep& step);
     // The calculation from its start with the first count steps of its log, each checked to
@@ -187,12 +192,22 @@ private:
     void doRestartTrunk(const LoggedStep& step, StepOutcome& out);
     void doStartNewCalculation(StepOutcome& out);
 
-    long double real(const LoggedStep& step, const std::string& key) const;
+    // A typed text of the step converted: named and either separator accepted, or, replaying a
+    // step logged before fields were named, as that program read it.
+    long double real(const LoggedStep& step, const std::string& key, const std::string& field) const;
+    int integer(const LoggedStep& step, const std::string& key, const std::string& field) const;
+    Currency currency(const LoggedStep& step, const std::string& key, const std::string& field) const;
+    Currency ownZetaOf(const LoggedStep& step, int s) const;
+    // Replays a logged step as recorded: by today's rules, or else by the rules of the program
+    // that logged it (English conversion errors, the step's own separator only, no check of signs
+    // or of the band's order), so that files saved before still open.
+    StepOutcome replayAsRecorded(const LoggedStep& step);
 
     Network net_;
     WorkflowState state_ = WorkflowState::Start;
     bool gridFromResultsFile_ = false;
     char32_t separator_ = U',';
+    bool formerRules_ = false;
 
     // Where the log starts from: a fresh calculation, or one put back from a file without a log.
     Network startNetwork_;

@@ -55,8 +55,11 @@ ApplicationWindows::ApplicationWindows(Dialogs& dialogs)
     // where typing is possible.
     QObject::connect(&schematic, &SchematicWindow::sectionChosen, &mainWindow, [this](int section) {
         auto* number = mainWindow.findChild<QLineEdit*>(QStringLiteral("sectionNumberEdit"));
-        if (number && number->isEnabled())
+        if (number && number->isEnabled()) {
             number->setText(QString::number(section));
+            number->setModified(true);
+            emit number->editingFinished();
+        }
     });
 }
 

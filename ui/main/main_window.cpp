@@ -105,6 +105,14 @@ void MainWindow::connectHandlers()
 
     connectHandler(ui_->totalSectionCountEdit, &QLineEdit::textChanged, this, dialogs_, [this] { totalSectionCountChanged(); });
     connectHandler(ui_->sectionNumberEdit, &QLineEdit::textChanged, this, dialogs_, [this] { sectionNumberChanged(); });
+    // A number typed is taken on Enter or on leaving the field, not at every key, so that
+    // backspacing over it says nothing.
+    connectHandler(ui_->sectionNumberEdit, &QLineEdit::editingFinished, this, dialogs_, [this] {
+        if (!ui_->sectionNumberEdit->isModified())
+            return;
+        ui_->sectionNumberEdit->setModified(false);
+        sectionNumberTyped();
+    });
     connectHandler(ui_->sectionNumberSpinner, &UpDown::clicked, this, dialogs_, [this] { stepSectionNumber(); });
     connectHandler(ui_->branchSpinner, &UpDown::clicked, this, dialogs_, [this] { stepBranch(); });
     connectHandler(ui_->teeCheckBox, &QCheckBox::toggled, this, dialogs_, [this] { toggleTee(); });

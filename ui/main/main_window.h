@@ -120,6 +120,7 @@ public:
     // Section navigator.
     void stepSectionNumber();
     void sectionNumberChanged();
+    void sectionNumberTyped();
 
     // Branch review.
     void stepBranch();
@@ -162,6 +163,7 @@ private:
     void showLogStart();
     void replayLog(const std::vector<LoggedStep>& log);
     void replayStep(const LoggedStep& step);
+    void replayStepThroughWindow(const LoggedStep& step);
     // The grid filled with the lines of a results file.
     void showResultsLines(const std::vector<ResultsRow>& lines);
     void replayResultsFile(const LoggedStep& step);

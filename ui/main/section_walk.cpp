@@ -172,6 +172,12 @@ void MainWindow::nextSection()
     if (!outcome.taken)
         return;
     const QScopedValueRollback showing(showingStep_, true);
+    if (outcome.inputRefused) {
+        // The texts stay as typed, to be put right.
+        showStepMessage(outcome);
+        takeTyping(ui_->sectionFlowEdit);
+        return;
+    }
     if (!outcome.message.empty()) {
         showStepMessage(outcome);
         closingRefresh();
