@@ -12,7 +12,7 @@ namespace norvalis {
 
 ApplicationWindows::ApplicationWindows(Dialogs& dialogs)
     : mainWindow(dialogs), warningDialog(dialogs), printWindow(mainWindow.networkKind()), aboutWindow(), referenceWindow(mainWindow.network(), dialogs), session(mainWindow, printWindow, dialogs),
-      schematic([this] { return schematicOf(mainWindow); }, dialogs)
+      schematic([this] { return schematicOf(mainWindow); }, dialogs), dialogs_(dialogs)
 {
     mainWindow.attachWindows(warningDialog, printWindow);
     // Closing the main window ends the program, whichever secondary windows are open.
@@ -61,6 +61,15 @@ ApplicationWindows::ApplicationWindows(Dialogs& dialogs)
             emit number->editingFinished();
         }
     });
+}
+
+void ApplicationWindows::openFromCommandLine(const QStringList& arguments)
+{
+    // Options are the toolkit's and were taken out of the list already; the first name left is the file.
+    if (arguments.size() < 2)
+        return;
+    const QString fileName = arguments.at(1);
+    runGuarded(dialogs_, [this, &fileName] { session.openCalculationFile(fileName); });
 }
 
 }  // namespace norvalis

@@ -22,11 +22,10 @@ void MainWindow::setUpMenusAndKeys()
         menu->setPalette(palette());
     }
 
-    // Shortcuts are shown beside the captions, which keep their text.
+    // Shortcuts are shown beside the captions, which keep their text. Ctrl+S and Ctrl+O are the
+    // calculation file's (the session's items), not the results text's.
     const std::pair<QAction*, QKeySequence::StandardKey> fileCommands[] = {
         {ui.newCalculationAction, QKeySequence::New},
-        {ui.saveResultsAction, QKeySequence::Save},
-        {ui.openResultsAction, QKeySequence::Open},
         {ui.printAction, QKeySequence::Print},
         {ui.exitAction, QKeySequence::Quit},
     };

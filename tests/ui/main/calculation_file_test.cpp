@@ -43,7 +43,7 @@ public:
     void saveTo(const QString& path)
     {
         dialogs.saveAnswer = path;
-        ASSERT_TRUE(trigger(session().saveItem()));
+        ASSERT_TRUE(trigger(session().saveAsItem()));
     }
 
     void openFrom(const QString& path)

@@ -116,28 +116,36 @@ TEST_F(KeyboardTest, TheTrunkCalculationIsChosenFromTheMenuByKeys)
 TEST_F(KeyboardTest, FileCommandsHaveTheirShortcutsAndKeepTheirCaptions)
 {
     const struct {
-        QAction* MainControls::*command;
+        const char* name;
         const char* caption;
-        Qt::Key key;
+        QKeySequence key;
     } cases[] = {
-        {&MainControls::saveResultsAction, "Сохранить", Qt::Key_S},
-        {&MainControls::openResultsAction, "Открыть", Qt::Key_O},
-        {&MainControls::printAction, "Печать", Qt::Key_P},
-        {&MainControls::exitAction, "Выход", Qt::Key_Q},
+        {"saveCalculationAction", "Сохранить расчёт", QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {"saveCalculationAsAction", "Сохранить расчёт как…", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+        {"openCalculationAction", "Открыть расчёт…", QKeySequence(Qt::CTRL | Qt::Key_O)},
+        // The results text is for other programs: no key of its own any more.
+        {"saveResultsAction", "Экспорт в текст (для других программ)…", QKeySequence()},
+        {"openResultsAction", "Открыть", QKeySequence()},
+        {"printAction", "Печать", QKeySequence(Qt::CTRL | Qt::Key_P)},
+        {"exitAction", "Выход", QKeySequence(Qt::CTRL | Qt::Key_Q)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.caption);
-        QAction* command = ui().*c.command;
+        QAction* command = find<QAction>(c.name);
         EXPECT_EQ(command->text(), QString::fromUtf8(c.caption));
-        EXPECT_EQ(command->shortcut(), QKeySequence(Qt::CTRL | c.key));
+        EXPECT_EQ(command->shortcut(), c.key);
     }
 
     // Pressed in a field: the dialogs (cancelled here) come up, and Ctrl+Q closes the window.
+    const QString calculationFiles = QStringLiteral("Расчёт сети (*.json)");
     ui().trunkSectionCountEdit->setFocus();
     press(Qt::Key_S, Qt::ControlModifier);
-    EXPECT_EQ(dialogs.lastSaveFilter, QStringLiteral("TXTFiles (*.txt)"));
+    EXPECT_EQ(dialogs.lastSaveFilter, calculationFiles);
+    dialogs.lastSaveFilter.clear();
+    press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(dialogs.lastSaveFilter, calculationFiles);
     press(Qt::Key_O, Qt::ControlModifier);
-    EXPECT_EQ(dialogs.lastOpenFilter, QStringLiteral("TXT_Files (*.txt)"));
+    EXPECT_EQ(dialogs.lastOpenFilter, calculationFiles);
     press(Qt::Key_P, Qt::ControlModifier);
     EXPECT_EQ(dialogs.printDialogsShown, 1);
     press(Qt::Key_Q, Qt::ControlModifier);
