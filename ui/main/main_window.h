@@ -134,6 +134,8 @@ public:
     void chooseMaterial(int code);  // every material button, with its code 1..8
     void chooseFlexibleDuct();
     void toggleTee();
+    // The tee side as the walk's keys choose it: the switch and the side's button, as clicked.
+    void chooseTeeSide(TeeSide side);
 
     // Results file and printout.
     void saveResults();
@@ -197,7 +199,7 @@ private:
     void closingRefresh();
     void teeButtonsFromTable(char side);
     void showFirstPassStep(const StepOutcome& outcome);
-    void showSecondPassStep(const StepOutcome& outcome);
+    void showSecondPassStep(const StepOutcome& outcome, TeeSide chosenTee);
     void showSecondPassSection(int c);
     // The field of the correction chosen on the correction panel.
     QWidget* correctionField() const;

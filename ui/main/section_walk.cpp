@@ -132,7 +132,7 @@ void MainWindow::showSecondPassSection(int c)
     }
 }
 
-void MainWindow::showSecondPassStep(const StepOutcome& outcome)
+void MainWindow::showSecondPassStep(const StepOutcome& outcome, TeeSide chosenTee)
 {
     if (!outcome.section)
         rethrowFault(outcome);
@@ -146,6 +146,11 @@ void MainWindow::showSecondPassStep(const StepOutcome& outcome)
     moveToNextSection();
     showSecondPassSection(net_.CurrentSection);
     closingRefresh();
+    // The side chosen stays for the next section, unless the tables hold one of its own.
+    const int next = net_.CurrentSection;
+    const char stored = net_.SectionTeeKind.contains(next) ? net_.SectionTeeKind[next] : '\0';
+    if (!outcome.pathClosed && stored != 'o' && stored != 'p')
+        chooseTeeSide(chosenTee);
     // Once the path is closed the user goes on to correct it; until then, the next Σξ.
     takeTyping(outcome.pathClosed ? correctionField() : ui_->zetaSumEdit);
 }
@@ -186,7 +191,7 @@ void MainWindow::nextSection()
     if (pass == WorkflowState::FirstPass)
         showFirstPassStep(outcome);
     else
-        showSecondPassStep(outcome);
+        showSecondPassStep(outcome, tee);
 }
 
 }  // namespace norvalis

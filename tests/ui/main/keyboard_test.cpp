@@ -182,6 +182,64 @@ TEST_F(KeyboardTest, TheTrunksSectionCountIsTypedFirstWithoutTouchingTheMouse)
     EXPECT_EQ(focused(), ui().sectionFlowEdit);
 }
 
+// О, П and Н in the Σξ field choose the tee side, shown on the panel; the side stays for the
+// next section until another is chosen.
+TEST_F(KeyboardTest, TeeSideByKeysStaysForTheNextSection)
+{
+    setupTrunk(5, 5);
+    walkFirstPass({{"2000", "5"}, {"1600", "5"}, {"1200", "5"}, {"800", "5"}, {"400", "5"}});
+    confirmBand("2", "8");
+    ASSERT_EQ(focused(), ui().zetaSumEdit);
+    auto letter = [this](const QString& key) {
+        QTest::sendKeyEvent(QTest::Click, focused(), Qt::Key_unknown, key, Qt::NoModifier);
+    };
+
+    typeHere("1");
+    letter(QStringLiteral("п"));
+    EXPECT_EQ(ui().zetaSumEdit->text(), "1") << "the letter is not typed";
+    EXPECT_TRUE(ui().teeCheckBox->isChecked());
+    EXPECT_TRUE(ui().teePassageButton->isChecked());
+    EXPECT_TRUE(ui().teePanel->isEnabled());
+    press(Qt::Key_Return);
+    // Section 2 shows the passage still, and takes it with Enter alone.
+    EXPECT_TRUE(ui().teePassageButton->isChecked());
+    typeHere("1");
+    press(Qt::Key_Return);
+    typeHere("1");
+    letter(QStringLiteral("О"));  // either case
+    EXPECT_TRUE(ui().teeSideBranchButton->isChecked());
+    press(Qt::Key_Return);
+    typeHere("1");
+    letter(QStringLiteral("н"));
+    EXPECT_FALSE(ui().teeCheckBox->isChecked());
+    EXPECT_FALSE(ui().teeSideBranchButton->isChecked());
+    EXPECT_FALSE(ui().teePassageButton->isChecked());
+    press(Qt::Key_Return);
+    // The trunk's last section has no tee: the keys do nothing there.
+    letter(QStringLiteral("о"));
+    EXPECT_FALSE(ui().teeSideBranchButton->isChecked());
+    typeHere("1");
+    press(Qt::Key_Return);
+
+    EXPECT_EQ(mainWindow().workflowState(), WorkflowState::PathClosed);
+    EXPECT_EQ(net().SectionTeeKind[1], 'p');
+    EXPECT_EQ(net().SectionTeeKind[2], 'p');
+    EXPECT_EQ(net().SectionTeeKind[3], 'o');
+    EXPECT_EQ(net().SectionTeeKind[4], '\0');
+    // The second pass's steps, after the band's.
+    std::vector<std::string> sides;
+    bool sized = false;
+    for (const LoggedStep& step : mainWindow().networkCalculation().log()) {
+        sized = sized || step.name == step_name::ConfirmVelocityBand;
+        if (sized && step.name == step_name::WalkSection)
+            sides.push_back(step.input("tee"));
+    }
+    EXPECT_EQ(sides, (std::vector<std::string>{"passage", "passage", "branch", "none", "none"}));
+    EXPECT_EQ(ui().teeSideBranchButton->text(), QStringLiteral("Отвод (О)"));
+    EXPECT_EQ(ui().teePassageButton->text(), QStringLiteral("Проход (П)"));
+    EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
+}
+
 TEST_F(KeyboardTest, AWholeTrunkFromTheKeyboardTheFocusFollowingEveryStep)
 {
     ui().trunkSectionCountEdit->setFocus();
