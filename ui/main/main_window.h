@@ -212,6 +212,10 @@ private:
     // recomputed after the tables changed under it.
     void showBranchReview(const BranchReview& review);
     void refreshShownBranch();
+    // The strip shows branch b as the spinner's click does, the warning of a positive imbalance
+    // included: at once when the walk closes the branch.
+    void showClosedBranch(int b);
+    void reviewBranchOnStrip(int b);
 
     // Correction.
     void rewriteCorrectedRows(int s);

@@ -111,6 +111,8 @@ void MainWindow::showClosedPath()
 
     showState(WorkflowState::PathClosed);
     showNavigatorAt(first);
+    if (calc_.mode() == CalculationMode::Branch)
+        showClosedBranch(net_.CurrentBranch);
 }
 
 void MainWindow::showSecondPassSection(int c)

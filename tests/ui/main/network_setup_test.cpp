@@ -293,6 +293,26 @@ TEST_F(NetworkSetup, LaterBranchJoinsACalculatedSectionThatStartsNoPath)
     EXPECT_EQ(cell(5, 8), QStringLiteral("Ветка №2"));
 }
 
+// A branch always starts at the next free number: the set-up fills it in, so that the count and
+// the junction are all there is to type before Enter.
+TEST_F(NetworkSetup, TheBranchsFirstSectionIsTheNextFreeNumber)
+{
+    setupTrunk(3, 6);
+    markPathClosed();
+    ASSERT_TRUE(trigger(ui().branchCalculationAction));
+    EXPECT_EQ(ui().branchFirstSectionEdit->text(), "4");
+    typeInto(ui().branchSectionCountEdit, "2");
+    typeInto(ui().junctionSectionEdit, "2");
+    QTest::keyClick(ui().junctionSectionEdit, Qt::Key_Return);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+    EXPECT_EQ(net().LastSection, 5);
+    EXPECT_EQ(net().BranchFirstSection[1], 4);
+
+    markPathClosed();
+    ASSERT_TRUE(trigger(ui().branchCalculationAction));
+    EXPECT_EQ(ui().branchFirstSectionEdit->text(), "6");
+}
+
 TEST_F(NetworkSetup, NoBranchPastTheFortiethPath)
 {
     setupTrunk(3, 5);

@@ -219,7 +219,8 @@ TEST_F(SectionCorrectionTest, BranchModeRewritesEveryRowOfTheBranchOnly)
     supplyBranchClosed();
     ASSERT_EQ(cell(3, 6), "3,0");
     const QString trunkRow = gridTexts().mid(13 * 3, 13).join('|');
-    clickUp(ui().branchSpinner);
+    // The strip shows branch 1 since its walk closed it.
+    ASSERT_EQ(ui().branchSpinner->position(), 1);
     const QString branchTotal = ui().branchLossLabel->text();
     selectSection(5);
     chooseRoundDiameter("250");
