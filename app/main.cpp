@@ -1,6 +1,6 @@
 // Start-up: the five windows are created, the main window is shown, and the program runs until
 // the main window is closed. A calculation left by an unclean end is offered back; a clean end
-// removes it.
+// removes it. A file named on the command line is opened.
 #include "app/application.h"
 #include "ui/main/application_windows.h"
 #include "ui/platform/dialogs.h"
@@ -20,6 +20,8 @@ int main(int argc, char** argv)
     windows.mainWindow.show();
     windows.session.enableRecovery(norvalis::CalculationSession::defaultRecoveryFile());
     windows.session.offerRecovery();
+    // "norvalis FILE", as the desktop's menu entry and file manager start it: that calculation.
+    windows.openFromCommandLine(QCoreApplication::arguments());
     const int status = app.exec();
     windows.session.endCleanly();
     norvalis::setSettingsFailureHandler(nullptr);

@@ -216,9 +216,25 @@ StepOutcome NetworkCalculation::perform(const LoggedStep& step)
     return out;
 }
 
-long double NetworkCalculation::real(const LoggedStep& step, const std::string& key) const
+long double NetworkCalculation::real(const LoggedStep& step, const std::string& key, const std::string& field) const
 {
-    return typedReal(step.input(key), separator_);
+    if (formerRules_)
+        return typedReal(step.input(key), separator_);
+    return fieldReal(field, step.input(key));
+}
+
+int NetworkCalculation::integer(const LoggedStep& step, const std::string& key, const std::string& field) const
+{
+    if (formerRules_)
+        return typedInt(step.input(key));
+    return fieldInt(field, step.input(key));
+}
+
+Currency NetworkCalculation::currency(const LoggedStep& step, const std::string& key, const std::string& field) const
+{
+    if (formerRules_)
+        return typedCurrency(step.input(key), separator_);
+    return fieldCurrency(field, step.input(key));
 }
 
 StepOutcome NetworkCalculation::chooseTrunk()
@@ -252,6 +268,8 @@ void NetworkCalculation::doChooseBranch(const LoggedStep& step, StepOutcome& out
     }
     if (const SetupRefusal refusal = checkBranchStart(net_); refusal != SetupRefusal::None) {
         out.message = setupRefusalMessage(refusal);
+        if (!formerRules_)
+            out.message += "\n" + branchStartRefusalDetail();
         return;
     }
     net_.CalcMode = kBranchMode;
@@ -277,7 +295,7 @@ void NetworkCalculation::doConfirmSetup(const LoggedStep& step, StepOutcome& out
     if (!allows(WorkflowStep::ConfirmSetup))
         return;
     out.taken = true;
-    storeTotalSections(net_, typedInt(step.input("total")));
+    storeTotalSections(net_, integer(step, "total", "Общее количество участков в сети"));
     out.gridRowCount = setupGridRowCount(net_);
     if (net_.CalcMode == kTrunkMode)
         confirmTrunk(step, out);
@@ -287,11 +305,13 @@ void NetworkCalculation::doConfirmSetup(const LoggedStep& step, StepOutcome& out
 
 void NetworkCalculation::confirmTrunk(const LoggedStep& step, StepOutcome& out)
 {
-    const TrunkSetup setup{typedInt(step.input("trunk")), net_.TotalSections};
+    const TrunkSetup setup{integer(step, "trunk", "Количество участков в магистрали"), net_.TotalSections};
     // Refused counts stay stored but are never walked: the state leaves only the trunk choice.
     storeTrunkSetup(net_, setup);
     if (const SetupRefusal refusal = checkTrunkSetup(setup); refusal != SetupRefusal::None) {
         out.message = setupRefusalMessage(refusal);
+        if (!formerRules_)
+            out.message += "\n" + trunkRefusalDetail(setup);
         enter(WorkflowState::SetupRefused);
         return;
     }
@@ -302,17 +322,23 @@ void NetworkCalculation::confirmBranch(const LoggedStep& step, StepOutcome& out)
 {
     BranchSetup setup{};
     setup.totalSections = net_.TotalSections;
-    setup.branch = typedInt(step.input("branch"));
+    setup.branch = integer(step, "branch", "Номер ветки");
     if (const SetupRefusal refusal = checkBranchNumber(setup.branch); refusal != SetupRefusal::None) {
         out.message = setupRefusalMessage(refusal);
+        if (!formerRules_)
+            out.message += "\n" + branchNumberRefusalDetail(step.input("branch"));
         return;
     }
-    setup.sectionCount = typedInt(step.input("count"));
-    setup.firstSection = typedInt(step.input("first"));
-    setup.junctionSection = typedInt(step.input("junction"));
+    setup.sectionCount = integer(step, "count", "Количество участков в ответвлении");
+    setup.firstSection = integer(step, "first", "Номер начального участка в ответвлении");
+    setup.junctionSection = integer(step, "junction", "Участок, следующий за ответвлением");
+    // The refusal's detail reads the sections set up before the branch's input is stored.
+    const std::string detail = branchRefusalDetail(net_, setup);
     storeBranchInput(net_, setup);
     if (const SetupRefusal refusal = checkBranchSetup(net_, setup); refusal != SetupRefusal::None) {
         out.message = setupRefusalMessage(refusal);
+        if (!formerRules_)
+            out.message += "\n" + detail;
         return;
     }
     applyBranchSetup(net_, setup);
@@ -350,11 +376,29 @@ void NetworkCalculation::doWalkSection(const LoggedStep& step, StepOutcome& out)
 void NetworkCalculation::firstPassStep(const LoggedStep& step, StepOutcome& out)
 {
     const int s = net_.CurrentSection;
-    // The grid takes the typed texts as they stand, before they are converted.
-    out.section = s;
-    // The flow is stored before the length is read: a bad length leaves the new flow.
-    net_.Sections[s].Flow = Currency::fromValue(real(step, "flow"));
-    net_.Sections[s].Len = Currency::fromValue(real(step, "length"));
+    if (formerRules_) {
+        // The grid took the typed texts as they stood, before they were converted, and the flow
+        // was stored before the length was read: a bad length left the new flow.
+        out.section = s;
+        net_.Sections[s].Flow = Currency::fromValue(real(step, "flow", {}));
+        net_.Sections[s].Len = Currency::fromValue(real(step, "length", {}));
+    } else {
+        // Both are read and checked before either is stored: a refused one changes nothing.
+        const std::string number = std::to_string(s);
+        const Currency storedFlow = currency(step, "flow", "Расход участка " + number);
+        const Currency storedLength = currency(step, "length", "Длина участка " + number);
+        // As stored: a flow that rounds to 0,0000 has no air to size for either.
+        if (!(storedFlow > Currency{}) || !(storedLength > Currency{})) {
+            const bool badFlow = !(storedFlow > Currency{});
+            out.inputRefused = true;
+            out.message = fieldRefusal((badFlow ? "Расход участка " : "Длина участка ") + number,
+                                       step.input(badFlow ? "flow" : "length"), "нужно число больше нуля");
+            return;
+        }
+        out.section = s;
+        net_.Sections[s].Flow = storedFlow;
+        net_.Sections[s].Len = storedLength;
+    }
     if (s == net_.LastSection)
         enter(WorkflowState::VelocityBand);
     else
@@ -366,7 +410,7 @@ void NetworkCalculation::storeSecondPassCoefficients(int s, const LoggedStep& st
     const NetworkKind kind = kindOfName(step.input("kind"));
     if (s == net_.TrunkSections) {
         // The trunk's last section has no tee.
-        const Currency own = Currency::fromValue(real(step, "ownZeta"));
+        const Currency own = ownZetaOf(step, s);
         net_.Sections[s].ZetaSum = own;
         net_.SectionOwnZeta[s] = own;
         return;
@@ -380,13 +424,21 @@ void NetworkCalculation::storeSecondPassCoefficients(int s, const LoggedStep& st
         net_.SectionTeeKind[s] = 'p';
         tee = TeeZeta(net_, s, 'p', kind);
     }
-    const Currency own = Currency::fromValue(real(step, "ownZeta"));
+    const Currency own = ownZetaOf(step, s);
     if (tee)
         net_.Sections[s].ZetaSum = *tee + own;
     else if (own != net_.SectionOwnZeta[s])
         // Without a new tee coefficient only the own part of the sum changes.
         net_.Sections[s].ZetaSum = net_.Sections[s].ZetaSum - net_.SectionOwnZeta[s] + own;
     net_.SectionOwnZeta[s] = own;
+}
+
+Currency NetworkCalculation::ownZetaOf(const LoggedStep& step, int s) const
+{
+    // The former rules stored what a real number gave, a value beyond a Currency's being a fault.
+    if (formerRules_)
+        return Currency::fromValue(real(step, "ownZeta", {}));
+    return currency(step, "ownZeta", "Σζ участка " + std::to_string(s));
 }
 
 void NetworkCalculation::secondPassStep(const LoggedStep& step, StepOutcome& out)
@@ -415,9 +467,27 @@ void NetworkCalculation::doConfirmVelocityBand(const LoggedStep& step, StepOutco
     if (!allows(WorkflowStep::ConfirmVelocityBand))
         return;
     out.taken = true;
-    // MIN is taken before MAX is read: a bad MAX leaves the new MIN stored.
-    net_.VelocityMin = static_cast<double>(real(step, "min"));
-    net_.VelocityMax = static_cast<double>(real(step, "max"));
+    if (formerRules_) {
+        // MIN was taken before MAX was read: a bad MAX left the new MIN stored.
+        net_.VelocityMin = static_cast<double>(real(step, "min", {}));
+        net_.VelocityMax = static_cast<double>(real(step, "max", {}));
+    } else {
+        const auto minimum = static_cast<double>(real(step, "min", "Скорость MIN"));
+        const auto maximum = static_cast<double>(real(step, "max", "Скорость MAX"));
+        if (!(minimum > 0)) {
+            out.inputRefused = true;
+            out.message = fieldRefusal("Скорость MIN", step.input("min"), "нужно число больше нуля");
+            return;
+        }
+        if (minimum > maximum) {
+            out.inputRefused = true;
+            out.message = "Скорость MIN: «" + step.input("min") + "» больше скорости MAX «" + step.input("max") +
+                          "» — MIN допускается не больше MAX.";
+            return;
+        }
+        net_.VelocityMin = minimum;
+        net_.VelocityMax = maximum;
+    }
     // The printout gives each path's band; the tables keep only the last one typed.
     net_.PathVelocityBands[net_.CurrentBranch] = {net_.VelocityMin, net_.VelocityMax};
     // Each section is reported as it is sized, so a fault further down keeps the rows before it.
@@ -454,18 +524,38 @@ void NetworkCalculation::doCorrectSection(const LoggedStep& step, StepOutcome& o
     if (quantity == "diameter") {
         if (step.input("shape") != "rectangular") {
             correction.kind = SectionCorrection::Kind::RoundDiameter;
-            correction.diameter = typedInt(step.input("diameter"));
+            correction.diameter = integer(step, "diameter", "Диаметр участка " + std::to_string(net_.CurrentSection));
         } else {
             correction.kind = SectionCorrection::Kind::RectangularDiameter;
-            correction.width = typedInt(step.input("width"));
-            correction.height = typedInt(step.input("height"));
+            correction.width = integer(step, "width", "Ширина участка " + std::to_string(net_.CurrentSection));
+            correction.height = integer(step, "height", "Высота участка " + std::to_string(net_.CurrentSection));
         }
     } else if (quantity == "velocity") {
         correction.kind = SectionCorrection::Kind::Velocity;
-        correction.velocity = static_cast<double>(real(step, "velocity"));
+        correction.velocity =
+            static_cast<double>(real(step, "velocity", "Скорость участка " + std::to_string(net_.CurrentSection)));
     } else {
         correction.kind = SectionCorrection::Kind::ExtraLoss;
-        correction.extraLoss = typedCurrency(step.input("extraLoss"), separator_);
+        correction.extraLoss =
+            currency(step, "extraLoss", "Дополнительное сопротивление участка " + std::to_string(net_.CurrentSection));
+    }
+    if (!formerRules_) {
+        // A size or velocity of nothing has no duct to recalculate: refused before the tables change.
+        const std::string n = std::to_string(net_.CurrentSection);
+        const auto refuse = [&](const char* field, const char* key) {
+            out.inputRefused = true;
+            out.message = fieldRefusal(field + n, step.input(key), "нужно число больше нуля");
+        };
+        if (correction.kind == SectionCorrection::Kind::RoundDiameter && correction.diameter <= 0)
+            refuse("Диаметр участка ", "diameter");
+        else if (correction.kind == SectionCorrection::Kind::RectangularDiameter && correction.width <= 0)
+            refuse("Ширина участка ", "width");
+        else if (correction.kind == SectionCorrection::Kind::RectangularDiameter && correction.height <= 0)
+            refuse("Высота участка ", "height");
+        else if (correction.kind == SectionCorrection::Kind::Velocity && !(correction.velocity > 0))
+            refuse("Скорость участка ", "velocity");
+        if (out.inputRefused)
+            return;
     }
     try {
         RecalcSection(net_, net_.CurrentSection, correction, step.input("flexible") == "yes",
@@ -487,7 +577,7 @@ StepOutcome NetworkCalculation::typeSectionNumber(const std::string& text)
 void NetworkCalculation::doTypeSectionNumber(const LoggedStep& step, StepOutcome& out)
 {
     out.taken = true;
-    const int s = typedInt(step.input("section"));
+    const int s = integer(step, "section", "Номер участка");
     out.section = s;
     if (isShownSection(s))
         net_.CurrentSection = s;
@@ -628,12 +718,49 @@ NetworkCalculation NetworkCalculation::replayed(std::size_t count) const
     NetworkCalculation calc;
     calc.restore(startNetwork_, startState_, startGridFromResultsFile_);
     for (std::size_t i = 0; i < count && i < log_.size(); ++i) {
-        const StepOutcome out = calc.replayStep(log_[i]);
+        const StepOutcome out = calc.replayAsRecorded(log_[i]);
         if (!out.taken || outcomeText(out) != log_[i].outcome)
             throw ReplayMismatch(i, log_[i].name);
         calc.record(log_[i]);
     }
     return calc;
+}
+
+bool NetworkCalculation::loggedUnderFormerRules(const LoggedStep& step) const
+{
+    // An edit works on the log so far; any other step only on the tables and the state.
+    NetworkCalculation probe;
+    if (step.name == step_name::EditSection) {
+        probe = *this;
+    } else {
+        probe.net_ = net_;
+        probe.state_ = state_;
+        probe.history_ = history_;
+        probe.gridFromResultsFile_ = gridFromResultsFile_;
+    }
+    const StepOutcome out = probe.replayStep(step);
+    return !(out.taken && outcomeText(out) == step.outcome);
+}
+
+StepOutcome NetworkCalculation::replayAsRecorded(const LoggedStep& step)
+{
+    // The log itself is not copied: replaying a long log stays linear.
+    const Network net = net_;
+    const WorkflowState state = state_;
+    const WalkHistory history = history_;
+    const bool gridFromResultsFile = gridFromResultsFile_;
+    StepOutcome out = replayStep(step);
+    if (out.taken && outcomeText(out) == step.outcome)
+        return out;
+    // Logged by the program before: its outcome says so, and no step of today's comes out as it.
+    net_ = net;
+    state_ = state;
+    history_ = history;
+    gridFromResultsFile_ = gridFromResultsFile;
+    formerRules_ = true;
+    out = replayStep(step);
+    formerRules_ = false;
+    return out;
 }
 
 NetworkCalculation NetworkCalculation::fromLog(const std::vector<LoggedStep>& log)

@@ -62,6 +62,7 @@ struct StepOutcome {
     bool pathClosed = false;          // the walk closed the path
     std::vector<int> sizedSections;   // velocity band: the sections sized, in order
     std::optional<SectionCorrection> correction;  // the correction applied
+    bool inputRefused = false;        // message: a typed value refused before anything was stored
 };
 
 // The texts of the set-up panel.
@@ -161,6 +162,10 @@ public:
     // The log with its section edits folded into the steps they changed: what the calculation
     // would be had the new texts been typed in the first place.
     const std::vector<LoggedStep>& logAsEdited() const { return editedSteps_; }
+    // Whether a logged step comes out as recorded only by the rules of the program that logged
+    // it before fields were named (see replayAsRecorded); the window then takes it so.
+    bool loggedUnderFormerRules(const LoggedStep& step) const;
+    void setFormerRules(bool former) { formerRules_ = former; }
     // Takes one logged step again, as the user did; its outcome as the log would record it.
     StepOutcome replayStep(const LoggedStep& step);
     // The calculation from its start with the first count steps of its log, each checked to
@@ -204,14 +209,24 @@ private:
     void doStartNewCalculation(StepOutcome& out);
     void doEditSection(const LoggedStep& step, StepOutcome& out);
 
-    long double real(const LoggedStep& step, const std::string& key) const;
     void enter(WorkflowState state);
+    // A typed text of the step converted: named and either separator accepted, or, replaying a
+    // step logged before fields were named, as that program read it.
+    long double real(const LoggedStep& step, const std::string& key, const std::string& field) const;
+    int integer(const LoggedStep& step, const std::string& key, const std::string& field) const;
+    Currency currency(const LoggedStep& step, const std::string& key, const std::string& field) const;
+    Currency ownZetaOf(const LoggedStep& step, int s) const;
+    // Replays a logged step as recorded: by today's rules, or else by the rules of the program
+    // that logged it (English conversion errors, the step's own separator only, no check of signs
+    // or of the band's order), so that files saved before still open.
+    StepOutcome replayAsRecorded(const LoggedStep& step);
 
     Network net_;
     WorkflowState state_ = WorkflowState::Start;
     WalkHistory history_;
     bool gridFromResultsFile_ = false;
     char32_t separator_ = U',';
+    bool formerRules_ = false;
 
     // Where the log starts from: a fresh calculation, or one put back from a file without a log.
     Network startNetwork_;

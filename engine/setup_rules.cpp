@@ -1,5 +1,6 @@
 #include "engine/setup_rules.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -43,6 +44,48 @@ std::optional<int> setupGridRowCount(const Network& net)
     if (net.TotalSections < 1 || net.TotalSections > kMaxSections)
         return std::nullopt;
     return net.TotalSections + net.CurrentBranch + 2;
+}
+
+std::string trunkRefusalDetail(const TrunkSetup& setup)
+{
+    if (setup.totalSections > kMaxSections || setup.totalSections < 1)
+        return "В сети может быть от 1 до 40 участков.";
+    if (setup.trunkSections > kMaxSections || setup.trunkSections < 1)
+        return "В магистрали может быть от 1 до 40 участков.";
+    if (setup.trunkSections > setup.totalSections)
+        return "Количество участков в магистрали: «" + std::to_string(setup.trunkSections) +
+               "» — допускается не больше общего количества участков в сети, " + std::to_string(setup.totalSections) + ".";
+    return {};
+}
+
+std::string branchNumberRefusalDetail(const std::string& typed)
+{
+    return "Номер ветки: «" + typed + "» — допускается от 1 до 40.";
+}
+
+std::string branchStartRefusalDetail()
+{
+    return "Ветвей может быть не больше 40.";
+}
+
+std::string branchRefusalDetail(const Network& net, const BranchSetup& setup)
+{
+    const std::int64_t n = setup.sectionCount;
+    const std::int64_t f = setup.firstSection;
+    const std::int64_t j = setup.junctionSection;
+    const std::int64_t last = net.LastSection;
+    const std::int64_t room = std::max<std::int64_t>(std::min<std::int64_t>(setup.totalSections, kMaxSections) - last, 0);
+    const auto quoted = [](std::int64_t v) { return "«" + std::to_string(v) + "»"; };
+    if (f != last + 1)
+        return "Номер начального участка в ответвлении: " + quoted(f) +
+               " — допускается только следующий свободный номер, " + std::to_string(last + 1) + ".";
+    if (n < 1 || n > room)
+        return "Количество участков в ответвлении: " + quoted(n) + " — допускается от 1 до " + std::to_string(room) +
+               ", по числу участков сети, ещё не вошедших в расчёт.";
+    if (j < 2 || j > last || startsAPath(net, setup.junctionSection, setup.branch))
+        return "Участок, следующий за ответвлением: " + quoted(j) + " — допускается рассчитанный участок от 2 до " +
+               std::to_string(last) + ", не начальный участок пути.";
+    return {};
 }
 
 SetupRefusal checkTrunkSetup(const TrunkSetup& setup)

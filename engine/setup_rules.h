@@ -47,6 +47,14 @@ struct BranchSetup {
 // stores stays even when a later field is refused or fails to convert.
 void storeTotalSections(Network& net, int totalSections);
 
+// The line under a refusal's message that says what is wrong with the counts typed and what
+// is allowed (UTF-8); empty when the set-up is accepted.
+std::string trunkRefusalDetail(const TrunkSetup& setup);
+std::string branchNumberRefusalDetail(const std::string& typed);
+std::string branchRefusalDetail(const Network& net, const BranchSetup& setup);
+// The one for a branch begun when every path number is taken.
+std::string branchStartRefusalDetail();
+
 // The grid's row count once the total is stored: the sections, the branch headings so far and
 // the two heading rows. Empty when the total is outside 1..40: the grid keeps its rows then.
 std::optional<int> setupGridRowCount(const Network& net);

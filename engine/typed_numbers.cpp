@@ -167,4 +167,59 @@ Currency typedCurrency(std::string_view text, char32_t decimalSeparator)
     }
 }
 
+namespace {
+
+// The field's text with a decimal point for a decimal comma, so that either reads in any locale;
+// empty when the text holds both, which no one types for one number.
+std::string withPoint(std::string_view text)
+{
+    std::string out(text);
+    const bool comma = out.find(',') != std::string::npos;
+    const bool point = out.find('.') != std::string::npos;
+    if (comma && point)
+        return {};
+    for (char& c : out)
+        if (c == ',')
+            c = '.';
+    return out;
+}
+
+}  // namespace
+
+std::string fieldRefusal(std::string_view field, std::string_view text, std::string_view allowed)
+{
+    return std::string(field) + ": «" + std::string(text) + "» — " + std::string(allowed) + ".";
+}
+
+int fieldInt(std::string_view field, std::string_view text)
+{
+    try {
+        return typedInt(text);
+    } catch (const ConversionError&) {
+        throw ConversionError(fieldRefusal(field, text, "не целое число"));
+    }
+}
+
+long double fieldReal(std::string_view field, std::string_view text)
+{
+    try {
+        const std::string c = withPoint(text);
+        if (!c.empty())
+            return typedReal(c, U'.');
+    } catch (const ConversionError&) {
+    }
+    throw ConversionError(fieldRefusal(field, text, "не число"));
+}
+
+Currency fieldCurrency(std::string_view field, std::string_view text)
+{
+    try {
+        const std::string c = withPoint(text);
+        if (!c.empty())
+            return typedCurrency(c, U'.');
+    } catch (const ConversionError&) {
+    }
+    throw ConversionError(fieldRefusal(field, text, "не число"));
+}
+
 }  // namespace norvalis

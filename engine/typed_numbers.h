@@ -23,4 +23,13 @@ long double typedReal(std::string_view text, char32_t decimalSeparator);
 // A real number that must also fit a Currency.
 Currency typedCurrency(std::string_view text, char32_t decimalSeparator);
 
+// The same for a named field: "," and "." both separate the decimals, whatever the locale, and
+// a refusal names the field and the text, e.g. "Расход участка 3: «abc» — не число.".
+int fieldInt(std::string_view field, std::string_view text);
+long double fieldReal(std::string_view field, std::string_view text);
+Currency fieldCurrency(std::string_view field, std::string_view text);
+// The refusal of a text that converted but lies outside what the field allows, e.g.
+// "Номер ветки: «0» — допускается от 1 до 40.".
+std::string fieldRefusal(std::string_view field, std::string_view text, std::string_view allowed);
+
 }  // namespace norvalis

@@ -125,32 +125,34 @@ struct PartialCase {
 TEST(NetworkCalculationTest, PartialStoresStayAsTheStepsLeaveThem)
 {
     const std::vector<PartialCase> cases{
-        {"a bad length keeps the new flow",
+        {"a bad length stores neither it nor the flow",
          [](NetworkCalculation& c) {
              confirmTrunk(c, "2", "2");
              walk(c, "700", "5x");
          },
-         "error: '5x' is not a valid floating point value", WorkflowState::FirstPass,
+         "error: Длина участка 1: «5x» — не число.", WorkflowState::FirstPass,
          [](const Network& net) {
-             EXPECT_EQ(net.Sections[1].Flow, C("700"));
+             EXPECT_EQ(net.Sections[1].Flow, C("0"));
              EXPECT_EQ(net.Sections[1].Len, C("0"));
              EXPECT_EQ(net.CurrentSection, 1);
          }},
-        {"MIN is stored before a bad MAX is read",
+        {"a bad MAX stores neither it nor MIN",
          [](NetworkCalculation& c) {
              confirmTrunk(c, "1", "1");
              walk(c, "700", "5");
              c.confirmVelocityBand("3,5", "");
          },
-         "error: '' is not a valid floating point value", WorkflowState::VelocityBand,
+         "error: Скорость MAX: «» — не число.", WorkflowState::VelocityBand,
          [](const Network& net) {
-             EXPECT_EQ(net.VelocityMin, 3.5);
+             EXPECT_EQ(net.VelocityMin, 0.0);
              EXPECT_EQ(net.VelocityMax, 0.0);
              EXPECT_EQ(net.Sections[1].Diameter, C("0"));
          }},
         {"a refused trunk keeps its counts",
          [](NetworkCalculation& c) { confirmTrunk(c, "5", "3"); },
-         "message: ВНИМАТЕЛЬНЕЕ!   ПРОФЕССОР", WorkflowState::SetupRefused,
+         "message: ВНИМАТЕЛЬНЕЕ!   ПРОФЕССОР\nКоличество участков в магистрали: «5» — допускается не больше "
+         "общего количества участков в сети, 3.",
+         WorkflowState::SetupRefused,
          [](const Network& net) {
              EXPECT_EQ(net.TrunkSections, 5);
              EXPECT_EQ(net.LastSection, 5);
@@ -158,7 +160,7 @@ TEST(NetworkCalculationTest, PartialStoresStayAsTheStepsLeaveThem)
          }},
         {"a bad trunk count keeps the total",
          [](NetworkCalculation& c) { confirmTrunk(c, "two", "3"); },
-         "error: 'two' is not a valid integer value", WorkflowState::TrunkChosen,
+         "error: Количество участков в магистрали: «two» — не целое число.", WorkflowState::TrunkChosen,
          [](const Network& net) {
              EXPECT_EQ(net.TotalSections, 3);
              EXPECT_EQ(net.TrunkSections, 0);
@@ -169,7 +171,9 @@ TEST(NetworkCalculationTest, PartialStoresStayAsTheStepsLeaveThem)
              c.chooseBranch("4");
              c.confirmSetup({"4", "3", "1", "1", "5", "2"});
          },
-         "message: ВНИМАТЕЛЬНЕЕ  вводите данные!   ПРОФЕССОР", WorkflowState::BranchChosen,
+         "message: ВНИМАТЕЛЬНЕЕ  вводите данные!   ПРОФЕССОР\nНомер начального участка в ответвлении: «5» — "
+         "допускается только следующий свободный номер, 4.",
+         WorkflowState::BranchChosen,
          [](const Network& net) {
              EXPECT_EQ(net.CurrentBranch, 1);
              EXPECT_EQ(net.BranchFirstSection[1], 5);
@@ -208,6 +212,160 @@ TEST(NetworkCalculationTest, PartialStoresStayAsTheStepsLeaveThem)
         EXPECT_EQ(calc.state(), run.state);
         run.check(calc.network());
     }
+}
+
+// Every refusal of a typed value names the field, the text and what is allowed.
+struct RefusalCase {
+    const char* name;
+    Steps steps;
+    const char* outcome;
+};
+
+TEST(NetworkCalculationTest, RefusalsNameTheFieldTheTextAndWhatIsAllowed)
+{
+    const std::vector<RefusalCase> cases{
+        {"a flow that is not a number",
+         [](NetworkCalculation& c) {
+             confirmTrunk(c, "3", "3");
+             walk(c, "1000", "5");
+             walk(c, "1000", "5");
+             walk(c, "abc", "5");
+         },
+         "error: Расход участка 3: «abc» — не число."},
+        {"a zero flow", [](NetworkCalculation& c) { confirmTrunk(c, "2", "2"); walk(c, "0", "5"); },
+         "message: Расход участка 1: «0» — нужно число больше нуля."},
+        {"a negative length", [](NetworkCalculation& c) { confirmTrunk(c, "2", "2"); walk(c, "700", "-2,5"); },
+         "message: Длина участка 1: «-2,5» — нужно число больше нуля."},
+        {"an inverted band",
+         [](NetworkCalculation& c) {
+             confirmTrunk(c, "1", "1");
+             walk(c, "700", "5");
+             c.confirmVelocityBand("7", "3");
+         },
+         "message: Скорость MIN: «7» больше скорости MAX «3» — MIN допускается не больше MAX."},
+        {"too many trunk sections", [](NetworkCalculation& c) { confirmTrunk(c, "41", "41"); },
+         "message: Слишком много участков!   Я вам столько не посчитаю!\nВ сети может быть от 1 до 40 участков."},
+        {"a trunk of no sections", [](NetworkCalculation& c) { confirmTrunk(c, "0", "5"); },
+         "message: ВНИМАТЕЛЬНЕЕ!   ПРОФЕССОР\nВ магистрали может быть от 1 до 40 участков."},
+        {"a junction inside the branch's own path",
+         [](NetworkCalculation& c) {
+             closedTrunk(c, NetworkKind::Supply, TeeSide::Passage);
+             c.chooseBranch("4");
+             c.confirmSetup({"4", "3", "1", "1", "4", "1"});
+         },
+         "message: ВНИМАТЕЛЬНЕЕ  вводите данные!   ПРОФЕССОР\nУчасток, следующий за ответвлением: «1» — "
+         "допускается рассчитанный участок от 2 до 3, не начальный участок пути."},
+        {"a branch longer than the sections left",
+         [](NetworkCalculation& c) {
+             closedTrunk(c, NetworkKind::Supply, TeeSide::Passage);
+             c.chooseBranch("4");
+             c.confirmSetup({"4", "3", "1", "2", "4", "2"});
+         },
+         "message: ВНИМАТЕЛЬНЕЕ  вводите данные!   ПРОФЕССОР\nКоличество участков в ответвлении: «2» — "
+         "допускается от 1 до 1, по числу участков сети, ещё не вошедших в расчёт."},
+        {"a branch number outside 1..40",
+         [](NetworkCalculation& c) {
+             closedTrunk(c, NetworkKind::Supply, TeeSide::Passage);
+             c.chooseBranch("4");
+             c.confirmSetup({"4", "3", "0", "1", "4", "2"});
+         },
+         "message: ВНИМАТЕЛЬНЕЕ  вводите данные!   ПРОФЕССОР\nНомер ветки: «0» — допускается от 1 до 40."},
+        {"a section number that is not whole", [](NetworkCalculation& c) { c.typeSectionNumber("2,5"); },
+         "error: Номер участка: «2,5» — не целое число."},
+        {"a velocity correction that is not a number",
+         [](NetworkCalculation& c) {
+             closedTrunk(c, NetworkKind::Supply, TeeSide::Passage);
+             c.spinToSection(2);
+             c.correctSection({CorrectionTexts::Quantity::Velocity, false, false, "", "", "", "4..5", ""},
+                              NetworkKind::Supply);
+         },
+         "error: Скорость участка 2: «4..5» — не число."},
+    };
+    for (const RefusalCase& run : cases) {
+        SCOPED_TRACE(run.name);
+        NetworkCalculation calc;
+        run.steps(calc);
+        ASSERT_FALSE(calc.log().empty());
+        EXPECT_EQ(calc.log().back().outcome, run.outcome);
+        EXPECT_TRUE(NetworkCalculation::fromLog(calc.log()) == calc);
+    }
+}
+
+TEST(NetworkCalculationTest, RefusedFlowsAndBandsStoreNothing)
+{
+    NetworkCalculation calc;
+    confirmTrunk(calc, "1", "1");
+    walk(calc, "700", "0");
+    EXPECT_EQ(calc.network().Sections[1].Flow, C("0"));
+    EXPECT_EQ(calc.state(), WorkflowState::FirstPass);
+    walk(calc, "700", "5");
+    calc.confirmVelocityBand("7", "3");
+    EXPECT_EQ(calc.state(), WorkflowState::VelocityBand);
+    EXPECT_EQ(calc.network().VelocityMin, 0.0);
+    EXPECT_EQ(calc.network().VelocityMax, 0.0);
+    EXPECT_EQ(calc.network().Sections[1].Diameter, C("0"));
+}
+
+TEST(NetworkCalculationTest, EitherSeparatorReadsInEveryLocale)
+{
+    for (const char32_t separator : {U',', U'.'}) {
+        NetworkCalculation calc;
+        calc.setDecimalSeparator(separator);
+        confirmTrunk(calc, "1", "1");
+        walk(calc, "1000,5", "2.25");
+        EXPECT_EQ(calc.network().Sections[1].Flow, C("1000.5"));
+        EXPECT_EQ(calc.network().Sections[1].Len, C("2.25"));
+        calc.confirmVelocityBand("3.5", "8,5");
+        EXPECT_EQ(calc.network().VelocityMin, 3.5);
+        EXPECT_EQ(calc.network().VelocityMax, 8.5);
+    }
+}
+
+// A file saved before fields were named holds the English conversion errors, the refusals
+// without their second line, and steps accepted then that are refused now: it replays as taken.
+TEST(NetworkCalculationTest, ALogOfTheFormerRulesReplaysAsItWasTaken)
+{
+    auto walkStep = [](const char* flow, const char* length, const char* separator, const char* outcome) {
+        return LoggedStep{"walkSection",
+                          {{"flow", flow}, {"length", length}, {"ownZeta", ""}, {"tee", "none"}, {"kind", "supply"}},
+                          separator,
+                          outcome};
+    };
+    auto setupStep = [](const char* total, const char* trunk, const char* outcome) {
+        return LoggedStep{"confirmSetup",
+                          {{"total", total}, {"trunk", trunk}, {"branch", "M"}, {"count", ""}, {"first", ""}, {"junction", ""}},
+                          ",",
+                          outcome};
+    };
+    const std::vector<LoggedStep> log{
+        {"chooseTrunk", {}, ",", "done"},
+        setupStep("3", "5", "message: ВНИМАТЕЛЬНЕЕ!   ПРОФЕССОР"),
+        {"chooseTrunk", {}, ",", "done"},
+        setupStep("2", "2", "done"),
+        // Then a bad length left the new flow stored.
+        walkStep("700", "5x", ",", "error: '5x' is not a valid floating point value"),
+        // A point under a comma locale was refused, a zero flow taken.
+        walkStep("1.5", "3", ",", "error: '1.5' is not a valid floating point value"),
+        walkStep("0", "4", ",", "done"),
+        {"typeSectionNumber", {{"section", ""}}, ",", "error: '' is not a valid integer value"},
+        walkStep("800", "3", ",", "done"),
+    };
+    const NetworkCalculation calc = NetworkCalculation::fromLog(log);
+    EXPECT_EQ(calc.state(), WorkflowState::VelocityBand);
+    EXPECT_EQ(calc.network().Sections[1].Flow, C("0"));
+    EXPECT_EQ(calc.network().Sections[1].Len, C("4"));
+    EXPECT_EQ(calc.network().Sections[2].Flow, C("800"));
+    EXPECT_EQ(calc.log(), log);
+
+    // The first bad length alone: its flow stays stored, as it did.
+    const NetworkCalculation partway = NetworkCalculation::fromLog({log.begin(), log.begin() + 5});
+    EXPECT_EQ(partway.network().Sections[1].Flow, C("700"));
+
+    // A step of today's after them is taken by today's rules.
+    NetworkCalculation goingOn = calc;
+    goingOn.confirmVelocityBand("7", "3");
+    EXPECT_EQ(goingOn.log().back().outcome,
+              "message: Скорость MIN: «7» больше скорости MAX «3» — MIN допускается не больше MAX.");
 }
 
 TEST(NetworkCalculationTest, StepsTheStateForbidsChangeNothingAndAreNotLogged)

@@ -206,7 +206,7 @@ TEST(SectionEditTest, AnEditTypedWithAnotherSeparatorIsWrittenWithTheSteps)
     EXPECT_EQ(found.ownZeta, "1,3");
 }
 
-struct RefusalCase {
+struct EditRefusalCase {
     const char* name;
     SectionEdit edit;
     const char* message;  // how it begins
@@ -214,15 +214,18 @@ struct RefusalCase {
 
 TEST(SectionEditTest, AnEditThatChangesAStepsOutcomeIsRefusedAndChangesNothing)
 {
-    const std::vector<RefusalCase> cases{
+    const std::vector<EditRefusalCase> cases{
         {"a flow that is no number", {.section = 1, .flow = "abc"},
          "Участок №1 не изменён: шаг «ввод расхода и длины участка №1» теперь не проходит ("},
         {"a branch without air", {.section = 4, .flow = "0"},
+         "Участок №4 не изменён: шаг «ввод расхода и длины участка №4» теперь не проходит (Расход участка 4: «0» — "
+         "нужно число больше нуля.)"},
+        {"an inverted band", {.section = 4, .minVelocity = "9", .maxVelocity = "3"},
          "Участок №4 не изменён: шаг «подбор диаметров ветки №1» теперь не проходит ("},
         {"a section never walked", {.section = 7, .flow = "100"},
          "Участок №7 ещё не введён: изменять нечего."},
     };
-    for (const RefusalCase& c : cases) {
+    for (const EditRefusalCase& c : cases) {
         SCOPED_TRACE(c.name);
         NetworkCalculation calc = trunkAndTwoBranches();
         const NetworkCalculation before = calc;

@@ -126,7 +126,7 @@ TEST_F(InstallTree, MenuEntryIsValidRussianAndStartsTheInstalledProgramWithItsIc
     EXPECT_TRUE(entry.value(QStringLiteral("Categories")).split(u';').contains(QStringLiteral("Engineering")));
     EXPECT_EQ(entry.value(QStringLiteral("Terminal")), QStringLiteral("false"));
     // Started from the menu with the installed bin folder on the path.
-    EXPECT_EQ(entry.value(QStringLiteral("Exec")), QStringLiteral("norvalis"));
+    EXPECT_EQ(entry.value(QStringLiteral("Exec")), QStringLiteral("norvalis %f"));
 
     const QString icon = installed(QStringLiteral("share/icons/hicolor/scalable/apps/")
                                    + entry.value(QStringLiteral("Icon")) + QStringLiteral(".svg"));

@@ -152,7 +152,7 @@ TEST(CalculationLogFileTest, TheLogTheStartAndThePropertiesComeBackAsSaved)
     const QList<QByteArray> lines = fileBytes(path).split('\n');
     ASSERT_EQ(lines.size(), 6);
     EXPECT_EQ(lines[4], R"({"inputs":[["flow","1600"],["length","7x"],["ownZeta",""],["tee","none"],["kind","supply"]],)"
-                        R"("outcome":"error: '7x' is not a valid floating point value","separator":",","step":"walkSection"})");
+                        R"("outcome":"error: Длина участка 2: «7x» — не число.","separator":",","step":"walkSection"})");
 }
 
 TEST(CalculationLogFileTest, AppendedStepsFollowTheSavedOnesAndACutOffStepIsLeftOut)

@@ -12,7 +12,7 @@ namespace norvalis {
 
 ApplicationWindows::ApplicationWindows(Dialogs& dialogs)
     : mainWindow(dialogs), warningDialog(dialogs), printWindow(mainWindow.networkKind()), aboutWindow(), referenceWindow(mainWindow.network(), dialogs), session(mainWindow, printWindow, dialogs),
-      schematic([this] { return schematicOf(mainWindow); }, dialogs)
+      schematic([this] { return schematicOf(mainWindow); }, dialogs), dialogs_(dialogs)
 {
     mainWindow.attachWindows(warningDialog, printWindow);
     // Closing the main window ends the program, whichever secondary windows are open.
@@ -39,6 +39,15 @@ ApplicationWindows::ApplicationWindows(Dialogs& dialogs)
     // A section clicked on the picture is chosen as if its number were typed into the navigator,
     // where typing is possible.
     QObject::connect(&schematic, &SchematicWindow::sectionChosen, &mainWindow, [this](int section) { mainWindow.chooseSection(section); });
+}
+
+void ApplicationWindows::openFromCommandLine(const QStringList& arguments)
+{
+    // Options are the toolkit's and were taken out of the list already; the first name left is the file.
+    if (arguments.size() < 2)
+        return;
+    const QString fileName = arguments.at(1);
+    runGuarded(dialogs_, [this, &fileName] { session.openCalculationFile(fileName); });
 }
 
 }  // namespace norvalis

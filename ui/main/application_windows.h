@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QStringList>
 
 #include "ui/about/about_window.h"
 #include "ui/main/calculation_session.h"
@@ -20,6 +21,9 @@ class Dialogs;
 class ApplicationWindows {
 public:
     explicit ApplicationWindows(Dialogs& dialogs);
+    // "norvalis FILE": the calculation in that file, opened as "Открыть расчёт…" opens it; a file
+    // that cannot be opened is told in the error box. The program's arguments, its own name first.
+    void openFromCommandLine(const QStringList& arguments);
     ApplicationWindows(const ApplicationWindows&) = delete;
     ApplicationWindows& operator=(const ApplicationWindows&) = delete;
 
@@ -32,6 +36,9 @@ public:
     CalculationSession session;
     // "Схема сети", following every step of the calculation in the main window.
     SchematicWindow schematic;
+
+private:
+    Dialogs& dialogs_;
 };
 
 }  // namespace norvalis

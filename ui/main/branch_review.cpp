@@ -18,7 +18,27 @@ void MainWindow::stepBranch()
         dialogs_.showMessage(QString::fromStdString(noSuchBranchMessage(net_)));
         return;
     }
+    reviewBranchOnStrip(b);
+}
 
+void MainWindow::showClosedBranch(int b)
+{
+    if (!isReviewableBranch(net_, b))
+        return;
+    ui_->branchSpinner->setPosition(b);
+    ui_->branchNumberEdit->setText(QString::number(b));
+    try {
+        reviewBranchOnStrip(b);
+    } catch (const FloatingPointFault&) {
+        // The joined path has no loss: there is no imbalance to show.
+        ui_->branchLossLabel->setText(currencyText(net_.BranchLoss[b]));
+        ui_->imbalanceLabel->clear();
+        ui_->diaphragmLabel->clear();
+    }
+}
+
+void MainWindow::reviewBranchOnStrip(int b)
+{
     // Shown before the imbalance, which fails when the joined path has no loss yet; the figures
     // of the branch shown before go first, so that none of them is left beside this one's.
     ui_->branchLossLabel->setText(currencyText(net_.BranchLoss[b]));
@@ -27,7 +47,8 @@ void MainWindow::stepBranch()
     const BranchReview review = reviewBranch(net_, b);
     showBranchReview(review);
 
-    if (review.outcome == BranchReviewOutcome::PositiveImbalance && warningDialog_) {
+    // A replayed step's warning was shown when the step was first taken.
+    if (review.outcome == BranchReviewOutcome::PositiveImbalance && warningDialog_ && !replaying_) {
         // It may already be open behind the main window.
         warningDialog_->show();
         warningDialog_->raise();

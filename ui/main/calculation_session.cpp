@@ -6,7 +6,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QKeySequence>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
@@ -28,9 +30,12 @@
 #include "ui/main/document_properties_dialog.h"
 #include "ui/main/main_window.h"
 #include "ui/main/network_progress.h"
+#include "ui/main/window_title.h"
 #include "ui/main/results_grid.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/handler_guard.h"
+#include "ui/platform/program_settings.h"
+#include "ui/platform/step_signal.h"
 #include "ui/platform/string_grid.h"
 #include "ui/print/print_window.h"
 
@@ -106,10 +111,16 @@ CalculationSession::CalculationSession(MainWindow& window, PrintWindow& print, D
 {
     addMenuItems();
     window_.installEventFilter(this);
+    // The title follows every step (the "*" of unsaved work) and the network's kind.
+    connect(&stepSignal(), &StepSignal::stepEnded, this, [this] { refreshTitle(); });
+    for (const char* kind : {"supplyButton", "exhaustButton"})
+        if (auto* button = window_.findChild<QAbstractButton*>(QLatin1String(kind)))
+            connect(button, &QAbstractButton::toggled, this, [this] { refreshTitle(); });
     // A new calculation closes the one in hand: its unsaved work is asked about first.
     window_.setWorkCloseCheck([this] { return mayDiscardWork(); });
     saved_ = window_.calculation();
     window_.setMayDiscardWork([this] { return mayDiscardWork(); });
+    refreshTitle();
 }
 
 CalculationSession::~CalculationSession()
@@ -125,18 +136,35 @@ void CalculationSession::addMenuItems()
     QAction* before = window_.printingSeparator();
     if (!menu || !before)
         throw std::logic_error("The main window has no file menu to extend");
-    saveItem_ = fileItem(menu, "saveCalculationAction", QStringLiteral("Сохранить расчёт…"));
+    saveItem_ = fileItem(menu, "saveCalculationAction", QStringLiteral("Сохранить расчёт"));
+    saveAsItem_ = fileItem(menu, "saveCalculationAsAction", QStringLiteral("Сохранить расчёт как…"));
     openItem_ = fileItem(menu, "openCalculationAction", QStringLiteral("Открыть расчёт…"));
+    saveItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    saveAsItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    openItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    recentMenu_ = new QMenu(QStringLiteral("Последние расчёты"), menu);
+    recentMenu_->setObjectName(QStringLiteral("recentCalculationsMenu"));
+    recentMenu_->menuAction()->setObjectName(QStringLiteral("recentCalculationsMenuAction"));
+    recentMenu_->setFont(menu->font());
+    recentMenu_->setPalette(menu->palette());
+    // Filled as it opens, so that another copy's files show too.
+    connect(recentMenu_, &QMenu::aboutToShow, this, [this] { fillRecentMenu(); });
+    fillRecentMenu();
     pdfItem_ = fileItem(menu, "exportPdfAction", QStringLiteral("Экспорт в PDF…"));
     csvItem_ = fileItem(menu, "exportCsvAction", QStringLiteral("Экспорт в CSV…"));
     propertiesItem_ = fileItem(menu, "calculationPropertiesAction", QStringLiteral("Свойства расчёта…"));
     QAction* separator = new QAction(menu);
     separator->setSeparator(true);
     separator->setObjectName(QStringLiteral("calculationFileSeparator"));
-    menu->insertActions(before, {separator, saveItem_, openItem_, propertiesItem_, pdfItem_, csvItem_});
+    menu->insertActions(before, {separator, saveItem_, saveAsItem_, openItem_, recentMenu_->menuAction(), propertiesItem_,
+                                 pdfItem_, csvItem_});
+    // The results text goes with the other exports: it is for other programs, not the calculation.
+    if (QAction* text = window_.findChild<QAction*>(QStringLiteral("saveResultsAction")))
+        menu->insertAction(before, text);
 
     const std::pair<QAction*, void (CalculationSession::*)()> handlers[] = {
         {saveItem_, &CalculationSession::saveCalculation},
+        {saveAsItem_, &CalculationSession::saveCalculationAs},
         {openItem_, &CalculationSession::openCalculation},
         {pdfItem_, &CalculationSession::exportPdf},
         {csvItem_, &CalculationSession::exportCsv},
@@ -156,15 +184,59 @@ bool CalculationSession::saveAs()
     const std::optional<QString> fileName = dialogs_.askSaveFileName(kCalculationFilter);
     if (!fileName)
         return false;
+    return saveTo(*fileName);
+}
+
+bool CalculationSession::saveTo(const QString& fileName)
+{
     const Calculation calc = window_.calculation();
-    saveCalculationLog(*fileName, windowLog());
+    saveCalculationLog(fileName, windowLog());
     saved_ = calc;
+    takeFile(fileName);
     return true;
 }
 
 void CalculationSession::saveCalculation()
 {
+    if (fileName_.isEmpty())
+        saveAs();
+    else
+        saveTo(fileName_);
+}
+
+void CalculationSession::saveCalculationAs()
+{
     saveAs();
+}
+
+void CalculationSession::takeFile(const QString& fileName)
+{
+    fileName_ = fileName;
+    rememberRecentCalculation(fileName);
+    refreshTitle();
+}
+
+void CalculationSession::refreshTitle()
+{
+    window_.setWindowTitle(calculationWindowTitle(fileName_, window_.networkKind()));
+    window_.setWindowModified(hasUnsavedChanges());
+}
+
+void CalculationSession::fillRecentMenu()
+{
+    recentMenu_->clear();
+    const QStringList files = recentCalculations();
+    for (int i = 0; i < files.size(); ++i) {
+        const QString& file = files[i];
+        // "1 П1.json  (/home/…/П1.json)": the number is the key that chooses it.
+        auto* item = recentMenu_->addAction(QStringLiteral("&%1 %2   (%3)")
+                                                .arg(i + 1)
+                                                .arg(QFileInfo(file).fileName(), native(QFileInfo(file).absolutePath())));
+        item->setObjectName(QStringLiteral("recentCalculation%1").arg(i + 1));
+        item->setData(file);
+        connectHandler(item, &QAction::triggered, this, dialogs_, [this, file] { openCalculationFile(file); });
+    }
+    recentMenu_->menuAction()->setEnabled(!files.isEmpty());
 }
 
 bool CalculationSession::mayDiscardWork()
@@ -173,7 +245,7 @@ bool CalculationSession::mayDiscardWork()
         return true;
     switch (dialogs_.askQuestion(kSaveQuestion, true)) {
     case Dialogs::Answer::Yes:
-        return saveAs();
+        return fileName_.isEmpty() ? saveAs() : saveTo(fileName_);
     case Dialogs::Answer::No:
         return true;
     case Dialogs::Answer::Cancel:
@@ -189,9 +261,22 @@ void CalculationSession::openCalculation()
     const std::optional<QString> fileName = dialogs_.askOpenFileName(kCalculationFilter);
     if (!fileName)
         return;
+    openChecked(*fileName);
+}
+
+void CalculationSession::openCalculationFile(const QString& fileName)
+{
+    if (!mayDiscardWork())
+        return;
+    openChecked(fileName);
+}
+
+void CalculationSession::openChecked(const QString& fileName)
+{
     // Read and checked whole before the window changes at all.
-    openLog(*fileName, readCalculationLogFile(*fileName));
+    openLog(fileName, readCalculationLogFile(fileName));
     saved_ = window_.calculation();
+    takeFile(fileName);
 }
 
 CalculationLog CalculationSession::windowLog() const

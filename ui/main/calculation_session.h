@@ -27,9 +27,17 @@ public:
     CalculationSession(MainWindow& window, PrintWindow& print, Dialogs& dialogs);
     ~CalculationSession() override;
 
-    // "Сохранить расчёт…", "Открыть расчёт…", "Экспорт в PDF…", "Экспорт в CSV…".
+    // "Сохранить расчёт" (Ctrl+S: into the file it came from or was last saved to, asking for a
+    // name only when there is none), "Сохранить расчёт как…", "Открыть расчёт…", "Экспорт в PDF…",
+    // "Экспорт в CSV…".
     void saveCalculation();
+    void saveCalculationAs();
     void openCalculation();
+    // Opens that file as "Открыть расчёт…" does once the name is chosen (the command line, the
+    // recent files).
+    void openCalculationFile(const QString& fileName);
+    // The file the calculation is saved in; empty before any.
+    const QString& fileName() const { return fileName_; }
     void exportPdf();
     void exportCsv();
     // "Свойства расчёта…": the dialog opens without blocking; OK stores what it holds.
@@ -57,6 +65,8 @@ public:
     // those of the file last opened, written back untouched with every save.
 
     QAction* saveItem() const { return saveItem_; }
+    QAction* saveAsItem() const { return saveAsItem_; }
+    QMenu* recentMenu() const { return recentMenu_; }
     QAction* openItem() const { return openItem_; }
     QAction* pdfItem() const { return pdfItem_; }
     QAction* csvItem() const { return csvItem_; }
@@ -68,6 +78,12 @@ protected:
 private:
     void addMenuItems();
     bool saveAs();
+    bool saveTo(const QString& fileName);
+    void openChecked(const QString& fileName);
+    // The file now in hand: the title, the recent files.
+    void takeFile(const QString& fileName);
+    void refreshTitle();
+    void fillRecentMenu();
     void stepEnded();
     void tellRecoveryOff(const QString& reason);
     // Renames the recovery file aside; the sentence telling the user where it went.
@@ -92,7 +108,10 @@ private:
     bool recoveryWritten_ = false;
     std::unique_ptr<QLockFile> recoveryLock_;
     bool recoveryFailureShown_ = false;
+    QString fileName_;
     QAction* saveItem_ = nullptr;
+    QAction* saveAsItem_ = nullptr;
+    QMenu* recentMenu_ = nullptr;
     QAction* openItem_ = nullptr;
     QAction* pdfItem_ = nullptr;
     QAction* csvItem_ = nullptr;

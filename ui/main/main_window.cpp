@@ -107,6 +107,14 @@ void MainWindow::connectHandlers()
 
     connectHandler(ui_->totalSectionCountEdit, &QLineEdit::textChanged, this, dialogs_, [this] { totalSectionCountChanged(); });
     connectHandler(ui_->sectionNumberEdit, &QLineEdit::textChanged, this, dialogs_, [this] { sectionNumberChanged(); });
+    // A number typed is taken on Enter or on leaving the field, not at every key, so that
+    // backspacing over it says nothing.
+    connectHandler(ui_->sectionNumberEdit, &QLineEdit::editingFinished, this, dialogs_, [this] {
+        if (!ui_->sectionNumberEdit->isModified())
+            return;
+        ui_->sectionNumberEdit->setModified(false);
+        sectionNumberTyped();
+    });
     connectHandler(ui_->sectionNumberSpinner, &UpDown::clicked, this, dialogs_, [this] { stepSectionNumber(); });
     connectHandler(ui_->branchSpinner, &UpDown::clicked, this, dialogs_, [this] { stepBranch(); });
     connectHandler(ui_->teeCheckBox, &QCheckBox::toggled, this, dialogs_, [this] { toggleTee(); });
@@ -185,8 +193,13 @@ QAction* MainWindow::schematicAction() const
 
 void MainWindow::chooseSection(int section)
 {
-    if (ui_->sectionNumberEdit->isEnabled())
-        ui_->sectionNumberEdit->setText(QString::number(section));
+    // As if typed and confirmed: the field takes a number on Enter or when it is left.
+    QLineEdit* number = ui_->sectionNumberEdit;
+    if (!number->isEnabled())
+        return;
+    number->setText(QString::number(section));
+    number->setModified(true);
+    emit number->editingFinished();
 }
 
 NetworkKind MainWindow::networkKind() const

@@ -139,6 +139,7 @@ public:
     // Section navigator.
     void stepSectionNumber();
     void sectionNumberChanged();
+    void sectionNumberTyped();
 
     // Branch review.
     void stepBranch();
@@ -152,6 +153,8 @@ public:
     void chooseMaterial(int code);  // every material button, with its code 1..8
     void chooseFlexibleDuct();
     void toggleTee();
+    // The tee side as the walk's keys choose it: the switch and the side's button, as clicked.
+    void chooseTeeSide(TeeSide side);
 
     // Results file and printout.
     void saveResults();
@@ -181,6 +184,7 @@ private:
     void showLogStart();
     void replayLog(const std::vector<LoggedStep>& log);
     void replayStep(const LoggedStep& step);
+    void replayStepThroughWindow(const LoggedStep& step);
     // The grid filled with the lines of a results file.
     // The section edit: its dialog and keys, the edit taken as a step (with the separator it
     // was typed with when it is taken again from the log), and the window shown anew from the
@@ -221,7 +225,7 @@ private:
     void closingRefresh();
     void teeButtonsFromTable(char side);
     void showFirstPassStep(const StepOutcome& outcome);
-    void showSecondPassStep(const StepOutcome& outcome);
+    void showSecondPassStep(const StepOutcome& outcome, TeeSide chosenTee);
     void showSecondPassSection(int c);
     // The field of the correction chosen on the correction panel.
     QWidget* correctionField() const;
@@ -234,6 +238,10 @@ private:
     // recomputed after the tables changed under it.
     void showBranchReview(const BranchReview& review);
     void refreshShownBranch();
+    // The strip shows branch b as the spinner's click does, the warning of a positive imbalance
+    // included: at once when the walk closes the branch.
+    void showClosedBranch(int b);
+    void reviewBranchOnStrip(int b);
 
     // Correction.
     void rewriteCorrectedRows(int s);

@@ -7,6 +7,7 @@
 
 #include "ui/main/main_window.h"
 #include "ui/main/ui_main_window.h"
+#include "ui/platform/handler_guard.h"
 #include "ui/platform/keyboard.h"
 
 namespace norvalis {
@@ -22,11 +23,10 @@ void MainWindow::setUpMenusAndKeys()
         menu->setPalette(palette());
     }
 
-    // Shortcuts are shown beside the captions, which keep their text.
+    // Shortcuts are shown beside the captions, which keep their text. Ctrl+S and Ctrl+O are the
+    // calculation file's (the session's items), not the results text's.
     const std::pair<QAction*, QKeySequence::StandardKey> fileCommands[] = {
         {ui.newCalculationAction, QKeySequence::New},
-        {ui.saveResultsAction, QKeySequence::Save},
-        {ui.openResultsAction, QKeySequence::Open},
         {ui.printAction, QKeySequence::Print},
         {ui.exitAction, QKeySequence::Quit},
     };
@@ -50,6 +50,12 @@ void MainWindow::setUpMenusAndKeys()
     for (QWidget* field : {static_cast<QWidget*>(ui.sectionFlowEdit), static_cast<QWidget*>(ui.sectionLengthEdit),
                            static_cast<QWidget*>(ui.zetaSumEdit)})
         pressOnEnter(field, ui.nextSectionButton);
+    // The walk's second pass: О, П and Н choose the tee side (отвод, проход, нет) without the mouse.
+    takeLetters(ui.zetaSumEdit, QStringLiteral("опн"), [this](QChar letter) {
+        runGuarded(dialogs_, [this, letter] {
+            chooseTeeSide(letter == QChar(0x043E) ? TeeSide::Branch : letter == QChar(0x043F) ? TeeSide::Passage : TeeSide::None);
+        });
+    });
     for (QWidget* field : {ui.minVelocityEdit, ui.maxVelocityEdit})
         pressOnEnter(field, ui.sizeDiametersButton);
     // The set-up's counts, the trunk's and a branch's alike, are confirmed from any of them.

@@ -83,6 +83,8 @@ void MainWindow::chooseBranchCalculation()
     showState();
     takeTyping(ui_->branchSectionCountEdit);
     ui_->pathNumberEdit->setText(QString::number(net_.CurrentBranch));
+    // A branch always starts at the next free number: filled in, to be confirmed or retyped.
+    ui_->branchFirstSectionEdit->setText(QString::number(net_.LastSection + 1));
     const int b = net_.CurrentBranch;
     if (const std::optional<int> headingRow = branchHeadingRow(net_, b))
         ui_->resultsGrid->setCell(ResultsColumn::Velocity, *headingRow, QStringLiteral("Ветка №") + QString::number(b));

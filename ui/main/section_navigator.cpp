@@ -97,14 +97,24 @@ void MainWindow::stepSectionNumber()
 
 void MainWindow::sectionNumberChanged()
 {
-    // Set by the window itself while it shows a step: the navigator only follows.
-    if (showingStep_) {
-        const int v = textToInt(ui_->sectionNumberEdit->text());
-        ui_->sectionNumberSpinner->setPosition(v);
-        if (isShownSection(v))
-            refillSectionEditor(v, false);
-        else
-            showSectionPlaceholders();
+    // Set by the window itself while it shows a step: the navigator only follows. What the
+    // user types waits for sectionNumberTyped.
+    if (!showingStep_)
+        return;
+    const int v = textToInt(ui_->sectionNumberEdit->text());
+    ui_->sectionNumberSpinner->setPosition(v);
+    if (isShownSection(v))
+        refillSectionEditor(v, false);
+    else
+        showSectionPlaceholders();
+}
+
+void MainWindow::sectionNumberTyped()
+{
+    // A field emptied and left: the number shown before comes back, with no step and no box.
+    if (!replaying_ && ui_->sectionNumberEdit->text().trimmed().isEmpty()) {
+        const QSignalBlocker quiet(ui_->sectionNumberEdit);
+        ui_->sectionNumberEdit->setText(QString::number(ui_->sectionNumberSpinner->position()));
         return;
     }
     const StepOutcome outcome = steps().typeSectionNumber(ui_->sectionNumberEdit->text().toStdString());

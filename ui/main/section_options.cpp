@@ -69,6 +69,23 @@ void MainWindow::chooseFlexibleDuct()
     ui_->shapePanel->switchOff();
 }
 
+void MainWindow::chooseTeeSide(TeeSide side)
+{
+    // Only where the walk asks for a tee: the trunk's last section has none.
+    if (calc_.state() != WorkflowState::SecondPass || net_.CurrentSection == net_.TrunkSections)
+        return;
+    if (side == TeeSide::None) {
+        if (ui_->teeCheckBox->isChecked())
+            ui_->teeCheckBox->setChecked(false);
+        uncheckRadio(ui_->teeSideBranchButton);
+        uncheckRadio(ui_->teePassageButton);
+        return;
+    }
+    if (!ui_->teeCheckBox->isChecked())
+        ui_->teeCheckBox->setChecked(true);
+    (side == TeeSide::Branch ? ui_->teeSideBranchButton : ui_->teePassageButton)->setChecked(true);
+}
+
 void MainWindow::toggleTee()
 {
     if (ui_->teeCheckBox->isChecked()) {

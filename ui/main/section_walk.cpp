@@ -111,6 +111,8 @@ void MainWindow::showClosedPath()
 
     showState();
     showNavigatorAt(first);
+    if (calc_.mode() == CalculationMode::Branch)
+        showClosedBranch(net_.CurrentBranch);
 }
 
 void MainWindow::showSecondPassSection(int c)
@@ -132,7 +134,7 @@ void MainWindow::showSecondPassSection(int c)
     }
 }
 
-void MainWindow::showSecondPassStep(const StepOutcome& outcome)
+void MainWindow::showSecondPassStep(const StepOutcome& outcome, TeeSide chosenTee)
 {
     if (!outcome.section)
         rethrowFault(outcome);
@@ -146,6 +148,11 @@ void MainWindow::showSecondPassStep(const StepOutcome& outcome)
     moveToNextSection();
     showSecondPassSection(net_.CurrentSection);
     closingRefresh();
+    // The side chosen stays for the next section, unless the tables hold one of its own.
+    const int next = net_.CurrentSection;
+    const char stored = net_.SectionTeeKind.contains(next) ? net_.SectionTeeKind[next] : '\0';
+    if (!outcome.pathClosed && stored != 'o' && stored != 'p')
+        chooseTeeSide(chosenTee);
     // Once the path is closed the user goes on to correct it; until then, the next Σξ.
     takeTyping(outcome.pathClosed ? correctionField() : ui_->zetaSumEdit);
 }
@@ -172,6 +179,12 @@ void MainWindow::nextSection()
     if (!outcome.taken)
         return;
     const QScopedValueRollback showing(showingStep_, true);
+    if (outcome.inputRefused) {
+        // The texts stay as typed, to be put right.
+        showStepMessage(outcome);
+        takeTyping(ui_->sectionFlowEdit);
+        return;
+    }
     if (!outcome.message.empty()) {
         showStepMessage(outcome);
         closingRefresh();
@@ -180,7 +193,7 @@ void MainWindow::nextSection()
     if (pass == WorkflowState::FirstPass)
         showFirstPassStep(outcome);
     else
-        showSecondPassStep(outcome);
+        showSecondPassStep(outcome, tee);
 }
 
 }  // namespace norvalis

@@ -122,6 +122,14 @@ void MainWindow::replayLog(const std::vector<LoggedStep>& log)
 
 void MainWindow::replayStep(const LoggedStep& step)
 {
+    // A step of a file saved before fields were named is taken again as that program took it.
+    calc_.setFormerRules(calc_.loggedUnderFormerRules(step));
+    replayStepThroughWindow(step);
+    calc_.setFormerRules(false);
+}
+
+void MainWindow::replayStepThroughWindow(const LoggedStep& step)
+{
     // The step's error was shown when it was first taken; what it stored before it stays.
     try {
         const std::string& name = step.name;
@@ -189,12 +197,11 @@ void MainWindow::replayStep(const LoggedStep& step)
             ui.additionalResistanceEdit->setText(textOf(step, "extraLoss"));
             correctSection();
         } else if (name == step_name::TypeSectionNumber) {
-            const QString text = textOf(step, "section");
-            // Typing the number it already holds changes nothing the field reports.
-            if (ui.sectionNumberEdit->text() == text)
-                sectionNumberChanged();
-            else
-                ui.sectionNumberEdit->setText(text);
+            {
+                const QSignalBlocker quiet(ui.sectionNumberEdit);
+                ui.sectionNumberEdit->setText(textOf(step, "section"));
+            }
+            sectionNumberTyped();
         } else if (name == step_name::SpinToSection) {
             ui.sectionNumberSpinner->setPosition(numberOf(step, "section"));
             stepSectionNumber();

@@ -25,6 +25,11 @@ void MainWindow::sizeDiameters()
     if (!outcome.taken)
         return;
     const QScopedValueRollback showing(showingStep_, true);
+    if (outcome.inputRefused) {
+        showStepMessage(outcome);
+        takeTyping(ui_->minVelocityEdit);
+        return;
+    }
     // Rows are written for each section sized, so a fault further down keeps them.
     for (int s : outcome.sizedSections)
         writeSizedRow(s);

@@ -108,6 +108,33 @@ protected:
     }
 };
 
+class LetterKeys : public QObject {
+public:
+    LetterKeys(QObject* parent, QString letters, std::function<void(QChar)> handler)
+        : QObject(parent), letters_(std::move(letters)), handler_(std::move(handler))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+            return false;
+        const QString text = key->text().toLower();
+        if (text.size() != 1 || !letters_.contains(text.front()))
+            return false;
+        handler_(text.front());
+        return true;
+    }
+
+private:
+    QString letters_;
+    std::function<void(QChar)> handler_;
+};
+
 class MenuKeys : public QObject {
 public:
     explicit MenuKeys(QMenuBar* menuBar) : QObject(menuBar), menuBar_(menuBar) {}
@@ -191,6 +218,11 @@ void pressOnEnter(QWidget* field, QAbstractButton* button)
     field->installEventFilter(filter);
     if (QLineEdit* edit = textOf(field); edit && edit != field)
         edit->installEventFilter(filter);
+}
+
+void takeLetters(QWidget* field, const QString& letters, std::function<void(QChar)> handler)
+{
+    field->installEventFilter(new LetterKeys(field, letters.toLower(), std::move(handler)));
 }
 
 void pressFocusedButtonOnEnter(QWidget* root)

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
+
 #include <QKeySequence>
 #include <QList>
+#include <QString>
 
 class QAbstractButton;
 class QMenuBar;
@@ -28,6 +31,10 @@ void pressOnEnter(QWidget* field, QAbstractButton* button);
 
 // Enter or Return presses whichever button under root has the focus, as Space does.
 void pressFocusedButtonOnEnter(QWidget* root);
+
+// A letter of letters typed into the field, in either case and without Ctrl or Alt, is not
+// typed but given to the handler, in lower case.
+void takeLetters(QWidget* field, const QString& letters, std::function<void(QChar)> handler);
 
 // F10, or Alt pressed and released on its own, opens the first menu of the bar while the
 // window holding it is active; the arrow keys then move through the menus.

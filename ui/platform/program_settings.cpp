@@ -52,7 +52,40 @@ int tryRoom(const QString& folder, qint64 bytes)
     return error;
 }
 
+// What a value takes written out: a list's texts, which toByteArray leaves empty, included.
+qint64 writtenSize(const QVariant& value)
+{
+    if (value.typeId() == QMetaType::QStringList) {
+        qint64 bytes = 0;
+        for (const QString& item : value.toStringList())
+            bytes += item.toUtf8().size() + 4;
+        return bytes;
+    }
+    return value.toByteArray().size();
+}
+
+const char* const kRecentKey = "files/recentCalculations";
+
 }  // namespace
+
+QStringList recentCalculations()
+{
+    QStringList files = ProgramSettings().value(QString::fromLatin1(kRecentKey)).toStringList();
+    while (files.size() > kMaxRecentCalculations)
+        files.removeLast();
+    return files;
+}
+
+void rememberRecentCalculation(const QString& fileName)
+{
+    const QString path = QFileInfo(fileName).absoluteFilePath();
+    QStringList files = recentCalculations();
+    files.removeAll(path);
+    files.prepend(path);
+    while (files.size() > kMaxRecentCalculations)
+        files.removeLast();
+    storeProgramSetting(QString::fromLatin1(kRecentKey), files);
+}
 
 void storeProgramSetting(const QString& key, const QVariant& value)
 {
@@ -61,7 +94,7 @@ void storeProgramSetting(const QString& key, const QVariant& value)
     const QString folder = QFileInfo(fileName).absolutePath();
     QDir().mkpath(folder);
     // The new file takes at most the old one, the new value written out and a little more.
-    const qint64 room = QFileInfo(fileName).size() + 2 * value.toByteArray().size() + 2 * key.size() + 4096;
+    const qint64 room = QFileInfo(fileName).size() + 2 * writtenSize(value) + 2 * key.size() + 4096;
     if (const int error = tryRoom(folder, room); error != 0) {
         tellFailure(fileName, systemReasonText(error));
         return;

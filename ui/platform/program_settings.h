@@ -4,6 +4,7 @@
 
 #include <QSettings>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 namespace norvalis {
@@ -21,6 +22,12 @@ public:
 // small content, so room for the file is tried first: where there is none, nothing is written,
 // the old file stays, and the failure is told once a run through the handler set below.
 void storeProgramSetting(const QString& key, const QVariant& value);
+
+// The calculation files last saved or opened, the latest first, at most this many.
+inline constexpr int kMaxRecentCalculations = 8;
+QStringList recentCalculations();
+// Puts the file first in the list (once), dropping the oldest beyond the limit.
+void rememberRecentCalculation(const QString& fileName);
 
 using SettingsFailureHandler = std::function<void(const QString& message)>;
 void setSettingsFailureHandler(SettingsFailureHandler handler);

@@ -219,7 +219,7 @@ void ReferenceWindow::showSuddenChange(const KmsItem& item)
 void ReferenceWindow::calculate()
 {
     const Currency r = textToCurrency(ratioLabel->text());
-    const int alpha = textToInt(angleCombo->currentText());
+    const int alpha = fieldInt("Угол α", angleCombo->currentText().toStdString());
     // An angle outside the list has no curve: the result stays blank rather than guessed.
     const std::optional<Currency> xi = PyramidalDiffuserZeta(alpha, r);
     setResultText(zetaLabel, xi ? currencyText(*xi) : QString());

@@ -25,6 +25,14 @@ protected:
     // (280 mm at 2.6786 m/s) 3.2621 Pa.
     void exhaustNetworkWithTwoBranches()
     {
+        exhaustNetworkWithBranchOne();
+        setupBranch(1, 6, 3);
+        walkFirstPass({{"600", "2"}});
+        confirmBand("3", nullptr);
+        walkSecondPass({{"0.3", 'o'}});
+    }
+    void exhaustNetworkWithBranchOne()
+    {
         chooseExhaust();
         setupTrunk(3, 6);
         walkFirstPass({{"400", "6"}, {"900", "5"}, {"1500", "8"}});
@@ -34,12 +42,35 @@ protected:
         walkFirstPass({{"200", "4"}, {"500", "3"}});
         confirmBand("3", nullptr);
         walkSecondPass({{"2", 'p'}, {"1", 'o'}});
-        setupBranch(1, 6, 3);
-        walkFirstPass({{"600", "2"}});
-        confirmBand("3", nullptr);
-        walkSecondPass({{"0.3", 'o'}});
     }
 };
+
+// As soon as the walk closes a branch the strip shows it: its loss, its imbalance and the
+// diaphragm, with the warning of a positive imbalance as the spinner's click gives it.
+TEST_F(BranchReviewTest, TheStripShowsEachBranchAsItCloses)
+{
+    exhaustNetworkWithBranchOne();
+    EXPECT_EQ(ui().branchSpinner->position(), 1);
+    EXPECT_EQ(ui().branchNumberEdit->text(), "1");
+    EXPECT_EQ(ui().branchLossLabel->text(), typed("44.727"));
+    EXPECT_EQ(ui().imbalanceLabel->text(), typed("107.8305"));
+    EXPECT_TRUE(warningDialog().isVisible()) << "a positive imbalance";
+    EXPECT_EQ(ui().diaphragmLabel->text(), QString());
+    warningDialog().hide();
+
+    setupBranch(1, 6, 3);
+    walkFirstPass({{"600", "2"}});
+    confirmBand("3", nullptr);
+    walkSecondPass({{"0.3", 'o'}});
+    EXPECT_EQ(ui().branchSpinner->position(), 2);
+    EXPECT_EQ(ui().branchNumberEdit->text(), "2");
+    EXPECT_EQ(ui().branchLossLabel->text(), typed("3.2621"));
+    EXPECT_EQ(ui().imbalanceLabel->text(), typed("-94.264"));
+    EXPECT_FALSE(warningDialog().isVisible());
+    // Its bore would not be smaller than the duct: no diaphragm, as the spinner shows it too.
+    EXPECT_EQ(ui().diaphragmLabel->text(), QString());
+    EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
+}
 
 TEST_F(BranchReviewTest, StepsThroughTheBranchesOfAWalkedExhaustNetwork)
 {
@@ -56,6 +87,10 @@ TEST_F(BranchReviewTest, StepsThroughTheBranchesOfAWalkedExhaustNetwork)
         const char* totalLoss;
         const char* imbalance;  // against the joined path before the junction, in percent
     };
+    // The strip shows branch 2, closed last; the spinner goes down to 1 and up to 2 again.
+    clickDown(ui().branchSpinner);
+    clickDown(ui().branchSpinner);
+    dialogs.clear();
     for (const Shown expected : {Shown{1, "44.727", "107.8305"}, Shown{2, "3.2621", "-94.264"}}) {
         const int b = expected.branch;
         SCOPED_TRACE("branch " + std::to_string(b));

@@ -94,8 +94,8 @@ protected:
 
     void typeIntoCombo(QComboBox* list, const QString& text) { typeInto(list->lineEdit(), text); }
 
-    // Types a section number into the navigator.
-    void selectSection(int s) { typeInto(ui().sectionNumberEdit, QString::number(s)); }
+    // Types a section number into the navigator and presses Enter.
+    void selectSection(int s) { enterInto(ui().sectionNumberEdit, QString::number(s)); }
 
     // Every data cell of the grid, to show that a failed step wrote nothing.
     QStringList gridTexts() const

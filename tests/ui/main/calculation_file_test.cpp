@@ -44,7 +44,7 @@ public:
     void saveTo(const QString& path)
     {
         dialogs.saveAnswer = path;
-        ASSERT_TRUE(trigger(session().saveItem()));
+        ASSERT_TRUE(trigger(session().saveAsItem()));
     }
 
     void openFrom(const QString& path)
@@ -293,6 +293,55 @@ TEST_F(CalculationFileTest, AFileWhoseStepDoesNotReplayIsRefusedNamingTheStep)
     EXPECT_TRUE(dialogs.errors[0].contains(QStringLiteral("(«chooseBranch») не приводит к записанному в файле результату")))
         << dialogs.errors[0].toStdString();
     EXPECT_EQ(calculationFileContent(mainWindow().calculation()), before);
+}
+
+// A file saved before the fields were named: English conversion errors, a point refused under
+// the comma, a zero flow taken. It opens, replays as it was taken, and undoes and saves so.
+TEST_F(CalculationFileTest, AFileOfTheFormerMessagesOpensAsItWasTaken)
+{
+    auto walk = [](const char* flow, const char* length, const char* outcome) {
+        return LoggedStep{"walkSection",
+                          {{"flow", flow}, {"length", length}, {"ownZeta", ""}, {"tee", "none"}, {"kind", "supply"}},
+                          ",",
+                          outcome};
+    };
+    const std::vector<LoggedStep> steps{
+        {"chooseTrunk", {}, ",", "done"},
+        {"confirmSetup",
+         {{"total", "2"}, {"trunk", "2"}, {"branch", "M"}, {"count", ""}, {"first", ""}, {"junction", ""}},
+         ",",
+         "done"},
+        walk("700", "5x", "error: '5x' is not a valid floating point value"),
+        walk("1.5", "3", "error: '1.5' is not a valid floating point value"),
+        walk("0", "4", "done"),
+        walk("800", "3", "done"),
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath("former.json");
+    writeBytes(path, calculationLogContent({std::nullopt, steps, std::nullopt, {}}));
+
+    openFrom(path);
+
+    EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
+    EXPECT_EQ(net().Sections[1].Flow, Currency{});
+    EXPECT_EQ(net().Sections[1].Len, Currency::fromInt(4));
+    EXPECT_EQ(net().Sections[2].Flow, Currency::fromInt(800));
+    EXPECT_EQ(mainWindow().networkCalculation().state(), WorkflowState::VelocityBand);
+    EXPECT_EQ(mainWindow().networkCalculation().log(), steps);
+
+    // Undone to the step with the bad length, the flow it left stored is back.
+    for (int i = 0; i < 3; ++i)
+        trigger(find<QAction>("undoAction"));
+    EXPECT_EQ(net().Sections[1].Flow, Currency::fromInt(700));
+    EXPECT_EQ(mainWindow().networkCalculation().log().size(), 3u);
+    EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
+
+    // Saved again, the steps keep their former outcomes and open once more.
+    for (int i = 0; i < 3; ++i)
+        trigger(find<QAction>("redoAction"));
+    const QString again = dir.filePath("again.json");
+    saveTo(again);
+    EXPECT_EQ(readCalculationLogFile(again).steps, steps);
 }
 
 // The document's properties of an opened file go back into every file saved from it.

@@ -116,28 +116,36 @@ TEST_F(KeyboardTest, TheTrunkCalculationIsChosenFromTheMenuByKeys)
 TEST_F(KeyboardTest, FileCommandsHaveTheirShortcutsAndKeepTheirCaptions)
 {
     const struct {
-        QAction* MainControls::*command;
+        const char* name;
         const char* caption;
-        Qt::Key key;
+        QKeySequence key;
     } cases[] = {
-        {&MainControls::saveResultsAction, "Сохранить", Qt::Key_S},
-        {&MainControls::openResultsAction, "Открыть", Qt::Key_O},
-        {&MainControls::printAction, "Печать", Qt::Key_P},
-        {&MainControls::exitAction, "Выход", Qt::Key_Q},
+        {"saveCalculationAction", "Сохранить расчёт", QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {"saveCalculationAsAction", "Сохранить расчёт как…", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+        {"openCalculationAction", "Открыть расчёт…", QKeySequence(Qt::CTRL | Qt::Key_O)},
+        // The results text is for other programs: no key of its own any more.
+        {"saveResultsAction", "Экспорт в текст (для других программ)…", QKeySequence()},
+        {"openResultsAction", "Открыть", QKeySequence()},
+        {"printAction", "Печать", QKeySequence(Qt::CTRL | Qt::Key_P)},
+        {"exitAction", "Выход", QKeySequence(Qt::CTRL | Qt::Key_Q)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.caption);
-        QAction* command = ui().*c.command;
+        QAction* command = find<QAction>(c.name);
         EXPECT_EQ(command->text(), QString::fromUtf8(c.caption));
-        EXPECT_EQ(command->shortcut(), QKeySequence(Qt::CTRL | c.key));
+        EXPECT_EQ(command->shortcut(), c.key);
     }
 
     // Pressed in a field: the dialogs (cancelled here) come up, and Ctrl+Q closes the window.
+    const QString calculationFiles = QStringLiteral("Расчёт сети (*.json)");
     ui().trunkSectionCountEdit->setFocus();
     press(Qt::Key_S, Qt::ControlModifier);
-    EXPECT_EQ(dialogs.lastSaveFilter, QStringLiteral("TXTFiles (*.txt)"));
+    EXPECT_EQ(dialogs.lastSaveFilter, calculationFiles);
+    dialogs.lastSaveFilter.clear();
+    press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(dialogs.lastSaveFilter, calculationFiles);
     press(Qt::Key_O, Qt::ControlModifier);
-    EXPECT_EQ(dialogs.lastOpenFilter, QStringLiteral("TXT_Files (*.txt)"));
+    EXPECT_EQ(dialogs.lastOpenFilter, calculationFiles);
     press(Qt::Key_P, Qt::ControlModifier);
     EXPECT_EQ(dialogs.printDialogsShown, 1);
     press(Qt::Key_Q, Qt::ControlModifier);
@@ -172,6 +180,64 @@ TEST_F(KeyboardTest, TheTrunksSectionCountIsTypedFirstWithoutTouchingTheMouse)
     EXPECT_EQ(focused(), ui().confirmSetupButton);
     press(Qt::Key_Return);
     EXPECT_EQ(focused(), ui().sectionFlowEdit);
+}
+
+// О, П and Н in the Σξ field choose the tee side, shown on the panel; the side stays for the
+// next section until another is chosen.
+TEST_F(KeyboardTest, TeeSideByKeysStaysForTheNextSection)
+{
+    setupTrunk(5, 5);
+    walkFirstPass({{"2000", "5"}, {"1600", "5"}, {"1200", "5"}, {"800", "5"}, {"400", "5"}});
+    confirmBand("2", "8");
+    ASSERT_EQ(focused(), ui().zetaSumEdit);
+    auto letter = [this](const QString& key) {
+        QTest::sendKeyEvent(QTest::Click, focused(), Qt::Key_unknown, key, Qt::NoModifier);
+    };
+
+    typeHere("1");
+    letter(QStringLiteral("п"));
+    EXPECT_EQ(ui().zetaSumEdit->text(), "1") << "the letter is not typed";
+    EXPECT_TRUE(ui().teeCheckBox->isChecked());
+    EXPECT_TRUE(ui().teePassageButton->isChecked());
+    EXPECT_TRUE(ui().teePanel->isEnabled());
+    press(Qt::Key_Return);
+    // Section 2 shows the passage still, and takes it with Enter alone.
+    EXPECT_TRUE(ui().teePassageButton->isChecked());
+    typeHere("1");
+    press(Qt::Key_Return);
+    typeHere("1");
+    letter(QStringLiteral("О"));  // either case
+    EXPECT_TRUE(ui().teeSideBranchButton->isChecked());
+    press(Qt::Key_Return);
+    typeHere("1");
+    letter(QStringLiteral("н"));
+    EXPECT_FALSE(ui().teeCheckBox->isChecked());
+    EXPECT_FALSE(ui().teeSideBranchButton->isChecked());
+    EXPECT_FALSE(ui().teePassageButton->isChecked());
+    press(Qt::Key_Return);
+    // The trunk's last section has no tee: the keys do nothing there.
+    letter(QStringLiteral("о"));
+    EXPECT_FALSE(ui().teeSideBranchButton->isChecked());
+    typeHere("1");
+    press(Qt::Key_Return);
+
+    EXPECT_EQ(mainWindow().workflowState(), WorkflowState::PathClosed);
+    EXPECT_EQ(net().SectionTeeKind[1], 'p');
+    EXPECT_EQ(net().SectionTeeKind[2], 'p');
+    EXPECT_EQ(net().SectionTeeKind[3], 'o');
+    EXPECT_EQ(net().SectionTeeKind[4], '\0');
+    // The second pass's steps, after the band's.
+    std::vector<std::string> sides;
+    bool sized = false;
+    for (const LoggedStep& step : mainWindow().networkCalculation().log()) {
+        sized = sized || step.name == step_name::ConfirmVelocityBand;
+        if (sized && step.name == step_name::WalkSection)
+            sides.push_back(step.input("tee"));
+    }
+    EXPECT_EQ(sides, (std::vector<std::string>{"passage", "passage", "branch", "none", "none"}));
+    EXPECT_EQ(ui().teeSideBranchButton->text(), QStringLiteral("Отвод (О)"));
+    EXPECT_EQ(ui().teePassageButton->text(), QStringLiteral("Проход (П)"));
+    EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
 }
 
 TEST_F(KeyboardTest, AWholeTrunkFromTheKeyboardTheFocusFollowingEveryStep)

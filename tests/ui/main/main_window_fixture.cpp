@@ -47,6 +47,15 @@ void MainWindowTest::typeInto(QLineEdit* field, const QString& text)
         QTest::keyClicks(field, text);
 }
 
+void MainWindowTest::enterInto(QLineEdit* field, const QString& text, bool paste)
+{
+    if (paste)
+        pasteInto(field, text);
+    else
+        typeInto(field, text);
+    QTest::keyClick(field, Qt::Key_Return);
+}
+
 void MainWindowTest::pasteInto(QLineEdit* field, const QString& text)
 {
     ASSERT_NE(field, nullptr);

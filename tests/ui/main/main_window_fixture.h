@@ -52,6 +52,8 @@ protected:
     void typeInto(QLineEdit* field, const QString& text);
     // Replaces the field's text in one change, as pasting does.
     void pasteInto(QLineEdit* field, const QString& text);
+    // Types (or pastes) a text and presses Enter, which a field taken on Enter needs.
+    void enterInto(QLineEdit* field, const QString& text, bool paste = false);
     // A left click where the user would: on a radio button's or check box's mark, in the middle
     // of any other button.
     void click(QAbstractButton* button);

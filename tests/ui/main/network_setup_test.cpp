@@ -84,12 +84,21 @@ TEST_F(NetworkSetup, TrunkRefusedKeepsWhatWasReadAndTheOkButtonOff)
         const char* trunk;
         const char* total;
         QString message;
-        int rows;  // the grid's row count afterwards
+        const char* detail;  // the line under the program's own message
+        int rows;            // the grid's row count afterwards
     };
+    const char* const networkOutOfRange = "В сети может быть от 1 до 40 участков.";
+    const char* const trunkOutOfRange = "В магистрали может быть от 1 до 40 участков.";
     const Case cases[] = {
-        {"41", "41", kTooMany, 5},       {"3", "41", kTooMany, 5},          {"41", "40", kTooMany, 42},
-        {"5", "3", kTrunkRefused, 5},    {"0", "5", kTrunkRefused, 7},      {"-2", "5", kTrunkRefused, 7},
-        {"0", "0", kTrunkRefused, 5},    {"3", "-1", kTrunkRefused, 5},
+        {"41", "41", kTooMany, networkOutOfRange, 5},
+        {"3", "41", kTooMany, networkOutOfRange, 5},
+        {"41", "40", kTooMany, trunkOutOfRange, 42},
+        {"5", "3", kTrunkRefused,
+         "Количество участков в магистрали: «5» — допускается не больше общего количества участков в сети, 3.", 5},
+        {"0", "5", kTrunkRefused, trunkOutOfRange, 7},
+        {"-2", "5", kTrunkRefused, trunkOutOfRange, 7},
+        {"0", "0", kTrunkRefused, networkOutOfRange, 5},
+        {"3", "-1", kTrunkRefused, networkOutOfRange, 5},
     };
     for (const Case& c : cases) {
         restartProgram();
@@ -98,7 +107,7 @@ TEST_F(NetworkSetup, TrunkRefusedKeepsWhatWasReadAndTheOkButtonOff)
         ASSERT_TRUE(trigger(ui().trunkCalculationAction));
         click(ui().confirmSetupButton);
         const std::string label = std::string(c.trunk) + "/" + c.total;
-        EXPECT_EQ(dialogs.messages, QStringList{c.message}) << label;
+        EXPECT_EQ(dialogs.messages, QStringList{c.message + "\n" + QString::fromUtf8(c.detail)}) << label;
         EXPECT_FALSE(ui().confirmSetupButton->isEnabled()) << label;
         EXPECT_FALSE(ui().sectionEntryPanel->isEnabled()) << label;
         EXPECT_EQ(ui().sectionEntryPanel->color(), PanelColor::ApplicationWorkspace) << label;
@@ -121,7 +130,7 @@ TEST_F(NetworkSetup, TrunkRefusedAfterAnEarlierPathClosesTheSectionInput)
     typeInto(ui().totalSectionCountEdit, QStringLiteral("41"));
     ASSERT_TRUE(trigger(ui().trunkCalculationAction));
     click(ui().confirmSetupButton);
-    EXPECT_EQ(dialogs.messages, QStringList{kTooMany});
+    EXPECT_EQ(dialogs.messages, QStringList{kTooMany + "\nВ сети может быть от 1 до 40 участков."});
     EXPECT_EQ(net().LastSection, 41);
     EXPECT_FALSE(ui().sectionEntryPanel->isEnabled());
     EXPECT_FALSE(ui().nextSectionButton->isEnabled());
@@ -134,7 +143,7 @@ TEST_F(NetworkSetup, CountThatIsNoIntegerStopsAtThatField)
     typeInto(ui().totalSectionCountEdit, "5x");
     ASSERT_TRUE(trigger(ui().trunkCalculationAction));
     click(ui().confirmSetupButton);
-    EXPECT_EQ(dialogs.errors, QStringList{"'5x' is not a valid integer value"});
+    EXPECT_EQ(dialogs.errors, QStringList{"Общее количество участков в сети: «5x» — не целое число."});
     EXPECT_TRUE(dialogs.messages.isEmpty());
     EXPECT_EQ(ui().resultsGrid->rowCount(), 5);
     EXPECT_TRUE(ui().confirmSetupButton->isEnabled());
@@ -144,7 +153,7 @@ TEST_F(NetworkSetup, CountThatIsNoIntegerStopsAtThatField)
     typeInto(ui().totalSectionCountEdit, "6");
     typeInto(ui().trunkSectionCountEdit, "");
     click(ui().confirmSetupButton);
-    EXPECT_EQ(dialogs.errors, QStringList{"'' is not a valid integer value"});
+    EXPECT_EQ(dialogs.errors, QStringList{"Количество участков в магистрали: «» — не целое число."});
     EXPECT_EQ(net().TotalSections, 6);
     EXPECT_EQ(ui().resultsGrid->rowCount(), 8) << "the row count was set before the trunk's count was read";
     EXPECT_EQ(net().TrunkSections, 0);
@@ -208,20 +217,28 @@ TEST_F(NetworkSetup, BranchRefused)
         const char* why;
         int count, first, junction;
         std::optional<int> number;
+        const char* detail;  // the line under the program's own message
     };
+    const char* const firstSection =
+        "Номер начального участка в ответвлении: «%1» — допускается только следующий свободный номер, 4.";
+    const char* const count =
+        "Количество участков в ответвлении: «%1» — допускается от 1 до 3, по числу участков сети, ещё не вошедших в расчёт.";
+    const char* const junction =
+        "Участок, следующий за ответвлением: «%1» — допускается рассчитанный участок от 2 до 3, не начальный участок пути.";
+    const char* const number = "Номер ветки: «%1» — допускается от 1 до 40.";
     const Case cases[] = {
-        {"more sections than the branches have", 4, 4, 2, {}},
-        {"first section inside the trunk", 2, 2, 2, {}},
-        {"first section is the trunk's last", 2, 3, 2, {}},
-        {"first section beyond the network", 1, 7, 2, {}},
-        {"first section leaves a gap", 1, 5, 2, {}},
-        {"no sections", 0, 4, 2, {}},
-        {"negative count", -1, 4, 2, {}},
-        {"junction on the first section", 2, 4, 1, {}},
-        {"junction zero", 2, 4, 0, {}},
-        {"junction not yet calculated", 2, 4, 4, {}},
-        {"branch number zero", 2, 4, 2, 0},
-        {"branch number past the tables", 2, 4, 2, 41},
+        {"more sections than the branches have", 4, 4, 2, {}, count},
+        {"first section inside the trunk", 2, 2, 2, {}, firstSection},
+        {"first section is the trunk's last", 2, 3, 2, {}, firstSection},
+        {"first section beyond the network", 1, 7, 2, {}, firstSection},
+        {"first section leaves a gap", 1, 5, 2, {}, firstSection},
+        {"no sections", 0, 4, 2, {}, count},
+        {"negative count", -1, 4, 2, {}, count},
+        {"junction on the first section", 2, 4, 1, {}, junction},
+        {"junction zero", 2, 4, 0, {}, junction},
+        {"junction not yet calculated", 2, 4, 4, {}, junction},
+        {"branch number zero", 2, 4, 2, 0, number},
+        {"branch number past the tables", 2, 4, 2, 41, number},
     };
     for (const Case& c : cases) {
         restartProgram();
@@ -229,7 +246,11 @@ TEST_F(NetworkSetup, BranchRefused)
         markPathClosed();
         dialogs.clear();
         setupBranch(c.count, c.first, c.junction, c.number);
-        EXPECT_EQ(dialogs.messages, QStringList{kBranchRefused}) << c.why;
+        const int typed = c.detail == firstSection ? c.first
+                          : c.detail == count      ? c.count
+                          : c.detail == junction   ? c.junction
+                                                   : c.number.value_or(1);
+        EXPECT_EQ(dialogs.messages, QStringList{kBranchRefused + "\n" + QString::fromUtf8(c.detail).arg(typed)}) << c.why;
         EXPECT_TRUE(dialogs.errors.isEmpty()) << c.why;
         EXPECT_EQ(net().LastSection, 3) << c.why;
         EXPECT_EQ(net().BranchNextSection[1], 0) << c.why;
@@ -272,13 +293,33 @@ TEST_F(NetworkSetup, LaterBranchJoinsACalculatedSectionThatStartsNoPath)
     EXPECT_EQ(cell(5, 8), QStringLiteral("Ветка №2"));
 }
 
+// A branch always starts at the next free number: the set-up fills it in, so that the count and
+// the junction are all there is to type before Enter.
+TEST_F(NetworkSetup, TheBranchsFirstSectionIsTheNextFreeNumber)
+{
+    setupTrunk(3, 6);
+    markPathClosed();
+    ASSERT_TRUE(trigger(ui().branchCalculationAction));
+    EXPECT_EQ(ui().branchFirstSectionEdit->text(), "4");
+    typeInto(ui().branchSectionCountEdit, "2");
+    typeInto(ui().junctionSectionEdit, "2");
+    QTest::keyClick(ui().junctionSectionEdit, Qt::Key_Return);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+    EXPECT_EQ(net().LastSection, 5);
+    EXPECT_EQ(net().BranchFirstSection[1], 4);
+
+    markPathClosed();
+    ASSERT_TRUE(trigger(ui().branchCalculationAction));
+    EXPECT_EQ(ui().branchFirstSectionEdit->text(), "6");
+}
+
 TEST_F(NetworkSetup, NoBranchPastTheFortiethPath)
 {
     setupTrunk(3, 5);
     net().CurrentBranch = 40;
     markPathClosed();
     ASSERT_TRUE(trigger(ui().branchCalculationAction));
-    EXPECT_EQ(dialogs.messages, QStringList{kBranchRefused});
+    EXPECT_EQ(dialogs.messages, QStringList{kBranchRefused + "\nВетвей может быть не больше 40."});
     EXPECT_EQ(net().CurrentBranch, 40);
     EXPECT_EQ(net().CalcMode, 1);
 }

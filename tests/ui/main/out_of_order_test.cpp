@@ -28,7 +28,8 @@ TEST_F(OutOfOrderTest, BranchChosenButNotAcceptedWalksNothing)
         supplyTrunkClosed();
         if (refusedFirst) {
             setupBranch(2, 9, 2);  // the first section must be 4
-            ASSERT_EQ(dialogs.messages, QStringList{kBranchRefused});
+            ASSERT_EQ(dialogs.messages, QStringList{kBranchRefused + "\nНомер начального участка в ответвлении: «9» — "
+                                                                     "допускается только следующий свободный номер, 4."});
         } else {
             ASSERT_TRUE(trigger(ui().branchCalculationAction));
         }
@@ -66,12 +67,9 @@ TEST_F(OutOfOrderTest, WalkStepsOnFromItsSectionWhateverTheNavigatorHolds)
         restartProgram();
         setupTrunk(5, 5);
         walkFirstPass({{"500", "5"}, {"1000", "4"}});
-        if (c.paste)
-            pasteInto(ui().sectionNumberEdit, c.typed);
-        else
-            typeInto(ui().sectionNumberEdit, c.typed);
-        // Typing "45" passes through "4", which the navigator takes as section 4.
-        const int taken = c.paste ? 3 : 4;
+        enterInto(ui().sectionNumberEdit, c.typed, c.paste);
+        // The number is taken whole on Enter: "45" never passes through section 4.
+        const int taken = 3;
         typeInto(ui().sectionFlowEdit, "1500");
         typeInto(ui().sectionLengthEdit, "3");
         click(ui().nextSectionButton);

@@ -112,7 +112,7 @@ TEST_P(RectangularCorrectionTest, RectangleShowsTheEquivalentDiameterWhichARound
     correct();
 
     EXPECT_EQ(dialogs.errors,
-              QStringList{QStringLiteral("'%1' is not a valid integer value").arg(GetParam().equivalentDiameter)});
+              QStringList{QStringLiteral("Диаметр участка 3: «%1» — не целое число.").arg(GetParam().equivalentDiameter)});
     expectSameTables(net(), expected, 1, 5);
     EXPECT_EQ(gridTexts(), grid);
 
@@ -219,7 +219,8 @@ TEST_F(SectionCorrectionTest, BranchModeRewritesEveryRowOfTheBranchOnly)
     supplyBranchClosed();
     ASSERT_EQ(cell(3, 6), "3,0");
     const QString trunkRow = gridTexts().mid(13 * 3, 13).join('|');
-    clickUp(ui().branchSpinner);
+    // The strip shows branch 1 since its walk closed it.
+    ASSERT_EQ(ui().branchSpinner->position(), 1);
     const QString branchTotal = ui().branchLossLabel->text();
     selectSection(5);
     chooseRoundDiameter("250");
@@ -277,6 +278,7 @@ struct FailingCorrection {
     const char* first;
     const char* second;  // the height of a rectangle
     const char* error;
+    bool refused = false;  // said in a plain box before anything is read into the tables
 };
 
 // Cases print as their names.
@@ -303,8 +305,8 @@ TEST_P(FailingCorrectionTest, ChangesNothing)
 
     correct();
 
-    EXPECT_EQ(dialogs.errors, QStringList{QString::fromUtf8(c.error)});
-    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_EQ(c.refused ? dialogs.messages : dialogs.errors, QStringList{QString::fromUtf8(c.error)});
+    EXPECT_TRUE((c.refused ? dialogs.errors : dialogs.messages).isEmpty());
     expectSameTables(net(), before, 1, 5);
     EXPECT_EQ(gridTexts(), grid);
     EXPECT_EQ(ui().networkLossLabel->text(), total);
@@ -316,15 +318,16 @@ TEST_P(FailingCorrectionTest, ChangesNothing)
 INSTANTIATE_TEST_SUITE_P(
     BadNumbersAndFaults, FailingCorrectionTest,
     ::testing::Values(
-        FailingCorrection{"Diameter", 'd', "25O", nullptr, "'25O' is not a valid integer value"},
-        FailingCorrection{"Width", 'r', "2,5", "400", "'2,5' is not a valid integer value"},
-        FailingCorrection{"Height", 'r', "250", "", "'' is not a valid integer value"},
-        FailingCorrection{"Velocity", 'v', "6.5", nullptr, "'6.5' is not a valid floating point value"},
-        FailingCorrection{"AdditionalResistance", 'a', "1O", nullptr, "'1O' is not a valid floating point value"},
-        // Faults inside the recalculation leave the tables as they were.
-        FailingCorrection{"ZeroDiameter", 'd', "0", nullptr, "Floating point division by zero"},
-        FailingCorrection{"EmptyRectangle", 'r', "0", "0", "Invalid floating point operation"},
-        FailingCorrection{"ZeroVelocity", 'v', "0", nullptr, "Floating point division by zero"}),
+        FailingCorrection{"Diameter", 'd', "25O", nullptr, "Диаметр участка 2: «25O» — не целое число."},
+        FailingCorrection{"Width", 'r', "2,5", "400", "Ширина участка 2: «2,5» — не целое число."},
+        FailingCorrection{"Height", 'r', "250", "", "Высота участка 2: «» — не целое число."},
+        FailingCorrection{"Velocity", 'v', "6..5", nullptr, "Скорость участка 2: «6..5» — не число."},
+        FailingCorrection{"AdditionalResistance", 'a', "1O", nullptr, "Дополнительное сопротивление участка 2: «1O» — не число."},
+        // Sizes and velocities of nothing are refused before the recalculation.
+        FailingCorrection{"ZeroDiameter", 'd', "0", nullptr, "Диаметр участка 2: «0» — нужно число больше нуля.", true},
+        FailingCorrection{"EmptyRectangle", 'r', "0", "0", "Ширина участка 2: «0» — нужно число больше нуля.", true},
+        FailingCorrection{"NegativeHeight", 'r', "250", "-400", "Высота участка 2: «-400» — нужно число больше нуля.", true},
+        FailingCorrection{"ZeroVelocity", 'v', "0", nullptr, "Скорость участка 2: «0» — нужно число больше нуля.", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SectionCorrectionTest, ANavigatorAtZeroCorrectsTheSectionSelectedBefore)

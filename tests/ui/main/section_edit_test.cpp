@@ -122,7 +122,7 @@ TEST_F(SectionEditTest, ARefusedEditFromTheKeyboardChangesNothing)
     click(dialog()->findChild<QAbstractButton*>(QStringLiteral("okButton")));
 
     ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_TRUE(dialogs.messages[0].startsWith("Участок №4 не изменён: шаг «подбор диаметров ветки №1» теперь не проходит"))
+    EXPECT_TRUE(dialogs.messages[0].startsWith("Участок №4 не изменён: шаг «ввод расхода и длины участка №4» теперь не проходит"))
         << dialogs.messages[0].toStdString();
     EXPECT_EQ(gridTexts(), grid);
     EXPECT_EQ(mainWindow().networkCalculation().log(), log);

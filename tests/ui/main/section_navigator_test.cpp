@@ -59,14 +59,14 @@ TEST_F(SectionNavigator, TypedNumberShowsTheSectionWithItsMaterial)
 {
     ui().correctDiameterButton->setChecked(true);
     ui().shapePanel->switchOff();
-    typeInto(ui().sectionNumberEdit, "2");
+    enterInto(ui().sectionNumberEdit, "2");
     EXPECT_EQ(ui().sectionNumberSpinner->position(), 2);
     expectSectionTwoInTheEditor("typed");
     EXPECT_TRUE(ui().slagConcreteButton->isChecked());
     EXPECT_EQ(net().SectionMaterial[2], 6);
     // Only shown: the material's handler, which opens the size panel, does not run.
     EXPECT_FALSE(ui().shapePanel->isEnabled());
-    typeInto(ui().sectionNumberEdit, "3");
+    enterInto(ui().sectionNumberEdit, "3");
     EXPECT_TRUE(ui().sheetSteelButton->isChecked()) << "section 3 is sheet steel";
 }
 
@@ -85,11 +85,11 @@ TEST_F(SectionNavigator, TeeSideShownByEachWayOfNavigating)
     for (const Case& c : cases) {
         net().SectionTeeKind[3] = c.kind;
         ui().teeSideBranchButton->setChecked(true);
-        typeInto(ui().sectionNumberEdit, "2");
+        enterInto(ui().sectionNumberEdit, "2");
         if (c.spinner)
             clickUp(ui().sectionNumberSpinner);
         else
-            typeInto(ui().sectionNumberEdit, "3");
+            enterInto(ui().sectionNumberEdit, "3");
         ASSERT_EQ(net().CurrentSection, 3);
         const std::string label = std::string(1, c.kind ? c.kind : '0') + (c.spinner ? " spinner" : " typed");
         EXPECT_EQ(ui().teeSideBranchButton->isChecked(), c.branchSide) << label;
@@ -105,8 +105,8 @@ TEST_F(SectionNavigator, ZeroAndNumbersOutsideTheSectionsShowPlaceholders)
     };
     const Case cases[] = {{"0", 0}, {"00", 0}, {"-3", 0}, {"41", 41}, {"100", 100}, {"250", 100}};
     for (const Case& c : cases) {
-        typeInto(ui().sectionNumberEdit, "2");
-        pasteInto(ui().sectionNumberEdit, c.typed);
+        enterInto(ui().sectionNumberEdit, "2");
+        enterInto(ui().sectionNumberEdit, c.typed, true);
         EXPECT_EQ(ui().sectionFlowEdit->text(), "*****") << c.typed;
         EXPECT_EQ(ui().sectionLengthEdit->text(), "***") << c.typed;
         EXPECT_EQ(net().CurrentSection, 2) << c.typed;
@@ -125,7 +125,7 @@ TEST_F(SectionNavigator, SpinnerBelowOneAndAboveFortyShowsPlaceholders)
     EXPECT_EQ(ui().sectionLengthEdit->text(), "***");
     EXPECT_EQ(net().CurrentSection, 1);
 
-    typeInto(ui().sectionNumberEdit, "40");
+    enterInto(ui().sectionNumberEdit, "40");
     clickUp(ui().sectionNumberSpinner);
     EXPECT_EQ(ui().sectionNumberEdit->text(), "41");
     EXPECT_EQ(ui().sectionFlowEdit->text(), "*****");
@@ -135,26 +135,62 @@ TEST_F(SectionNavigator, SpinnerBelowOneAndAboveFortyShowsPlaceholders)
 
 TEST_F(SectionNavigator, TextThatIsNoIntegerChangesNothing)
 {
-    typeInto(ui().sectionNumberEdit, "2");
-    for (const char* text : {"", "2a"}) {
+    enterInto(ui().sectionNumberEdit, "2");
+    for (const char* text : {"2a", "2,5"}) {
         dialogs.clear();
-        typeInto(ui().sectionNumberEdit, text);
-        EXPECT_EQ(dialogs.errors, QStringList{QStringLiteral("'%1' is not a valid integer value").arg(text)}) << text;
+        enterInto(ui().sectionNumberEdit, text);
+        EXPECT_EQ(dialogs.errors, QStringList{QStringLiteral("Номер участка: «%1» — не целое число.").arg(text)}) << text;
         EXPECT_EQ(ui().sectionNumberSpinner->position(), 2) << text;
         EXPECT_EQ(net().CurrentSection, 2) << text;
         EXPECT_EQ(ui().sectionFlowEdit->text(), "1234,5") << text;
     }
 }
 
+// The number is taken on Enter or on leaving the field: backspacing over it and typing another
+// raises no box on the way, and a field emptied and left shows the number it held.
+TEST_F(SectionNavigator, TheNumberIsTakenOnEnterOrLeavingNotPerKey)
+{
+    enterInto(ui().sectionNumberEdit, "2");
+    const std::size_t steps = mainWindow().networkCalculation().log().size();
+    ui().sectionNumberEdit->setFocus();
+    QTest::keyClick(ui().sectionNumberEdit, Qt::Key_End);
+    QTest::keyClick(ui().sectionNumberEdit, Qt::Key_Backspace);
+    EXPECT_EQ(ui().sectionNumberEdit->text(), "");
+    QTest::keyClicks(ui().sectionNumberEdit, "3");
+    EXPECT_TRUE(dialogs.errors.isEmpty());
+    EXPECT_EQ(net().CurrentSection, 2) << "nothing taken before Enter";
+    EXPECT_EQ(mainWindow().networkCalculation().log().size(), steps);
+    QTest::keyClick(ui().sectionNumberEdit, Qt::Key_Return);
+    EXPECT_EQ(net().CurrentSection, 3);
+    EXPECT_EQ(ui().sectionFlowEdit->text(), "0");
+
+    // Leaving the field takes it too.
+    mainWindow().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow()));
+    ui().sectionNumberEdit->setFocus();
+    typeInto(ui().sectionNumberEdit, "2");
+    QTest::keyClick(ui().sectionNumberEdit, Qt::Key_Tab);
+    EXPECT_EQ(net().CurrentSection, 2);
+    EXPECT_EQ(ui().sectionFlowEdit->text(), "1234,5");
+
+    // Emptied and left: the number shown before comes back, no box and no step.
+    const std::size_t before = mainWindow().networkCalculation().log().size();
+    typeInto(ui().sectionNumberEdit, "");
+    QTest::keyClick(ui().sectionNumberEdit, Qt::Key_Return);
+    EXPECT_EQ(ui().sectionNumberEdit->text(), "2");
+    EXPECT_EQ(mainWindow().networkCalculation().log().size(), before);
+    EXPECT_TRUE(dialogs.errors.isEmpty());
+}
+
 TEST_F(SectionNavigator, FlexibleSectionShowsTheFlexibleDuct)
 {
     net().SectionMaterial[3] = 0;
-    typeInto(ui().sectionNumberEdit, "1");
+    enterInto(ui().sectionNumberEdit, "1");
     ui().materialPanel->switchOn();
     click(ui().asbestosCementButton);
     ui().correctDiameterButton->setChecked(true);
     ui().rectangularButton->setChecked(true);
-    typeInto(ui().sectionNumberEdit, "2");
+    enterInto(ui().sectionNumberEdit, "2");
     clickUp(ui().sectionNumberSpinner);
     EXPECT_EQ(net().CurrentSection, 3);
     EXPECT_TRUE(ui().flexibleDuctButton->isChecked());
@@ -167,13 +203,13 @@ TEST_F(SectionNavigator, FlexibleSectionShowsTheFlexibleDuct)
 
 TEST_F(SectionNavigator, SizeListsAreFilledOnlyForTheRectangularShape)
 {
-    typeInto(ui().sectionNumberEdit, "2");
+    enterInto(ui().sectionNumberEdit, "2");
     EXPECT_TRUE(ui().widthCombo->currentText().isEmpty());
     EXPECT_TRUE(ui().heightCombo->currentText().isEmpty());
 
     ui().rectangularButton->setChecked(true);
-    typeInto(ui().sectionNumberEdit, "1");
-    typeInto(ui().sectionNumberEdit, "2");
+    enterInto(ui().sectionNumberEdit, "1");
+    enterInto(ui().sectionNumberEdit, "2");
     EXPECT_EQ(ui().widthCombo->currentText(), "250");
     EXPECT_EQ(ui().heightCombo->currentText(), "400");
     clickDown(ui().sectionNumberSpinner);
@@ -181,15 +217,15 @@ TEST_F(SectionNavigator, SizeListsAreFilledOnlyForTheRectangularShape)
     EXPECT_EQ(ui().heightCombo->currentText(), "0");
 }
 
-TEST_F(SectionNavigator, CodeWritingTheSameNumberDoesNotRefill)
+// Only the user's Enter takes a number: a text written by code neither refills nor moves.
+TEST_F(SectionNavigator, CodeWritingTheNumberTakesNoStep)
 {
-    typeInto(ui().sectionNumberEdit, "2");
+    enterInto(ui().sectionNumberEdit, "2");
     ui().sectionFlowEdit->setText("typed");
-    ui().sectionNumberEdit->setText("2");
-    EXPECT_EQ(ui().sectionFlowEdit->text(), "typed");
     ui().sectionNumberEdit->setText("3");
-    EXPECT_EQ(ui().sectionFlowEdit->text(), "0");
-    EXPECT_EQ(net().CurrentSection, 3);
+    QTest::keyClick(ui().sectionNumberEdit, Qt::Key_Return);
+    EXPECT_EQ(ui().sectionFlowEdit->text(), "typed");
+    EXPECT_EQ(net().CurrentSection, 2);
 }
 
 }  // namespace

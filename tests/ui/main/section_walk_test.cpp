@@ -260,12 +260,11 @@ TEST_P(WalkBadNumberTest, StopsTheStepWhereTheTextIsRead)
         click(ui().nextSectionButton);
 
         EXPECT_EQ(dialogs.errors, QStringList{QString::fromUtf8(c.error)});
-        EXPECT_EQ(cell(1, 2), "1");
-        EXPECT_EQ(cell(2, 2), typed(c.flow));
-        EXPECT_EQ(cell(3, 2), typed(c.length));
-        // The flow is stored first, so a bad length leaves it stored.
-        const bool flowIsGood = c.flow == std::string("500");
-        EXPECT_EQ(net().Sections[1].Flow, flowIsGood ? Currency::fromInt(500) : Currency{});
+        // Both are read before either is stored: the grid and the tables are as they were.
+        EXPECT_EQ(cell(1, 2), "");
+        EXPECT_EQ(cell(2, 2), "");
+        EXPECT_EQ(cell(3, 2), "");
+        EXPECT_EQ(net().Sections[1].Flow, Currency{});
         EXPECT_EQ(net().Sections[1].Len, Currency{});
     }
     EXPECT_EQ(net().CurrentSection, 1);
@@ -274,11 +273,12 @@ TEST_P(WalkBadNumberTest, StopsTheStepWhereTheTextIsRead)
 
 INSTANTIATE_TEST_SUITE_P(
     EachField, WalkBadNumberTest,
-    ::testing::Values(BadField{"Flow", false, "5o0", "5", nullptr, "'5o0' is not a valid floating point value"},
-                      BadField{"EmptyFlow", false, "", "5", nullptr, "'' is not a valid floating point value"},
-                      BadField{"Length", false, "500", "5.5.", nullptr, "'5,5,' is not a valid floating point value"},
-                      BadField{"OwnSum", true, nullptr, nullptr, "1x5", "'1x5' is not a valid floating point value"},
-                      BadField{"EmptyOwnSum", true, nullptr, nullptr, "", "'' is not a valid floating point value"}),
+    ::testing::Values(BadField{"Flow", false, "5o0", "5", nullptr, "Расход участка 1: «5o0» — не число."},
+                      BadField{"EmptyFlow", false, "", "5", nullptr, "Расход участка 1: «» — не число."},
+                      BadField{"Length", false, "500", "5.5.", nullptr, "Длина участка 1: «5,5,» — не число."},
+                      BadField{"MixedSeparators", false, "1.000,5", "5", nullptr, "Расход участка 1: «1,000,5» — не число."},
+                      BadField{"OwnSum", true, nullptr, nullptr, "1x5", "Σζ участка 1: «1x5» — не число."},
+                      BadField{"EmptyOwnSum", true, nullptr, nullptr, "", "Σζ участка 1: «» — не число."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SectionWalkTest, ADivisionByZeroInATeeKeepsOnlyTheTeeSide)

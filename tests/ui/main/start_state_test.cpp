@@ -22,7 +22,8 @@ using StartState = MainWindowTest;
 
 TEST_F(StartState, NothingCanBeCalculatedYet)
 {
-    EXPECT_EQ(mainWindow().windowTitle(), QStringLiteral("Аэродинамический  расчёт"));
+    EXPECT_EQ(mainWindow().windowTitle(), QStringLiteral("Без имени[*] — Приточная сеть — Norvalis"));
+    EXPECT_FALSE(mainWindow().isWindowModified());
     EXPECT_FALSE(find<QAction>("kindMenuAction")->isEnabled());
     EXPECT_FALSE(find<QAction>("branchCalculationAction")->isEnabled());
     EXPECT_FALSE(trigger(ui().trunkCalculationAction)) << "the trunk item sits in the disabled submenu";
@@ -132,12 +133,14 @@ TEST_F(StartState, MenuItemsKeepTheirCaptionsAndOrder)
     };
     const Case cases[] = {
         {"fileMenuAction", QStringLiteral("Файл ")},
-        {"saveResultsAction", QStringLiteral("Сохранить")},
+        {"saveResultsAction", QStringLiteral("Экспорт в текст (для других программ)…")},
         {"openResultsAction", QStringLiteral("Открыть")},
         {"printAction", QStringLiteral("Печать")},
         {"refreshAction", QStringLiteral("Обновить")},
         {"exitAction", QStringLiteral("Выход")},
-        {"saveCalculationAction", QStringLiteral("Сохранить расчёт…")},
+        {"saveCalculationAction", QStringLiteral("Сохранить расчёт")},
+        {"saveCalculationAsAction", QStringLiteral("Сохранить расчёт как…")},
+        {"recentCalculationsMenuAction", QStringLiteral("Последние расчёты")},
         {"openCalculationAction", QStringLiteral("Открыть расчёт…")},
         {"exportPdfAction", QStringLiteral("Экспорт в PDF…")},
         {"exportCsvAction", QStringLiteral("Экспорт в CSV…")},
@@ -155,7 +158,10 @@ TEST_F(StartState, MenuItemsKeepTheirCaptionsAndOrder)
     QStringList fileItems;
     for (QAction* a : ui().fileMenuAction->menu()->actions())
         fileItems << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
-    EXPECT_EQ(fileItems, QStringList({"newCalculationAction", "saveResultsAction", "openResultsAction", "-", "saveCalculationAction", "openCalculationAction", "calculationPropertiesAction", "exportPdfAction", "exportCsvAction", "-", "printAction", "-", "refreshAction", "-", "exitAction"}));
+    EXPECT_EQ(fileItems, QStringList({"newCalculationAction", "openResultsAction", "-", "saveCalculationAction", "saveCalculationAsAction",
+                                       "openCalculationAction", "recentCalculationsMenuAction", "calculationPropertiesAction",
+                                       "exportPdfAction", "exportCsvAction", "saveResultsAction", "-", "printAction", "-",
+                                       "refreshAction", "-", "exitAction"}));
 
     QStringList referenceItems;
     for (QAction* a : ui().referenceMenuAction->menu()->actions())

@@ -104,6 +104,7 @@ struct BadBand {
     const char* max;
     const char* error;
     double storedMin;  // what VelocityMin holds afterwards; the old value was 1
+    bool refused = false;  // said in a plain box: the numbers read, their values refused
 };
 
 // Cases print as their names.
@@ -121,7 +122,8 @@ TEST_P(VelocityBandBadNumberTest, StopsBeforeSizingAndKeepsTheBandOpen)
 
     confirmBand(c.min, c.max);
 
-    EXPECT_EQ(dialogs.errors, QStringList{QString::fromUtf8(c.error)});
+    EXPECT_EQ(c.refused ? dialogs.messages : dialogs.errors, QStringList{QString::fromUtf8(c.error)});
+    EXPECT_TRUE((c.refused ? dialogs.errors : dialogs.messages).isEmpty());
     EXPECT_DOUBLE_EQ(net().VelocityMin, c.storedMin);
     EXPECT_DOUBLE_EQ(net().VelocityMax, 2.0);
     EXPECT_EQ(net().Sections[1].Diameter, Currency{});
@@ -132,10 +134,13 @@ TEST_P(VelocityBandBadNumberTest, StopsBeforeSizingAndKeepsTheBandOpen)
 
 INSTANTIATE_TEST_SUITE_P(
     EachField, VelocityBandBadNumberTest,
-    ::testing::Values(BadBand{"Minimum", "4x", "8", "'4x' is not a valid floating point value", 1.0},
-                      BadBand{"EmptyMinimum", "", "8", "'' is not a valid floating point value", 1.0},
-                      // MIN is stored before MAX is read.
-                      BadBand{"Maximum", "3", "8.5.1", "'8,5,1' is not a valid floating point value", 3.0}),
+    ::testing::Values(BadBand{"Minimum", "4x", "8", "Скорость MIN: «4x» — не число.", 1.0},
+                      BadBand{"EmptyMinimum", "", "8", "Скорость MIN: «» — не число.", 1.0},
+                      // Both are read before either is stored.
+                      BadBand{"Maximum", "3", "8.5.1", "Скорость MAX: «8,5,1» — не число.", 1.0},
+                      BadBand{"Inverted", "7", "3", "Скорость MIN: «7» больше скорости MAX «3» — MIN допускается не больше MAX.", 1.0, true},
+                      BadBand{"ZeroMinimum", "0", "8", "Скорость MIN: «0» — нужно число больше нуля.", 1.0, true},
+                      BadBand{"NegativeMinimum", "-4", "8", "Скорость MIN: «-4» — нужно число больше нуля.", 1.0, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct FaultInSizing {
@@ -155,7 +160,9 @@ TEST_P(VelocityBandFaultTest, KeepsTheSectionsSizedBeforeTheFaultAndThePanels)
 {
     const FaultInSizing& c = GetParam();
     setupTrunk(2, 2);
-    walkFirstPass({{"500", "5"}, {c.secondFlow, "4"}});
+    walkFirstPass({{"500", "5"}, {"1000", "4"}});
+    // A zero flow is refused as typed; a file saved before that was refused may still hold one.
+    net().Sections[2].Flow = Currency::fromValue(std::stold(c.secondFlow));
 
     confirmBand(c.min, "8");
 
@@ -172,9 +179,7 @@ TEST_P(VelocityBandFaultTest, KeepsTheSectionsSizedBeforeTheFaultAndThePanels)
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, VelocityBandFaultTest,
-    ::testing::Values(FaultInSizing{"ZeroMinimum", "1000", "0", "Floating point division by zero", 0},
-                      FaultInSizing{"NegativeMinimum", "1000", "-4", "Invalid floating point operation", 0},
-                      // A section without air has no Reynolds number to divide by.
+    ::testing::Values(// A section without air has no Reynolds number to divide by.
                       FaultInSizing{"ZeroFlowInSecondSection", "0", "4", "Floating point division by zero", 1}),
     [](const auto& info) { return std::string(info.param.name); });
 

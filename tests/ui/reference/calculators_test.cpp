@@ -127,7 +127,7 @@ TEST_F(CalculatorTest, AngleTextThatIsNotAnIntegerLeavesTheResult)
         dialogs.clear();
         window->angleCombo->setCurrentText(QString::fromLatin1(text));
         guarded([&] { window->calculate(); });
-        EXPECT_EQ(dialogs.errors, QStringList{QStringLiteral("'%1' is not a valid integer value").arg(text)});
+        EXPECT_EQ(dialogs.errors, QStringList{QStringLiteral("Угол α: «%1» — не целое число.").arg(text)});
         EXPECT_EQ(window->zetaLabel->text(), QStringLiteral("0.0915"));
     }
 }
