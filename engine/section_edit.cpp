@@ -1,5 +1,7 @@
 #include "engine/section_edit.h"
 
+#include "engine/typed_numbers.h"
+
 namespace norvalis {
 
 namespace {
@@ -22,22 +24,6 @@ TeeSide teeOfInput(const std::string& name)
 const char* teeInput(TeeSide side)
 {
     return side == TeeSide::Branch ? "branch" : side == TeeSide::Passage ? "passage" : "none";
-}
-
-std::string utf8(char32_t c)
-{
-    std::string out;
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | c >> 6);
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | c >> 12);
-        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return out;
 }
 
 // A number typed with one separator, written as if typed with the step's own.
@@ -138,7 +124,7 @@ std::vector<LoggedStep> applyEdit(const NetworkCalculation& start, const std::ve
 std::vector<LoggedStep> editedLog(const NetworkCalculation& start, const std::vector<LoggedStep>& log,
                                   const SectionEdit& edit, char32_t separator)
 {
-    return applyEdit(start, log, edit, utf8(separator));
+    return applyEdit(start, log, edit, utf8Of(separator));
 }
 
 std::vector<LoggedStep> logWithoutEdits(const NetworkCalculation& start, const std::vector<LoggedStep>& log)

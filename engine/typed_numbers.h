@@ -32,4 +32,7 @@ Currency fieldCurrency(std::string_view field, std::string_view text);
 // "Номер ветки: «0» — допускается от 1 до 40.".
 std::string fieldRefusal(std::string_view field, std::string_view text, std::string_view allowed);
 
+// The UTF-8 bytes of one code point (a decimal separator, as the log records it).
+std::string utf8Of(char32_t c);
+
 }  // namespace norvalis

@@ -1,8 +1,7 @@
 #include "ui/main/section_edit_dialog.h"
 
-#include <QPushButton>
-
 #include "ui/main/ui_section_edit_dialog.h"
+#include "ui/platform/dialog_buttons.h"
 
 namespace norvalis {
 
@@ -11,16 +10,7 @@ SectionEditDialog::SectionEditDialog(QWidget* parent)
 {
     ui_->setupUi(this);
     setObjectName(QStringLiteral("sectionEditDialog"));
-    // Named here rather than by the toolkit's translation, which may be missing.
-    QPushButton* ok = ui_->buttonBox->button(QDialogButtonBox::Ok);
-    QPushButton* cancel = ui_->buttonBox->button(QDialogButtonBox::Cancel);
-    ok->setText(QStringLiteral("ОК"));
-    ok->setObjectName(QStringLiteral("okButton"));
-    ok->setAccessibleName(QStringLiteral("ОК"));
-    cancel->setText(QStringLiteral("Отмена"));
-    cancel->setObjectName(QStringLiteral("cancelButton"));
-    cancel->setAccessibleName(QStringLiteral("Отмена"));
-    ok->setDefault(true);
+    nameOkCancelButtons(*ui_->buttonBox);
 }
 
 SectionEditDialog::~SectionEditDialog() = default;
