@@ -116,8 +116,6 @@ CalculationSession::CalculationSession(MainWindow& window, PrintWindow& print, D
     for (const char* kind : {"supplyButton", "exhaustButton"})
         if (auto* button = window_.findChild<QAbstractButton*>(QLatin1String(kind)))
             connect(button, &QAbstractButton::toggled, this, [this] { refreshTitle(); });
-    // A new calculation closes the one in hand: its unsaved work is asked about first.
-    window_.setWorkCloseCheck([this] { return mayDiscardWork(); });
     saved_ = window_.calculation();
     window_.setMayDiscardWork([this] { return mayDiscardWork(); });
     refreshTitle();

@@ -94,7 +94,8 @@ public:
     void showTypedControls(const WindowSnapshot& typed);
     // Whether the grid shows lines of an opened results file rather than what the tables hold.
     bool gridFromResultsFile() const { return calc_.gridFromResultsFile(); }
-    // Asked before an opened results file replaces the grid; false keeps the grid.
+    // The unsaved-work question, asked before an opened results file or a new calculation
+    // replaces the work in hand; false keeps it. Without one, the work may go.
     void setMayDiscardWork(std::function<bool()> mayDiscardWork) { mayDiscardWork_ = std::move(mayDiscardWork); }
 
     // Start-up and menu (main window).
@@ -110,9 +111,6 @@ public:
     void restartTrunk();
     // "Новый расчёт": after the questions, the network cleared and the window at its start.
     void newCalculation();
-    // Asked before a calculation is closed for a new one: whether its work may go (the
-    // unsaved-work question). Without one, it may.
-    void setWorkCloseCheck(std::function<bool()> check) { mayCloseWork_ = std::move(check); }
 
     // "Правка > Отменить" and "Правка > Повторить": the calculation's log replayed without its
     // last step, or with the step last undone again.
@@ -265,7 +263,6 @@ private:
     int startGridRows_ = 0;
     QString startTotalText_;
     Dialogs& dialogs_;
-    std::function<bool()> mayCloseWork_;
     WarningDialog* warningDialog_ = nullptr;
     PrintWindow* printWindow_ = nullptr;
     std::function<bool()> mayDiscardWork_;

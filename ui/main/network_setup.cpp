@@ -181,7 +181,7 @@ void MainWindow::restartTrunk()
 
 bool MainWindow::mayCloseCalculation()
 {
-    if (mayCloseWork_ && !mayCloseWork_())
+    if (mayDiscardWork_ && !mayDiscardWork_())
         return false;
     return dialogs_.askQuestion(kCloseCalculationQuestion, false) == Dialogs::Answer::Yes;
 }

@@ -19,8 +19,8 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowActive(&mainWindow()));
     }
     // Trunk 1-2-3 (1000, 1500, 2000 m3/h) in 4..8 m/s; branch 1 is section 4 joining section 2,
-    // branch 2 section 5 joining section 3, both taking off.
-    void trunkAndTwoBranches()
+    // branch 2 section 5 joining section 3, both taking off. Branch 2 stops at its band.
+    void trunkAndTwoBranchesUpToTheLastBand()
     {
         setupTrunk(3, 5);
         walkFirstPass({{"1000", "5"}, {"1500", "10"}, {"2000", "4"}});
@@ -32,8 +32,16 @@ protected:
         walkSecondPass({{"0.8", 'o'}});
         setupBranch(1, 5, 3);
         walkFirstPass({{"300", "2"}});
+    }
+    void closeTheLastBranch()
+    {
         confirmBand("3", "5.5545");
         walkSecondPass({{"0.5", 'o'}});
+    }
+    void trunkAndTwoBranches()
+    {
+        trunkAndTwoBranchesUpToTheLastBand();
+        closeTheLastBranch();
     }
 
     int rowOf(int section) const
@@ -139,16 +147,7 @@ TEST_F(SectionEditTest, ARefusedEditFromTheKeyboardChangesNothing)
 
 TEST_F(SectionEditTest, TheTrunkIsChangedFromTheMenuWhileABranchIsWalked)
 {
-    setupTrunk(3, 5);
-    walkFirstPass({{"1000", "5"}, {"1500", "10"}, {"2000", "4"}});
-    confirmBand("4", "8");
-    walkSecondPass({{"1.5", 'p'}, {"0.3", 'p'}, {"1", 0}});
-    setupBranch(1, 4, 2);
-    walkFirstPass({{"500", "3"}});
-    confirmBand("3", "5.291");
-    walkSecondPass({{"0.8", 'o'}});
-    setupBranch(1, 5, 3);
-    walkFirstPass({{"300", "2"}});
+    trunkAndTwoBranchesUpToTheLastBand();
     ASSERT_EQ(mainWindow().workflowState(), WorkflowState::VelocityBand);
 
     QTableView* rows = ui().resultsGrid->bodyView();
@@ -162,8 +161,7 @@ TEST_F(SectionEditTest, TheTrunkIsChangedFromTheMenuWhileABranchIsWalked)
     // The walk goes on where it stood, the band's panel open.
     EXPECT_EQ(mainWindow().workflowState(), WorkflowState::VelocityBand);
     EXPECT_TRUE(ui().sizeDiametersButton->isEnabled());
-    confirmBand("3", "5.5545");
-    walkSecondPass({{"0.5", 'o'}});
+    closeTheLastBranch();
     EXPECT_EQ(ui().networkLossLabel->text(), "46,9947");
     EXPECT_EQ(imbalance(1), C("-48.6824"));
     EXPECT_EQ(imbalance(2), C("-64.4837"));
