@@ -106,9 +106,10 @@ std::string LoggedStep::input(const std::string& key) const
     return {};
 }
 
-NetworkCalculation::NetworkCalculation()
+NetworkCalculation::NetworkCalculation(RulesVersion rules) : newRules_(rules)
 {
     InitNetworkTables(net_);
+    net_.Rules = rules;
     startNetwork_ = net_;
 }
 
@@ -599,6 +600,7 @@ void NetworkCalculation::doRestartTrunk(const LoggedStep& step, StepOutcome& out
 {
     out.taken = true;
     ResetNetworkTables(net_, loggedInt(step.input("gridRows")));
+    net_.Rules = newRules_;
     // The new trunk's walk starts at section 1, as at start-up, not where the old network stood.
     net_.CurrentSection = 1;
     gridFromResultsFile_ = false;
@@ -617,6 +619,7 @@ void NetworkCalculation::doStartNewCalculation(StepOutcome& out)
     // Nothing of the closed network stays behind, not even what the restart keeps.
     Network fresh;
     InitNetworkTables(fresh);
+    fresh.Rules = newRules_;
     net_ = fresh;
     gridFromResultsFile_ = false;
     enter(WorkflowState::Start);
@@ -694,7 +697,7 @@ void NetworkCalculation::restore(const Network& net, WorkflowState state, bool g
 
 NetworkCalculation NetworkCalculation::replayed(std::size_t count) const
 {
-    NetworkCalculation calc;
+    NetworkCalculation calc(newRules_);
     calc.restore(startNetwork_, startState_, startGridFromResultsFile_);
     for (std::size_t i = 0; i < count && i < log_.size(); ++i) {
         const StepOutcome out = calc.replayAsRecorded(log_[i]);
@@ -708,7 +711,7 @@ NetworkCalculation NetworkCalculation::replayed(std::size_t count) const
 bool NetworkCalculation::loggedUnderFormerRules(const LoggedStep& step) const
 {
     // An edit works on the log so far; any other step only on the tables and the state.
-    NetworkCalculation probe;
+    NetworkCalculation probe(newRules_);
     if (step.name == step_name::EditSection) {
         probe = *this;
     } else {

@@ -115,9 +115,15 @@ public:
 // Every step taken is logged; replaying the log from the calculation's start gives it back.
 class NetworkCalculation {
 public:
-    NetworkCalculation();
+    // rules: those of every calculation this one starts, its own first; "Новый расчёт" and the
+    // restart of the trunk keep them. A calculation read from a file that names no rules takes
+    // the first ones.
+    explicit NetworkCalculation(RulesVersion rules = kCurrentRules);
 
     const Network& network() const { return net_; }
+    // The rules the figures in hand are worked out by.
+    RulesVersion rules() const { return net_.Rules; }
+    RulesVersion rulesForNewCalculations() const { return newRules_; }
     // The tables themselves, for putting back a calculation saved before steps were logged.
     Network& tables() { return net_; }
     WorkflowState state() const { return state_; }
@@ -173,7 +179,7 @@ public:
     NetworkCalculation replayed(std::size_t count) const;
     // Where the log starts, with an empty log.
     NetworkCalculation start() const { return replayed(0); }
-    // A fresh calculation that replays a whole log; ReplayMismatch names the first step that
+    // A fresh calculation under today's rules that replays a whole log; ReplayMismatch names the first step that
     // does not come out as recorded.
     static NetworkCalculation fromLog(const std::vector<LoggedStep>& log);
     // The same from a calculation put back with restore (its log empty).
@@ -227,6 +233,7 @@ private:
     bool gridFromResultsFile_ = false;
     char32_t separator_ = U',';
     bool formerRules_ = false;
+    RulesVersion newRules_ = kCurrentRules;
 
     // Where the log starts from: a fresh calculation, or one put back from a file without a log.
     Network startNetwork_;
