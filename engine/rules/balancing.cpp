@@ -66,7 +66,9 @@ BranchVerdict JudgeBranch(const Network& net, int b, double tolerancePercent)
         if (v.lastSection != 0) {
             const SectionRecord& end = net.Sections[v.lastSection];
             v.bore = ThinOrificeBore(v.excess, end.DynPressure, end.Diameter);
-            if (!(v.bore.value() < kSmallestBoreShare * end.Diameter.value()))
+            // Against the least bore as a figure is shown, so that a bore shown as 0,3 of the
+            // duct counts as set.
+            if (!(v.bore < Currency::fromValue(kSmallestBoreShare * end.Diameter.value())))
                 v.kind = BranchVerdictKind::Diaphragm;
         }
     } else {

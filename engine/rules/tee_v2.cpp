@@ -7,20 +7,27 @@ namespace norvalis {
 
 namespace {
 
+// A ratio against a bound of the handbook's tables, both read to four decimals, so that a ratio
+// that reads 0,4 falls on the bound's side however it was computed.
+bool atMost(long double ratio, long double bound)
+{
+    return Currency::fromValue(ratio) <= Currency::fromValue(bound);
+}
+
 // The handbook's coefficient A′ of the supply side opening.
 long double supplySideFactor(long double q, long double a)
 {
-    if (a <= 0.35L)
-        return q <= 0.4L ? 1.1L - 0.7L * q : 0.85L;
-    return q <= 0.6L ? 1.0L - 0.6L * q : 0.6L;
+    if (atMost(a, 0.35L))
+        return atMost(q, 0.4L) ? 1.1L - 0.7L * q : 0.85L;
+    return atMost(q, 0.6L) ? 1.0L - 0.6L * q : 0.6L;
 }
 
 // The handbook's coefficient A of the exhaust side opening.
 long double exhaustSideFactor(long double q, long double a)
 {
-    if (a <= 0.35L)
+    if (atMost(a, 0.35L))
         return 1.0L;
-    return q <= 0.4L ? 0.9L * (1.0L - q) : 0.55L;
+    return atMost(q, 0.4L) ? 0.9L * (1.0L - q) : 0.55L;
 }
 
 long double square(long double x)
@@ -38,8 +45,8 @@ long double SupplySideZeta(long double q, long double a)
 long double SupplyPassageZeta(long double q, long double a)
 {
     long double tau = 0.4L;
-    if (a > 0.4L)
-        tau = q <= 0.5L ? 2.0L * (2.0L * q - 1.0L) : 0.3L * (2.0L * q - 1.0L);
+    if (!atMost(a, 0.4L))
+        tau = atMost(q, 0.5L) ? 2.0L * (2.0L * q - 1.0L) : 0.3L * (2.0L * q - 1.0L);
     return tau * q * q;
 }
 
