@@ -454,6 +454,35 @@ TEST(NetworkCalculationTest, RestartAndNewCalculationAreStepsOfTheLog)
     EXPECT_EQ(calc.replayed(calc.log().size() - 2).network().Sections[3].PathLoss, C("66.9055"));
 }
 
+// A calculation works by the rules it was started with, and so do the calculations it starts
+// afresh; one put back from a network works by that network's rules.
+TEST(NetworkCalculationTest, TheRulesOfACalculationAndOfThoseItStarts)
+{
+    EXPECT_EQ(NetworkCalculation{}.rules(), RulesVersion::V2);
+    for (const RulesVersion rules : {RulesVersion::V1, RulesVersion::V2}) {
+        NetworkCalculation calc(rules);
+        closedTrunk(calc, NetworkKind::Supply, TeeSide::Passage);
+        calc.restartTrunk(6);
+        EXPECT_EQ(calc.rules(), rules);
+        calc.startNewCalculation();
+        EXPECT_EQ(calc.rules(), rules);
+    }
+
+    NetworkCalculation calc;
+    closedTrunk(calc, NetworkKind::Supply, TeeSide::Passage);
+    // Targets 4, 6, 8 m/s: Ø280 at 4,5112, Ø315 at 5,3466, Ø315 at 7,1288.
+    const char* velocities[] = {"4.5112", "5.3466", "7.1288"};
+    for (int s = 1; s <= 3; ++s)
+        EXPECT_EQ(calc.network().Sections[s].Velocity, C(velocities[s - 1])) << "section " << s;
+    EXPECT_TRUE(NetworkCalculation::fromLog(calc.log()) == calc);
+
+    Network former;
+    InitNetworkTables(former);
+    calc.restore(former, WorkflowState::Start, false);
+    EXPECT_EQ(calc.rules(), RulesVersion::V1);
+    EXPECT_EQ(calc.rulesForNewCalculations(), RulesVersion::V2);
+}
+
 // What the window's look keeps of earlier paths: set by the walk, kept by the set-up of the next
 // path and by the warning's restart, forgotten by a new calculation, and worked out from the
 // tables for a calculation put back without its steps.
