@@ -15,6 +15,7 @@
 #include "engine/rules/balancing.h"
 #include "engine/rules/band_check.h"
 #include "engine/rules/duty.h"
+#include "engine/rules/figure_changes.h"
 #include "engine/rules/orifice.h"
 #include "engine/rules/sizing_v2.h"
 #include "engine/rules/tee_v2.h"

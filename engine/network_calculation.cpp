@@ -745,6 +745,32 @@ StepOutcome NetworkCalculation::replayAsRecorded(const LoggedStep& step)
     return out;
 }
 
+NetworkCalculation NetworkCalculation::retakenUnder(RulesVersion rules) const
+{
+    // The calculation as logged, step by step beside the new one, tells which steps were
+    // logged by the program before fields were named.
+    NetworkCalculation logged = start();
+    Network from = startNetwork_;
+    from.Rules = rules;
+    NetworkCalculation calc(rules);
+    calc.restore(from, startState_, startGridFromResultsFile_);
+    for (const LoggedStep& step : log_) {
+        const bool former = logged.loggedUnderFormerRules(step);
+        logged.replayAsRecorded(step);
+        logged.record(step);
+        LoggedStep again = step;
+        calc.setFormerRules(former);
+        const StepOutcome out = calc.replayStep(again);
+        calc.setFormerRules(false);
+        // A step the new figures refuse is left out, as it would not have been taken.
+        if (!out.taken)
+            continue;
+        again.outcome = outcomeText(out);
+        calc.record(again);
+    }
+    return calc;
+}
+
 NetworkCalculation NetworkCalculation::fromLog(const std::vector<LoggedStep>& log)
 {
     return fromLog(NetworkCalculation{}, log);

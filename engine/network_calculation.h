@@ -185,6 +185,10 @@ public:
     // The same from a calculation put back with restore (its log empty).
     static NetworkCalculation fromLog(const NetworkCalculation& start, const std::vector<LoggedStep>& log);
 
+    // The same steps taken again from the same start under other rules, each step's outcome as
+    // it now comes out: the calculation as those rules give it, and its rules for new ones.
+    NetworkCalculation retakenUnder(RulesVersion rules) const;
+
     // The log's text of an outcome: "done", "message: …" or "error: …".
     static std::string outcomeText(const StepOutcome& outcome);
 

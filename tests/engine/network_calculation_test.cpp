@@ -483,6 +483,28 @@ TEST(NetworkCalculationTest, TheRulesOfACalculationAndOfThoseItStarts)
     EXPECT_EQ(calc.rulesForNewCalculations(), RulesVersion::V2);
 }
 
+// "Пересчитать по текущим правилам": the steps of a calculation of the first rules taken again
+// under the second give what those steps give under the second from the start.
+TEST(NetworkCalculationTest, RetakenUnderOtherRulesAsIfTakenUnderThemFromTheStart)
+{
+    NetworkCalculation former(RulesVersion::V1);
+    NetworkCalculation today;
+    for (NetworkCalculation* calc : {&former, &today}) {
+        closedTrunk(*calc, NetworkKind::Supply, TeeSide::Passage);
+        closedBranch(*calc);
+    }
+    const NetworkCalculation retaken = former.retakenUnder(RulesVersion::V2);
+    EXPECT_TRUE(retaken == today);
+    EXPECT_EQ(retaken.rulesForNewCalculations(), RulesVersion::V2);
+    EXPECT_EQ(retaken.log().size(), former.log().size());
+
+    // Section 1 keeps Ø280; 1000 m³/h in it runs at 350 · 1000 / 280² under the first rules.
+    const std::vector<FigureChange> changes = ChangedFigures(former.network(), retaken.network());
+    ASSERT_FALSE(changes.empty());
+    EXPECT_EQ(figureChangeText(changes.front(), ','), "Участок 1, скорость, м/с: 4,4643 → 4,5112");
+    EXPECT_TRUE(ChangedFigures(today.network(), retaken.network()).empty());
+}
+
 // What the window's look keeps of earlier paths: set by the walk, kept by the set-up of the next
 // path and by the warning's restart, forgotten by a new calculation, and worked out from the
 // tables for a calculation put back without its steps.

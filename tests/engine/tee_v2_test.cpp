@@ -113,6 +113,31 @@ TEST(TeeV2, TheSectionsCoefficientIsReferredToItsOwnVelocity)
     }
 }
 
+// The first rules added the section's own resistances only where the new coefficient differed
+// from the old sum; the second add them always.
+TEST(TeeV2, ACorrectionAddsTheOwnResistancesToTheNewCoefficient)
+{
+    for (const RulesVersion rules : {RulesVersion::V1, RulesVersion::V2}) {
+        Network net = trunkNetwork(3);
+        net.Rules = rules;
+        net.Sections[1].Diameter = Currency::fromInt(200);
+        net.Sections[1].Flow = Currency::fromInt(1000);
+        net.Sections[1].Len = Currency::fromInt(5);
+        net.Sections[1].Velocity = Currency::fromInt(8);
+        net.Sections[2].Diameter = Currency::fromInt(250);
+        net.Sections[2].Flow = Currency::fromInt(2500);
+        net.SectionTeeKind[1] = 'o';
+        net.SectionOwnZeta[1] = C("0.5");
+        // The stored sum happens to equal the tee's coefficient alone.
+        net.Sections[1].ZetaSum = TeeZeta(net, 1, 'o', NetworkKind::Supply);
+        SectionCorrection extra;
+        extra.kind = SectionCorrection::Kind::ExtraLoss;
+        RecalcSection(net, 1, extra, false, NetworkKind::Supply);
+        const Currency tee = TeeZeta(net, 1, 'o', NetworkKind::Supply);
+        EXPECT_EQ(net.Sections[1].ZetaSum, rules == RulesVersion::V1 ? tee : tee + C("0.5"));
+    }
+}
+
 TEST(TeeV2, NoFlowInTheCommonDuctFaults)
 {
     Network net = trunkNetwork(2);

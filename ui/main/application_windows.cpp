@@ -10,8 +10,8 @@
 
 namespace norvalis {
 
-ApplicationWindows::ApplicationWindows(Dialogs& dialogs)
-    : mainWindow(dialogs), warningDialog(dialogs), printWindow(mainWindow.networkKind()), aboutWindow(), referenceWindow(mainWindow.network(), dialogs), session(mainWindow, printWindow, dialogs),
+ApplicationWindows::ApplicationWindows(Dialogs& dialogs, RulesVersion rules)
+    : mainWindow(dialogs, rules), warningDialog(dialogs), printWindow(mainWindow.networkKind()), aboutWindow(), referenceWindow(mainWindow.network(), dialogs), session(mainWindow, printWindow, dialogs),
       schematic([this] { return schematicOf(mainWindow); }, dialogs), dialogs_(dialogs)
 {
     mainWindow.attachWindows(warningDialog, printWindow);

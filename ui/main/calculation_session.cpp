@@ -285,7 +285,9 @@ CalculationLog CalculationSession::windowLog() const
 
 void CalculationSession::openLog(const QString& fileName, const CalculationLog& log)
 {
-    NetworkCalculation start;
+    // Files name no rules yet: every one was taken under the first rules and keeps their figures.
+    const RulesVersion rules = RulesVersion::V1;
+    NetworkCalculation start(rules);
     if (log.start)
         start.restore(log.start->network, workflowStateOfName(log.start->window.state),
                       log.start->window.gridFromResultsFile);
@@ -294,7 +296,7 @@ void CalculationSession::openLog(const QString& fileName, const CalculationLog& 
     } catch (const ReplayMismatch& mismatch) {
         throw stepDoesNotReplay(fileName, mismatch);
     }
-    window_.openLog(log.start, log.steps);
+    window_.openLog(log.start, log.steps, rules);
     if (log.window)
         window_.showTypedControls(*log.window);
     window_.setDocumentProperties(log.properties);

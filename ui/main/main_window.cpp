@@ -37,8 +37,8 @@ void enlarge(QWidget* glyph, int pixelSize)
 
 }  // namespace
 
-MainWindow::MainWindow(Dialogs& dialogs, QWidget* parent)
-    : QMainWindow(parent), ui_(std::make_unique<Ui::MainWindowForm>()), dialogs_(dialogs)
+MainWindow::MainWindow(Dialogs& dialogs, RulesVersion rules, QWidget* parent)
+    : QMainWindow(parent), ui_(std::make_unique<Ui::MainWindowForm>()), calc_(rules), dialogs_(dialogs)
 {
     setFont(windowFont());
     ui_->setupUi(this);

@@ -41,7 +41,8 @@ WorkflowState workflowStateOfName(const QString& name);
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MainWindow(Dialogs& dialogs, QWidget* parent = nullptr);
+    // rules: those of every calculation begun in the window; an opened file keeps its own.
+    explicit MainWindow(Dialogs& dialogs, RulesVersion rules = kCurrentRules, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // The secondary windows, created after this one at start-up.
@@ -88,7 +89,8 @@ public:
     // empty for a fresh program. Opening a log shows that start, then takes its steps again
     // through the handlers, without their messages.
     const std::optional<Calculation>& logStart() const { return logStart_; }
-    void openLog(const std::optional<Calculation>& start, const std::vector<LoggedStep>& steps);
+    // rules: those the log was taken under, and those of the calculations its steps start afresh.
+    void openLog(const std::optional<Calculation>& start, const std::vector<LoggedStep>& steps, RulesVersion rules);
     // After opening a log: the controls as a file left them typed and chosen; the grid, the
     // strip's figures and the state stay as the steps left them.
     void showTypedControls(const WindowSnapshot& typed);

@@ -63,8 +63,10 @@ void MainWindow::redo()
     undone_ = std::move(undone);
 }
 
-void MainWindow::openLog(const std::optional<Calculation>& start, const std::vector<LoggedStep>& steps)
+void MainWindow::openLog(const std::optional<Calculation>& start, const std::vector<LoggedStep>& steps,
+                         RulesVersion rules)
 {
+    calc_ = NetworkCalculation(rules);
     logStart_ = start;
     undone_.clear();
     replayLog(steps);
@@ -102,7 +104,8 @@ void MainWindow::showLogStart()
         restoreCalculation(start);
         return;
     }
-    calc_ = NetworkCalculation{};
+    // The log's start keeps the rules the log is taken under.
+    calc_ = NetworkCalculation(calc_.rulesForNewCalculations());
     const QScopedValueRollback showing(showingStep_, true);
     clearCalculation();
     ui_->resultsGrid->setRowCount(startGridRows_);
