@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "ui/reference/kms_items.h"
+#include "engine/kms_items.h"
 #include "ui/reference/picture_files.h"
 
 namespace norvalis {
