@@ -13,6 +13,7 @@
 #include "engine/recalc.h"
 #include "io/calculation_file.h"
 #include "io/results_file.h"
+#include "io/workflow_state_names.h"
 #include "ui/main/workflow.h"
 #include "ui/print/print_report.h"
 
@@ -29,10 +30,6 @@ class ResultsGrid;
 class WarningDialog;
 class PrintWindow;
 class SectionEditDialog;
-
-// The names a calculation file gives the workflow states.
-QString workflowStateName(WorkflowState state);
-WorkflowState workflowStateOfName(const QString& name);
 
 // The main window: every input panel, the results grid, the branch strip and the main menu.
 // It owns the network tables. Its controls live in the form (main_window.ui) and are reached by

@@ -1,0 +1,73 @@
+#include "io/figures_check.h"
+
+namespace norvalis {
+
+namespace {
+
+struct NamedFigure {
+    Currency SectionRecord::*member;
+    const char* name;
+};
+constexpr NamedFigure kSectionFigures[] = {
+    {&SectionRecord::Diameter, "диаметр"},
+    {&SectionRecord::Velocity, "скорость"},
+    {&SectionRecord::SpecLoss, "удельные потери на трение"},
+    {&SectionRecord::DynPressure, "динамическое давление"},
+    {&SectionRecord::ZetaSum, "сумма КМС"},
+    {&SectionRecord::SectionLoss, "потери на участке"},
+    {&SectionRecord::PathLoss, "потери от начала пути"},
+    {&SectionRecord::ExtraLoss, "дополнительное сопротивление"},
+};
+
+QString shown(Currency value)
+{
+    return QString::fromStdString(value.text(','));
+}
+
+QString difference(const QString& where, const QString& figure, Currency stored, Currency computed)
+{
+    return QStringLiteral("%1: %2 в файле %3, по расчёту %4").arg(where, figure, shown(stored), shown(computed));
+}
+
+QString pathName(int p)
+{
+    return p == 0 ? QStringLiteral("Магистраль") : QStringLiteral("Ответвление %1").arg(p);
+}
+
+}  // namespace
+
+std::optional<QString> firstFigureDifference(const Network& stored, const Network& computed, int sections, int paths)
+{
+    for (int s = 1; s <= sections; ++s) {
+        for (const NamedFigure& figure : kSectionFigures) {
+            const Currency a = stored.Sections[s].*figure.member;
+            const Currency b = computed.Sections[s].*figure.member;
+            if (a != b)
+                return difference(QStringLiteral("Участок %1").arg(s), QString::fromUtf8(figure.name), a, b);
+        }
+    }
+    for (int p = 0; p < paths; ++p) {
+        if (stored.BranchLoss[p] != computed.BranchLoss[p])
+            return difference(pathName(p), QStringLiteral("потери"), stored.BranchLoss[p], computed.BranchLoss[p]);
+        if (stored.DiaphragmDiameter[p] != computed.DiaphragmDiameter[p])
+            return difference(pathName(p), QStringLiteral("диаметр диафрагмы"), stored.DiaphragmDiameter[p],
+                              computed.DiaphragmDiameter[p]);
+    }
+    return std::nullopt;
+}
+
+Network figuresFromInputs(const Network& stored, NetworkKind /*kind*/)
+{
+    // Until the engine computes every figure of a network from its inputs, only the section loss
+    // is taken again, from the stored sizes: Rl+Z = R·l + Pd·Σζ + the additional resistance.
+    // A section not yet closed holds none.
+    Network net = stored;
+    for (int s = decltype(net.Sections)::first; s <= decltype(net.Sections)::last; ++s) {
+        const SectionRecord& sec = stored.Sections[s];
+        if (sec.SectionLoss != Currency{})
+            net.Sections[s].SectionLoss = (sec.Len * sec.SpecLoss + sec.DynPressure * sec.ZetaSum + sec.ExtraLoss).rounded();
+    }
+    return net;
+}
+
+}  // namespace norvalis
