@@ -601,6 +601,10 @@ void saveCalculationState(const QString& fileName, const StoredCalculation& calc
     }
     try {
         replaceFileContent(fileName, content);
+    } catch (const NoTemporaryFileError& e) {
+        throw calculationWriteError(fileName, QStringLiteral("рядом с ним не удаётся создать временный файл (%1), "
+                                                             "а писать поверх прежнего файла небезопасно; прежний файл не изменён")
+                                                  .arg(systemReasonText(e.systemCode())));
     } catch (const InOutError& e) {
         throw calculationWriteError(fileName, systemReasonText(e.systemCode()));
     }

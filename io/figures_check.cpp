@@ -1,5 +1,7 @@
 #include "io/figures_check.h"
 
+#include "engine/typed_numbers.h"
+
 namespace norvalis {
 
 namespace {
@@ -17,6 +19,25 @@ constexpr NamedFigure kSectionFigures[] = {
     {&SectionRecord::SectionLoss, "потери на участке"},
     {&SectionRecord::PathLoss, "потери от начала пути"},
     {&SectionRecord::ExtraLoss, "дополнительное сопротивление"},
+};
+
+// Grid columns 2..11 show record fields Flow..ExtraLoss, in the record's order.
+struct GridFigure {
+    int column;
+    Currency SectionRecord::*member;
+    const char* name;
+};
+constexpr GridFigure kGridFigures[] = {
+    {2, &SectionRecord::Flow, "расход"},
+    {3, &SectionRecord::Len, "длина"},
+    {4, &SectionRecord::Diameter, "диаметр"},
+    {5, &SectionRecord::Velocity, "скорость"},
+    {6, &SectionRecord::SpecLoss, "удельные потери на трение"},
+    {7, &SectionRecord::DynPressure, "динамическое давление"},
+    {8, &SectionRecord::ZetaSum, "сумма КМС"},
+    {9, &SectionRecord::SectionLoss, "потери на участке"},
+    {10, &SectionRecord::PathLoss, "потери от начала пути"},
+    {11, &SectionRecord::ExtraLoss, "дополнительное сопротивление"},
 };
 
 QString shown(Currency value)
@@ -52,6 +73,35 @@ std::optional<QString> firstFigureDifference(const Network& stored, const Networ
         if (stored.DiaphragmDiameter[p] != computed.DiaphragmDiameter[p])
             return difference(pathName(p), QStringLiteral("диаметр диафрагмы"), stored.DiaphragmDiameter[p],
                               computed.DiaphragmDiameter[p]);
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> firstGridCellDifference(const WindowSnapshot& window, const Network& net)
+{
+    if (window.gridFromResultsFile)
+        return std::nullopt;
+    for (std::size_t r = static_cast<std::size_t>(std::max(window.gridFixedRows, 0)); r < window.gridCells.size(); ++r) {
+        const std::vector<QString>& row = window.gridCells[r];
+        bool isNumber = false;
+        const int s = row.size() > 1 ? row[1].trimmed().toInt(&isNumber) : 0;
+        if (!isNumber || !decltype(net.Sections)::contains(s))
+            continue;
+        for (const GridFigure& figure : kGridFigures) {
+            const QString text = figure.column < static_cast<int>(row.size()) ? row[static_cast<std::size_t>(figure.column)].trimmed() : QString();
+            if (text.isEmpty())
+                continue;
+            const Currency table = net.Sections[s].*figure.member;
+            const QString where = QStringLiteral("Участок %1").arg(s);
+            try {
+                // Either separator: the cells of the flow and the length hold the texts as typed.
+                if (fieldCurrency("", text.toStdString()) == table)
+                    continue;
+            } catch (const ConversionError&) {
+            }
+            return QStringLiteral("%1: %2 в таблице результатов %3, в таблицах сети %4")
+                .arg(where, QString::fromUtf8(figure.name), text, shown(table));
+        }
     }
     return std::nullopt;
 }
