@@ -677,13 +677,20 @@ void NetworkCalculation::doEditSection(const LoggedStep& step, StepOutcome& out)
 
 void NetworkCalculation::restore(const Network& net, WorkflowState state, bool gridFromResultsFile)
 {
+    // A calculation saved without its steps or history: its history as far as the state and
+    // tables tell. A branch is only chosen once the trunk is closed.
+    const bool branchBegun = net.CurrentBranch > 0;
+    const WalkHistory history = afterEntering({}, branchBegun ? WorkflowState::PathClosed : WorkflowState::Start);
+    restore(net, state, gridFromResultsFile, afterEntering(history, state));
+}
+
+void NetworkCalculation::restore(const Network& net, WorkflowState state, bool gridFromResultsFile,
+                                 const WalkHistory& history)
+{
     net_ = net;
     state_ = state;
-    // A calculation saved without its steps: its history as far as the state and tables tell.
-    // A branch is only chosen once the trunk is closed.
-    const bool branchBegun = net.CurrentBranch > 0;
-    history_ = afterEntering({}, branchBegun ? WorkflowState::PathClosed : WorkflowState::Start);
-    history_ = afterEntering(history_, state);
+    history_ = history;
+    startHistory_ = history;
     gridFromResultsFile_ = gridFromResultsFile;
     startNetwork_ = net;
     startState_ = state;
@@ -695,7 +702,7 @@ void NetworkCalculation::restore(const Network& net, WorkflowState state, bool g
 NetworkCalculation NetworkCalculation::replayed(std::size_t count) const
 {
     NetworkCalculation calc;
-    calc.restore(startNetwork_, startState_, startGridFromResultsFile_);
+    calc.restore(startNetwork_, startState_, startGridFromResultsFile_, startHistory_);
     for (std::size_t i = 0; i < count && i < log_.size(); ++i) {
         const StepOutcome out = calc.replayAsRecorded(log_[i]);
         if (!out.taken || outcomeText(out) != log_[i].outcome)

@@ -157,6 +157,8 @@ public:
 
     // Puts back a calculation saved without a log; it becomes the start the log replays from.
     void restore(const Network& net, WorkflowState state, bool gridFromResultsFile);
+    // The same with the history of the paths walked before, as a calculation file keeps it.
+    void restore(const Network& net, WorkflowState state, bool gridFromResultsFile, const WalkHistory& history);
 
     const std::vector<LoggedStep>& log() const { return log_; }
     // The log with its section edits folded into the steps they changed: what the calculation
@@ -231,6 +233,7 @@ private:
     // Where the log starts from: a fresh calculation, or one put back from a file without a log.
     Network startNetwork_;
     WorkflowState startState_ = WorkflowState::Start;
+    WalkHistory startHistory_;
     bool startGridFromResultsFile_ = false;
     std::vector<LoggedStep> log_;
     // Kept step by step so that an edit costs one pass over the log, not one per earlier edit.
