@@ -127,6 +127,19 @@ void MainWindow::showStoredCalculation(const StoredCalculation& stored)
     showStoredBranch(stored.state);
     showState();
     showNavigatorAt(net_.CurrentSection);
+    // The section editor and the tee as the second pass leaves them on the section in hand.
+    if (stored.state == WorkflowState::SecondPass || stored.state == WorkflowState::PathClosed) {
+        const char side = net_.SectionTeeKind[net_.CurrentSection];
+        if (side == 'o' || side == 'p')
+            ui_->teeCheckBox->setChecked(true);
+        showSecondPassSection(net_.CurrentSection);
+        closingRefresh();
+    }
+    // The counts are the calculation's; the "Вид" menu follows them.
+    if (net_.TrunkSections >= 1) {
+        ui_->trunkSectionCountEdit->setText(QString::number(net_.TrunkSections));
+        ui_->totalSectionCountEdit->setText(QString::number(net_.TotalSections));
+    }
     if (decltype(net_.SectionMaterial)::contains(net_.CurrentSection))
         showSectionMaterial(net_.CurrentSection, false);
     // Undo goes back no further than the calculation opened.
