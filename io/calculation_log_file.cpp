@@ -137,10 +137,10 @@ void checkReachable(const Calculation& calc)
             unreachable(QStringLiteral("ответвления до начала расчёта"));
         return;
     }
-    // A branch is chosen only once the trunk is set up and closed: its last section sized.
+    // A branch is chosen only once the trunk is set up and closed: its total loss written.
     const bool branchChosen = state == QLatin1String("branchChosen") || net.CalcMode == kBranchMode || net.CurrentBranch > 0;
     const bool trunkClosed = net.TrunkSections >= 1 && net.TrunkSections <= kMaxSections &&
-                             net.BranchFirstSection[0] == 1 && net.Sections[net.TrunkSections].Diameter != Currency{};
+                             net.BranchFirstSection[0] == 1 && net.Sections[net.TrunkSections].PathLoss != Currency{};
     if (branchChosen && !trunkClosed)
         unreachable(QStringLiteral("ответвление выбрано до расчёта магистрали"));
     // Every branch accepted follows the trunk, holds its sections within those set up and joins
