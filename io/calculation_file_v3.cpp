@@ -438,18 +438,19 @@ QString keepWholePaths(ReadFile& file)
     int keptLast = 0;
     for (int p = 0; p < file.pathsRead; ++p) {
         const bool accepted = p == 0 ? net.TrunkSections >= 1 : net.BranchNextSection[p] != 0;
-        const int first = p == 0 ? 1 : net.BranchFirstSection[p];
-        const int last = p == 0 ? net.TrunkSections : first + net.BranchSectionCount[p] - 1;
+        // Wide: a refused set-up may have left any typed numbers behind.
+        const long long first = p == 0 ? 1 : net.BranchFirstSection[p];
+        const long long last = p == 0 ? net.TrunkSections : first + net.BranchSectionCount[p] - 1;
         const bool closed = p != net.CurrentBranch || calc.state == WorkflowState::PathClosed;
         if (accepted && closed && last <= k && last >= keptLast && (p == 0 || kept >= 0)) {
             kept = p;
-            keptLast = last;
+            keptLast = static_cast<int>(last);
         }
     }
     if (kept < 0)
         refuse(QStringLiteral("повреждение в строке %1 затронуло магистраль: %2").arg(file.damagedLine).arg(file.damage));
     for (int p = 1; p <= kMaxPathNumber && p < file.paths; ++p) {
-        const int last = net.BranchFirstSection[p] + net.BranchSectionCount[p] - 1;
+        const long long last = static_cast<long long>(net.BranchFirstSection[p]) + net.BranchSectionCount[p] - 1;
         if (p < file.pathsRead && net.BranchNextSection[p] != 0 && last <= keptLast)
             continue;
         net.BranchFirstSection[p] = net.BranchSectionCount[p] = net.BranchNextSection[p] = 0;
