@@ -144,7 +144,7 @@ void MainWindow::showStoredCalculation(const StoredCalculation& stored)
         showSectionMaterial(net_.CurrentSection, false);
     // Undo goes back no further than the calculation opened.
     logStart_ = calculation();
-    undone_.clear();
+    forgetShownWindows();
 }
 
 }  // namespace norvalis

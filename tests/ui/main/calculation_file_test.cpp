@@ -244,13 +244,13 @@ TEST_F(CalculationFileTest, DamagedFileIsRefusedAndTheWindowStaysAsItWas)
     EXPECT_EQ(calculationFileContent(mainWindow().calculation()), before);
 }
 
-// The undo history is not part of the file: an opened calculation undoes back to where it was
-// opened, no further.
-TEST_F(CalculationFileTest, AnOpenedCalculationUndoesNoFurtherThanTheFile)
+// Saved and opened in a fresh program: undo starts from the calculation opened, for the undo
+// history is not part of the file. A step taken after opening is undone back to it and redone,
+// the window standing as each point left it.
+TEST_F(CalculationFileTest, UndoAfterOpeningStartsFromTheCalculationOpened)
 {
     supplyTrunkClosed();
     supplyBranchClosed();
-    correctExtraLoss(4, "12.5");
     const Outcome whole = outcome();
 
     QTemporaryDir dir;
@@ -262,14 +262,27 @@ TEST_F(CalculationFileTest, AnOpenedCalculationUndoesNoFurtherThanTheFile)
     EXPECT_EQ(outcome().labels, whole.labels);
 
     QAction* undo = find<QAction>("undoAction");
+    QAction* redo = find<QAction>("redoAction");
     trigger(undo);
-    EXPECT_EQ(outcome().content, whole.content);
-    correctExtraLoss(5, "3");
-    ASSERT_NE(outcome().content, whole.content);
-    while (!mainWindow().networkCalculation().log().empty())
-        ASSERT_TRUE(trigger(undo));
-    EXPECT_EQ(outcome().content, whole.content);
-    expectSameNetwork(outcome().network, whole.network);
+    const Outcome opened = outcome();
+    EXPECT_EQ(opened.content, whole.content);
+    expectSameGrid(shownAsNumbers(opened.grid), shownAsNumbers(whole.grid));
+    expectSameNetwork(opened.network, whole.network);
+
+    // Two steps: the section chosen in the navigator, then corrected.
+    correctExtraLoss(4, "12.5");
+    const Outcome corrected = outcome();
+    ASSERT_NE(corrected.grid, opened.grid);
+    ASSERT_TRUE(trigger(undo));
+    ASSERT_TRUE(trigger(undo));
+    EXPECT_EQ(outcome().grid, opened.grid);
+    EXPECT_EQ(outcome().labels, opened.labels);
+    expectSameNetwork(outcome().network, opened.network);
+    ASSERT_TRUE(trigger(redo));
+    ASSERT_TRUE(trigger(redo));
+    EXPECT_EQ(outcome().grid, corrected.grid);
+    EXPECT_EQ(outcome().labels, corrected.labels);
+    expectSameNetwork(outcome().network, corrected.network);
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
 }
 
@@ -323,7 +336,7 @@ TEST_F(CalculationFileTest, AFileWhoseStepDoesNotReplayIsRefusedNamingTheStep)
 }
 
 // A file saved before the fields were named: English conversion errors, a point refused under
-// the comma, a zero flow taken. It opens, replays as it was taken, and undoes and saves so.
+// the comma, a zero flow taken. It opens, replays as it was taken, and saves so.
 TEST_F(CalculationFileTest, AFileOfTheFormerMessagesOpensAsItWasTaken)
 {
     auto walk = [](const char* flow, const char* length, const char* outcome) {
@@ -356,16 +369,7 @@ TEST_F(CalculationFileTest, AFileOfTheFormerMessagesOpensAsItWasTaken)
     EXPECT_EQ(mainWindow().networkCalculation().state(), WorkflowState::VelocityBand);
     EXPECT_EQ(mainWindow().networkCalculation().log(), steps);
 
-    // Undone to the step with the bad length, the flow it left stored is back.
-    for (int i = 0; i < 3; ++i)
-        trigger(find<QAction>("undoAction"));
-    EXPECT_EQ(net().Sections[1].Flow, Currency::fromInt(700));
-    EXPECT_EQ(mainWindow().networkCalculation().log().size(), 3u);
-    EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
-
     // Saved again, it is the calculation itself that is kept, and it opens as it stood.
-    for (int i = 0; i < 3; ++i)
-        trigger(find<QAction>("redoAction"));
     const Network replayed = net();
     const QString again = dir.filePath("again.json");
     saveTo(again);
