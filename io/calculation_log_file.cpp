@@ -1,5 +1,6 @@
 #include "io/calculation_log_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <fcntl.h>
@@ -190,6 +191,20 @@ QByteArray calculationLogContent(const CalculationLog& log)
 
 namespace {
 
+// The grid takes no more lines of a results file than the file itself may have.
+void checkResultsLines(const LoggedStep& step, const QString& where)
+{
+    if (step.name != step_name::FillGridFromResultsFile)
+        return;
+    const std::string rows = step.input("rows");
+    const auto lines = std::count(rows.begin(), rows.end(), '\x1e') + (rows.empty() ? 0 : 1);
+    if (lines > kMaxResultsFileLines)
+        refuse(QStringLiteral("%1: в таблице результатов %2 строк, а она вмещает не более %3")
+                   .arg(where)
+                   .arg(lines)
+                   .arg(kMaxResultsFileLines));
+}
+
 // With lost, a step line that cannot be read ends the log there, and lost says which were lost.
 CalculationLog readCalculationLog(const QByteArray& content, QString* lost)
 {
@@ -229,6 +244,7 @@ CalculationLog readCalculationLog(const QByteArray& content, QString* lost)
         const QString where = QStringLiteral("строка %1").arg(i + 1);
         try {
             log.steps.push_back(stepFromJson(parsedObject(lines[i], where + QStringLiteral(" повреждена")), where));
+            checkResultsLines(log.steps.back(), where);
         } catch (const CalculationContentError& e) {
             if (!lost)
                 throw;

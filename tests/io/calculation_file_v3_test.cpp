@@ -177,6 +177,25 @@ INSTANTIATE_TEST_SUITE_P(
                 QStringLiteral("правилам версии 3")}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// An older file that logged the lines of an opened results file: no more than the grid takes.
+TEST(CalculationFileV3, ALogWithMoreResultsLinesThanTheGridTakesIsRefused)
+{
+    std::string rows;
+    for (int line = 0; line < 10001; ++line)
+        rows += (line > 0 ? "\x1e" : "") + std::string(12, '\x1f');
+    const LoggedStep fill{"fillGridFromResultsFile", {{"file", "big.txt"}, {"rows", rows}}, ",", "done"};
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("big.json"));
+    writeBytes(path, calculationLogContent({std::nullopt, {fill}, std::nullopt, {}}));
+    try {
+        readCalculationOfAnyVersion(path);
+        FAIL() << "opened";
+    } catch (const CalculationFileError& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("строка 2: в таблице результатов 10001 строк, а она вмещает не более 10000")))
+            << e.what();
+    }
+}
+
 TEST(FiguresCheck, NamesTheFirstSectionAndFigureThatDiffer)
 {
     Network stored;

@@ -503,6 +503,28 @@ TEST_F(CalculationFileTest, RecoveryAfterACrashRestoresTheLastStep)
     EXPECT_TRUE(dialogs.questions.isEmpty()) << "nothing to offer after a clean end";
 }
 
+// Work recovered after a crash goes on under the name of the file it came from, still unsaved.
+TEST_F(CalculationFileTest, ARecoveredCalculationKeepsTheNameOfItsFile)
+{
+    QTemporaryDir dir;
+    const QString recovery = dir.filePath("data/recovery.json");
+    const QString file = dir.filePath("A.json");
+    session().enableRecovery(recovery);
+    supplyTrunkSized();
+    saveTo(file);
+    typeInto(ui().zetaSumEdit, typed("0.7"));
+    click(ui().nextSectionButton);
+
+    restartProgram();
+    session().enableRecovery(recovery);
+    dialogs.answers = {Dialogs::Answer::Yes};
+    session().offerRecovery();
+    EXPECT_EQ(session().fileName(), file);
+    EXPECT_TRUE(session().hasUnsavedChanges());
+    EXPECT_EQ(net().SectionOwnZeta[1], Currency::fromRaw(7000));
+    session().endCleanly();
+}
+
 // The files in the folder but the recovery file's own lock.
 QStringList filesIn(const QString& folder)
 {
