@@ -26,7 +26,9 @@ std::string setupRefusalMessage(SetupRefusal refusal)
 {
     switch (refusal) {
     case SetupRefusal::None: return {};
-    case SetupRefusal::TooManySections: return "Слишком много участков!   Я вам столько не посчитаю!";
+    case SetupRefusal::TooManySections:
+        return "Слишком много участков!   Я вам столько не посчитаю!\nВ одном расчёте может быть не больше " +
+               std::to_string(kMaxSections) + " участков.";
     case SetupRefusal::TrunkCountsWrong: return "ВНИМАТЕЛЬНЕЕ!   ПРОФЕССОР";
     case SetupRefusal::BranchDataWrong: return "ВНИМАТЕЛЬНЕЕ  вводите данные!   ПРОФЕССОР";
     }
@@ -40,7 +42,6 @@ void storeTotalSections(Network& net, int totalSections)
 
 std::optional<int> setupGridRowCount(const Network& net)
 {
-    // The grid shows at most 40 sections and their branch headings.
     if (net.TotalSections < 1 || net.TotalSections > kMaxSections)
         return std::nullopt;
     return net.TotalSections + net.CurrentBranch + 2;
@@ -49,9 +50,9 @@ std::optional<int> setupGridRowCount(const Network& net)
 std::string trunkRefusalDetail(const TrunkSetup& setup)
 {
     if (setup.totalSections > kMaxSections || setup.totalSections < 1)
-        return "В сети может быть от 1 до 40 участков.";
+        return "В сети может быть от 1 до " + std::to_string(kMaxSections) + " участков.";
     if (setup.trunkSections > kMaxSections || setup.trunkSections < 1)
-        return "В магистрали может быть от 1 до 40 участков.";
+        return "В магистрали может быть от 1 до " + std::to_string(kMaxSections) + " участков.";
     if (setup.trunkSections > setup.totalSections)
         return "Количество участков в магистрали: «" + std::to_string(setup.trunkSections) +
                "» — допускается не больше общего количества участков в сети, " + std::to_string(setup.totalSections) + ".";
@@ -60,12 +61,12 @@ std::string trunkRefusalDetail(const TrunkSetup& setup)
 
 std::string branchNumberRefusalDetail(const std::string& typed)
 {
-    return "Номер ветки: «" + typed + "» — допускается от 1 до 40.";
+    return "Номер ветки: «" + typed + "» — допускается от 1 до " + std::to_string(kMaxPathNumber) + ".";
 }
 
 std::string branchStartRefusalDetail()
 {
-    return "Ветвей может быть не больше 40.";
+    return "Ветвей может быть не больше " + std::to_string(kMaxPathNumber) + ".";
 }
 
 std::string branchRefusalDetail(const Network& net, const BranchSetup& setup)
@@ -150,7 +151,7 @@ void storeBranchInput(Network& net, const BranchSetup& setup)
 
 void applyBranchSetup(Network& net, const BranchSetup& setup)
 {
-    // Accepted, so the branch ends at section LastSection + count <= 40.
+    // Accepted, so the branch ends at section LastSection + count <= kMaxSections.
     net.LastSection += setup.sectionCount;
     net.BranchNextSection[setup.branch] = setup.junctionSection;
 }

@@ -20,7 +20,7 @@ namespace norvalis {
 
 enum class SetupRefusal {
     None,             // accepted
-    TooManySections,  // trunk: more than 40 trunk sections or sections in all
+    TooManySections,  // trunk: more than kMaxSections trunk sections or sections in all
     TrunkCountsWrong, // trunk: below 1 section, or more trunk sections than sections in all
     BranchDataWrong,  // branch: any of its checks fails, or no room for another branch
 };
@@ -56,7 +56,7 @@ std::string branchRefusalDetail(const Network& net, const BranchSetup& setup);
 std::string branchStartRefusalDetail();
 
 // The grid's row count once the total is stored: the sections, the branch headings so far and
-// the two heading rows. Empty when the total is outside 1..40: the grid keeps its rows then.
+// the two heading rows. Empty when the total is outside 1..kMaxSections: the grid keeps its rows then.
 std::optional<int> setupGridRowCount(const Network& net);
 
 // Trunk: too many sections first, then wrong counts. Reads nothing of the network.
@@ -72,16 +72,16 @@ inline constexpr const char* kEverySectionCalculated = "Все участки с
 // Whether every section up to the network's total has been set up in a path: no branch is left.
 bool everySectionCalculated(const Network& net, int totalSections);
 
-// Whether a new branch may be begun: paths are numbered up to 40.
+// Whether a new branch may be begun: paths are numbered up to kMaxPathNumber.
 SetupRefusal checkBranchStart(const Network& net);
 
-// Branch: the number must name a path 1..40. Checked as soon as it is read, before the other
+// Branch: the number must name a path 1..kMaxPathNumber. Checked as soon as it is read, before the other
 // fields, since it decides where they are stored.
 SetupRefusal checkBranchNumber(int branch);
 
 // Branch: checkBranchNumber first; then the branch must follow the sections set up so far
 // (first section LastSection + 1, not inside the trunk), hold 1 or more sections, no more than
-// the total less the trunk, ending within the total and within 40, and join a section already
+// the total less the trunk, ending within the total and within kMaxSections, and join a section already
 // calculated (2..LastSection) that does not start a path.
 SetupRefusal checkBranchSetup(const Network& net, const BranchSetup& setup);
 
