@@ -136,6 +136,8 @@ Network networkFromJson(const QJsonObject& stored)
     const QJsonValue storedBands = object.take(kPathBandsKey);
     requireKeys(object, kNetworkFields, QStringLiteral("network"));
     Network net;
+    // Sections past the file's tables are sheet steel, as a new network's are.
+    net.SectionMaterial.fill(kSheetSteelCode);
 
     const QJsonArray sections = array(object, QStringLiteral("sections"), QStringLiteral("network.sections"), kFileSectionSlots);
     for (int s = 1; s <= kFileSectionSlots; ++s) {
