@@ -207,7 +207,7 @@ private:
 
     // Section navigator.
     void showSectionPlaceholders();
-    // Fills the section editor from the tables for section s (1..40): flow, length, tee
+    // Fills the section editor from the tables for section s (1..kMaxSections): flow, length, tee
     // coefficient, own resistances, diameter, velocity, additional resistance, the tee side and,
     // with the rectangular shape chosen, width and height. fromSpinner adds the material button
     // and makes the tee side three-way (neither button for no side) as the spinner's click does;
