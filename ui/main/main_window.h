@@ -109,7 +109,7 @@ public:
     void confirmSetup();
     // The warning dialog's Yes: clear the network and start the trunk again.
     void restartTrunk();
-    // "Новый расчёт": after the questions, the network cleared and the window at its start.
+    // "Новый расчёт": after the unsaved-work question, the network cleared and the window at its start.
     void newCalculation();
 
     // "Правка > Отменить" and "Правка > Повторить": the calculation's log replayed without its
@@ -158,6 +158,10 @@ public:
     void saveResults();
     void openResults();
     void printCalculation();
+
+signals:
+    // The user started another calculation (not a replayed start): it belongs to no file yet.
+    void startedAfresh();
 
 private:
     void setUpForm();
@@ -210,12 +214,12 @@ private:
     void confirmTrunk();
     void confirmBranch();
     void showBranchFirstSection(int f);
-    // The questions before the calculation in hand is closed; true when it may be.
+    // The unsaved-work question before the calculation in hand is closed; true when it may be.
     bool mayCloseCalculation();
     // What the warning dialog's Yes and a new calculation clear: the tables, the grid's data
     // cells, the totals, the branch strip and fields and the tee choice.
     void clearCalculation();
-    // A new calculation after the questions: cleared, the warning closed, the start state.
+    // A new calculation after the question: cleared, the warning closed, the start state.
     void startAfresh();
 
     // Section walk.

@@ -15,12 +15,6 @@
 
 namespace norvalis {
 
-namespace {
-
-const QString kCloseCalculationQuestion = QStringLiteral("Начать новый расчёт? Текущий расчёт будет закрыт.");
-
-}  // namespace
-
 void MainWindow::totalSectionCountChanged()
 {
     ui_->kindMenu->menuAction()->setEnabled(!ui_->trunkSectionCountEdit->text().isEmpty() && !ui_->totalSectionCountEdit->text().isEmpty());
@@ -181,9 +175,9 @@ void MainWindow::restartTrunk()
 
 bool MainWindow::mayCloseCalculation()
 {
-    if (mayDiscardWork_ && !mayDiscardWork_())
-        return false;
-    return dialogs_.askQuestion(kCloseCalculationQuestion, false) == Dialogs::Answer::Yes;
+    // The one question is about unsaved work: a calculation all in its file is closed without
+    // one, and even then undo brings it back.
+    return !mayDiscardWork_ || mayDiscardWork_();
 }
 
 void MainWindow::newCalculation()
@@ -205,6 +199,8 @@ void MainWindow::startAfresh()
     if (warningDialog_)
         warningDialog_->hide();
     showState();
+    if (!replaying_)
+        emit startedAfresh();
 }
 
 }  // namespace norvalis
