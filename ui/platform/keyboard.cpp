@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QTimer>
@@ -180,6 +181,14 @@ private:
             if (menu->isVisible() && !menu->isSeparator()) {
                 menuBar_->setFocus(Qt::ShortcutFocusReason);
                 menuBar_->setActiveAction(menu);
+                // A menu opens on the item last used, which may be a submenu that then opens
+                // too: from the keyboard it starts at its first item.
+                if (QMenu* popup = menu->menu())
+                    for (QAction* item : popup->actions())
+                        if (item->isVisible() && item->isEnabled() && !item->isSeparator() && !item->menu()) {
+                            popup->setActiveAction(item);
+                            break;
+                        }
                 return;
             }
         }
