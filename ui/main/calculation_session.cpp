@@ -34,6 +34,7 @@
 #include "ui/main/results_grid.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/handler_guard.h"
+#include "ui/platform/keyboard.h"
 #include "ui/platform/program_settings.h"
 #include "ui/platform/step_signal.h"
 #include "ui/platform/string_grid.h"
@@ -359,6 +360,7 @@ void CalculationSession::editProperties()
 {
     if (!propertiesDialog) {
         propertiesDialog = new DocumentPropertiesDialog(&window_);
+        keyboardReturnsAfter(*propertiesDialog, window_);
         connectHandler(propertiesDialog, &QDialog::accepted, this, dialogs_,
                        [this] { window_.setDocumentProperties(propertiesDialog->properties()); });
     }

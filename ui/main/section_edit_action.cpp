@@ -13,6 +13,7 @@
 #include "ui/main/section_edit_dialog.h"
 #include "ui/main/ui_main_window.h"
 #include "ui/platform/handler_guard.h"
+#include "ui/platform/keyboard.h"
 
 namespace norvalis {
 
@@ -125,6 +126,7 @@ void MainWindow::editSection(int s)
     }
     if (!sectionEditDialog_) {
         sectionEditDialog_ = new SectionEditDialog(this);
+        keyboardReturnsAfter(*sectionEditDialog_, *this);
         connectHandler(sectionEditDialog_, &QDialog::accepted, this, dialogs_,
                        [this] { takeSectionEdit(sectionEditDialog_->edit(), std::nullopt); });
     }

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -239,6 +240,14 @@ void pressFocusedButtonOnEnter(QWidget* root)
     auto* filter = new EnterPressesFocused(root);
     for (QAbstractButton* button : root->findChildren<QAbstractButton*>())
         button->installEventFilter(filter);
+}
+
+void keyboardReturnsAfter(QDialog& dialog, QWidget& window)
+{
+    QObject::connect(&dialog, &QDialog::finished, &window, [&window] {
+        if (window.isVisible())
+            window.activateWindow();
+    });
 }
 
 void openMenuFromKeyboard(QMenuBar* menuBar)

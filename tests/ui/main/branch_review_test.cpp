@@ -199,13 +199,16 @@ TEST_F(BranchReviewTest, BalancingABranchWithAnAdditionalResistance)
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
 }
 
-TEST_F(BranchReviewTest, WarningShowsItsYesAndNoIcons)
+// The warning is a message box like every other: the platform's, with the program's icon, and
+// it leaves the main window usable.
+TEST_F(BranchReviewTest, WarningIsThePlatformsBoxWithTheProgramsIcon)
 {
-    // The icons are fetched when the dialog is first shown, not at start-up.
-    warningDialog().show();
-    EXPECT_FALSE(warningDialog().yesButton->icon().isNull());
-    EXPECT_FALSE(warningDialog().noButton->icon().isNull());
-    warningDialog().hide();
+    WarningDialog& warning = warningDialog();
+    EXPECT_EQ(warning.icon(), QMessageBox::Warning);
+    EXPECT_FALSE(warning.windowIcon().isNull());
+    EXPECT_EQ(warning.windowModality(), Qt::NonModal);
+    EXPECT_EQ(warning.defaultButton(), warning.noButton);
+    EXPECT_EQ(warning.escapeButton(), warning.noButton);
 }
 
 // Branch 2 with its values set in the tables, reviewed by one click up from position 1.

@@ -448,20 +448,48 @@ TEST_F(KeyboardTest, EnterInAnyBranchFieldConfirmsTheBranch)
     EXPECT_EQ(focused(), ui().sectionFlowEdit);
 }
 
-TEST_F(KeyboardTest, WarningTakesEnterForYesAndEscapeForNo)
+// After a dialog the main window has the keyboard again: Ctrl+S saves at once.
+TEST_F(KeyboardTest, TheWindowTakesTheKeyboardBackAfterTheProperties)
+{
+    ASSERT_TRUE(trigger(find<QAction>("calculationPropertiesAction")));
+    QDialog* properties = mainWindow().findChild<QDialog*>(QStringLiteral("propertiesDialog"));
+    ASSERT_NE(properties, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(properties));
+    ASSERT_NE(properties->focusWidget(), nullptr);
+    QTest::keyClick(properties->focusWidget(), Qt::Key_Return);
+    ASSERT_FALSE(properties->isVisible());
+
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow()));
+    press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(dialogs.lastSaveFilter, QStringLiteral("Расчёт сети (*.json)"));
+}
+
+// Да clears the network: Enter and Esc answer Нет, which keeps it; Да takes a deliberate choice.
+TEST_F(KeyboardTest, WarningAnswersNoToEnterAndEscape)
 {
     supplyTrunkClosed();
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        SCOPED_TRACE(key);
+        warningDialog().show();
+        warningDialog().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&warningDialog()));
+        QTest::keyClick(QApplication::focusWidget(), key);
+        EXPECT_FALSE(warningDialog().isVisible());
+        EXPECT_EQ(net().LastSection, 3) << "Нет keeps the network";
+    }
+
+    // Tab to Да, then Space.
     warningDialog().show();
     warningDialog().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&warningDialog()));
-    QTest::keyClick(&warningDialog(), Qt::Key_Escape);
+    while (QApplication::focusWidget() != warningDialog().yesButton)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(warningDialog().yesButton, Qt::Key_Space);
     EXPECT_FALSE(warningDialog().isVisible());
-    EXPECT_EQ(net().LastSection, 3) << "No keeps the network";
-
-    warningDialog().show();
-    QTest::keyClick(&warningDialog(), Qt::Key_Return);
-    EXPECT_EQ(net().LastSection, 0) << "Yes clears it for the trunk again";
+    EXPECT_EQ(net().LastSection, 0) << "Да clears it for the trunk again";
     EXPECT_EQ(mainWindow().workflowState(), WorkflowState::TrunkChosen);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow()));
+    EXPECT_EQ(focused(), ui().trunkSectionCountEdit);
 }
 
 }  // namespace

@@ -303,13 +303,9 @@ TEST_F(StartState, WarningDialogWaitsHidden)
 {
     EXPECT_FALSE(warningDialog().isVisible());
     EXPECT_EQ(warningDialog().windowTitle(), QStringLiteral("ВНИМАНИЕ!"));
-    QStringList lines;
-    for (QLabel* l : warningDialog().findChildren<QLabel*>())
-        lines << l->text();
-    EXPECT_EQ(lines, QStringList({QStringLiteral("На  этой  ветке  невязка  положительна  , т.е. "),
-                                  QStringLiteral("магистральный  путь  выбран  неправильно !"),
-                                  QStringLiteral("Будете  пересчитывать"), QStringLiteral("магистраль ?")}));
-    EXPECT_EQ(warningDialog().size(), QSize(400, 169));
+    EXPECT_EQ(warningDialog().text(), QStringLiteral("На  этой  ветке  невязка  положительна  , т.е. \n"
+                                                     "магистральный  путь  выбран  неправильно !"));
+    EXPECT_EQ(warningDialog().informativeText(), QStringLiteral("Будете  пересчитывать магистраль ?"));
 }
 
 TEST_F(StartState, AboutWindowNamesTheProgramVersionAndLibraries)
