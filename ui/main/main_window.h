@@ -174,6 +174,10 @@ private:
     void showState();
     // The calculation, ready for a step typed in the user's locale.
     NetworkCalculation& steps();
+    // The field of the window that a step's input of that key is typed into, or null; and the
+    // focus given to the field a refusal or a conversion fault names.
+    QWidget* fieldOfInput(const std::string& input) const;
+    void focusRefusedField(const StepOutcome& outcome);
     // Shows what a step reports: its message box, then the fault that stopped it partway (through
     // the handler's guard, as an error escaping the handler). True when the step was taken.
     void showStepMessage(const StepOutcome& outcome);
@@ -192,7 +196,7 @@ private:
     // was typed with when it is taken again from the log), and the window shown anew from the
     // edited log.
     void setUpSectionEdit();
-    void takeSectionEdit(const SectionEdit& edit, std::optional<char32_t> separator);
+    StepOutcome takeSectionEdit(const SectionEdit& edit, std::optional<char32_t> separator);
     void replaySectionEdit(const LoggedStep& step);
     void showEditedCalculation();
     void showResultsLines(const std::vector<ResultsRow>& lines);

@@ -93,6 +93,7 @@ void MainWindow::confirmSetup()
     if (!outcome.taken)
         return;
     const QScopedValueRollback showing(showingStep_, true);
+    focusRefusedField(outcome);
     if (outcome.gridRowCount)
         ui_->resultsGrid->setRowCount(*outcome.gridRowCount);
     rethrowFault(outcome);

@@ -182,10 +182,10 @@ void MainWindow::nextSection()
     if (!outcome.taken)
         return;
     const QScopedValueRollback showing(showingStep_, true);
+    focusRefusedField(outcome);
     if (outcome.inputRefused) {
         // The texts stay as typed, to be put right.
         showStepMessage(outcome);
-        takeTyping(ui_->sectionFlowEdit);
         return;
     }
     if (!outcome.message.empty()) {

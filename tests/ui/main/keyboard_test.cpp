@@ -464,6 +464,49 @@ TEST_F(KeyboardTest, TheWindowTakesTheKeyboardBackAfterTheProperties)
     EXPECT_EQ(dialogs.lastSaveFilter, QStringLiteral("Расчёт сети (*.json)"));
 }
 
+// After a refusal the keys go to the field its message names, whichever field Enter was pressed
+// in: what is typed next replaces the refused text.
+TEST_F(KeyboardTest, AfterARefusalTheKeysGoToTheFieldItNames)
+{
+    setupTrunk(3, 5);
+    const struct {
+        const char* flow;
+        const char* length;
+        QLineEdit* enterIn;
+        QLineEdit* named;
+        bool errorBox;  // a text that is no number; else a number refused
+    } cases[] = {
+        {"abc", "5", ui().sectionLengthEdit, ui().sectionFlowEdit, true},
+        {"500", "x", ui().sectionFlowEdit, ui().sectionLengthEdit, true},
+        {"0", "5", ui().sectionLengthEdit, ui().sectionFlowEdit, false},
+        {"500", "0", ui().sectionFlowEdit, ui().sectionLengthEdit, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.flow) + " / " + c.length);
+        dialogs.clear();
+        typeInto(ui().sectionFlowEdit, QString::fromUtf8(c.flow));
+        typeInto(ui().sectionLengthEdit, QString::fromUtf8(c.length));
+        c.enterIn->setFocus();
+        press(Qt::Key_Return);
+        EXPECT_EQ((c.errorBox ? dialogs.errors : dialogs.messages).size(), 1);
+        EXPECT_EQ(focused(), c.named);
+        typeHere("700");
+        EXPECT_EQ(c.named->text(), "700");
+    }
+    EXPECT_EQ(net().LastSection, 3);
+    EXPECT_EQ(cell(2, 2), "") << "nothing was taken";
+
+    // The band's MAX refused while Enter was pressed in MIN.
+    walkFirstPass({{"500", "5"}, {"1000", "4"}, {"2000", "6"}});
+    dialogs.clear();
+    typeInto(ui().minVelocityEdit, "3");
+    typeInto(ui().maxVelocityEdit, "abc");
+    ui().minVelocityEdit->setFocus();
+    press(Qt::Key_Return);
+    EXPECT_EQ(dialogs.errors, QStringList{QStringLiteral("Скорость MAX: «abc» — не число.")});
+    EXPECT_EQ(focused(), ui().maxVelocityEdit);
+}
+
 // Да clears the network: Enter and Esc answer Нет, which keeps it; Да takes a deliberate choice.
 TEST_F(KeyboardTest, WarningAnswersNoToEnterAndEscape)
 {
