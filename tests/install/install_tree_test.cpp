@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "ui/reference/kms_items.h"
+#include "engine/kms_items.h"
 #include "ui/reference/picture_files.h"
 
 namespace norvalis {

@@ -4,7 +4,7 @@
 #include <initializer_list>
 
 #include "ui/main/network_progress.h"
-#include "ui/reference/kms_items.h"
+#include "engine/kms_items.h"
 #include "ui/platform/handler_guard.h"
 #include "ui/platform/keyboard.h"
 #include "ui/platform/step_signal.h"
