@@ -153,6 +153,9 @@ StepOutcome MainWindow::takeSectionEdit(const SectionEdit& edit, std::optional<c
     const StepOutcome outcome = calc.editSection(edit);
     if (!outcome.taken) {
         showStepMessage(outcome);
+        // A fault is shown by the handler's guard rather than kept silently.
+        if (!replaying_)
+            rethrowFault(outcome);
         return outcome;
     }
     showEditedCalculation();

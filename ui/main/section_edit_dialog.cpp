@@ -1,10 +1,10 @@
 #include "ui/main/section_edit_dialog.h"
 
+#include <map>
+
 #include "ui/main/ui_section_edit_dialog.h"
 #include "ui/platform/dialog_buttons.h"
 #include "ui/platform/keyboard.h"
-
-#include <map>
 
 namespace norvalis {
 
