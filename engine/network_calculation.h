@@ -66,6 +66,8 @@ struct StepOutcome {
     std::vector<int> sizedSections;   // velocity band: the sections sized, in order
     std::optional<SectionCorrection> correction;  // the correction applied
     bool inputRefused = false;        // message: a typed value refused before anything was stored
+    // The key of the typed input a refusal or a conversion fault names ("flow", "max" …), or empty.
+    std::string refusedInput;
 };
 
 // The texts of the set-up panel.
