@@ -257,6 +257,9 @@ StepOutcome NetworkCalculation::perform(const LoggedStep& step)
             out.taken = true;
             gridFromResultsFile_ = true;
         }
+    } catch (const InputConversionError& e) {
+        out.refusedInput = e.input();
+        out.fault = std::current_exception();
     } catch (...) {
         // What the step stored before the fault stays, as the error box after a step says.
         out.fault = std::current_exception();
@@ -265,25 +268,39 @@ StepOutcome NetworkCalculation::perform(const LoggedStep& step)
     return out;
 }
 
+namespace {
+
+// Converts a step's input, a text that does not convert naming the input it came from.
+template <typename Convert>
+auto convertInput(const LoggedStep& step, const std::string& key, Convert convert)
+{
+    try {
+        return convert(step.input(key));
+    } catch (const ConversionError& e) {
+        throw InputConversionError(e.what(), key);
+    }
+}
+
+}  // namespace
+
 long double NetworkCalculation::real(const LoggedStep& step, const std::string& key, const std::string& field) const
 {
-    if (formerRules_)
-        return typedReal(step.input(key), separator_);
-    return fieldReal(field, step.input(key));
+    return convertInput(step, key, [&](const std::string& text) {
+        return formerRules() ? typedReal(text, separator_) : fieldReal(field, text);
+    });
 }
 
 int NetworkCalculation::integer(const LoggedStep& step, const std::string& key, const std::string& field) const
 {
-    if (formerRules_)
-        return typedInt(step.input(key));
-    return fieldInt(field, step.input(key));
+    return convertInput(step, key,
+                        [&](const std::string& text) { return formerRules() ? typedInt(text) : fieldInt(field, text); });
 }
 
 Currency NetworkCalculation::currency(const LoggedStep& step, const std::string& key, const std::string& field) const
 {
-    if (formerRules_)
-        return typedCurrency(step.input(key), separator_);
-    return fieldCurrency(field, step.input(key));
+    return convertInput(step, key, [&](const std::string& text) {
+        return formerRules() ? typedCurrency(text, separator_) : fieldCurrency(field, text);
+    });
 }
 
 StepOutcome NetworkCalculation::chooseTrunk()
@@ -315,10 +332,10 @@ void NetworkCalculation::doChooseBranch(const LoggedStep& step, StepOutcome& out
         out.message = kEverySectionCalculated;
         return;
     }
-    if (const SetupRefusal refusal = checkBranchStart(net_); refusal != SetupRefusal::None) {
-        out.message = setupRefusalMessage(refusal);
-        if (!formerRules_)
-            out.message += "\n" + branchStartRefusalDetail();
+    if (const SetupRefusal refusal = checkBranchStart(net_, limits()); refusal != SetupRefusal::None) {
+        out.message = refusalMessage(refusal);
+        if (!formerRules())
+            out.message += "\n" + branchStartRefusalDetail(limits());
         return;
     }
     net_.CalcMode = kBranchMode;
@@ -345,7 +362,7 @@ void NetworkCalculation::doConfirmSetup(const LoggedStep& step, StepOutcome& out
         return;
     out.taken = true;
     storeTotalSections(net_, integer(step, "total", "Общее количество участков в сети"));
-    out.gridRowCount = setupGridRowCount(net_);
+    out.gridRowCount = setupGridRowCount(net_, limits());
     if (net_.CalcMode == kTrunkMode)
         confirmTrunk(step, out);
     else if (net_.CalcMode == kBranchMode)
@@ -357,10 +374,12 @@ void NetworkCalculation::confirmTrunk(const LoggedStep& step, StepOutcome& out)
     const TrunkSetup setup{integer(step, "trunk", "Количество участков в магистрали"), net_.TotalSections};
     // Refused counts stay stored but are never walked: the state leaves only the trunk choice.
     storeTrunkSetup(net_, setup);
-    if (const SetupRefusal refusal = checkTrunkSetup(setup); refusal != SetupRefusal::None) {
-        out.message = setupRefusalMessage(refusal);
-        if (!formerRules_)
-            out.message += "\n" + trunkRefusalDetail(setup);
+    if (const SetupRefusal refusal = checkTrunkSetup(setup, limits()); refusal != SetupRefusal::None) {
+        out.message = refusalMessage(refusal);
+        // Today's too-many message names the limit itself.
+        const bool limitNamed = rules_ == StepRules::Today && refusal == SetupRefusal::TooManySections;
+        if (!formerRules() && !limitNamed)
+            out.message += "\n" + trunkRefusalDetail(setup, limits());
         enter(WorkflowState::SetupRefused);
         return;
     }
@@ -372,21 +391,21 @@ void NetworkCalculation::confirmBranch(const LoggedStep& step, StepOutcome& out)
     BranchSetup setup{};
     setup.totalSections = net_.TotalSections;
     setup.branch = integer(step, "branch", "Номер ветки");
-    if (const SetupRefusal refusal = checkBranchNumber(setup.branch); refusal != SetupRefusal::None) {
-        out.message = setupRefusalMessage(refusal);
-        if (!formerRules_)
-            out.message += "\n" + branchNumberRefusalDetail(step.input("branch"));
+    if (const SetupRefusal refusal = checkBranchNumber(setup.branch, limits()); refusal != SetupRefusal::None) {
+        out.message = refusalMessage(refusal);
+        if (!formerRules())
+            out.message += "\n" + branchNumberRefusalDetail(step.input("branch"), limits());
         return;
     }
     setup.sectionCount = integer(step, "count", "Количество участков в ответвлении");
     setup.firstSection = integer(step, "first", "Номер начального участка в ответвлении");
     setup.junctionSection = integer(step, "junction", "Участок, следующий за ответвлением");
     // The refusal's detail reads the sections set up before the branch's input is stored.
-    const std::string detail = branchRefusalDetail(net_, setup);
+    const std::string detail = branchRefusalDetail(net_, setup, limits());
     storeBranchInput(net_, setup);
-    if (const SetupRefusal refusal = checkBranchSetup(net_, setup); refusal != SetupRefusal::None) {
-        out.message = setupRefusalMessage(refusal);
-        if (!formerRules_)
+    if (const SetupRefusal refusal = checkBranchSetup(net_, setup, limits()); refusal != SetupRefusal::None) {
+        out.message = refusalMessage(refusal);
+        if (!formerRules())
             out.message += "\n" + detail;
         return;
     }
@@ -425,7 +444,7 @@ void NetworkCalculation::doWalkSection(const LoggedStep& step, StepOutcome& out)
 void NetworkCalculation::firstPassStep(const LoggedStep& step, StepOutcome& out)
 {
     const int s = net_.CurrentSection;
-    if (formerRules_) {
+    if (formerRules()) {
         // The grid took the typed texts as they stood, before they were converted, and the flow
         // was stored before the length was read: a bad length left the new flow.
         out.section = s;
@@ -440,6 +459,7 @@ void NetworkCalculation::firstPassStep(const LoggedStep& step, StepOutcome& out)
         if (!(storedFlow > Currency{}) || !(storedLength > Currency{})) {
             const bool badFlow = !(storedFlow > Currency{});
             out.inputRefused = true;
+            out.refusedInput = badFlow ? "flow" : "length";
             out.message = fieldRefusal((badFlow ? "Расход участка " : "Длина участка ") + number,
                                        step.input(badFlow ? "flow" : "length"), "нужно число больше нуля");
             return;
@@ -485,7 +505,7 @@ void NetworkCalculation::storeSecondPassCoefficients(int s, const LoggedStep& st
 Currency NetworkCalculation::ownZetaOf(const LoggedStep& step, int s) const
 {
     // The former rules stored what a real number gave, a value beyond a Currency's being a fault.
-    if (formerRules_)
+    if (formerRules())
         return Currency::fromValue(real(step, "ownZeta", {}));
     return currency(step, "ownZeta", "Σζ участка " + std::to_string(s));
 }
@@ -516,7 +536,7 @@ void NetworkCalculation::doConfirmVelocityBand(const LoggedStep& step, StepOutco
     if (!allows(WorkflowStep::ConfirmVelocityBand))
         return;
     out.taken = true;
-    if (formerRules_) {
+    if (formerRules()) {
         // MIN was taken before MAX was read: a bad MAX left the new MIN stored.
         net_.VelocityMin = static_cast<double>(real(step, "min", {}));
         net_.VelocityMax = static_cast<double>(real(step, "max", {}));
@@ -525,11 +545,13 @@ void NetworkCalculation::doConfirmVelocityBand(const LoggedStep& step, StepOutco
         const auto maximum = static_cast<double>(real(step, "max", "Скорость MAX"));
         if (!(minimum > 0)) {
             out.inputRefused = true;
+            out.refusedInput = "min";
             out.message = fieldRefusal("Скорость MIN", step.input("min"), "нужно число больше нуля");
             return;
         }
         if (minimum > maximum) {
             out.inputRefused = true;
+            out.refusedInput = "min";
             out.message = "Скорость MIN: «" + step.input("min") + "» больше скорости MAX «" + step.input("max") +
                           "» — MIN допускается не больше MAX.";
             return;
@@ -588,11 +610,12 @@ void NetworkCalculation::doCorrectSection(const LoggedStep& step, StepOutcome& o
         correction.extraLoss =
             currency(step, "extraLoss", "Дополнительное сопротивление участка " + std::to_string(net_.CurrentSection));
     }
-    if (!formerRules_) {
+    if (!formerRules()) {
         // A size or velocity of nothing has no duct to recalculate: refused before the tables change.
         const std::string n = std::to_string(net_.CurrentSection);
         const auto refuse = [&](const char* field, const char* key) {
             out.inputRefused = true;
+            out.refusedInput = key;
             out.message = fieldRefusal(field + n, step.input(key), "нужно число больше нуля");
         };
         if (correction.kind == SectionCorrection::Kind::RoundDiameter && correction.diameter <= 0)
@@ -736,6 +759,7 @@ void NetworkCalculation::doEditSection(const LoggedStep& step, StepOutcome& out)
                              : text.rfind("error: ", 0) == 0   ? text.substr(7)
                                                                : text;
         out.message = section + " не изменён: шаг «" + description + "» теперь не проходит (" + result + ").";
+        out.refusedInput = now.refusedInput;
         return;
     }
     out.taken = true;
@@ -749,13 +773,20 @@ void NetworkCalculation::doEditSection(const LoggedStep& step, StepOutcome& out)
 
 void NetworkCalculation::restore(const Network& net, WorkflowState state, bool gridFromResultsFile)
 {
+    // A calculation saved without its steps or history: its history as far as the state and
+    // tables tell. A branch is only chosen once the trunk is closed.
+    const bool branchBegun = net.CurrentBranch > 0;
+    const WalkHistory history = afterEntering({}, branchBegun ? WorkflowState::PathClosed : WorkflowState::Start);
+    restore(net, state, gridFromResultsFile, afterEntering(history, state));
+}
+
+void NetworkCalculation::restore(const Network& net, WorkflowState state, bool gridFromResultsFile,
+                                 const WalkHistory& history)
+{
     net_ = net;
     state_ = state;
-    // A calculation saved without its steps: its history as far as the state and tables tell.
-    // A branch is only chosen once the trunk is closed.
-    const bool branchBegun = net.CurrentBranch > 0;
-    history_ = afterEntering({}, branchBegun ? WorkflowState::PathClosed : WorkflowState::Start);
-    history_ = afterEntering(history_, state);
+    history_ = history;
+    startHistory_ = history;
     gridFromResultsFile_ = gridFromResultsFile;
     startNetwork_ = net;
     startState_ = state;
@@ -768,7 +799,7 @@ void NetworkCalculation::restore(const Network& net, WorkflowState state, bool g
 NetworkCalculation NetworkCalculation::replayed(std::size_t count) const
 {
     NetworkCalculation calc(newRules_);
-    calc.restore(startNetwork_, startState_, startGridFromResultsFile_);
+    calc.restore(startNetwork_, startState_, startGridFromResultsFile_, startHistory_);
     for (std::size_t i = 0; i < count && i < log_.size(); ++i) {
         const StepOutcome out = calc.replayAsRecorded(log_[i]);
         if (!out.taken || outcomeText(out) != log_[i].outcome)
@@ -778,31 +809,36 @@ NetworkCalculation NetworkCalculation::replayed(std::size_t count) const
     return calc;
 }
 
-bool NetworkCalculation::loggedUnderFormerRules(const LoggedStep& step) const
+std::string NetworkCalculation::refusalMessage(SetupRefusal refusal) const
 {
-    // An edit works on the log so far; any other step only on the tables and the state.
-    NetworkCalculation probe(newRules_);
-    probe.keepsUndo_ = false;
-    if (step.name == step_name::EditSection) {
-        // All an edit reads, without the undo this calculation keeps.
+    return rules_ == StepRules::Today ? setupRefusalMessage(refusal) : formerSetupRefusalMessage(refusal);
+}
+
+StepRules NetworkCalculation::rulesLoggedUnder(const LoggedStep& step) const
+{
+    for (const StepRules rules : {StepRules::Today, StepRules::FortySections}) {
+        // An edit works on the log so far; any other step only on the tables and the state.
+        NetworkCalculation probe(newRules_);
+        probe.keepsUndo_ = false;
+        probe.rules_ = rules;
         probe.net_ = net_;
         probe.state_ = state_;
         probe.history_ = history_;
         probe.gridFromResultsFile_ = gridFromResultsFile_;
-        probe.separator_ = separator_;
-        probe.startNetwork_ = startNetwork_;
-        probe.startState_ = startState_;
-        probe.startGridFromResultsFile_ = startGridFromResultsFile_;
-        probe.log_ = log_;
-        probe.editedSteps_ = editedSteps_;
-    } else {
-        probe.net_ = net_;
-        probe.state_ = state_;
-        probe.history_ = history_;
-        probe.gridFromResultsFile_ = gridFromResultsFile_;
+        if (step.name == step_name::EditSection) {
+            // All an edit reads, without the undo this calculation keeps.
+            probe.separator_ = separator_;
+            probe.startNetwork_ = startNetwork_;
+            probe.startState_ = startState_;
+            probe.startGridFromResultsFile_ = startGridFromResultsFile_;
+            probe.log_ = log_;
+            probe.editedSteps_ = editedSteps_;
+        }
+        const StepOutcome out = probe.replayStep(step);
+        if (out.taken && outcomeText(out) == step.outcome)
+            return rules;
     }
-    const StepOutcome out = probe.replayStep(step);
-    return !(out.taken && outcomeText(out) == step.outcome);
+    return StepRules::Former;
 }
 
 StepOutcome NetworkCalculation::replayAsRecorded(const LoggedStep& step)
@@ -812,37 +848,41 @@ StepOutcome NetworkCalculation::replayAsRecorded(const LoggedStep& step)
     const WorkflowState state = state_;
     const WalkHistory history = history_;
     const bool gridFromResultsFile = gridFromResultsFile_;
-    StepOutcome out = replayStep(step);
-    if (out.taken && outcomeText(out) == step.outcome)
-        return out;
-    // Logged by the program before: its outcome says so, and no step of today's comes out as it.
-    net_ = net;
-    state_ = state;
-    history_ = history;
-    gridFromResultsFile_ = gridFromResultsFile;
-    formerRules_ = true;
-    out = replayStep(step);
-    formerRules_ = false;
+    StepOutcome out;
+    // Logged by a program before: its outcome says so, and no step of today's comes out as it.
+    for (const StepRules rules : {StepRules::Today, StepRules::FortySections, StepRules::Former}) {
+        if (rules != StepRules::Today) {
+            net_ = net;
+            state_ = state;
+            history_ = history;
+            gridFromResultsFile_ = gridFromResultsFile;
+        }
+        rules_ = rules;
+        out = replayStep(step);
+        rules_ = StepRules::Today;
+        if (out.taken && outcomeText(out) == step.outcome)
+            break;
+    }
     return out;
 }
 
 NetworkCalculation NetworkCalculation::retakenUnder(RulesVersion rules) const
 {
-    // The calculation as logged, step by step beside the new one, tells which steps were
-    // logged by the program before fields were named.
+    // The calculation as logged, step by step beside the new one, tells by which program's
+    // reading of typed input each step was logged.
     NetworkCalculation logged = start();
     Network from = startNetwork_;
     from.Rules = rules;
     NetworkCalculation calc(rules);
-    calc.restore(from, startState_, startGridFromResultsFile_);
+    calc.restore(from, startState_, startGridFromResultsFile_, startHistory_);
     for (const LoggedStep& step : log_) {
-        const bool former = logged.loggedUnderFormerRules(step);
+        const StepRules stepRules = logged.rulesLoggedUnder(step);
         logged.replayAsRecorded(step);
         logged.record(step);
         LoggedStep again = step;
-        calc.setFormerRules(former);
+        calc.setRules(stepRules);
         const StepOutcome out = calc.replayStep(again);
-        calc.setFormerRules(false);
+        calc.setRules(StepRules::Today);
         // A step the new figures refuse is left out, as it would not have been taken.
         if (!out.taken)
             continue;

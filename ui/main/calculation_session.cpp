@@ -21,6 +21,7 @@
 
 #include "engine/calculation_record.h"
 #include "io/calculation_file.h"
+#include "io/calculation_file_reader.h"
 #include "io/file_replace.h"
 #include "io/grid_csv.h"
 #include "io/results_csv.h"
@@ -34,6 +35,7 @@
 #include "ui/main/results_grid.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/handler_guard.h"
+#include "ui/platform/keyboard.h"
 #include "ui/platform/program_settings.h"
 #include "ui/platform/step_signal.h"
 #include "ui/platform/string_grid.h"
@@ -118,6 +120,7 @@ CalculationSession::CalculationSession(MainWindow& window, PrintWindow& print, D
             connect(button, &QAbstractButton::toggled, this, [this] { refreshTitle(); });
     saved_ = window_.calculation();
     window_.setMayDiscardWork([this] { return mayDiscardWork(); });
+    window_.setStartedAfresh([this] { detachFile(); });
     refreshTitle();
 }
 
@@ -134,13 +137,13 @@ void CalculationSession::addMenuItems()
     QAction* before = window_.printingSeparator();
     if (!menu || !before)
         throw std::logic_error("The main window has no file menu to extend");
-    saveItem_ = fileItem(menu, "saveCalculationAction", QStringLiteral("Сохранить расчёт"));
-    saveAsItem_ = fileItem(menu, "saveCalculationAsAction", QStringLiteral("Сохранить расчёт как…"));
-    openItem_ = fileItem(menu, "openCalculationAction", QStringLiteral("Открыть расчёт…"));
+    saveItem_ = fileItem(menu, "saveCalculationAction", QStringLiteral("&Сохранить расчёт"));
+    saveAsItem_ = fileItem(menu, "saveCalculationAsAction", QStringLiteral("Сохранить расчёт &как…"));
+    openItem_ = fileItem(menu, "openCalculationAction", QStringLiteral("&Открыть расчёт…"));
     saveItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     saveAsItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     openItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    recentMenu_ = new QMenu(QStringLiteral("Последние расчёты"), menu);
+    recentMenu_ = new QMenu(QStringLiteral("Пос&ледние расчёты"), menu);
     recentMenu_->setObjectName(QStringLiteral("recentCalculationsMenu"));
     recentMenu_->menuAction()->setObjectName(QStringLiteral("recentCalculationsMenuAction"));
     recentMenu_->setFont(menu->font());
@@ -148,9 +151,9 @@ void CalculationSession::addMenuItems()
     // Filled as it opens, so that another copy's files show too.
     connect(recentMenu_, &QMenu::aboutToShow, this, [this] { fillRecentMenu(); });
     fillRecentMenu();
-    pdfItem_ = fileItem(menu, "exportPdfAction", QStringLiteral("Экспорт в PDF…"));
-    csvItem_ = fileItem(menu, "exportCsvAction", QStringLiteral("Экспорт в CSV…"));
-    propertiesItem_ = fileItem(menu, "calculationPropertiesAction", QStringLiteral("Свойства расчёта…"));
+    pdfItem_ = fileItem(menu, "exportPdfAction", QStringLiteral("&Экспорт в PDF…"));
+    csvItem_ = fileItem(menu, "exportCsvAction", QStringLiteral("Экспорт в CS&V…"));
+    propertiesItem_ = fileItem(menu, "calculationPropertiesAction", QStringLiteral("Сво&йства расчёта…"));
     QAction* separator = new QAction(menu);
     separator->setSeparator(true);
     separator->setObjectName(QStringLiteral("calculationFileSeparator"));
@@ -188,7 +191,7 @@ bool CalculationSession::saveAs()
 bool CalculationSession::saveTo(const QString& fileName)
 {
     const Calculation calc = window_.calculation();
-    saveCalculationLog(fileName, windowLog());
+    saveCalculationState(fileName, window_.storedCalculation());
     saved_ = calc;
     takeFile(fileName);
     return true;
@@ -211,6 +214,8 @@ void CalculationSession::takeFile(const QString& fileName)
 {
     fileName_ = fileName;
     rememberRecentCalculation(fileName);
+    // A menu that is greyed out never opens, so it cannot wait to be filled as it opens.
+    fillRecentMenu();
     refreshTitle();
 }
 
@@ -272,20 +277,31 @@ void CalculationSession::openCalculationFile(const QString& fileName)
 void CalculationSession::openChecked(const QString& fileName)
 {
     // Read and checked whole before the window changes at all.
-    openLog(fileName, readCalculationLogFile(fileName));
+    showOpened(fileName, readCalculationOfAnyVersion(fileName));
     saved_ = window_.calculation();
     takeFile(fileName);
 }
 
-CalculationLog CalculationSession::windowLog() const
+void CalculationSession::showOpened(const QString& fileName, const OpenedCalculation& opened)
 {
-    return {window_.logStart(), window_.networkCalculation().log(), window_.calculation().window,
-            window_.documentProperties()};
+    if (const auto* stored = std::get_if<StoredCalculation>(&opened.content))
+        window_.showStoredCalculation(*stored);
+    else
+        openLog(fileName, std::get<CalculationLog>(opened.content));
+}
+
+void CalculationSession::detachFile()
+{
+    // The new calculation is no file's: Ctrl+S asks for a name, the old file stays as it is.
+    fileName_.clear();
+    saved_ = window_.calculation();
+    refreshTitle();
 }
 
 void CalculationSession::openLog(const QString& fileName, const CalculationLog& log)
 {
-    // Files name no rules yet: every one was taken under the first rules and keeps their figures.
+    // Logs (files of versions 1 and 2) name no rules: they were taken under the first rules and
+    // keep their figures.
     const RulesVersion rules = RulesVersion::V1;
     NetworkCalculation start(rules);
     if (log.start)
@@ -337,10 +353,15 @@ void CalculationSession::exportCsv()
         rows.push_back(row);
     }
     // The imbalances are the tables'; a grid read from a results file has none of its own.
+    // The unit is in the row's name, so that a spreadsheet reads the figure as a number.
     std::vector<std::pair<QString, QString>> imbalances;
     if (!window_.gridFromResultsFile())
-        for (const QStringList& branch : window_.printReport().branches)
-            imbalances.emplace_back(branch[0], branch[5]);
+        for (const QStringList& branch : window_.printReport().branches) {
+            QString figure = branch[5];
+            if (figure.endsWith(QStringLiteral(" %")))
+                figure.chop(2);
+            imbalances.emplace_back(branch[0], figure);
+        }
     saveGridCsv(*fileName, resultsCsvRows(rows, total, imbalances));
 }
 
@@ -348,6 +369,7 @@ void CalculationSession::editProperties()
 {
     if (!propertiesDialog) {
         propertiesDialog = new DocumentPropertiesDialog(&window_);
+        keyboardReturnsAfter(*propertiesDialog, window_);
         connectHandler(propertiesDialog, &QDialog::accepted, this, dialogs_,
                        [this] { window_.setDocumentProperties(propertiesDialog->properties()); });
     }
@@ -428,24 +450,14 @@ void CalculationSession::stepEnded()
     }
     if (recoveryWritten_ && calc == recovered_)
         return;
-    const std::optional<Calculation>& start = window_.logStart();
-    const std::vector<LoggedStep>& steps = window_.networkCalculation().log();
+    StoredCalculation stored = window_.storedCalculation();
+    stored.savedIn = fileName_;
     try {
-        // The heading line holds the start and the properties: a change to either rewrites the file.
-        const bool sameStart = recoveryWritten_ && start == recoveredStart_ &&
-                               window_.documentProperties() == recoveredProperties_;
-        if (sameStart && steps == recoveredSteps_) {
-            // Only the window's look changed: the file holds the steps already.
-        } else if (sameStart && steps.size() > recoveredSteps_.size() &&
-                   std::equal(recoveredSteps_.begin(), recoveredSteps_.end(), steps.begin())) {
-            // Each finished step adds a line; the file is written whole only when steps are undone.
-            appendCalculationSteps(recoveryFile_, {steps.begin() + static_cast<std::ptrdiff_t>(recoveredSteps_.size()), steps.end()});
-        } else {
-            saveCalculationLog(recoveryFile_, {start, steps, std::nullopt, window_.documentProperties()});
-        }
-        recoveredStart_ = start;
-        recoveredSteps_ = steps;
-        recoveredProperties_ = window_.documentProperties();
+        // Written whole through the same replacement as every save: a full disk leaves the file
+        // before the step, never a torn one. Texts typed but not taken change nothing in it.
+        if (!recoveryWritten_ || stored != recoveredStored_)
+            saveCalculationState(recoveryFile_, stored);
+        recoveredStored_ = std::move(stored);
         recovered_ = std::move(calc);
         recoveryWritten_ = true;
     } catch (const CalculationFileError& e) {
@@ -462,10 +474,10 @@ void CalculationSession::offerRecovery()
         dialogs_.showMessage(setRecoveryAside(QStringLiteral("Несохранённый расчёт не восстановлен")));
         return;
     }
-    CalculationLog log;
+    OpenedCalculation opened;
     try {
-        log = readCalculationLogFile(recoveryFile_);
-        openLog(recoveryFile_, log);
+        opened = recoverCalculationOfAnyVersion(recoveryFile_);
+        showOpened(recoveryFile_, opened);
     } catch (const CalculationFileError& e) {
         // A file this program cannot read, or one of a newer version, may still be someone's
         // only copy of the work.
@@ -473,10 +485,16 @@ void CalculationSession::offerRecovery()
                            setRecoveryAside(QStringLiteral("Расчёт не восстановлен")));
         return;
     }
+    // The work came from a file: it keeps its name, still unsaved.
+    if (const auto* stored = std::get_if<StoredCalculation>(&opened.content))
+        fileName_ = stored->savedIn;
+    refreshTitle();
     recovered_ = window_.calculation();
-    recoveredStart_ = log.start;
-    recoveredSteps_ = log.steps;
+    recoveredStored_ = window_.storedCalculation();
+    recoveredStored_.savedIn = fileName_;
     recoveryWritten_ = true;
+    if (!opened.lost.isEmpty())
+        dialogs_.showMessage(opened.lost);
 }
 
 QString CalculationSession::setRecoveryAside(const QString& outcome)

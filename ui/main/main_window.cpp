@@ -38,7 +38,7 @@ void enlarge(QWidget* glyph, int pixelSize)
 }  // namespace
 
 MainWindow::MainWindow(Dialogs& dialogs, RulesVersion rules, QWidget* parent)
-    : QMainWindow(parent), ui_(std::make_unique<Ui::MainWindowForm>()), calc_(rules), dialogs_(dialogs)
+    : QMainWindow(parent), ui_(std::make_unique<Ui::MainWindowForm>()), newRules_(rules), calc_(rules), dialogs_(dialogs)
 {
     setFont(windowFont());
     ui_->setupUi(this);
@@ -222,6 +222,9 @@ void MainWindow::fillStartingValues()
         diameters->addItem(QString::number(net_.StdDiameters[i]));
     diameters->setCurrentIndex(-1);
     diameters->setEditText(QString());
+    // The spinners reach every section and branch a calculation may hold.
+    ui_->sectionNumberSpinner->setRange(0, kSectionSlots);
+    ui_->branchSpinner->setRange(0, kMaxPathNumber);
     ui_->sectionNumberSpinner->setPosition(1);
 }
 

@@ -14,7 +14,9 @@
 #include "engine/network_calculation.h"
 #include "engine/recalc.h"
 #include "io/calculation_file.h"
+#include "io/calculation_file_v3.h"
 #include "io/results_file.h"
+#include "io/workflow_state_names.h"
 #include "ui/main/workflow.h"
 #include "ui/print/print_report.h"
 
@@ -31,10 +33,6 @@ class ResultsGrid;
 class WarningDialog;
 class PrintWindow;
 class SectionEditDialog;
-
-// The names a calculation file gives the workflow states.
-QString workflowStateName(WorkflowState state);
-WorkflowState workflowStateOfName(const QString& name);
 
 // The main window: every input panel, the results grid, the branch strip and the main menu.
 // It owns the network tables. Its controls live in the form (main_window.ui) and are reached by
@@ -82,6 +80,12 @@ public:
     // window put back exactly where a saved calculation stood, without running any handler.
     Calculation calculation() const;
     void restoreCalculation(const Calculation& calculation);
+    // The calculation as a calculation file keeps it, and the window shown anew from one: the grid
+    // drawn from the tables, panels and menus from the state; undo goes back no further.
+    StoredCalculation storedCalculation() const;
+    void showStoredCalculation(const StoredCalculation& stored);
+    // "Новый расчёт" and every other start afresh call this once the window stands fresh.
+    void setStartedAfresh(std::function<void()> startedAfresh) { startedAfresh_ = std::move(startedAfresh); }
     // Object, system, engineer and date of the calculation ("Свойства расчёта…").
     const DocumentProperties& documentProperties() const { return properties_; }
     void setDocumentProperties(const DocumentProperties& properties) { properties_ = properties; }
@@ -113,7 +117,7 @@ public:
     void confirmSetup();
     // The warning dialog's Yes: clear the network and start the trunk again.
     void restartTrunk();
-    // "Новый расчёт": after the questions, the network cleared and the window at its start.
+    // "Новый расчёт": after the unsaved-work question, the network cleared and the window at its start.
     void newCalculation();
 
     // "Правка > Отменить" and "Правка > Повторить": the calculation's step undone or redone by the
@@ -174,6 +178,10 @@ private:
     void showState();
     // The calculation, ready for a step typed in the user's locale.
     NetworkCalculation& steps();
+    // The field of the window that a step's input of that key is typed into, or null; and the
+    // focus given to the field a refusal or a conversion fault names.
+    QWidget* fieldOfInput(const std::string& input) const;
+    void focusRefusedField(const StepOutcome& outcome);
     // Shows what a step reports: its message box, then the fault that stopped it partway (through
     // the handler's guard, as an error escaping the handler). True when the step was taken.
     void showStepMessage(const StepOutcome& outcome);
@@ -192,15 +200,20 @@ private:
     // was typed with when it is taken again from the log), and the window shown anew from the
     // edited log.
     void setUpSectionEdit();
-    void takeSectionEdit(const SectionEdit& edit, std::optional<char32_t> separator);
+    StepOutcome takeSectionEdit(const SectionEdit& edit, std::optional<char32_t> separator);
     void replaySectionEdit(const LoggedStep& step);
     void showEditedCalculation();
     void showResultsLines(const std::vector<ResultsRow>& lines);
     void replayResultsFile(const LoggedStep& step);
 
+    // The grid of a calculation shown from a file: each path's rows as far as its walk got.
+    void drawStoredGrid(WorkflowState state);
+    void writeStoredRow(int p, int s, WorkflowState state);
+    void showStoredBranch(WorkflowState state);
+
     // Section navigator.
     void showSectionPlaceholders();
-    // Fills the section editor from the tables for section s (1..40): flow, length, tee
+    // Fills the section editor from the tables for section s (1..kMaxSections): flow, length, tee
     // coefficient, own resistances, diameter, velocity, additional resistance, the tee side and,
     // with the rectangular shape chosen, width and height. fromSpinner adds the material button
     // and makes the tee side three-way (neither button for no side) as the spinner's click does;
@@ -214,12 +227,12 @@ private:
     void confirmTrunk();
     void confirmBranch();
     void showBranchFirstSection(int f);
-    // The questions before the calculation in hand is closed; true when it may be.
+    // The unsaved-work question before the calculation in hand is closed; true when it may be.
     bool mayCloseCalculation();
     // What the warning dialog's Yes and a new calculation clear: the tables, the grid's data
     // cells, the totals, the branch strip and fields and the tee choice.
     void clearCalculation();
-    // A new calculation after the questions: cleared, the warning closed, the start state.
+    // A new calculation after the question: cleared, the warning closed, the start state.
     void startAfresh();
 
     // Section walk.
@@ -251,6 +264,8 @@ private:
 
     std::unique_ptr<Ui::MainWindowForm> ui_;
     std::vector<QAction*> referenceActions_;
+    // The rules of every calculation begun in the window.
+    RulesVersion newRules_;
     NetworkCalculation calc_;
     // What the handlers read of the calculation; only its steps change it.
     const Network& net_{calc_.network()};
@@ -280,6 +295,7 @@ private:
     WarningDialog* warningDialog_ = nullptr;
     PrintWindow* printWindow_ = nullptr;
     std::function<bool()> mayDiscardWork_;
+    std::function<void()> startedAfresh_;
     DocumentProperties properties_;
     SectionEditDialog* sectionEditDialog_ = nullptr;
     QTimer* changeMarkTimer_ = nullptr;

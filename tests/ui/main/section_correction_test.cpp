@@ -69,7 +69,7 @@ TEST_F(SectionCorrectionTest, RoundDiameterRewritesTheTrunkFromTheSectionOn)
     EXPECT_EQ(cell(1, 4), "3");
     EXPECT_EQ(cell(12, 4), "0 * 0");
     EXPECT_EQ(cell(13, 4), "Листовая сталь");
-    EXPECT_EQ(cell(13, 3), "");
+    EXPECT_EQ(cell(13, 3), "Листовая сталь") << "as the closed path left it";
     EXPECT_EQ(ui().velocityEdit->text(), currencyText(expected.Sections[3].Velocity));
     EXPECT_EQ(ui().networkLossLabel->text(), currencyText(expected.Sections[3].PathLoss));
     EXPECT_EQ(net().CurrentSection, 3);

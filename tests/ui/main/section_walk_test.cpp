@@ -115,6 +115,7 @@ TEST_P(SupplyWalkTest, SecondPassTeesAndClosingGiveTheWorkedOutLosses)
         EXPECT_EQ(cell(10, row), typed(c.pathLoss));
         EXPECT_EQ(cell(11, row), "0");
         EXPECT_EQ(cell(12, row), "0 * 0");
+        EXPECT_EQ(cell(13, row), QStringLiteral("Листовая сталь")) << "the material every section starts with";
     }
     EXPECT_EQ(ui().networkLossLabel->text(), typed("172.8528"));
     EXPECT_EQ(QString(localeDecimalSeparator()), GetParam().locale.decimalPoint());
