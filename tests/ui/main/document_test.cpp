@@ -199,6 +199,31 @@ TEST_F(DocumentTest, CsvHasOneHeadingAPathColumnAndClosingTotals)
 }
 
 // A branch still being walked has no loss of its own yet: no imbalance is made up for it.
+// A length typed with a point under the Russian locale is stored and shown as the locale
+// writes it: "4,5" in the grid, the printout's sheets (the PDF) and the CSV, and nowhere "4.5".
+TEST_F(DocumentTest, ALengthTypedWithAPointShowsTheDecimalCommaEverywhere)
+{
+    setupTrunk(2, 2);
+    typeInto(ui().sectionFlowEdit, QStringLiteral("500"));
+    typeInto(ui().sectionLengthEdit, QStringLiteral("4.5"));
+    click(ui().nextSectionButton);
+    walkFirstPass({{"1000", "7"}});
+    confirmBand("4", "8");
+    walkSecondPass({{"1", 'p'}, {"2", 0}});
+    ASSERT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
+
+    EXPECT_EQ(cell(col(ResultsColumn::Length), 2), QStringLiteral("4,5"));
+    const QStringList csv = csvLines(QStringLiteral("point.csv"));
+    ASSERT_GE(csv.size(), 2);
+    EXPECT_TRUE(csv[1].startsWith(QStringLiteral("Магистраль;1;500;4,5;"))) << csv[1].toStdString();
+    const QStringList pages = pdfPages(exportTo(session().pdfItem(), QStringLiteral("point.pdf")));
+    ASSERT_GE(pages.size(), 1);
+    EXPECT_TRUE(pages[0].simplified().contains(QStringLiteral("1 500 4,5 "))) << pages[0].toStdString();
+    // The PDF is the printout's sheets, drawn by the print window as the printer gets them.
+    for (const QString& page : pages)
+        EXPECT_FALSE(page.contains(QStringLiteral("4.5")));
+}
+
 TEST_F(DocumentTest, BranchBeingWalkedHasNoImbalanceYet)
 {
     supplyTrunkClosed();
