@@ -122,14 +122,14 @@ std::string rangeRefusal(const FittingParameter& p, Currency value, char separat
 
 FittingZeta refused(std::string why)
 {
-    return {std::nullopt, std::move(why)};
+    return {std::nullopt, std::move(why), -1};
 }
 
 // The fitted curves the first rules drew ζ from; nothing for the items they had no calculator for.
-std::optional<FittingZeta> firstRulesZeta(int number, int variant, const std::vector<Currency>& p)
+std::optional<FittingZeta> firstRulesZeta(int number, int variant, const std::vector<Currency>& p, char separator)
 {
     if (number == 5)
-        return FittingZeta{variant == 0 ? SuddenExpansionZeta(p[0]) : SuddenContractionZeta(p[0]), {}};
+        return FittingZeta{variant == 0 ? SuddenExpansionZeta(p[0]) : SuddenContractionZeta(p[0]), {}, -1};
     if (number != 2)
         return std::nullopt;
     const long double alpha = p[1].value();
@@ -140,9 +140,9 @@ std::optional<FittingZeta> firstRulesZeta(int number, int variant, const std::ve
         std::string angles;
         for (const DiffuserCurve& curve : DiffuserCurves)
             angles += (angles.empty() ? "" : ", ") + std::to_string(curve.angle);
-        return refused("Для угла раскрытия " + p[1].text(',') + "° нет кривой; углы: " + angles);
+        return FittingZeta{std::nullopt, "Для угла раскрытия " + p[1].text(separator) + "° нет кривой; углы: " + angles, 1};
     }
-    return FittingZeta{zeta, {}};
+    return FittingZeta{zeta, {}, -1};
 }
 
 }  // namespace
@@ -181,17 +181,17 @@ FittingZeta ZetaOfFitting(int number, int variant, const std::vector<Currency>& 
                        + std::to_string(v.shown.parameters.size()));
 
     if (rules == RulesVersion::V1)
-        if (std::optional<FittingZeta> kept = firstRulesZeta(number, variant, parameters))
+        if (std::optional<FittingZeta> kept = firstRulesZeta(number, variant, parameters, decimalSeparator))
             return *kept;
 
     std::vector<long double> values;
     for (std::size_t i = 0; i < parameters.size(); ++i) {
         const FittingParameter& p = v.shown.parameters[i];
         if (parameters[i] < p.min || (parameters[i] > p.max && !p.heldAboveMax))
-            return refused(rangeRefusal(p, parameters[i], decimalSeparator));
+            return {std::nullopt, rangeRefusal(p, parameters[i], decimalSeparator), static_cast<int>(i)};
         values.push_back(parameters[i].value());
     }
-    return {Currency::fromValue(v.formula(values)), {}};
+    return {Currency::fromValue(v.formula(values)), {}, -1};
 }
 
 }  // namespace norvalis

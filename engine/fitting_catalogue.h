@@ -43,6 +43,7 @@ const std::vector<ReferenceFitting>& FittingCatalogue();
 struct FittingZeta {
     std::optional<Currency> zeta;  // rounded to four decimals
     std::string refusal;           // UTF-8; empty when zeta holds a value
+    int parameter = -1;            // the parameter beyond its table, when that is the reason
 };
 
 // ζ of item `number`'s variant for the given parameters (in the variant's order), under the

@@ -251,6 +251,8 @@ TEST(FittingZeta, OutsideTheTableSaysSoInsteadOfExtrapolating)
         EXPECT_EQ(z.zeta, std::nullopt) << c.refusal;
         EXPECT_EQ(z.refusal, c.refusal);
     }
+    EXPECT_EQ(ZetaOfFitting(2, 0, Params({"0.25", "8"}), RulesVersion::V2).parameter, 1);
+    EXPECT_EQ(ZetaOfFitting(12, 0, {}, RulesVersion::V2).parameter, -1);
     EXPECT_EQ(ZetaOfFitting(5, 0, Params({"1.3"}), RulesVersion::V2, '.').refusal,
               "Отношение площадей 1.3 вне диапазона таблицы 0–1");
 }

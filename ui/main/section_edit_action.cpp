@@ -125,6 +125,8 @@ void MainWindow::editSection(int s)
     }
     if (!sectionEditDialog_) {
         sectionEditDialog_ = new SectionEditDialog(this);
+        sectionEditDialog_->setFittingsPicker(
+            [this](QWidget* parent, QLineEdit* field, int section) { pickSectionFittings(parent, field, section); });
         connectHandler(sectionEditDialog_, &QDialog::accepted, this, dialogs_,
                        [this] { takeSectionEdit(sectionEditDialog_->edit(), std::nullopt); });
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include <QDialog>
@@ -9,6 +10,8 @@
 namespace Ui {
 class SectionEditForm;
 }
+
+class QLineEdit;
 
 namespace norvalis {
 
@@ -25,11 +28,16 @@ public:
     // What was changed from the texts shown; the band goes whole when either speed changed.
     SectionEdit edit() const;
 
+    // Who fills the own-Σζ field from the section's fittings ("…" or F3 beside it).
+    using FittingsPicker = std::function<void(QWidget* parent, QLineEdit* field, int section)>;
+    void setFittingsPicker(FittingsPicker picker) { pickFittings_ = std::move(picker); }
+
 private:
     TeeSide chosenTee() const;
 
     std::unique_ptr<Ui::SectionEditForm> ui_;
     SectionInputs shown_;
+    FittingsPicker pickFittings_;
 };
 
 }  // namespace norvalis
