@@ -131,12 +131,81 @@ std::string NetworkCalculation::outcomeText(const StepOutcome& outcome)
 StepOutcome NetworkCalculation::take(LoggedStep step)
 {
     step.decimalSeparator = utf8Of(separator_);
+    std::optional<StepSide> before;
+    if (keepsUndo_)
+        before = sideNow(step);
     StepOutcome out = perform(step);
     if (out.taken) {
         step.outcome = outcomeText(out);
         record(step);
+        if (before) {
+            before->step = step;
+            undo_.push_back(std::move(*before));
+            if (undo_.size() > kUndoLevels) {
+                undo_.pop_front();
+                ++forgottenUndo_;
+            }
+            redo_.clear();
+        }
     }
     return out;
+}
+
+NetworkCalculation::StepSide NetworkCalculation::sideNow(const LoggedStep& step) const
+{
+    StepSide side{net_, state_, history_, gridFromResultsFile_, step, {}};
+    // Only an edit rewrites the edited steps before it; copying them is its own cost anyway.
+    if (step.name == step_name::EditSection)
+        side.editedSteps = editedSteps_;
+    return side;
+}
+
+void NetworkCalculation::crossTo(StepSide&& side, StepSide& now)
+{
+    now = sideNow(side.step);
+    net_ = std::move(side.net);
+    state_ = side.state;
+    history_ = side.history;
+    gridFromResultsFile_ = side.gridFromResultsFile;
+    if (side.step.name == step_name::EditSection)
+        editedSteps_ = std::move(side.editedSteps);
+}
+
+bool NetworkCalculation::undo()
+{
+    if (undo_.empty())
+        return false;
+    StepSide before = std::move(undo_.back());
+    undo_.pop_back();
+    StepSide after;
+    crossTo(std::move(before), after);
+    log_.pop_back();
+    if (after.step.name != step_name::EditSection)
+        editedSteps_.pop_back();
+    redo_.push_back(std::move(after));
+    return true;
+}
+
+bool NetworkCalculation::redo()
+{
+    if (redo_.empty())
+        return false;
+    StepSide after = std::move(redo_.back());
+    redo_.pop_back();
+    StepSide before;
+    crossTo(std::move(after), before);
+    log_.push_back(before.step);
+    if (before.step.name != step_name::EditSection)
+        editedSteps_.push_back(before.step);
+    undo_.push_back(std::move(before));
+    return true;
+}
+
+void NetworkCalculation::forgetUndo()
+{
+    forgottenUndo_ += undo_.size();
+    undo_.clear();
+    redo_.clear();
 }
 
 void NetworkCalculation::record(const LoggedStep& step)
@@ -690,6 +759,7 @@ void NetworkCalculation::restore(const Network& net, WorkflowState state, bool g
     startGridFromResultsFile_ = gridFromResultsFile;
     log_.clear();
     editedSteps_.clear();
+    forgetUndo();
 }
 
 NetworkCalculation NetworkCalculation::replayed(std::size_t count) const
@@ -709,8 +779,19 @@ bool NetworkCalculation::loggedUnderFormerRules(const LoggedStep& step) const
 {
     // An edit works on the log so far; any other step only on the tables and the state.
     NetworkCalculation probe;
+    probe.keepsUndo_ = false;
     if (step.name == step_name::EditSection) {
-        probe = *this;
+        // All an edit reads, without the undo this calculation keeps.
+        probe.net_ = net_;
+        probe.state_ = state_;
+        probe.history_ = history_;
+        probe.gridFromResultsFile_ = gridFromResultsFile_;
+        probe.separator_ = separator_;
+        probe.startNetwork_ = startNetwork_;
+        probe.startState_ = startState_;
+        probe.startGridFromResultsFile_ = startGridFromResultsFile_;
+        probe.log_ = log_;
+        probe.editedSteps_ = editedSteps_;
     } else {
         probe.net_ = net_;
         probe.state_ = state_;

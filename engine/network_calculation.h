@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <exception>
 #include <optional>
 #include <stdexcept>
@@ -158,6 +160,26 @@ public:
     // Puts back a calculation saved without a log; it becomes the start the log replays from.
     void restore(const Network& net, WorkflowState state, bool gridFromResultsFile);
 
+    // Undo and redo inside the calculation. Each step taken keeps the calculation as it was
+    // before it, without the logs, which are cut back or extended instead; so one undo or redo
+    // costs a copy of the network, however long the history. The oldest of more than
+    // kUndoLevels steps are forgotten. A new step forgets the steps undone.
+    static constexpr std::size_t kUndoLevels = 256;
+    bool canUndo() const { return !undo_.empty(); }
+    bool canRedo() const { return !redo_.empty(); }
+    // True when a step was undone or redone.
+    bool undo();
+    bool redo();
+    // Steps taken since the calculation began, less those undone: where undo stands. It only
+    // grows with a new step, so a window can tell which steps its own pictures belong to.
+    std::size_t undoPosition() const { return forgottenUndo_ + undo_.size(); }
+    // The oldest position undo can still reach.
+    std::size_t undoFloor() const { return forgottenUndo_; }
+    // While steps are taken again (a log shown anew), they keep nothing for undo.
+    void setKeepsUndo(bool keeps) { keepsUndo_ = keeps; }
+    // Undo starts afresh from here, e.g. once a file is opened.
+    void forgetUndo();
+
     const std::vector<LoggedStep>& log() const { return log_; }
     // The log with its section edits folded into the steps they changed: what the calculation
     // would be had the new texts been typed in the first place.
@@ -221,11 +243,30 @@ private:
     // or of the band's order), so that files saved before still open.
     StepOutcome replayAsRecorded(const LoggedStep& step);
 
+    // One side of a step kept for undo or redo: the calculation on that side without its logs,
+    // the step between the sides and, for an edit, the edited steps on that side (an edit
+    // rewrites earlier ones; any other step only adds its own).
+    struct StepSide {
+        Network net;
+        WorkflowState state = WorkflowState::Start;
+        WalkHistory history;
+        bool gridFromResultsFile = false;
+        LoggedStep step;
+        std::vector<LoggedStep> editedSteps;
+    };
+    StepSide sideNow(const LoggedStep& step) const;
+    // Puts the calculation on the other side of side's step; `now` takes what is left here.
+    void crossTo(StepSide&& side, StepSide& now);
+
     Network net_;
     WorkflowState state_ = WorkflowState::Start;
     WalkHistory history_;
     bool gridFromResultsFile_ = false;
     char32_t separator_ = U',';
+    std::deque<StepSide> undo_;
+    std::vector<StepSide> redo_;
+    std::size_t forgottenUndo_ = 0;
+    bool keepsUndo_ = true;
     bool formerRules_ = false;
 
     // Where the log starts from: a fresh calculation, or one put back from a file without a log.

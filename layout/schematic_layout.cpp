@@ -113,8 +113,9 @@ struct Fragment {
 
 class Layout {
 public:
-    Layout(const Network& net, const NetworkTree& tree, const std::vector<FlowMismatch>& mismatches, char separator)
-        : net_(net), tree_(tree), mismatches_(mismatches), sep_(separator)
+    Layout(const Network& net, const NetworkTree& tree, const std::vector<FlowMismatch>& mismatches, char separator,
+           SectionLabels labels)
+        : net_(net), tree_(tree), mismatches_(mismatches), sep_(separator), labels_(labels)
     {
         findCriticalPath();
     }
@@ -135,6 +136,7 @@ private:
     const NetworkTree& tree_;
     const std::vector<FlowMismatch>& mismatches_;
     char sep_;
+    SectionLabels labels_;
     std::vector<bool> criticalSection_ = std::vector<bool>(kSectionSlots + 1, false);
     Currency criticalTotal_;
     int criticalStart_ = 0;  // the far-end section of the critical path
@@ -187,6 +189,11 @@ std::vector<std::string> Layout::sectionLines(const DrawnPath& p, int s) const
         lines.push_back(std::to_string(net_.SectionWidth[s]) + "×" + std::to_string(net_.SectionHeight[s]));
     else
         lines.push_back("Ø " + (rec.Diameter > Currency{} ? rec.Diameter.text(sep_) : std::string("—")));
+    if (labels_ == SectionLabels::FiguresWithLengthAndZeta) {
+        // The length is typed with the flow, Σζ on the path's second pass.
+        lines.push_back("l " + (p.hasFlow(s) ? rec.Len.text(sep_) + " м" : std::string("—")));
+        lines.push_back("Σζ " + (p.closed ? rec.ZetaSum.text(sep_) : std::string("—")));
+    }
     lines.push_back((rec.Velocity > Currency{} ? rec.Velocity.text(sep_) : std::string("—")) + " м/с");
     lines.push_back(p.closed ? "Rl+Z " + rec.SectionLoss.text(sep_) + " Па" : std::string("Rl+Z —"));
     for (const FlowMismatch& m : mismatches_)
@@ -383,7 +390,8 @@ Fragment Layout::path(std::size_t i, Dir d, double clearance)
 
 }  // namespace
 
-Schematic layOutSchematic(const Network& net, const NetworkProgress& progress, char decimalSeparator)
+Schematic layOutSchematic(const Network& net, const NetworkProgress& progress, char decimalSeparator,
+                          SectionLabels labels)
 {
     Schematic schematic;
     const NetworkTree tree = networkTree(net, progress);
@@ -397,7 +405,7 @@ Schematic layOutSchematic(const Network& net, const NetworkProgress& progress, c
     if (tree.paths.empty())
         return schematic;
 
-    Layout layout(net, tree, schematic.mismatches, decimalSeparator);
+    Layout layout(net, tree, schematic.mismatches, decimalSeparator, labels);
     Fragment all = layout.path(0, Dir::Right, 0);
     std::sort(all.sections.begin(), all.sections.end(),
               [](const DrawnSection& a, const DrawnSection& b) { return a.section < b.section; });

@@ -52,7 +52,7 @@ struct DrawnSection {
     Point from;                      // the far end
     Point to;                        // towards the fan
     Box label;
-    std::vector<std::string> lines;  // number, flow, size, velocity, Rl+Z and, if any, the flow difference
+    std::vector<std::string> lines;  // number, flow, size, [length, Σζ,] velocity, Rl+Z and, if any, the flow difference
     bool calculated = false;         // its losses are computed
     bool critical = false;           // on the path with the largest total loss
     bool current = false;            // the section being walked or shown in the navigator
@@ -88,11 +88,16 @@ struct Schematic {
     Box bounds;                          // everything drawn
 };
 
+// What a section's label holds: the figures the window shows, or with the section's length and
+// Σζ as well, as a drawing for the project set needs them.
+enum class SectionLabels { Figures, FiguresWithLengthAndZeta };
+
 // The trunk runs to the right from its far end to the fan; each branch leaves the node where the
 // section it joins begins, at right angles to that path, on alternating sides, its branches at
 // right angles again. Sides keep their branches apart and a branch stands clear of the labels of
 // the path it joins, lengthening sections where it has to. Horizontal sections carry their
 // labels above the line, vertical ones to its right; branch marks sit on the other side.
-Schematic layOutSchematic(const Network& net, const NetworkProgress& progress, char decimalSeparator);
+Schematic layOutSchematic(const Network& net, const NetworkProgress& progress, char decimalSeparator,
+                          SectionLabels labels = SectionLabels::Figures);
 
 }  // namespace norvalis

@@ -8,7 +8,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup.sh"
 build="$root/build-bench"
 "$root/scripts/configure.sh" "$build" -DCMAKE_BUILD_TYPE=Release -DNORVALIS_TESTS=OFF -DNORVALIS_BENCHMARKS=ON
-cmake --build "$build" -j "$(nproc)" --target bench_engine bench_results_file bench_open_window bench_startup
+cmake --build "$build" -j "$(nproc)" --target bench_engine bench_calculation bench_results_file bench_open_window bench_startup
 bin="$build/bin"
 export QT_QPA_PLATFORM=offscreen
 
@@ -19,6 +19,7 @@ run() {
 extra=("$@")
 {
   run "$bin/bench_engine"
+  run "$bin/bench_calculation"
   run "$bin/bench_results_file"
   run "$bin/bench_open_window"
   # Start-up as the user meets it: on an X server when there is one (a virtual one otherwise).
@@ -41,6 +42,23 @@ extra=("$@")
   }
   name ~ /^BM_(SizePathAndTotals|RecalcMidSection)$/ {
     printf "engine, %-30s %9.2f us CPU\n", substr(name, 4), cpu
+    next
+  }
+  # The calculation object: a walk step at section 10 and at 1,900 of a 2,000-section trunk, and
+  # one undo with its redo at 10 and 2,000 sections, without and with 1,000 earlier steps.
+  name ~ /^BM_WalkStepAtSection\// {
+    if (size == 10) walk10 = cpu
+    printf "calculation, walk step at section %5d %9.2f us CPU", size, cpu
+    if (size != 10 && walk10) printf "   ratio to section 10 %.2f", cpu / walk10
+    printf "\n"
+    next
+  }
+  name ~ /^BM_UndoRedo\// {
+    n = part[2] + 0; history = part[3] + 0
+    key = n; if (history == 0) base[key] = cpu
+    printf "calculation, undo+redo, %4d sections, %4d earlier steps %9.2f us CPU", n, history, cpu
+    if (history > 0 && base[key]) printf "   ratio to no history %.2f", cpu / base[key]
+    printf "\n"
     next
   }
   name ~ /^BM_(Write|Read)ResultsFile\// {

@@ -5,7 +5,7 @@ set -euo pipefail
 # llvm brings llvm-symbolizer, which names the functions and lines in a sanitizer's report.
 packages=(cmake ninja-build g++ clang lld libclang-rt-dev llvm qt6-base-dev qt6-svg-dev qt6-qpa-plugins libjpeg62-turbo-dev libgtest-dev
           fonts-liberation fonts-dejavu-core xvfb xauth poppler-utils locales
-          libbenchmark-dev qt6-translations-l10n desktop-file-utils dpkg-dev)
+          libbenchmark-dev qt6-translations-l10n desktop-file-utils dpkg-dev libdxflib-dev pkgconf)
 sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
 missing=()

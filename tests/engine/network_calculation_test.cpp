@@ -2,6 +2,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/section_edit.h"
 #include "tests/engine/support.h"
 
 namespace norvalis::testing {
@@ -450,6 +451,67 @@ TEST(NetworkCalculationTest, RestartAndNewCalculationAreStepsOfTheLog)
     EXPECT_TRUE(NetworkCalculation::fromLog(calc.log()) == calc);
     // Undone, the restart gives the closed trunk back.
     EXPECT_EQ(calc.replayed(calc.log().size() - 2).network().Sections[3].PathLoss, C("66.9055"));
+}
+
+// Undo and redo inside the calculation: each step undone gives back the calculation, its log and
+// its edited log exactly as they stood before it, and redo gives back what stood after; a new
+// step forgets what was undone.
+TEST(NetworkCalculationTest, UndoAndRedoGiveBackEachSideOfAStep)
+{
+    NetworkCalculation calc;
+    closedTrunk(calc, NetworkKind::Supply, TeeSide::Passage);
+    const NetworkCalculation closed = calc;
+    const std::vector<LoggedStep> closedEdited = calc.logAsEdited();
+
+    ASSERT_TRUE(calc.editSection({.section = 2, .length = "20"}).taken);
+    const Network edited = calc.network();
+    ASSERT_NE(edited.Sections[2].Len, closed.network().Sections[2].Len);
+    calc.correctSection({CorrectionTexts::Quantity::ExtraLoss, false, false, "", "", "", "", "7"}, NetworkKind::Supply);
+    const Network corrected = calc.network();
+    const std::size_t correctedLog = calc.log().size();
+
+    ASSERT_TRUE(calc.undo());
+    EXPECT_EQ(calc.network(), edited);
+    ASSERT_TRUE(calc.undo());
+    EXPECT_TRUE(calc == closed);
+    EXPECT_EQ(calc.log(), closed.log());
+    EXPECT_EQ(calc.logAsEdited(), closedEdited);
+    EXPECT_EQ(calc.network().Sections[2].Len, C("10"));
+
+    ASSERT_TRUE(calc.redo());
+    EXPECT_EQ(calc.network(), edited);
+    EXPECT_EQ(calc.logAsEdited()[3].input("length"), "20");
+    ASSERT_TRUE(calc.redo());
+    EXPECT_EQ(calc.network(), corrected);
+    EXPECT_EQ(calc.log().size(), correctedLog);
+    EXPECT_FALSE(calc.redo());
+    // What is redone replays from the start as the steps were taken.
+    EXPECT_TRUE(NetworkCalculation::fromLog(calc.log()) == calc);
+
+    ASSERT_TRUE(calc.undo());
+    calc.chooseMaterial(7);
+    EXPECT_FALSE(calc.canRedo());
+    EXPECT_FALSE(calc.redo());
+}
+
+// The oldest steps past the levels kept are forgotten; a refused step keeps nothing.
+TEST(NetworkCalculationTest, UndoKeepsItsLevelsAndNoRefusedStep)
+{
+    NetworkCalculation calc;
+    calc.confirmVelocityBand("3", "5");  // refused in the start state
+    EXPECT_FALSE(calc.canUndo());
+    closedTrunk(calc, NetworkKind::Supply, TeeSide::Passage);
+    const std::size_t walked = calc.undoPosition();
+    EXPECT_EQ(walked, 9u);
+    for (std::size_t i = 0; i < NetworkCalculation::kUndoLevels; ++i)
+        calc.spinToSection(static_cast<int>(i % 3) + 1);
+    EXPECT_EQ(calc.undoFloor(), 9u);
+    std::size_t undone = 0;
+    while (calc.undo())
+        ++undone;
+    EXPECT_EQ(undone, NetworkCalculation::kUndoLevels);
+    EXPECT_EQ(calc.state(), WorkflowState::PathClosed);
+    EXPECT_EQ(calc.log().size(), 9u);
 }
 
 // What the window's look keeps of earlier paths: set by the walk, kept by the set-up of the next

@@ -2,12 +2,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
 #include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "ui/reference/kms_items.h"
+#include "engine/kms_items.h"
 #include "ui/reference/picture_files.h"
 
 namespace norvalis {
@@ -133,6 +134,47 @@ TEST_F(InstallTree, MenuEntryIsValidRussianAndStartsTheInstalledProgramWithItsIc
     QFile svg(icon);
     ASSERT_TRUE(svg.open(QIODevice::ReadOnly)) << icon.toStdString();
     EXPECT_TRUE(svg.readAll().contains("<svg"));
+}
+
+// Debian's machine-readable copyright file: its paragraphs, each a map of its fields.
+QList<QMap<QString, QString>> copyrightParagraphs(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QList<QMap<QString, QString>> paragraphs{{}};
+    QString field;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+        if (line.trimmed().isEmpty()) {
+            if (!paragraphs.last().isEmpty())
+                paragraphs.append(QMap<QString, QString>());
+        } else if (line.startsWith(u' ')) {
+            paragraphs.last()[field] += u'\n' + line.trimmed();
+        } else {
+            field = line.section(u':', 0, 0);
+            paragraphs.last()[field] = line.section(u':', 1).trimmed();
+        }
+    }
+    if (paragraphs.last().isEmpty())
+        paragraphs.removeLast();
+    return paragraphs;
+}
+
+TEST_F(InstallTree, CopyrightFileNamesTheGplVersion3OrLaterForEveryFile)
+{
+    const QList<QMap<QString, QString>> paragraphs = copyrightParagraphs(installed(QStringLiteral("share/doc/norvalis/copyright")));
+    ASSERT_EQ(paragraphs.size(), 3);
+    EXPECT_EQ(paragraphs[0].value(QStringLiteral("Format")),
+              QStringLiteral("https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"));
+    EXPECT_EQ(paragraphs[0].value(QStringLiteral("Upstream-Name")), QStringLiteral("norvalis"));
+    EXPECT_EQ(paragraphs[1].value(QStringLiteral("Files")), QStringLiteral("*"));
+    EXPECT_FALSE(paragraphs[1].value(QStringLiteral("Copyright")).isEmpty());
+    EXPECT_EQ(paragraphs[1].value(QStringLiteral("License")), QStringLiteral("GPL-3+"));
+    // The licence named in the files paragraph has its text in a paragraph of its own.
+    const QString licence = paragraphs[2].value(QStringLiteral("License"));
+    EXPECT_TRUE(licence.startsWith(QStringLiteral("GPL-3+\n"))) << licence.toStdString();
+    EXPECT_TRUE(licence.contains(QStringLiteral("either version 3 of the License, or\n(at your option) any later version.")));
+    EXPECT_TRUE(licence.contains(QStringLiteral("/usr/share/common-licenses/GPL-3")));
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "tools/kms/sheet_data.h"
 #include "tools/kms/sheet_render.h"
 #include "ui/reference/jpeg_decoder.h"
-#include "ui/reference/kms_items.h"
+#include "engine/kms_items.h"
 
 namespace norvalis {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "tools/kms/sheet_data.h"
 #include "tools/kms/sheet_render.h"
-#include "ui/reference/kms_items.h"
+#include "engine/kms_items.h"
 
 namespace norvalis::kms {
 namespace {

@@ -13,7 +13,7 @@
 #include "tools/kms/jpeg_writer.h"
 #include "tools/kms/sheet_data.h"
 #include "tools/kms/sheet_render.h"
-#include "ui/reference/kms_items.h"
+#include "engine/kms_items.h"
 
 using namespace norvalis;
 

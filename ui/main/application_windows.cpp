@@ -4,7 +4,7 @@
 #include <initializer_list>
 
 #include "ui/main/network_progress.h"
-#include "ui/reference/kms_items.h"
+#include "engine/kms_items.h"
 #include "ui/platform/handler_guard.h"
 #include "ui/platform/step_signal.h"
 
@@ -12,7 +12,8 @@ namespace norvalis {
 
 ApplicationWindows::ApplicationWindows(Dialogs& dialogs)
     : mainWindow(dialogs), warningDialog(dialogs), printWindow(mainWindow.networkKind()), aboutWindow(), referenceWindow(mainWindow.network(), dialogs), session(mainWindow, printWindow, dialogs),
-      schematic([this] { return schematicOf(mainWindow); }, dialogs), dialogs_(dialogs)
+      schematic([this](SectionLabels labels) { return schematicOf(mainWindow, labels); },
+                [this] { return mainWindow.documentProperties(); }, dialogs), dialogs_(dialogs)
 {
     mainWindow.attachWindows(warningDialog, printWindow);
     // Closing the main window ends the program, whichever secondary windows are open.

@@ -69,6 +69,7 @@ void MainWindow::restoreCalculation(const Calculation& calc)
     // Files saved while the trunk item was closed after the first branch: it now starts a new
     // calculation instead.
     ui_->trunkCalculationAction->setEnabled(true);
+    forgetShownWindows();
 }
 
 }  // namespace norvalis

@@ -26,6 +26,7 @@ void MainWindow::enterState(WorkflowState state)
     calc_.restore(calc_.network(), state, calc_.gridFromResultsFile());
     showState();
     logStart_ = calculation();
+    forgetShownWindows();
 }
 
 void MainWindow::showState()

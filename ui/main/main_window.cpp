@@ -10,7 +10,7 @@
 #include "ui/platform/handler_guard.h"
 #include "ui/platform/scroll_and_stretch.h"
 #include "ui/platform/window_place.h"
-#include "ui/reference/kms_items.h"
+#include "engine/kms_items.h"
 
 namespace norvalis {
 

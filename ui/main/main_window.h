@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -115,8 +117,8 @@ public:
     // "Новый расчёт": after the questions, the network cleared and the window at its start.
     void newCalculation();
 
-    // "Правка > Отменить" and "Правка > Повторить": the calculation's log replayed without its
-    // last step, or with the step last undone again.
+    // "Правка > Отменить" and "Правка > Повторить": the calculation's step undone or redone by the
+    // calculation, and the window as it stood at that point.
     void undo();
     void redo();
 
@@ -262,8 +264,18 @@ private:
     bool showingStep_ = false;
     // Set while undo or redo replays logged steps.
     bool replaying_ = false;
-    // The steps undone, the last undone at the back; a new step forgets them.
-    std::vector<LoggedStep> undone_;
+    // The window as it stood at a point of the calculation's undo (its undoPosition).
+    struct WindowPoint {
+        std::size_t position = 0;
+        WindowSnapshot window;
+    };
+    // The pictures undo may show, the window's last at the back, and those redo may show, the
+    // next at the back. A picture is kept just before each step is taken.
+    std::deque<WindowPoint> shownPoints_;
+    std::vector<WindowPoint> undonePoints_;
+    void keepShownWindow();
+    void forgetShownWindows();
+    void showWindowPoint(const WindowPoint& point);
     // The window where the log starts when it was put back from a file without a log.
     std::optional<Calculation> logStart_;
     // The grid's rows and the total's text of a fresh program.

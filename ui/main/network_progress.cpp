@@ -28,10 +28,10 @@ NetworkProgress networkProgress(WorkflowState state, const Network& net)
     return {};
 }
 
-Schematic schematicOf(const MainWindow& window)
+Schematic schematicOf(const MainWindow& window, SectionLabels labels)
 {
     return layOutSchematic(window.network(), networkProgress(window.workflowState(), window.network()),
-                           localeDecimalSeparator().toLatin1());
+                           localeDecimalSeparator().toLatin1(), labels);
 }
 
 }  // namespace norvalis

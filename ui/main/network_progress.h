@@ -13,6 +13,6 @@ class MainWindow;
 NetworkProgress networkProgress(WorkflowState state, const Network& net);
 
 // The picture of the main window's calculation as it stands, numbers with the locale's separator.
-Schematic schematicOf(const MainWindow& window);
+Schematic schematicOf(const MainWindow& window, SectionLabels labels = SectionLabels::Figures);
 
 }  // namespace norvalis

@@ -41,9 +41,9 @@ void MainWindow::rethrowFault(const StepOutcome& outcome)
 
 NetworkCalculation& MainWindow::steps()
 {
-    // A step of the user's own: the steps undone are no longer the ones to redo.
+    // The window as the steps so far left it, for undo to show again.
     if (!replaying_)
-        undone_.clear();
+        keepShownWindow();
     calc_.setDecimalSeparator(localeDecimalSeparator().unicode());
     return calc_;
 }

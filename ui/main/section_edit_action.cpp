@@ -172,9 +172,9 @@ void MainWindow::showEditedCalculation()
 {
     // The window follows the edited log through its own handlers, then keeps the calculation
     // with the edit as its last step, so that undo takes the edit back.
-    const NetworkCalculation edited = calc_;
+    NetworkCalculation edited = std::move(calc_);
     replayLog(edited.logAsEdited());
-    calc_ = edited;
+    calc_ = std::move(edited);
 }
 
 }  // namespace norvalis

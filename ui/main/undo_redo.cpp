@@ -1,6 +1,7 @@
-// "Правка > Отменить" and "Правка > Повторить": the calculation's log replayed through the
-// window's own handlers, without its last step or with the step undone again, so that the
-// window shows exactly what the steps showed when they were first taken.
+// "Правка > Отменить" and "Правка > Повторить": the calculation undoes or redoes its step
+// itself, and the window shows the picture it kept of itself at that point, so no step is taken
+// again through the window. Opening a calculation file of steps still takes them again through
+// the window's handlers (openLog).
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -37,37 +38,71 @@ int numberOf(const LoggedStep& step, const char* key)
 
 }  // namespace
 
+void MainWindow::keepShownWindow()
+{
+    const std::size_t position = calc_.undoPosition();
+    if (!shownPoints_.empty() && shownPoints_.back().position == position)
+        return;
+    shownPoints_.push_back({position, takeWindowSnapshot(*this)});
+    // Pictures of steps the calculation no longer undoes go.
+    while (shownPoints_.front().position < calc_.undoFloor())
+        shownPoints_.pop_front();
+}
+
+void MainWindow::forgetShownWindows()
+{
+    calc_.forgetUndo();
+    shownPoints_.clear();
+    undonePoints_.clear();
+    keepShownWindow();
+}
+
+void MainWindow::showWindowPoint(const WindowPoint& point)
+{
+    const QScopedValueRollback showing(showingStep_, true);
+    applyWindowSnapshot(*this, point.window);
+    if (warningDialog_)
+        warningDialog_->hide();
+}
+
 void MainWindow::undo()
 {
-    if (calc_.log().empty())
+    if (!calc_.canUndo())
         return;
-    std::vector<LoggedStep> log = calc_.log();
-    undone_.push_back(log.back());
-    log.pop_back();
-    std::vector<LoggedStep> undone = std::move(undone_);
-    replayLog(log);
-    undone_ = std::move(undone);
+    // The window now, for redo: what was typed since the step included.
+    WindowPoint now{calc_.undoPosition(), takeWindowSnapshot(*this)};
+    if (!shownPoints_.empty() && shownPoints_.back().position == now.position)
+        shownPoints_.pop_back();
+    // Without a picture of the window before the step it cannot be shown: nothing is undone.
+    if (shownPoints_.empty() || shownPoints_.back().position != now.position - 1) {
+        shownPoints_.push_back(std::move(now));
+        return;
+    }
+    calc_.undo();
+    undonePoints_.push_back(std::move(now));
+    showWindowPoint(shownPoints_.back());
 }
 
 void MainWindow::redo()
 {
-    if (undone_.empty())
+    // A step of the user's own since the undo forgot what was undone.
+    if (!calc_.canRedo() || undonePoints_.empty() || undonePoints_.back().position != calc_.undoPosition() + 1) {
+        undonePoints_.clear();
         return;
-    const LoggedStep step = undone_.back();
-    undone_.pop_back();
-    std::vector<LoggedStep> undone = std::move(undone_);
-    {
-        const QScopedValueRollback replaying(replaying_, true);
-        replayStep(step);
     }
-    undone_ = std::move(undone);
+    keepShownWindow();
+    calc_.redo();
+    shownPoints_.push_back(std::move(undonePoints_.back()));
+    undonePoints_.pop_back();
+    showWindowPoint(shownPoints_.back());
 }
 
 void MainWindow::openLog(const std::optional<Calculation>& start, const std::vector<LoggedStep>& steps)
 {
     logStart_ = start;
-    undone_.clear();
     replayLog(steps);
+    // Undo starts from the calculation opened.
+    forgetShownWindows();
 }
 
 void MainWindow::showTypedControls(const WindowSnapshot& typed)
@@ -116,8 +151,11 @@ void MainWindow::replayLog(const std::vector<LoggedStep>& log)
 {
     const QScopedValueRollback replaying(replaying_, true);
     showLogStart();
+    // Steps taken again keep nothing for undo: that is the calculation's own, kept apart.
+    calc_.setKeepsUndo(false);
     for (const LoggedStep& step : log)
         replayStep(step);
+    calc_.setKeepsUndo(true);
 }
 
 void MainWindow::replayStep(const LoggedStep& step)

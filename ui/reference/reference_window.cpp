@@ -13,7 +13,7 @@
 #include "ui/platform/handler_guard.h"
 #include "ui/platform/panel.h"
 #include "ui/reference/jpeg_decoder.h"
-#include "ui/reference/kms_items.h"
+#include "engine/kms_items.h"
 #include "ui/reference/picture_box.h"
 #include "ui/reference/picture_files.h"
 

@@ -8,6 +8,9 @@
 #include <QPainter>
 #include <QSaveFile>
 #include <QSvgGenerator>
+#include <QTemporaryDir>
+
+#include "layout/schematic_dxf.h"
 
 namespace norvalis {
 
@@ -55,31 +58,9 @@ QByteArray pngOf(QGraphicsScene& scene, const QString& fileName)
     return buffer.data();
 }
 
-}  // namespace
-
-SchematicFormat schematicFormatOf(const QString& fileName)
+// The bytes into the file, replacing it only once they are all written.
+void saveBytes(const QString& fileName, const QByteArray& bytes)
 {
-    const QString suffix = QFileInfo(fileName).suffix().toLower();
-    if (suffix == QLatin1String("svg"))
-        return SchematicFormat::Svg;
-    if (suffix == QLatin1String("png"))
-        return SchematicFormat::Png;
-    return SchematicFormat::Unknown;
-}
-
-void writeSchematicFile(const QString& fileName, QGraphicsScene& scene)
-{
-    QByteArray bytes;
-    switch (schematicFormatOf(fileName)) {
-    case SchematicFormat::Svg:
-        bytes = svgOf(scene);
-        break;
-    case SchematicFormat::Png:
-        bytes = pngOf(scene, fileName);
-        break;
-    case SchematicFormat::Unknown:
-        fail(fileName, QStringLiteral("схема записывается в SVG или PNG, укажите расширение .svg или .png"));
-    }
     QSaveFile target(fileName);
     if (!target.open(QIODevice::WriteOnly))
         fail(fileName, target.errorString());
@@ -90,6 +71,59 @@ void writeSchematicFile(const QString& fileName, QGraphicsScene& scene)
     }
     if (!target.commit())
         fail(fileName, target.errorString());
+}
+
+}  // namespace
+
+SchematicFormat schematicFormatOf(const QString& fileName)
+{
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    if (suffix == QLatin1String("svg"))
+        return SchematicFormat::Svg;
+    if (suffix == QLatin1String("png"))
+        return SchematicFormat::Png;
+    if (suffix == QLatin1String("dxf"))
+        return SchematicFormat::Dxf;
+    return SchematicFormat::Unknown;
+}
+
+void writeSchematicFile(const QString& fileName, QGraphicsScene& scene)
+{
+    switch (schematicFormatOf(fileName)) {
+    case SchematicFormat::Svg:
+        saveBytes(fileName, svgOf(scene));
+        return;
+    case SchematicFormat::Png:
+        saveBytes(fileName, pngOf(scene, fileName));
+        return;
+    case SchematicFormat::Dxf:
+    case SchematicFormat::Unknown:
+        break;
+    }
+    fail(fileName, QStringLiteral("схема записывается в SVG, PNG или DXF, укажите расширение .svg, .png или .dxf"));
+}
+
+void writeSchematicDxfFile(const QString& fileName, const Schematic& schematic, const SchematicSheet& sheet)
+{
+    // The library writes to a file name of its own and keeps write errors to itself: it writes
+    // a draft, which counts only if it reached the drawing's last line.
+    QTemporaryDir work;
+    if (!work.isValid())
+        fail(fileName, QStringLiteral("не удалось создать временную папку в «%1»").arg(QDir::toNativeSeparators(QDir::tempPath())));
+    const QString draft = work.filePath(QStringLiteral("draft.dxf"));
+    try {
+        writeSchematicDxf(QFile::encodeName(draft).toStdString(), schematic, sheet);
+    } catch (const DxfWriteError& error) {
+        fail(fileName, QString::fromStdString(error.what()));
+    }
+    QFile written(draft);
+    if (!written.open(QIODevice::ReadOnly))
+        fail(fileName, written.errorString());
+    const QByteArray bytes = written.readAll();
+    if (!bytes.endsWith("EOF\n"))
+        fail(fileName, QStringLiteral("не удалось дописать чертёж во временной папке «%1»")
+                           .arg(QDir::toNativeSeparators(work.path())));
+    saveBytes(fileName, bytes);
 }
 
 }  // namespace norvalis

@@ -11,6 +11,7 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include "layout/balance_list.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/handler_guard.h"
 #include "ui/platform/window_place.h"
@@ -18,12 +19,15 @@
 #include "ui/schematic/schematic_file.h"
 #include "ui/schematic/schematic_scene.h"
 #include "ui/schematic/schematic_view.h"
+#include "ui/schematic/sheet_scene.h"
+#include "ui/schematic/title_block_fields.h"
 
 namespace norvalis {
 
 namespace {
 
-const QString kPictureFilter = QStringLiteral("Рисунок SVG (*.svg);;Рисунок PNG (*.png)");
+const QString kPictureFilter = QStringLiteral("Рисунок SVG (*.svg);;Рисунок PNG (*.png);;Чертёж DXF (*.dxf)");
+const QString kDxfFilter = QStringLiteral("Чертёж DXF (*.dxf)");
 using namespace schematic_colours;
 
 template <typename Widget>
@@ -36,8 +40,8 @@ Widget* named(Widget* widget, const char* name, const QString& accessibleName)
 
 }  // namespace
 
-SchematicWindow::SchematicWindow(Source source, Dialogs& dialogs, QWidget* parent)
-    : QWidget(parent, Qt::Window), source_(std::move(source)), dialogs_(dialogs)
+SchematicWindow::SchematicWindow(Source source, PropertiesSource properties, Dialogs& dialogs, QWidget* parent)
+    : QWidget(parent, Qt::Window), source_(std::move(source)), properties_(std::move(properties)), dialogs_(dialogs)
 {
     setObjectName(QStringLiteral("schematic"));
     setWindowTitle(QStringLiteral("Схема сети"));
@@ -47,7 +51,9 @@ SchematicWindow::SchematicWindow(Source source, Dialogs& dialogs, QWidget* paren
     fitButton = named(new QPushButton(QStringLiteral("Вписать в окно"), this), "fitButton",
                       QStringLiteral("Вписать схему в окно"));
     exportButton = named(new QPushButton(QStringLiteral("Экспорт схемы…"), this), "exportButton",
-                         QStringLiteral("Экспорт схемы в SVG или PNG"));
+                         QStringLiteral("Экспорт схемы в SVG, PNG или DXF"));
+    dxfExportButton = named(new QPushButton(QStringLiteral("Экспорт схемы в DXF…"), this), "dxfExportButton",
+                            QStringLiteral("Экспорт схемы в DXF"));
     hintLabel = named(new QLabel(QStringLiteral("Ctrl+колесо или Ctrl+плюс/минус — масштаб, перетаскивание — сдвиг, "
                                                 "щелчок по участку — показать его в окне расчёта"),
                                  this),
@@ -63,6 +69,7 @@ SchematicWindow::SchematicWindow(Source source, Dialogs& dialogs, QWidget* paren
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(fitButton);
     buttons->addWidget(exportButton);
+    buttons->addWidget(dxfExportButton);
     buttons->addWidget(hintLabel, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
@@ -71,6 +78,7 @@ SchematicWindow::SchematicWindow(Source source, Dialogs& dialogs, QWidget* paren
 
     connectHandler(fitButton, &QPushButton::clicked, this, dialogs_, [this] { view->fitAll(); });
     connectHandler(exportButton, &QPushButton::clicked, this, dialogs_, [this] { exportSchematic(); });
+    connectHandler(dxfExportButton, &QPushButton::clicked, this, dialogs_, [this] { exportDxf(); });
     connect(view, &SchematicView::sectionClicked, this, &SchematicWindow::sectionChosen);
 
     const std::pair<QKeySequence, double> zooms[] = {
@@ -106,7 +114,7 @@ void SchematicWindow::showEvent(QShowEvent* event)
 void SchematicWindow::rebuild()
 {
     stale_ = false;
-    schematic_ = source_();
+    schematic_ = source_(SectionLabels::Figures);
     paintSchematic(scene_, schematic_);
     if (view->isFitted())
         view->fitAll();
@@ -116,20 +124,10 @@ void SchematicWindow::rebuild()
 void SchematicWindow::showFindings()
 {
     findingsList->clear();
-    auto add = [this](const QString& text, const QColor& colour) {
-        auto* item = new QListWidgetItem(text, findingsList);
-        item->setForeground(colour);
-    };
-    if (schematic_.sections.empty())
-        return;
-    for (const std::string& finding : schematic_.findings)
-        add(QString::fromStdString(finding), kWrong);
-    if (schematic_.mismatches.empty())
-        add(schematic_.allFlowsEntered ? QStringLiteral("Расходы сходятся на всех участках.")
-                                        : QStringLiteral("Расходы сходятся на введённых участках."),
-            kGood);
-    if (!schematic_.allSectionsSetUp)
-        add(QStringLiteral("Введены не все участки сети: расходы ещё не введённых ответвлений не учтены."), kNote);
+    for (const BalanceLine& line : balanceList(schematic_)) {
+        auto* item = new QListWidgetItem(QString::fromStdString(line.text), findingsList);
+        item->setForeground(line.tone == BalanceTone::Finding ? kWrong : line.tone == BalanceTone::Good ? kGood : kNote);
+    }
     // As tall as its lines, up to six; the drawing keeps the rest.
     const int shown = std::clamp(findingsList->count(), 1, 6);
     const int row = std::max(findingsList->sizeHintForRow(0), findingsList->fontMetrics().height());
@@ -138,15 +136,32 @@ void SchematicWindow::showFindings()
 
 void SchematicWindow::exportSchematic()
 {
-    std::optional<QString> fileName = dialogs_.askSaveFileName(kPictureFilter);
+    exportAs(kPictureFilter, QStringLiteral(".svg"));
+}
+
+void SchematicWindow::exportDxf()
+{
+    exportAs(kDxfFilter, QStringLiteral(".dxf"));
+}
+
+void SchematicWindow::exportAs(const QString& filter, const QString& defaultSuffix)
+{
+    std::optional<QString> fileName = dialogs_.askSaveFileName(filter);
     if (!fileName)
         return;
     if (QFileInfo(*fileName).suffix().isEmpty())
-        *fileName += QStringLiteral(".svg");
+        *fileName += defaultSuffix;
     if (stale_)
         rebuild();
+    const TitleBlockFields fields = titleBlockFields(properties_());
+    if (schematicFormatOf(*fileName) == SchematicFormat::Dxf) {
+        const Schematic drawing = withoutCurrentSection(source_(SectionLabels::FiguresWithLengthAndZeta));
+        writeSchematicDxfFile(*fileName, drawing, layOutSheet(drawing, fields));
+        return;
+    }
+    const Schematic picture = withoutCurrentSection(schematic_);
     QGraphicsScene document;
-    paintSchematic(document, withoutCurrentSection(schematic_));
+    paintSheetScene(document, picture, layOutSheet(picture, fields));
     writeSchematicFile(*fileName, document);
 }
 

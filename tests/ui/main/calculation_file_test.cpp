@@ -205,17 +205,13 @@ TEST_F(CalculationFileTest, DamagedFileIsRefusedAndTheWindowStaysAsItWas)
     EXPECT_EQ(calculationFileContent(mainWindow().calculation()), before);
 }
 
-// Saved, opened in a fresh program, undone step by step to the trunk and redone: the grid, the
-// totals, the tables and every control stand as after one uninterrupted run.
-TEST_F(CalculationFileTest, AnOpenedCalculationUndoesToTheTrunkAndRedoesToWhereItStood)
+// Saved and opened in a fresh program: undo starts from the calculation opened. A step taken
+// after opening is undone back to it and redone, the window standing as each point left it.
+TEST_F(CalculationFileTest, UndoAfterOpeningStartsFromTheCalculationOpened)
 {
     supplyTrunkClosed();
-    const Outcome trunk = outcome();
-    const std::size_t trunkSteps = mainWindow().networkCalculation().log().size();
     supplyBranchClosed();
-    correctExtraLoss(4, "12.5");
     const Outcome whole = outcome();
-    const std::size_t wholeSteps = mainWindow().networkCalculation().log().size();
 
     QTemporaryDir dir;
     const QString path = dir.filePath("calc.json");
@@ -226,24 +222,29 @@ TEST_F(CalculationFileTest, AnOpenedCalculationUndoesToTheTrunkAndRedoesToWhereI
 
     QAction* undo = find<QAction>("undoAction");
     QAction* redo = find<QAction>("redoAction");
-    for (std::size_t n = wholeSteps; n > trunkSteps; --n)
-        ASSERT_TRUE(trigger(undo));
-    const Outcome undone = outcome();
-    EXPECT_EQ(undone.grid, trunk.grid);
-    EXPECT_EQ(undone.labels, trunk.labels);
-    expectSameNetwork(undone.network, trunk.network);
+    trigger(undo);
+    const Outcome opened = outcome();
+    EXPECT_EQ(opened.grid, whole.grid);
+    expectSameNetwork(opened.network, whole.network);
 
-    for (std::size_t n = trunkSteps; n < wholeSteps; ++n)
-        ASSERT_TRUE(trigger(redo));
-    const Outcome redone = outcome();
-    EXPECT_EQ(redone.grid, whole.grid);
-    EXPECT_EQ(redone.labels, whole.labels);
-    expectSameNetwork(redone.network, whole.network);
-    EXPECT_EQ(redone.content, whole.content);
+    // Two steps: the section chosen in the navigator, then corrected.
+    correctExtraLoss(4, "12.5");
+    const Outcome corrected = outcome();
+    ASSERT_NE(corrected.grid, opened.grid);
+    ASSERT_TRUE(trigger(undo));
+    ASSERT_TRUE(trigger(undo));
+    EXPECT_EQ(outcome().grid, opened.grid);
+    EXPECT_EQ(outcome().labels, opened.labels);
+    expectSameNetwork(outcome().network, opened.network);
+    ASSERT_TRUE(trigger(redo));
+    ASSERT_TRUE(trigger(redo));
+    EXPECT_EQ(outcome().grid, corrected.grid);
+    EXPECT_EQ(outcome().labels, corrected.labels);
+    expectSameNetwork(outcome().network, corrected.network);
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
 }
 
-TEST_F(CalculationFileTest, ASectionEditIsKeptInTheFileAndUndoneAfterOpening)
+TEST_F(CalculationFileTest, ASectionEditIsKeptInTheFile)
 {
     supplyTrunkClosed();
     supplyBranchClosed();
@@ -264,10 +265,6 @@ TEST_F(CalculationFileTest, ASectionEditIsKeptInTheFileAndUndoneAfterOpening)
     openFrom(path);
     EXPECT_EQ(outcome().grid, edited.grid);
     expectSameNetwork(outcome().network, edited.network);
-
-    ASSERT_TRUE(trigger(find<QAction>("undoAction")));
-    EXPECT_EQ(outcome().grid, walked.grid);
-    expectSameNetwork(outcome().network, walked.network);
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
 }
 
@@ -296,7 +293,7 @@ TEST_F(CalculationFileTest, AFileWhoseStepDoesNotReplayIsRefusedNamingTheStep)
 }
 
 // A file saved before the fields were named: English conversion errors, a point refused under
-// the comma, a zero flow taken. It opens, replays as it was taken, and undoes and saves so.
+// the comma, a zero flow taken. It opens, replays as it was taken, and saves so.
 TEST_F(CalculationFileTest, AFileOfTheFormerMessagesOpensAsItWasTaken)
 {
     auto walk = [](const char* flow, const char* length, const char* outcome) {
@@ -329,16 +326,7 @@ TEST_F(CalculationFileTest, AFileOfTheFormerMessagesOpensAsItWasTaken)
     EXPECT_EQ(mainWindow().networkCalculation().state(), WorkflowState::VelocityBand);
     EXPECT_EQ(mainWindow().networkCalculation().log(), steps);
 
-    // Undone to the step with the bad length, the flow it left stored is back.
-    for (int i = 0; i < 3; ++i)
-        trigger(find<QAction>("undoAction"));
-    EXPECT_EQ(net().Sections[1].Flow, Currency::fromInt(700));
-    EXPECT_EQ(mainWindow().networkCalculation().log().size(), 3u);
-    EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
-
     // Saved again, the steps keep their former outcomes and open once more.
-    for (int i = 0; i < 3; ++i)
-        trigger(find<QAction>("redoAction"));
     const QString again = dir.filePath("again.json");
     saveTo(again);
     EXPECT_EQ(readCalculationLogFile(again).steps, steps);

@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 #include "tests/ui/reference/reference_fixture.h"
-#include "ui/reference/kms_items.h"
+#include "engine/kms_items.h"
 
 namespace norvalis::testing {
 namespace {

@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 
 #include "tests/ui/reference/reference_fixture.h"
-#include "ui/reference/kms_items.h"
+#include "engine/kms_items.h"
 #include "ui/reference/picture_box.h"
 
 namespace norvalis::testing {

@@ -3,7 +3,7 @@
 #include <QBuffer>
 #include <QFile>
 
-#include "ui/reference/kms_items.h"
+#include "engine/kms_items.h"
 
 namespace norvalis::testing {
 

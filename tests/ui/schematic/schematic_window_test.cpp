@@ -1,9 +1,14 @@
+#include <algorithm>
+
+#include <QDate>
 #include <QFile>
 #include <QGraphicsItem>
 #include <QGraphicsSimpleTextItem>
 #include <QListWidget>
 #include <QTemporaryDir>
 
+#include "dl_dxf.h"
+#include "tests/layout/dxf_reader.h"
 #include "tests/ui/main/calculation_driver.h"
 #include "tests/ui/print/pdf_text.h"
 #include "ui/schematic/schematic_view.h"
@@ -174,8 +179,83 @@ TEST_F(SchematicTest, ExportWritesSvgOrPngByTheExtension)
     dialogs.saveAnswer = dir.filePath(QStringLiteral("scheme.jpg"));
     click(schematicWindow().findChild<QPushButton*>(QStringLiteral("exportButton")));
     ASSERT_EQ(dialogs.errors.size(), 1);
-    EXPECT_TRUE(dialogs.errors[0].contains(QStringLiteral("укажите расширение .svg или .png")));
+    EXPECT_TRUE(dialogs.errors[0].contains(QStringLiteral("укажите расширение .svg, .png или .dxf")));
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("scheme.jpg"))));
+}
+
+TEST_F(SchematicTest, PictureFilesCarryTheTitleBlockAndTheFlowCheck)
+{
+    supplyTrunkClosed();
+    supplyBranchClosed();
+    mainWindow().setDocumentProperties({QStringLiteral("Школа № 5"), QStringLiteral("П2"), QStringLiteral("Петрова"),
+                                        QDate(2026, 3, 14)});
+    openSchematic();
+    QTemporaryDir dir;
+    dialogs.saveAnswer = dir.filePath(QStringLiteral("scheme.svg"));
+    click(schematicWindow().findChild<QPushButton*>(QStringLiteral("exportButton")));
+    ASSERT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
+    QFile file(dir.filePath(QStringLiteral("scheme.svg")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString svg = QString::fromUtf8(file.readAll());
+    QStringList expected{"Объект", "Школа № 5", "Система", "П2", "Инженер", "Петрова", "Дата", "14.03.2026",
+                         "Проверка расходов"};
+    expected += findings();
+    ASSERT_GE(findings().size(), 1);
+    for (const QString& text : expected)
+        EXPECT_TRUE(svg.contains(text.toHtmlEscaped())) << text.toStdString();
+    // The window's own picture stays as it was: the drawing only.
+    EXPECT_FALSE(paintedTexts().contains(QStringLiteral("Проверка расходов")));
+}
+
+TEST_F(SchematicTest, DxfExportIsADrawingWithTheFiguresTheTitleBlockAndTheFlowCheck)
+{
+    supplyTrunkClosed();
+    supplyBranchClosed();
+    mainWindow().setDocumentProperties({QStringLiteral("Школа № 5"), QStringLiteral("П2"), QStringLiteral("Петрова"),
+                                        QDate(2026, 3, 14)});
+    openSchematic();
+    QTemporaryDir dir;
+    dialogs.saveAnswer = dir.filePath(QStringLiteral("scheme"));
+    auto* button = schematicWindow().findChild<QPushButton*>(QStringLiteral("dxfExportButton"));
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->text(), QStringLiteral("Экспорт схемы в DXF…"));
+    click(button);
+    ASSERT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
+    EXPECT_TRUE(dialogs.lastSaveFilter.contains(QStringLiteral("*.dxf")));
+
+    Drawing drawing;
+    DL_Dxf reader;
+    ASSERT_TRUE(reader.in(QFile::encodeName(dir.filePath(QStringLiteral("scheme.dxf"))).toStdString(), &drawing));
+    // Five sections, each its duct: the heaviest path's on a layer of its own.
+    const std::size_t ducts = drawing.lines["DUCTS"].size() - 2;  // less the fan's blades
+    EXPECT_EQ(ducts + drawing.lines["HEAVIEST-PATH"].size(), 5u);
+    EXPECT_GE(drawing.lines["HEAVIEST-PATH"].size(), 3u);
+    const char* const flows[] = {"500", "1000", "2000", "200", "500"};
+    // The lengths as typed, trailing zeros dropped as on every label.
+    const char* const lengths[] = {"5", "4,5", "6", "3", "2,5"};
+    for (int s = 1; s <= 5; ++s) {
+        SCOPED_TRACE(s);
+        const int row = rowOf(s);
+        const QString expected[] = {
+            QStringLiteral("№ %1").arg(s),
+            QStringLiteral("%1 м³/ч").arg(QLatin1String(flows[s - 1])),
+            QStringLiteral("Ø ") + cell(4, row),
+            QStringLiteral("l %1 м").arg(QString::fromUtf8(lengths[s - 1])),
+            QStringLiteral("Σζ ") + cell(8, row),
+        };
+        for (const QString& text : expected)
+            EXPECT_TRUE(drawing.hasText("LABELS", text.toStdString())) << text.toStdString();
+    }
+    for (const char* text : {"Школа № 5", "П2", "Петрова", "14.03.2026"})
+        EXPECT_TRUE(drawing.hasText("TITLE-BLOCK", text)) << text;
+    // The flow check as the window lists it, under its heading.
+    std::vector<std::string> list{"Проверка расходов"};
+    for (const QString& finding : findings())
+        list.push_back(finding.toStdString());
+    std::vector<std::string> balance = drawing.texts["FLOW-BALANCE"];
+    balance.erase(std::remove_if(balance.begin(), balance.end(), [](const std::string& t) { return t.rfind("ΔL ", 0) == 0; }),
+                  balance.end());
+    EXPECT_EQ(balance, list);
 }
 
 TEST_F(SchematicTest, PdfHasTheSchematicRightAfterThePrintout)

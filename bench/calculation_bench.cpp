@@ -1,0 +1,79 @@
+// The calculation object at the sizes a building's system reaches: a walk step, an undo and a redo
+// must cost what they cost on a small network, whatever the history.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "engine/network_calculation.h"
+
+namespace {
+
+using namespace norvalis;
+
+std::string number(int n)
+{
+    return std::to_string(n);
+}
+
+// A trunk of `trunk` sections set up in a network of `total`, its flows walked up to (not
+// including) section `upTo`; the flow grows towards the fan.
+void walkTrunkTo(NetworkCalculation& calc, int trunk, int total, int upTo)
+{
+    calc.chooseTrunk();
+    calc.confirmSetup({number(total), number(trunk), "M", "", "", ""});
+    for (int s = 1; s < upTo && s <= trunk; ++s)
+        calc.walkSection({number(200 + 10 * s), "3", "", TeeSide::None}, NetworkKind::Supply);
+}
+
+// The trunk of `sections` sections walked, sized and closed.
+void closedTrunk(NetworkCalculation& calc, int sections)
+{
+    walkTrunkTo(calc, sections, sections, sections + 1);
+    calc.confirmVelocityBand("3", "8");
+    for (int s = 1; s <= sections; ++s)
+        calc.walkSection({"", "", "0,5", s < sections ? TeeSide::Passage : TeeSide::None}, NetworkKind::Supply);
+}
+
+// One flow taken at section k of a 2,000-section trunk: the same cost at section 10 as at 1,900.
+void BM_WalkStepAtSection(benchmark::State& state)
+{
+    const int k = static_cast<int>(state.range(0));
+    NetworkCalculation calc;
+    walkTrunkTo(calc, 2000, 2000, k);
+    for (auto _ : state) {
+        const StepOutcome out = calc.walkSection({"5000", "3", "", TeeSide::None}, NetworkKind::Supply);
+        state.PauseTiming();
+        if (!out.taken || !out.message.empty())
+            state.SkipWithError("the walk step was not taken");
+        calc.undo();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_WalkStepAtSection)->Arg(10)->Arg(1900)->Unit(benchmark::kMicrosecond);
+
+// One undo and one redo of the last step of a closed trunk of N sections, after `history` earlier
+// navigator steps: the cost follows the network, not the history.
+void BM_UndoRedo(benchmark::State& state)
+{
+    const int sections = static_cast<int>(state.range(0));
+    const int history = static_cast<int>(state.range(1));
+    NetworkCalculation calc;
+    closedTrunk(calc, sections);
+    for (int i = 0; i < history; ++i)
+        calc.spinToSection(i % sections + 1);
+    calc.chooseMaterial(7);
+    for (auto _ : state) {
+        if (!calc.undo() || !calc.redo())
+            state.SkipWithError("nothing to undo or redo");
+    }
+}
+BENCHMARK(BM_UndoRedo)
+    ->Args({10, 0})
+    ->Args({10, 1000})
+    ->Args({2000, 0})
+    ->Args({2000, 1000})
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
