@@ -6,8 +6,8 @@ namespace {
 
 using namespace norvalis;
 
-// A 40-section trunk whose flow grows towards the fan.
-Network fortySections()
+// A trunk of the most sections a calculation may hold, its flow growing towards the fan.
+Network fullTrunk()
 {
     Network net;
     InitNetworkTables(net);
@@ -27,11 +27,11 @@ Network fortySections()
     return net;
 }
 
-// What one whole calculation of the network costs: sizing, the 39 tees, the totals and one
+// What one whole calculation of the network costs: sizing, every tee, the totals and one
 // correction of every section, as the window's walk and corrections drive them.
 void BM_WholeNetwork(benchmark::State& state)
 {
-    const Network start = fortySections();
+    const Network start = fullTrunk();
     for (auto _ : state) {
         Network net = start;
         SizePath(net);
@@ -51,7 +51,7 @@ BENCHMARK(BM_WholeNetwork)->Unit(benchmark::kMicrosecond);
 
 void BM_SizePathAndTotals(benchmark::State& state)
 {
-    const Network start = fortySections();
+    const Network start = fullTrunk();
     for (auto _ : state) {
         Network net = start;
         SizePath(net);
@@ -63,12 +63,12 @@ BENCHMARK(BM_SizePathAndTotals)->Unit(benchmark::kMicrosecond);
 
 void BM_RecalcMidSection(benchmark::State& state)
 {
-    Network net = fortySections();
+    Network net = fullTrunk();
     SizePath(net);
     PathTotals(net);
     const SectionCorrection correction{SectionCorrection::Kind::Velocity, 0, 0, 0, 6.0, {}};
     for (auto _ : state) {
-        RecalcSection(net, 20, correction, false, NetworkKind::Supply);
+        RecalcSection(net, kMaxSections / 2, correction, false, NetworkKind::Supply);
         benchmark::DoNotOptimize(net.Sections[kMaxSections].PathLoss);
     }
 }

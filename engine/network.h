@@ -7,9 +7,11 @@
 
 namespace norvalis {
 
-inline constexpr int kMaxSections = 40;      // sections a network may use
-inline constexpr int kSectionSlots = 41;     // one more, addressed only as the section after 40
-inline constexpr int kMaxPathNumber = 40;    // paths 0 (the trunk) .. 40
+// The limits of one calculation. The tables hold only what a network uses (see BoundedTable);
+// these bound what it may use.
+inline constexpr int kMaxSections = 2000;                 // sections a network may use
+inline constexpr int kSectionSlots = kMaxSections + 1;    // one more, addressed only as the section after the last
+inline constexpr int kMaxPathNumber = kMaxSections - 1;   // paths 0 (the trunk) .. one branch per other section
 inline constexpr int kStdDiameterCount = 26;
 
 enum class NetworkKind { Supply, Exhaust };
@@ -70,7 +72,7 @@ struct VelocityBand {
 struct Network {
     BoundedTable<SectionRecord, 1, kSectionSlots> Sections;
 
-    // By path number: 0 the trunk, 1..40 the branches in the order they are calculated.
+    // By path number: 0 the trunk, 1..kMaxPathNumber the branches in the order they are calculated.
     BoundedTable<int, 0, kMaxPathNumber> BranchSectionCount;
     BoundedTable<int, 0, kMaxPathNumber> BranchFirstSection;
     BoundedTable<int, 0, kMaxPathNumber> BranchNextSection;

@@ -266,21 +266,21 @@ StepOutcome NetworkCalculation::perform(const LoggedStep& step)
 
 long double NetworkCalculation::real(const LoggedStep& step, const std::string& key, const std::string& field) const
 {
-    if (formerRules_)
+    if (formerRules())
         return typedReal(step.input(key), separator_);
     return fieldReal(field, step.input(key));
 }
 
 int NetworkCalculation::integer(const LoggedStep& step, const std::string& key, const std::string& field) const
 {
-    if (formerRules_)
+    if (formerRules())
         return typedInt(step.input(key));
     return fieldInt(field, step.input(key));
 }
 
 Currency NetworkCalculation::currency(const LoggedStep& step, const std::string& key, const std::string& field) const
 {
-    if (formerRules_)
+    if (formerRules())
         return typedCurrency(step.input(key), separator_);
     return fieldCurrency(field, step.input(key));
 }
@@ -314,10 +314,10 @@ void NetworkCalculation::doChooseBranch(const LoggedStep& step, StepOutcome& out
         out.message = kEverySectionCalculated;
         return;
     }
-    if (const SetupRefusal refusal = checkBranchStart(net_); refusal != SetupRefusal::None) {
-        out.message = setupRefusalMessage(refusal);
-        if (!formerRules_)
-            out.message += "\n" + branchStartRefusalDetail();
+    if (const SetupRefusal refusal = checkBranchStart(net_, limits()); refusal != SetupRefusal::None) {
+        out.message = refusalMessage(refusal);
+        if (!formerRules())
+            out.message += "\n" + branchStartRefusalDetail(limits());
         return;
     }
     net_.CalcMode = kBranchMode;
@@ -344,7 +344,7 @@ void NetworkCalculation::doConfirmSetup(const LoggedStep& step, StepOutcome& out
         return;
     out.taken = true;
     storeTotalSections(net_, integer(step, "total", "Общее количество участков в сети"));
-    out.gridRowCount = setupGridRowCount(net_);
+    out.gridRowCount = setupGridRowCount(net_, limits());
     if (net_.CalcMode == kTrunkMode)
         confirmTrunk(step, out);
     else if (net_.CalcMode == kBranchMode)
@@ -356,10 +356,12 @@ void NetworkCalculation::confirmTrunk(const LoggedStep& step, StepOutcome& out)
     const TrunkSetup setup{integer(step, "trunk", "Количество участков в магистрали"), net_.TotalSections};
     // Refused counts stay stored but are never walked: the state leaves only the trunk choice.
     storeTrunkSetup(net_, setup);
-    if (const SetupRefusal refusal = checkTrunkSetup(setup); refusal != SetupRefusal::None) {
-        out.message = setupRefusalMessage(refusal);
-        if (!formerRules_)
-            out.message += "\n" + trunkRefusalDetail(setup);
+    if (const SetupRefusal refusal = checkTrunkSetup(setup, limits()); refusal != SetupRefusal::None) {
+        out.message = refusalMessage(refusal);
+        // Today's too-many message names the limit itself.
+        const bool limitNamed = rules_ == StepRules::Today && refusal == SetupRefusal::TooManySections;
+        if (!formerRules() && !limitNamed)
+            out.message += "\n" + trunkRefusalDetail(setup, limits());
         enter(WorkflowState::SetupRefused);
         return;
     }
@@ -371,21 +373,21 @@ void NetworkCalculation::confirmBranch(const LoggedStep& step, StepOutcome& out)
     BranchSetup setup{};
     setup.totalSections = net_.TotalSections;
     setup.branch = integer(step, "branch", "Номер ветки");
-    if (const SetupRefusal refusal = checkBranchNumber(setup.branch); refusal != SetupRefusal::None) {
-        out.message = setupRefusalMessage(refusal);
-        if (!formerRules_)
-            out.message += "\n" + branchNumberRefusalDetail(step.input("branch"));
+    if (const SetupRefusal refusal = checkBranchNumber(setup.branch, limits()); refusal != SetupRefusal::None) {
+        out.message = refusalMessage(refusal);
+        if (!formerRules())
+            out.message += "\n" + branchNumberRefusalDetail(step.input("branch"), limits());
         return;
     }
     setup.sectionCount = integer(step, "count", "Количество участков в ответвлении");
     setup.firstSection = integer(step, "first", "Номер начального участка в ответвлении");
     setup.junctionSection = integer(step, "junction", "Участок, следующий за ответвлением");
     // The refusal's detail reads the sections set up before the branch's input is stored.
-    const std::string detail = branchRefusalDetail(net_, setup);
+    const std::string detail = branchRefusalDetail(net_, setup, limits());
     storeBranchInput(net_, setup);
-    if (const SetupRefusal refusal = checkBranchSetup(net_, setup); refusal != SetupRefusal::None) {
-        out.message = setupRefusalMessage(refusal);
-        if (!formerRules_)
+    if (const SetupRefusal refusal = checkBranchSetup(net_, setup, limits()); refusal != SetupRefusal::None) {
+        out.message = refusalMessage(refusal);
+        if (!formerRules())
             out.message += "\n" + detail;
         return;
     }
@@ -424,7 +426,7 @@ void NetworkCalculation::doWalkSection(const LoggedStep& step, StepOutcome& out)
 void NetworkCalculation::firstPassStep(const LoggedStep& step, StepOutcome& out)
 {
     const int s = net_.CurrentSection;
-    if (formerRules_) {
+    if (formerRules()) {
         // The grid took the typed texts as they stood, before they were converted, and the flow
         // was stored before the length was read: a bad length left the new flow.
         out.section = s;
@@ -484,7 +486,7 @@ void NetworkCalculation::storeSecondPassCoefficients(int s, const LoggedStep& st
 Currency NetworkCalculation::ownZetaOf(const LoggedStep& step, int s) const
 {
     // The former rules stored what a real number gave, a value beyond a Currency's being a fault.
-    if (formerRules_)
+    if (formerRules())
         return Currency::fromValue(real(step, "ownZeta", {}));
     return currency(step, "ownZeta", "Σζ участка " + std::to_string(s));
 }
@@ -515,7 +517,7 @@ void NetworkCalculation::doConfirmVelocityBand(const LoggedStep& step, StepOutco
     if (!allows(WorkflowStep::ConfirmVelocityBand))
         return;
     out.taken = true;
-    if (formerRules_) {
+    if (formerRules()) {
         // MIN was taken before MAX was read: a bad MAX left the new MIN stored.
         net_.VelocityMin = static_cast<double>(real(step, "min", {}));
         net_.VelocityMax = static_cast<double>(real(step, "max", {}));
@@ -587,7 +589,7 @@ void NetworkCalculation::doCorrectSection(const LoggedStep& step, StepOutcome& o
         correction.extraLoss =
             currency(step, "extraLoss", "Дополнительное сопротивление участка " + std::to_string(net_.CurrentSection));
     }
-    if (!formerRules_) {
+    if (!formerRules()) {
         // A size or velocity of nothing has no duct to recalculate: refused before the tables change.
         const std::string n = std::to_string(net_.CurrentSection);
         const auto refuse = [&](const char* field, const char* key) {
@@ -746,13 +748,20 @@ void NetworkCalculation::doEditSection(const LoggedStep& step, StepOutcome& out)
 
 void NetworkCalculation::restore(const Network& net, WorkflowState state, bool gridFromResultsFile)
 {
+    // A calculation saved without its steps or history: its history as far as the state and
+    // tables tell. A branch is only chosen once the trunk is closed.
+    const bool branchBegun = net.CurrentBranch > 0;
+    const WalkHistory history = afterEntering({}, branchBegun ? WorkflowState::PathClosed : WorkflowState::Start);
+    restore(net, state, gridFromResultsFile, afterEntering(history, state));
+}
+
+void NetworkCalculation::restore(const Network& net, WorkflowState state, bool gridFromResultsFile,
+                                 const WalkHistory& history)
+{
     net_ = net;
     state_ = state;
-    // A calculation saved without its steps: its history as far as the state and tables tell.
-    // A branch is only chosen once the trunk is closed.
-    const bool branchBegun = net.CurrentBranch > 0;
-    history_ = afterEntering({}, branchBegun ? WorkflowState::PathClosed : WorkflowState::Start);
-    history_ = afterEntering(history_, state);
+    history_ = history;
+    startHistory_ = history;
     gridFromResultsFile_ = gridFromResultsFile;
     startNetwork_ = net;
     startState_ = state;
@@ -765,7 +774,7 @@ void NetworkCalculation::restore(const Network& net, WorkflowState state, bool g
 NetworkCalculation NetworkCalculation::replayed(std::size_t count) const
 {
     NetworkCalculation calc;
-    calc.restore(startNetwork_, startState_, startGridFromResultsFile_);
+    calc.restore(startNetwork_, startState_, startGridFromResultsFile_, startHistory_);
     for (std::size_t i = 0; i < count && i < log_.size(); ++i) {
         const StepOutcome out = calc.replayAsRecorded(log_[i]);
         if (!out.taken || outcomeText(out) != log_[i].outcome)
@@ -775,31 +784,36 @@ NetworkCalculation NetworkCalculation::replayed(std::size_t count) const
     return calc;
 }
 
-bool NetworkCalculation::loggedUnderFormerRules(const LoggedStep& step) const
+std::string NetworkCalculation::refusalMessage(SetupRefusal refusal) const
 {
-    // An edit works on the log so far; any other step only on the tables and the state.
-    NetworkCalculation probe;
-    probe.keepsUndo_ = false;
-    if (step.name == step_name::EditSection) {
-        // All an edit reads, without the undo this calculation keeps.
+    return rules_ == StepRules::Today ? setupRefusalMessage(refusal) : formerSetupRefusalMessage(refusal);
+}
+
+StepRules NetworkCalculation::rulesLoggedUnder(const LoggedStep& step) const
+{
+    for (const StepRules rules : {StepRules::Today, StepRules::FortySections}) {
+        // An edit works on the log so far; any other step only on the tables and the state.
+        NetworkCalculation probe;
+        probe.keepsUndo_ = false;
+        probe.rules_ = rules;
         probe.net_ = net_;
         probe.state_ = state_;
         probe.history_ = history_;
         probe.gridFromResultsFile_ = gridFromResultsFile_;
-        probe.separator_ = separator_;
-        probe.startNetwork_ = startNetwork_;
-        probe.startState_ = startState_;
-        probe.startGridFromResultsFile_ = startGridFromResultsFile_;
-        probe.log_ = log_;
-        probe.editedSteps_ = editedSteps_;
-    } else {
-        probe.net_ = net_;
-        probe.state_ = state_;
-        probe.history_ = history_;
-        probe.gridFromResultsFile_ = gridFromResultsFile_;
+        if (step.name == step_name::EditSection) {
+            // All an edit reads, without the undo this calculation keeps.
+            probe.separator_ = separator_;
+            probe.startNetwork_ = startNetwork_;
+            probe.startState_ = startState_;
+            probe.startGridFromResultsFile_ = startGridFromResultsFile_;
+            probe.log_ = log_;
+            probe.editedSteps_ = editedSteps_;
+        }
+        const StepOutcome out = probe.replayStep(step);
+        if (out.taken && outcomeText(out) == step.outcome)
+            return rules;
     }
-    const StepOutcome out = probe.replayStep(step);
-    return !(out.taken && outcomeText(out) == step.outcome);
+    return StepRules::Former;
 }
 
 StepOutcome NetworkCalculation::replayAsRecorded(const LoggedStep& step)
@@ -809,17 +823,21 @@ StepOutcome NetworkCalculation::replayAsRecorded(const LoggedStep& step)
     const WorkflowState state = state_;
     const WalkHistory history = history_;
     const bool gridFromResultsFile = gridFromResultsFile_;
-    StepOutcome out = replayStep(step);
-    if (out.taken && outcomeText(out) == step.outcome)
-        return out;
-    // Logged by the program before: its outcome says so, and no step of today's comes out as it.
-    net_ = net;
-    state_ = state;
-    history_ = history;
-    gridFromResultsFile_ = gridFromResultsFile;
-    formerRules_ = true;
-    out = replayStep(step);
-    formerRules_ = false;
+    StepOutcome out;
+    // Logged by a program before: its outcome says so, and no step of today's comes out as it.
+    for (const StepRules rules : {StepRules::Today, StepRules::FortySections, StepRules::Former}) {
+        if (rules != StepRules::Today) {
+            net_ = net;
+            state_ = state;
+            history_ = history;
+            gridFromResultsFile_ = gridFromResultsFile;
+        }
+        rules_ = rules;
+        out = replayStep(step);
+        rules_ = StepRules::Today;
+        if (out.taken && outcomeText(out) == step.outcome)
+            break;
+    }
     return out;
 }
 

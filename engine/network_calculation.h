@@ -11,6 +11,7 @@
 
 #include "engine/network.h"
 #include "engine/recalc.h"
+#include "engine/setup_rules.h"
 #include "engine/workflow_state.h"
 
 namespace norvalis {
@@ -100,6 +101,12 @@ struct CorrectionTexts {
 };
 
 // A log whose step does not come out as recorded; index counts from 0.
+// The rules a logged step is taken again by: today's; this program's before the limits were
+// raised, which held 40 sections; or those of the program that logged it before fields were named
+// (English conversion errors, the step's own separator only, no check of signs or of the band's
+// order, no line under a refusal, 40 sections too).
+enum class StepRules { Today, FortySections, Former };
+
 class ReplayMismatch : public std::runtime_error {
 public:
     ReplayMismatch(std::size_t index, const std::string& step)
@@ -159,6 +166,8 @@ public:
 
     // Puts back a calculation saved without a log; it becomes the start the log replays from.
     void restore(const Network& net, WorkflowState state, bool gridFromResultsFile);
+    // The same with the history of the paths walked before, as a calculation file keeps it.
+    void restore(const Network& net, WorkflowState state, bool gridFromResultsFile, const WalkHistory& history);
 
     // Undo and redo inside the calculation. Each step taken keeps the calculation as it was
     // before it, without the logs, which are cut back or extended instead; so one undo or redo
@@ -184,10 +193,10 @@ public:
     // The log with its section edits folded into the steps they changed: what the calculation
     // would be had the new texts been typed in the first place.
     const std::vector<LoggedStep>& logAsEdited() const { return editedSteps_; }
-    // Whether a logged step comes out as recorded only by the rules of the program that logged
-    // it before fields were named (see replayAsRecorded); the window then takes it so.
-    bool loggedUnderFormerRules(const LoggedStep& step) const;
-    void setFormerRules(bool former) { formerRules_ = former; }
+    // The rules by which a logged step comes out as recorded (see replayAsRecorded); the window
+    // then takes it so.
+    StepRules rulesLoggedUnder(const LoggedStep& step) const;
+    void setRules(StepRules rules) { rules_ = rules; }
     // Takes one logged step again, as the user did; its outcome as the log would record it.
     StepOutcome replayStep(const LoggedStep& step);
     // The calculation from its start with the first count steps of its log, each checked to
@@ -238,10 +247,12 @@ private:
     int integer(const LoggedStep& step, const std::string& key, const std::string& field) const;
     Currency currency(const LoggedStep& step, const std::string& key, const std::string& field) const;
     Currency ownZetaOf(const LoggedStep& step, int s) const;
-    // Replays a logged step as recorded: by today's rules, or else by the rules of the program
-    // that logged it (English conversion errors, the step's own separator only, no check of signs
-    // or of the band's order), so that files saved before still open.
+    // Replays a logged step as recorded: by today's rules, or else by those of the program that
+    // logged it (see StepRules), so that files saved before still open.
     StepOutcome replayAsRecorded(const LoggedStep& step);
+    bool formerRules() const { return rules_ == StepRules::Former; }
+    const SetupLimits& limits() const { return rules_ == StepRules::Today ? kSetupLimits : kFortySectionLimits; }
+    std::string refusalMessage(SetupRefusal refusal) const;
 
     // One side of a step kept for undo or redo: the calculation on that side without its logs,
     // the step between the sides and, for an edit, the edited steps on that side (an edit
@@ -267,11 +278,12 @@ private:
     std::vector<StepSide> redo_;
     std::size_t forgottenUndo_ = 0;
     bool keepsUndo_ = true;
-    bool formerRules_ = false;
+    StepRules rules_ = StepRules::Today;
 
     // Where the log starts from: a fresh calculation, or one put back from a file without a log.
     Network startNetwork_;
     WorkflowState startState_ = WorkflowState::Start;
+    WalkHistory startHistory_;
     bool startGridFromResultsFile_ = false;
     std::vector<LoggedStep> log_;
     // Kept step by step so that an edit costs one pass over the log, not one per earlier edit.

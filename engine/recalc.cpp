@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/faults.h"
 #include "engine/flex_duct.h"
@@ -123,7 +124,8 @@ public:
           height_(net.SectionHeight[s]),
           material_(net.SectionMaterial[s]),
           branchLoss_(net.BranchLoss[branch_]),
-          diaphragm_(net.DiaphragmDiameter[branch_])
+          diaphragm_(net.DiaphragmDiameter[branch_]),
+          pathLoss_(static_cast<std::size_t>(std::max(last_, 0)) + 1)
     {
         for (int q = s + 1; q <= last_; ++q)
             pathLoss_[static_cast<std::size_t>(q)] = net.Sections[q].PathLoss;
@@ -151,7 +153,7 @@ private:
     int material_;
     Currency branchLoss_;
     Currency diaphragm_;
-    std::array<Currency, kSectionSlots + 1> pathLoss_{};
+    std::vector<Currency> pathLoss_;  // by section, up to last_
 };
 
 }  // namespace

@@ -13,7 +13,7 @@ namespace norvalis {
 // current section's diameter to the next one's; every result is rounded to four decimals.
 
 // r = Diameter[s] / Diameter[s + 1], rounded to four decimals. Empty when s has no section s + 1
-// in the table (s outside 1..40); a zero next diameter raises the floating-point fault.
+// in the table (s outside 1..kMaxSections); a zero next diameter raises the floating-point fault.
 std::optional<Currency> DiameterRatio(const Network& net, int s);
 
 // F0/F1 of sections s and s + 1 as the handbook's sheets mean it: the smaller cross-section's
@@ -22,7 +22,7 @@ std::optional<Currency> DiameterRatio(const Network& net, int s);
 std::optional<Currency> AreaRatio(const Network& net, int s);
 
 // Why the ratio of section s cannot be taken (UTF-8): the section or the next one has no
-// diameter yet. Empty when it can, and for s outside 1..40, whose ratio is simply empty.
+// diameter yet. Empty when it can, and for s outside 1..kMaxSections, whose ratio is simply empty.
 std::string DiameterRatioRefusal(const Network& net, int s);
 
 // One opening angle of the pyramidal diffuser with its curve, fitted to the handbook's diagram:

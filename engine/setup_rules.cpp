@@ -24,6 +24,14 @@ bool startsAPath(const Network& net, int j, int branchBeingSetUp)
 
 std::string setupRefusalMessage(SetupRefusal refusal)
 {
+    std::string message = formerSetupRefusalMessage(refusal);
+    if (refusal == SetupRefusal::TooManySections)
+        message += "\nВ одном расчёте может быть не больше " + std::to_string(kMaxSections) + " участков.";
+    return message;
+}
+
+std::string formerSetupRefusalMessage(SetupRefusal refusal)
+{
     switch (refusal) {
     case SetupRefusal::None: return {};
     case SetupRefusal::TooManySections: return "Слишком много участков!   Я вам столько не посчитаю!";
@@ -38,43 +46,43 @@ void storeTotalSections(Network& net, int totalSections)
     net.TotalSections = totalSections;
 }
 
-std::optional<int> setupGridRowCount(const Network& net)
+std::optional<int> setupGridRowCount(const Network& net, const SetupLimits& limits)
 {
-    // The grid shows at most 40 sections and their branch headings.
-    if (net.TotalSections < 1 || net.TotalSections > kMaxSections)
+    if (net.TotalSections < 1 || net.TotalSections > limits.maxSections)
         return std::nullopt;
     return net.TotalSections + net.CurrentBranch + 2;
 }
 
-std::string trunkRefusalDetail(const TrunkSetup& setup)
+std::string trunkRefusalDetail(const TrunkSetup& setup, const SetupLimits& limits)
 {
-    if (setup.totalSections > kMaxSections || setup.totalSections < 1)
-        return "В сети может быть от 1 до 40 участков.";
-    if (setup.trunkSections > kMaxSections || setup.trunkSections < 1)
-        return "В магистрали может быть от 1 до 40 участков.";
+    const int most = limits.maxSections;
+    if (setup.totalSections > most || setup.totalSections < 1)
+        return "В сети может быть от 1 до " + std::to_string(most) + " участков.";
+    if (setup.trunkSections > most || setup.trunkSections < 1)
+        return "В магистрали может быть от 1 до " + std::to_string(most) + " участков.";
     if (setup.trunkSections > setup.totalSections)
         return "Количество участков в магистрали: «" + std::to_string(setup.trunkSections) +
                "» — допускается не больше общего количества участков в сети, " + std::to_string(setup.totalSections) + ".";
     return {};
 }
 
-std::string branchNumberRefusalDetail(const std::string& typed)
+std::string branchNumberRefusalDetail(const std::string& typed, const SetupLimits& limits)
 {
-    return "Номер ветки: «" + typed + "» — допускается от 1 до 40.";
+    return "Номер ветки: «" + typed + "» — допускается от 1 до " + std::to_string(limits.maxPathNumber) + ".";
 }
 
-std::string branchStartRefusalDetail()
+std::string branchStartRefusalDetail(const SetupLimits& limits)
 {
-    return "Ветвей может быть не больше 40.";
+    return "Ветвей может быть не больше " + std::to_string(limits.maxPathNumber) + ".";
 }
 
-std::string branchRefusalDetail(const Network& net, const BranchSetup& setup)
+std::string branchRefusalDetail(const Network& net, const BranchSetup& setup, const SetupLimits& limits)
 {
     const std::int64_t n = setup.sectionCount;
     const std::int64_t f = setup.firstSection;
     const std::int64_t j = setup.junctionSection;
     const std::int64_t last = net.LastSection;
-    const std::int64_t room = std::max<std::int64_t>(std::min<std::int64_t>(setup.totalSections, kMaxSections) - last, 0);
+    const std::int64_t room = std::max<std::int64_t>(std::min<std::int64_t>(setup.totalSections, limits.maxSections) - last, 0);
     const auto quoted = [](std::int64_t v) { return "«" + std::to_string(v) + "»"; };
     if (f != last + 1)
         return "Номер начального участка в ответвлении: " + quoted(f) +
@@ -88,9 +96,9 @@ std::string branchRefusalDetail(const Network& net, const BranchSetup& setup)
     return {};
 }
 
-SetupRefusal checkTrunkSetup(const TrunkSetup& setup)
+SetupRefusal checkTrunkSetup(const TrunkSetup& setup, const SetupLimits& limits)
 {
-    if (setup.trunkSections > kMaxSections || setup.totalSections > kMaxSections)
+    if (setup.trunkSections > limits.maxSections || setup.totalSections > limits.maxSections)
         return SetupRefusal::TooManySections;
     if (setup.trunkSections > setup.totalSections || setup.trunkSections < 1)
         return SetupRefusal::TrunkCountsWrong;
@@ -109,19 +117,19 @@ bool everySectionCalculated(const Network& net, int totalSections)
     return net.LastSection >= totalSections;
 }
 
-SetupRefusal checkBranchStart(const Network& net)
+SetupRefusal checkBranchStart(const Network& net, const SetupLimits& limits)
 {
-    return net.CurrentBranch >= kMaxPathNumber ? SetupRefusal::BranchDataWrong : SetupRefusal::None;
+    return net.CurrentBranch >= limits.maxPathNumber ? SetupRefusal::BranchDataWrong : SetupRefusal::None;
 }
 
-SetupRefusal checkBranchNumber(int branch)
+SetupRefusal checkBranchNumber(int branch, const SetupLimits& limits)
 {
-    return branch < 1 || branch > kMaxPathNumber ? SetupRefusal::BranchDataWrong : SetupRefusal::None;
+    return branch < 1 || branch > limits.maxPathNumber ? SetupRefusal::BranchDataWrong : SetupRefusal::None;
 }
 
-SetupRefusal checkBranchSetup(const Network& net, const BranchSetup& setup)
+SetupRefusal checkBranchSetup(const Network& net, const BranchSetup& setup, const SetupLimits& limits)
 {
-    if (checkBranchNumber(setup.branch) != SetupRefusal::None)
+    if (checkBranchNumber(setup.branch, limits) != SetupRefusal::None)
         return SetupRefusal::BranchDataWrong;
 
     // Wide: refused counts stay stored, so any of these may be an extreme int.
@@ -133,7 +141,7 @@ SetupRefusal checkBranchSetup(const Network& net, const BranchSetup& setup)
     const std::int64_t last = net.LastSection;
     const bool refused = n > total || f < trunk || f > total || n > total - trunk
                          // Numbering the engine relies on, and the tables' size.
-                         || n < 1 || f != last + 1 || f + n - 1 > total || f + n - 1 > kMaxSections
+                         || n < 1 || f != last + 1 || f + n - 1 > total || f + n - 1 > limits.maxSections
                          // The junction must be a section already calculated, not a path's first one.
                          || j < 2 || j > last || startsAPath(net, setup.junctionSection, setup.branch);
     return refused ? SetupRefusal::BranchDataWrong : SetupRefusal::None;
@@ -150,7 +158,7 @@ void storeBranchInput(Network& net, const BranchSetup& setup)
 
 void applyBranchSetup(Network& net, const BranchSetup& setup)
 {
-    // Accepted, so the branch ends at section LastSection + count <= 40.
+    // Accepted, so the branch ends at section LastSection + count <= the limit.
     net.LastSection += setup.sectionCount;
     net.BranchNextSection[setup.branch] = setup.junctionSection;
 }

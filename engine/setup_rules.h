@@ -20,13 +20,25 @@ namespace norvalis {
 
 enum class SetupRefusal {
     None,             // accepted
-    TooManySections,  // trunk: more than 40 trunk sections or sections in all
+    TooManySections,  // trunk: more than maxSections trunk sections or sections in all
     TrunkCountsWrong, // trunk: below 1 section, or more trunk sections than sections in all
     BranchDataWrong,  // branch: any of its checks fails, or no room for another branch
 };
 
-// The message box text of a refusal (UTF-8); empty for None.
+// What a set-up is checked against. Files written before the limits were raised to kMaxSections
+// were taken with 40 sections and paths 0..40, and are taken again so.
+struct SetupLimits {
+    int maxSections;
+    int maxPathNumber;
+};
+inline constexpr SetupLimits kSetupLimits{kMaxSections, kMaxPathNumber};
+inline constexpr SetupLimits kFortySectionLimits{40, 40};
+
+// The message box text of a refusal (UTF-8); empty for None. Too many sections keeps the
+// program's own text as its first line and names the limit on the second.
 std::string setupRefusalMessage(SetupRefusal refusal);
+// The program's own text alone, as files written before the limits were raised hold it.
+std::string formerSetupRefusalMessage(SetupRefusal refusal);
 
 // The counts typed for the trunk.
 struct TrunkSetup {
@@ -49,18 +61,18 @@ void storeTotalSections(Network& net, int totalSections);
 
 // The line under a refusal's message that says what is wrong with the counts typed and what
 // is allowed (UTF-8); empty when the set-up is accepted.
-std::string trunkRefusalDetail(const TrunkSetup& setup);
-std::string branchNumberRefusalDetail(const std::string& typed);
-std::string branchRefusalDetail(const Network& net, const BranchSetup& setup);
+std::string trunkRefusalDetail(const TrunkSetup& setup, const SetupLimits& limits = kSetupLimits);
+std::string branchNumberRefusalDetail(const std::string& typed, const SetupLimits& limits = kSetupLimits);
+std::string branchRefusalDetail(const Network& net, const BranchSetup& setup, const SetupLimits& limits = kSetupLimits);
 // The one for a branch begun when every path number is taken.
-std::string branchStartRefusalDetail();
+std::string branchStartRefusalDetail(const SetupLimits& limits = kSetupLimits);
 
 // The grid's row count once the total is stored: the sections, the branch headings so far and
-// the two heading rows. Empty when the total is outside 1..40: the grid keeps its rows then.
-std::optional<int> setupGridRowCount(const Network& net);
+// the two heading rows. Empty when the total is outside 1..maxSections: the grid keeps its rows then.
+std::optional<int> setupGridRowCount(const Network& net, const SetupLimits& limits = kSetupLimits);
 
 // Trunk: too many sections first, then wrong counts. Reads nothing of the network.
-SetupRefusal checkTrunkSetup(const TrunkSetup& setup);
+SetupRefusal checkTrunkSetup(const TrunkSetup& setup, const SetupLimits& limits = kSetupLimits);
 
 // Trunk, accepted or refused: the current path starts at section 1, and TrunkSections and
 // LastSection take the trunk count.
@@ -72,18 +84,18 @@ inline constexpr const char* kEverySectionCalculated = "Все участки с
 // Whether every section up to the network's total has been set up in a path: no branch is left.
 bool everySectionCalculated(const Network& net, int totalSections);
 
-// Whether a new branch may be begun: paths are numbered up to 40.
-SetupRefusal checkBranchStart(const Network& net);
+// Whether a new branch may be begun: paths are numbered up to maxPathNumber.
+SetupRefusal checkBranchStart(const Network& net, const SetupLimits& limits = kSetupLimits);
 
-// Branch: the number must name a path 1..40. Checked as soon as it is read, before the other
-// fields, since it decides where they are stored.
-SetupRefusal checkBranchNumber(int branch);
+// Branch: the number must name a path 1..maxPathNumber. Checked as soon as it is read, before the
+// other fields, since it decides where they are stored.
+SetupRefusal checkBranchNumber(int branch, const SetupLimits& limits = kSetupLimits);
 
 // Branch: checkBranchNumber first; then the branch must follow the sections set up so far
 // (first section LastSection + 1, not inside the trunk), hold 1 or more sections, no more than
-// the total less the trunk, ending within the total and within 40, and join a section already
-// calculated (2..LastSection) that does not start a path.
-SetupRefusal checkBranchSetup(const Network& net, const BranchSetup& setup);
+// the total less the trunk, ending within the total and within maxSections, and join a section
+// already calculated (2..LastSection) that does not start a path.
+SetupRefusal checkBranchSetup(const Network& net, const BranchSetup& setup, const SetupLimits& limits = kSetupLimits);
 
 // Branch, after checkBranchNumber accepted the number: what the confirmation stores, accepted
 // or refused. The four values are stored together, once every field has been read.

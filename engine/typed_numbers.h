@@ -29,7 +29,7 @@ int fieldInt(std::string_view field, std::string_view text);
 long double fieldReal(std::string_view field, std::string_view text);
 Currency fieldCurrency(std::string_view field, std::string_view text);
 // The refusal of a text that converted but lies outside what the field allows, e.g.
-// "Номер ветки: «0» — допускается от 1 до 40.".
+// "Номер ветки: «0» — допускается от 1 до 1999.".
 std::string fieldRefusal(std::string_view field, std::string_view text, std::string_view allowed);
 
 // The UTF-8 bytes of one code point (a decimal separator, as the log records it).

@@ -38,6 +38,8 @@ bool isAcceptedPathState(const QString& state)
            state == QLatin1String("secondPass") || state == QLatin1String("pathClosed");
 }
 
+}  // namespace
+
 // While a path is walked, sized or corrected, its set-up was accepted: its counts lie within the
 // tables and the engine walks them. Outside these states a refused set-up may have left any typed
 // numbers behind, which nothing walks until the next accepted set-up replaces them.
@@ -69,6 +71,8 @@ void checkPathInCalculation(const Network& net, const QString& state)
     if (junction < 2 || junction >= first)
         refuseNetwork(QStringLiteral("ответвление %1 примыкает к участку %2 вне рассчитанных участков").arg(b).arg(junction));
 }
+
+namespace {
 
 // Optional: files written before calculations had properties lack it.
 const QString kPropertiesKey = QStringLiteral("properties");

@@ -33,6 +33,9 @@ inline constexpr qint64 kMaxGridTextBytes = 20 + 2 + kMaxGridTextLength * 6 + 2;
 inline constexpr qint64 kMaxCalculationFileBytes =
     16 * 1024 * 1024 + (qint64{kMaxGridRows} + 1) * (kGridColumnCount * kMaxGridTextBytes + 40);
 
+// Refuses a path walked, sized or corrected whose set-up lies outside the tables; state by name.
+void checkPathInCalculation(const Network& net, const QString& state);
+
 // The file's content: indented JSON in UTF-8.
 QByteArray calculationFileContent(const Calculation& calculation);
 

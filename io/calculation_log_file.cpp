@@ -1,5 +1,6 @@
 #include "io/calculation_log_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <fcntl.h>
@@ -11,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 
+#include "io/figures_check.h"
 #include "io/file_replace.h"
 #include "io/io_error.h"
 #include "io/json_fields.h"
@@ -97,6 +99,10 @@ Calculation checkedVersionOne(const QByteArray& content)
 {
     Calculation calc = parseCalculation(content);
     checkReachable(calc);
+    // The grid was saved beside the tables; a cell altered in the file would show a figure the
+    // calculation never gave.
+    if (const std::optional<QString> differs = firstGridCellDifference(calc.window, calc.network))
+        refuse(*differs);
     return calc;
 }
 
@@ -132,6 +138,12 @@ void checkReachable(const Calculation& calc)
             unreachable(QStringLiteral("ответвления до начала расчёта"));
         return;
     }
+    // A branch is chosen only once the trunk is set up and closed: its total loss written.
+    const bool branchChosen = state == QLatin1String("branchChosen") || net.CalcMode == kBranchMode || net.CurrentBranch > 0;
+    const bool trunkClosed = net.TrunkSections >= 1 && net.TrunkSections <= kMaxSections &&
+                             net.BranchFirstSection[0] == 1 && net.Sections[net.TrunkSections].PathLoss != Currency{};
+    if (branchChosen && !trunkClosed)
+        unreachable(QStringLiteral("ответвление выбрано до расчёта магистрали"));
     // Every branch accepted follows the trunk, holds its sections within those set up and joins
     // a calculated section before it that starts no path.
     for (int p = 1; p <= kMaxPathNumber; ++p) {
@@ -177,7 +189,24 @@ QByteArray calculationLogContent(const CalculationLog& log)
     return content;
 }
 
-CalculationLog parseCalculationLog(const QByteArray& content)
+namespace {
+
+// The grid takes no more lines of a results file than the file itself may have.
+void checkResultsLines(const LoggedStep& step, const QString& where)
+{
+    if (step.name != step_name::FillGridFromResultsFile)
+        return;
+    const std::string rows = step.input("rows");
+    const auto lines = std::count(rows.begin(), rows.end(), '\x1e') + (rows.empty() ? 0 : 1);
+    if (lines > kMaxResultsFileLines)
+        refuse(QStringLiteral("%1: в таблице результатов %2 строк, а она вмещает не более %3")
+                   .arg(where)
+                   .arg(lines)
+                   .arg(kMaxResultsFileLines));
+}
+
+// With lost, a step line that cannot be read ends the log there, and lost says which were lost.
+CalculationLog readCalculationLog(const QByteArray& content, QString* lost)
 {
     // A version-1 file is one indented JSON document.
     QJsonParseError error{};
@@ -191,6 +220,7 @@ CalculationLog parseCalculationLog(const QByteArray& content)
 
     QList<QByteArray> lines = content.split('\n');
     // What follows the last line end is a step cut off while it was written, or nothing.
+    const bool cutOff = !lines.back().isEmpty();
     lines.removeLast();
     if (lines.isEmpty())
         refuse(QStringLiteral("файл пуст или обрезан"));
@@ -212,10 +242,39 @@ CalculationLog parseCalculationLog(const QByteArray& content)
         log.window = windowSnapshotFromJson(object(heading, QStringLiteral("window"), QStringLiteral("window")));
     for (qsizetype i = 1; i < lines.size(); ++i) {
         const QString where = QStringLiteral("строка %1").arg(i + 1);
-        log.steps.push_back(stepFromJson(parsedObject(lines[i], where + QStringLiteral(" повреждена")), where));
+        try {
+            log.steps.push_back(stepFromJson(parsedObject(lines[i], where + QStringLiteral(" повреждена")), where));
+            checkResultsLines(log.steps.back(), where);
+        } catch (const CalculationContentError& e) {
+            if (!lost)
+                throw;
+            *lost = QStringLiteral("Файл восстановления повреждён в строке %1 (%2). Восстановлены шаги расчёта до неё; "
+                                   "шаги со строк %1–%3 потеряны.")
+                        .arg(i + 1)
+                        .arg(e.text())
+                        .arg(lines.size());
+            break;
+        }
     }
+    if (lost && lost->isEmpty() && cutOff)
+        *lost = QStringLiteral("Последняя запись файла восстановления оборвана; восстановлены шаги расчёта до неё.");
     return log;
 }
+
+}  // namespace
+
+CalculationLog parseCalculationLog(const QByteArray& content)
+{
+    return readCalculationLog(content, nullptr);
+}
+
+RecoveredLog recoverCalculationLog(const QByteArray& content)
+{
+    RecoveredLog recovered;
+    recovered.log = readCalculationLog(content, &recovered.lost);
+    return recovered;
+}
+
 
 void saveCalculationLog(const QString& fileName, const CalculationLog& log)
 {

@@ -41,6 +41,14 @@ QByteArray calculationStepLine(const LoggedStep& step);
 // A last line without its line end is a step whose writing was cut off: it is left out.
 CalculationLog parseCalculationLog(const QByteArray& content);
 
+// The same for a recovery file damaged at its end (a full disk tore an append): the steps before
+// the first line that cannot be read, and what was lost (empty when nothing).
+struct RecoveredLog {
+    CalculationLog log;
+    QString lost;
+};
+RecoveredLog recoverCalculationLog(const QByteArray& content);
+
 // The checks a version-1 file's calculation must pass: the window could have reached it.
 void checkReachable(const Calculation& calculation);
 

@@ -114,26 +114,15 @@ void replaceFileContent(const QString& fileName, const ContentWriter& write)
     } else if (errno != ENOENT) {
         throwSystemError(errno);
     }
-    const bool existingFile = probe >= 0;
-
     const qsizetype slash = target.lastIndexOf('/');
     const QByteArray dir = slash >= 0 ? target.left(slash + 1) : QByteArray();
     const QByteArray base = slash >= 0 ? target.mid(slash + 1) : target;
     QByteArray temp = dir + '.' + base.left(200) + ".XXXXXX";
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) {
-        const int code = errno;
-        // A writable file in a folder where nothing new may be created can still be saved,
-        // only not safely: it is overwritten in place, as the user asked.
-        if (existingFile && (code == EACCES || code == EPERM || code == EROFS)) {
-            const int direct = ::open(target.constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-            if (direct < 0)
-                throwSystemError(errno);
-            writeInPlace(direct, write);
-            return;
-        }
-        throwSystemError(code);
-    }
+    // Without a temporary file beside it the old file is left as it is: writing over it in place
+    // would lose it to any failure on the way.
+    if (fd < 0)
+        throw NoTemporaryFileError(errno);
 
     int error = ::fchmod(fd, mode) == 0 ? writeAndFlush(fd, write) : errno;
     if (::close(fd) != 0 && error == 0)

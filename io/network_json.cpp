@@ -9,6 +9,13 @@ namespace norvalis {
 
 namespace {
 
+// The tables as the files of versions 1 and 2 hold them: 40 sections with one slot after them, the
+// trunk and 40 branches. Those files were written by a program whose network never grew beyond.
+constexpr int kFileMaxSections = 40;
+constexpr int kFileSectionSlots = kFileMaxSections + 1;
+constexpr int kFileMaxPathNumber = 40;
+
+
 using namespace json;
 
 const std::vector<QString> kSectionFields = {
@@ -67,7 +74,7 @@ QString at(const QString& table, int index)
 QJsonObject networkToJson(const Network& net)
 {
     QJsonArray sections;
-    for (int s = 1; s <= kSectionSlots; ++s) {
+    for (int s = 1; s <= kFileSectionSlots; ++s) {
         QJsonObject sec;
         for (int f = 0; f < kRecordFieldCount; ++f)
             sec.insert(kSectionFields[f], currencyText(net.Sections[s].*kRecordMembers[f]));
@@ -78,7 +85,7 @@ QJsonObject networkToJson(const Network& net)
         sections.append(sec);
     }
     QJsonArray paths;
-    for (int p = 0; p <= kMaxPathNumber; ++p) {
+    for (int p = 0; p <= kFileMaxPathNumber; ++p) {
         paths.append(QJsonObject{
             {QStringLiteral("BranchSectionCount"), net.BranchSectionCount[p]},
             {QStringLiteral("BranchFirstSection"), net.BranchFirstSection[p]},
@@ -88,13 +95,13 @@ QJsonObject networkToJson(const Network& net)
         });
     }
     QJsonArray ownZeta;
-    for (int s = 1; s <= kMaxSections; ++s)
+    for (int s = 1; s <= kFileMaxSections; ++s)
         ownZeta.append(currencyText(net.SectionOwnZeta[s]));
     QJsonArray diameters;
     for (int i = 1; i <= kStdDiameterCount; ++i)
         diameters.append(net.StdDiameters[i]);
     QJsonArray bands;
-    for (int p = 0; p <= kMaxPathNumber; ++p)
+    for (int p = 0; p <= kFileMaxPathNumber; ++p)
         bands.append(QJsonArray{doubleText(net.PathVelocityBands[p].min), doubleText(net.PathVelocityBands[p].max)});
 
     return QJsonObject{
@@ -129,9 +136,11 @@ Network networkFromJson(const QJsonObject& stored)
     const QJsonValue storedBands = object.take(kPathBandsKey);
     requireKeys(object, kNetworkFields, QStringLiteral("network"));
     Network net;
+    // Sections past the file's tables are sheet steel, as a new network's are.
+    net.SectionMaterial.fill(kSheetSteelCode);
 
-    const QJsonArray sections = array(object, QStringLiteral("sections"), QStringLiteral("network.sections"), kSectionSlots);
-    for (int s = 1; s <= kSectionSlots; ++s) {
+    const QJsonArray sections = array(object, QStringLiteral("sections"), QStringLiteral("network.sections"), kFileSectionSlots);
+    for (int s = 1; s <= kFileSectionSlots; ++s) {
         const QString field = at(QStringLiteral("sections"), s);
         const QJsonValue value = sections.at(s - 1);
         if (!value.isObject())
@@ -150,8 +159,8 @@ Network networkFromJson(const QJsonObject& stored)
         net.SectionHeight[s] = anyInteger(sec.value(QStringLiteral("SectionHeight")), field + QStringLiteral(".SectionHeight"));
     }
 
-    const QJsonArray paths = array(object, QStringLiteral("paths"), QStringLiteral("network.paths"), kMaxPathNumber + 1);
-    for (int p = 0; p <= kMaxPathNumber; ++p) {
+    const QJsonArray paths = array(object, QStringLiteral("paths"), QStringLiteral("network.paths"), kFileMaxPathNumber + 1);
+    for (int p = 0; p <= kFileMaxPathNumber; ++p) {
         const QString field = at(QStringLiteral("paths"), p);
         const QJsonValue value = paths.at(p);
         if (!value.isObject())
@@ -163,7 +172,7 @@ Network networkFromJson(const QJsonObject& stored)
         net.BranchSectionCount[p] = anyInteger(path.value(QStringLiteral("BranchSectionCount")), field + QStringLiteral(".BranchSectionCount"));
         net.BranchFirstSection[p] = anyInteger(path.value(QStringLiteral("BranchFirstSection")), field + QStringLiteral(".BranchFirstSection"));
         // A junction is stored only once accepted: a calculated section past the first one.
-        const int next = integer(path.value(QStringLiteral("BranchNextSection")), field + QStringLiteral(".BranchNextSection"), 0, kMaxSections);
+        const int next = integer(path.value(QStringLiteral("BranchNextSection")), field + QStringLiteral(".BranchNextSection"), 0, kFileMaxSections);
         if (next == 1)
             refuseField(field + QStringLiteral(".BranchNextSection"), QStringLiteral("указывает на участок 1, к которому ответвление примкнуть не может"));
         net.BranchNextSection[p] = next;
@@ -171,8 +180,8 @@ Network networkFromJson(const QJsonObject& stored)
         net.DiaphragmDiameter[p] = currency(path.value(QStringLiteral("DiaphragmDiameter")), field + QStringLiteral(".DiaphragmDiameter"));
     }
 
-    const QJsonArray ownZeta = array(object, QStringLiteral("SectionOwnZeta"), QStringLiteral("network.SectionOwnZeta"), kMaxSections);
-    for (int s = 1; s <= kMaxSections; ++s)
+    const QJsonArray ownZeta = array(object, QStringLiteral("SectionOwnZeta"), QStringLiteral("network.SectionOwnZeta"), kFileMaxSections);
+    for (int s = 1; s <= kFileMaxSections; ++s)
         net.SectionOwnZeta[s] = currency(ownZeta.at(s - 1), at(QStringLiteral("SectionOwnZeta"), s));
 
     auto scalar = [&object](const char* name) {
@@ -183,9 +192,9 @@ Network networkFromJson(const QJsonObject& stored)
     net.TotalSections = anyInteger(scalar("TotalSections"), name("TotalSections"));
     net.TrunkSections = anyInteger(scalar("TrunkSections"), name("TrunkSections"));
     net.CalcMode = integer(scalar("CalcMode"), name("CalcMode"), 0, kBranchMode);
-    net.CurrentBranch = integer(scalar("CurrentBranch"), name("CurrentBranch"), 0, kMaxPathNumber);
+    net.CurrentBranch = integer(scalar("CurrentBranch"), name("CurrentBranch"), 0, kFileMaxPathNumber);
     // The walk may stand one past the last section of a path of 40.
-    net.CurrentSection = integer(scalar("CurrentSection"), name("CurrentSection"), 0, kSectionSlots);
+    net.CurrentSection = integer(scalar("CurrentSection"), name("CurrentSection"), 0, kFileSectionSlots);
     net.JunctionSection = anyInteger(scalar("JunctionSection"), name("JunctionSection"));
     net.VelocityMin = finiteDouble(scalar("VelocityMin"), name("VelocityMin"));
     net.VelocityMax = finiteDouble(scalar("VelocityMax"), name("VelocityMax"));
@@ -196,8 +205,8 @@ Network networkFromJson(const QJsonObject& stored)
             net.PathVelocityBands[net.CurrentBranch] = {net.VelocityMin, net.VelocityMax};
     } else {
         const QJsonArray bands = array(QJsonObject{{kPathBandsKey, storedBands}}, kPathBandsKey,
-                                       name("PathVelocityBands"), kMaxPathNumber + 1);
-        for (int p = 0; p <= kMaxPathNumber; ++p) {
+                                       name("PathVelocityBands"), kFileMaxPathNumber + 1);
+        for (int p = 0; p <= kFileMaxPathNumber; ++p) {
             const QString field = at(kPathBandsKey, p);
             const QJsonArray band = bands.at(p).toArray();
             if (!bands.at(p).isArray() || band.size() != 2)

@@ -121,7 +121,7 @@ TEST(BranchReview, OnlyTheBranchesBegunSoFar)
         bool reviewable;
     } cases[] = {
         {1, 2, true}, {2, 2, true}, {3, 2, false}, {0, 2, false}, {-1, 2, false},
-        {INT_MIN, 2, false}, {1, 0, false}, {40, 40, true}, {41, 45, false}, {INT_MAX, INT_MAX, false},
+        {INT_MIN, 2, false}, {1, 0, false}, {1999, 1999, true}, {2000, 2005, false}, {INT_MAX, INT_MAX, false},
     };
     for (const auto& c : cases) {
         Network net = twoBranches("80", "100");

@@ -244,10 +244,11 @@ TEST(NetworkCalculationTest, RefusalsNameTheFieldTheTextAndWhatIsAllowed)
              c.confirmVelocityBand("7", "3");
          },
          "message: Скорость MIN: «7» больше скорости MAX «3» — MIN допускается не больше MAX."},
-        {"too many trunk sections", [](NetworkCalculation& c) { confirmTrunk(c, "41", "41"); },
-         "message: Слишком много участков!   Я вам столько не посчитаю!\nВ сети может быть от 1 до 40 участков."},
+        {"too many trunk sections", [](NetworkCalculation& c) { confirmTrunk(c, "2001", "2001"); },
+         "message: Слишком много участков!   Я вам столько не посчитаю!\n"
+         "В одном расчёте может быть не больше 2000 участков."},
         {"a trunk of no sections", [](NetworkCalculation& c) { confirmTrunk(c, "0", "5"); },
-         "message: ВНИМАТЕЛЬНЕЕ!   ПРОФЕССОР\nВ магистрали может быть от 1 до 40 участков."},
+         "message: ВНИМАТЕЛЬНЕЕ!   ПРОФЕССОР\nВ магистрали может быть от 1 до 2000 участков."},
         {"a junction inside the branch's own path",
          [](NetworkCalculation& c) {
              closedTrunk(c, NetworkKind::Supply, TeeSide::Passage);
@@ -264,13 +265,13 @@ TEST(NetworkCalculationTest, RefusalsNameTheFieldTheTextAndWhatIsAllowed)
          },
          "message: ВНИМАТЕЛЬНЕЕ  вводите данные!   ПРОФЕССОР\nКоличество участков в ответвлении: «2» — "
          "допускается от 1 до 1, по числу участков сети, ещё не вошедших в расчёт."},
-        {"a branch number outside 1..40",
+        {"a branch number outside 1..1999",
          [](NetworkCalculation& c) {
              closedTrunk(c, NetworkKind::Supply, TeeSide::Passage);
              c.chooseBranch("4");
              c.confirmSetup({"4", "3", "0", "1", "4", "2"});
          },
-         "message: ВНИМАТЕЛЬНЕЕ  вводите данные!   ПРОФЕССОР\nНомер ветки: «0» — допускается от 1 до 40."},
+         "message: ВНИМАТЕЛЬНЕЕ  вводите данные!   ПРОФЕССОР\nНомер ветки: «0» — допускается от 1 до 1999."},
         {"a section number that is not whole", [](NetworkCalculation& c) { c.typeSectionNumber("2,5"); },
          "error: Номер участка: «2,5» — не целое число."},
         {"a velocity correction that is not a number",
@@ -367,6 +368,85 @@ TEST(NetworkCalculationTest, ALogOfTheFormerRulesReplaysAsItWasTaken)
     goingOn.confirmVelocityBand("7", "3");
     EXPECT_EQ(goingOn.log().back().outcome,
               "message: Скорость MIN: «7» больше скорости MAX «3» — MIN допускается не больше MAX.");
+}
+
+// Files saved before the limits were raised hold refusals of 41 sections and more, and lines
+// under them naming 40; such a log comes out as it did, while today a trunk of 41 is taken.
+TEST(NetworkCalculationTest, ALogTakenWithFortySectionsReplaysAsItWasTaken)
+{
+    auto setupStep = [](const char* total, const char* trunk, const char* outcome) {
+        return LoggedStep{"confirmSetup",
+                          {{"total", total}, {"trunk", trunk}, {"branch", "M"}, {"count", ""}, {"first", ""}, {"junction", ""}},
+                          ",",
+                          outcome};
+    };
+    const LoggedStep chooseTrunk{"chooseTrunk", {}, ",", "done"};
+    const std::vector<LoggedStep> log{
+        chooseTrunk,
+        setupStep("41", "41", "message: Слишком много участков!   Я вам столько не посчитаю!\n"
+                              "В сети может быть от 1 до 40 участков."),
+        chooseTrunk,
+        setupStep("5", "0", "message: ВНИМАТЕЛЬНЕЕ!   ПРОФЕССОР\nВ магистрали может быть от 1 до 40 участков."),
+        chooseTrunk,
+        // The program before fields were named wrote no line under it.
+        setupStep("45", "3", "message: Слишком много участков!   Я вам столько не посчитаю!"),
+        chooseTrunk,
+        setupStep("2", "2", "done"),
+    };
+    const NetworkCalculation calc = NetworkCalculation::fromLog(log);
+    EXPECT_EQ(calc.state(), WorkflowState::FirstPass);
+    EXPECT_EQ(calc.network().TrunkSections, 2);
+    EXPECT_EQ(calc.log(), log);
+
+    const NetworkCalculation refused = NetworkCalculation::fromLog({log.begin(), log.begin() + 2});
+    EXPECT_EQ(refused.state(), WorkflowState::SetupRefused);
+
+    NetworkCalculation today;
+    today.chooseTrunk();
+    EXPECT_EQ(today.rulesLoggedUnder(log[1]), StepRules::FortySections);
+    EXPECT_EQ(today.rulesLoggedUnder(log[5]), StepRules::Former);
+    today.confirmSetup({"41", "41", "M", "", "", ""});
+    EXPECT_EQ(today.log().back().outcome, "done");
+    EXPECT_EQ(today.state(), WorkflowState::FirstPass);
+}
+
+// The limit itself: 2000 sections are taken and walked, 2001 refused with the program's own
+// text above the line naming the limit.
+TEST(NetworkCalculationTest, ATrunkOf2000SectionsIsTakenAnd2001Refused)
+{
+    NetworkCalculation refused;
+    confirmTrunk(refused, "2001", "2001");
+    EXPECT_EQ(refused.log().back().outcome, "message: Слишком много участков!   Я вам столько не посчитаю!\n"
+                                            "В одном расчёте может быть не больше 2000 участков.");
+    EXPECT_EQ(refused.state(), WorkflowState::SetupRefused);
+
+    NetworkCalculation calc;
+    confirmTrunk(calc, "2000", "2000");
+    EXPECT_EQ(calc.log().back().outcome, "done");
+    for (int s = 1; s <= 2000; ++s)
+        walk(calc, "1000", "2");
+    EXPECT_EQ(calc.state(), WorkflowState::VelocityBand);
+    EXPECT_EQ(calc.network().Sections[2000].Flow, C("1000"));
+    EXPECT_EQ(calc.network().Sections[2000].Len, C("2"));
+    EXPECT_EQ(calc.network().Sections[2001].Flow, C("0"));
+}
+
+// The tables hold what the network uses, not what a calculation may reach.
+TEST(NetworkCalculationTest, TheTablesGrowWithTheNetwork)
+{
+    NetworkCalculation calc;
+    confirmTrunk(calc, "10", "10");
+    for (int s = 1; s <= 10; ++s)
+        walk(calc, "1000", "2");
+    calc.confirmVelocityBand("4", "8");
+    for (int s = 1; s <= 10; ++s)
+        walkSecond(calc, "1", TeeSide::Passage);
+    ASSERT_EQ(calc.state(), WorkflowState::PathClosed);
+    const Network& net = calc.network();
+    EXPECT_LE(net.Sections.storedCount(), 11u);
+    EXPECT_LE(net.SectionOwnZeta.storedCount(), 10u);
+    EXPECT_LE(net.BranchFirstSection.storedCount(), 1u);
+    EXPECT_LE(net.PathVelocityBands.storedCount(), 1u);
 }
 
 TEST(NetworkCalculationTest, StepsTheStateForbidsChangeNothingAndAreNotLogged)

@@ -20,7 +20,7 @@ TEST(DiameterRatio, CurrentSectionOverTheNextRoundedToFourDecimals)
     } cases[] = {
         {1, "200", "400", "0.5"},   {3, "315", "315", "1"},   {5, "125", "315", "0.3968"},
         {7, "500", "125", "4"},     {9, "1", "3", "0.3333"},  {9, "2", "3", "0.6667"},
-        {40, "250", "500", "0.5"},  // the last section reads the table's spare slot
+        {2000, "250", "500", "0.5"},  // the last section reads the table's spare slot
     };
     for (const auto& c : cases) {
         Network net = testing::freshNetwork();
@@ -57,7 +57,7 @@ TEST(DiameterRatio, NoNextSectionInTheTableGivesNoRatio)
     Network net = testing::freshNetwork();
     for (int s = 1; s <= kSectionSlots; ++s)
         net.Sections[s].Diameter = C("200");
-    for (int s : {0, 41, 42, -1, INT_MIN, INT_MAX})
+    for (int s : {0, 2001, 2002, -1, INT_MIN, INT_MAX})
         EXPECT_EQ(DiameterRatio(net, s), std::nullopt) << s;
 }
 
@@ -143,7 +143,7 @@ TEST(DiameterRatioRefusal, NamesTheFirstSectionWithoutADiameter)
         {3, ""},
         {4, "Отношение Fo/F1 не вычисляется: участок № 5 ещё не рассчитан."},
         {0, ""},   // no ratio at all, shown as an empty one
-        {41, ""},
+        {2001, ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(DiameterRatioRefusal(net, c.section), c.refusal) << c.section;

@@ -16,7 +16,9 @@ constexpr auto kBranchWrong = SetupRefusal::BranchDataWrong;
 TEST(SetupRefusalMessage, EachRefusalHasItsText)
 {
     EXPECT_EQ(setupRefusalMessage(kNone), "");
-    EXPECT_EQ(setupRefusalMessage(kTooMany), "Слишком много участков!   Я вам столько не посчитаю!");
+    // The program's own text stays the first line; the second names the limit.
+    EXPECT_EQ(setupRefusalMessage(kTooMany), "Слишком много участков!   Я вам столько не посчитаю!\n"
+                                             "В одном расчёте может быть не больше 2000 участков.");
     EXPECT_EQ(setupRefusalMessage(kTrunkWrong), "ВНИМАТЕЛЬНЕЕ!   ПРОФЕССОР");
     EXPECT_EQ(setupRefusalMessage(kBranchWrong), "ВНИМАТЕЛЬНЕЕ  вводите данные!   ПРОФЕССОР");
 }
@@ -29,11 +31,11 @@ TEST(TrunkSetupCheck, CountsAcceptedOrRefusedInOrder)
     } cases[] = {
         {1, 1, kNone},
         {3, 5, kNone},
-        {40, 40, kNone},
-        {41, 41, kTooMany},
-        {5, 41, kTooMany},
-        {41, 3, kTooMany},  // too many is decided before the trunk exceeding the total
-        {41, 0, kTooMany},
+        {2000, 2000, kNone},
+        {2001, 2001, kTooMany},
+        {5, 2001, kTooMany},
+        {2001, 3, kTooMany},  // too many is decided before the trunk exceeding the total
+        {2001, 0, kTooMany},
         {INT_MAX, INT_MAX, kTooMany},
         {5, 3, kTrunkWrong},
         {4, 3, kTrunkWrong},
@@ -42,7 +44,7 @@ TEST(TrunkSetupCheck, CountsAcceptedOrRefusedInOrder)
         {1, 0, kTrunkWrong},
         {1, INT_MIN, kTrunkWrong},
         {INT_MIN, INT_MIN, kTrunkWrong},
-        {INT_MIN, 40, kTrunkWrong},
+        {INT_MIN, 2000, kTrunkWrong},
     };
     for (const auto& c : cases)
         EXPECT_EQ(checkTrunkSetup({c.trunk, c.total}), c.expected) << c.trunk << " of " << c.total;
@@ -52,13 +54,13 @@ TEST(TrunkSetupStore, RefusedCountsStayStored)
 {
     Network net = testing::freshNetwork();
     net.CurrentBranch = 2;
-    storeTotalSections(net, 41);
-    const TrunkSetup setup{100, 41};
+    storeTotalSections(net, 2001);
+    const TrunkSetup setup{2100, 2001};
     ASSERT_EQ(checkTrunkSetup(setup), kTooMany);
     storeTrunkSetup(net, setup);
-    EXPECT_EQ(net.TotalSections, 41);
-    EXPECT_EQ(net.TrunkSections, 100);
-    EXPECT_EQ(net.LastSection, 100);
+    EXPECT_EQ(net.TotalSections, 2001);
+    EXPECT_EQ(net.TrunkSections, 2100);
+    EXPECT_EQ(net.LastSection, 2100);
     EXPECT_EQ(net.BranchFirstSection[2], 1);
     EXPECT_EQ(net.BranchFirstSection[0], 0);
 }
@@ -69,8 +71,8 @@ TEST(SetupGridRowCount, OnlyForATotalTheGridCanShow)
         int total, currentBranch;
         std::optional<int> rows;
     } cases[] = {
-        {1, 0, 3}, {5, 0, 7}, {5, 1, 8}, {40, 40, 82}, {0, 0, std::nullopt}, {41, 0, std::nullopt},
-        {-3, 0, std::nullopt}, {INT_MAX, 40, std::nullopt}, {INT_MIN, 0, std::nullopt},
+        {1, 0, 3}, {5, 0, 7}, {5, 1, 8}, {2000, 1999, 4001}, {0, 0, std::nullopt}, {2001, 0, std::nullopt},
+        {-3, 0, std::nullopt}, {INT_MAX, 1999, std::nullopt}, {INT_MIN, 0, std::nullopt},
     };
     for (const auto& c : cases) {
         Network net = testing::freshNetwork();
@@ -80,23 +82,23 @@ TEST(SetupGridRowCount, OnlyForATotalTheGridCanShow)
     }
 }
 
-TEST(BranchNumberCheck, OnlyPathsOneToForty)
+TEST(BranchNumberCheck, OnlyPathsOneTo1999)
 {
     const struct {
         int number;
         SetupRefusal expected;
-    } cases[] = {{1, kNone}, {40, kNone}, {0, kBranchWrong}, {41, kBranchWrong}, {-1, kBranchWrong},
+    } cases[] = {{1, kNone}, {1999, kNone}, {0, kBranchWrong}, {2000, kBranchWrong}, {-1, kBranchWrong},
                  {INT_MIN, kBranchWrong}, {INT_MAX, kBranchWrong}};
     for (const auto& c : cases)
         EXPECT_EQ(checkBranchNumber(c.number), c.expected) << c.number;
 }
 
-TEST(BranchStartCheck, NoRoomPastTheFortiethPath)
+TEST(BranchStartCheck, NoRoomPastPath1999)
 {
     const struct {
         int currentBranch;
         SetupRefusal expected;
-    } cases[] = {{0, kNone}, {39, kNone}, {40, kBranchWrong}, {41, kBranchWrong}};
+    } cases[] = {{0, kNone}, {1998, kNone}, {1999, kBranchWrong}, {2000, kBranchWrong}};
     for (const auto& c : cases) {
         Network net = testing::trunkNetwork(3);
         net.CurrentBranch = c.currentBranch;
@@ -133,8 +135,8 @@ TEST(BranchSetupCheck, FirstBranchAfterATrunkOfThreeInSix)
         {"negative count", 1, -1, 4, 2, kBranchWrong},
         {"junction zero", 1, 2, 4, 0, kBranchWrong},
         {"junction not yet calculated", 1, 2, 4, 4, kBranchWrong},
-        {"branch number 40", 40, 2, 4, 2, kNone},
-        {"branch number 41", 41, 2, 4, 2, kBranchWrong},
+        {"branch number 1999", 1999, 2, 4, 2, kNone},
+        {"branch number 2000", 2000, 2, 4, 2, kBranchWrong},
         {"branch number zero", 0, 2, 4, 2, kBranchWrong},
         {"branch number negative", -1, 2, 4, 2, kBranchWrong},
         {"extreme count", 1, INT_MIN, 4, 2, kBranchWrong},
@@ -169,8 +171,8 @@ TEST(BranchSetupCheck, AfterRefusedTrunkCountsNothingPasses)
         {INT_MIN, {INT_MAX, 1, INT_MAX, INT_MIN + 1, 2}},
         {INT_MIN, {40, 1, 39, INT_MIN + 1, INT_MIN}},
         {-5, {3, 1, 1, -4, 2}},
-        {100, {100, 1, 1, 101, 2}},
-        {41, {45, 1, 1, 42, 2}},
+        {2100, {2100, 1, 1, 2101, 2}},
+        {2001, {2005, 1, 1, 2002, 2}},
     };
     for (const auto& c : cases) {
         Network net = testing::trunkNetwork(3);
@@ -179,13 +181,13 @@ TEST(BranchSetupCheck, AfterRefusedTrunkCountsNothingPasses)
     }
 }
 
-TEST(BranchSetupCheck, NoBranchEndsPastSectionForty)
+TEST(BranchSetupCheck, NoBranchEndsPastSection2000)
 {
-    // A trunk of 38 sections; the total typed again as 45 at the branch set-up.
-    Network net = testing::trunkNetwork(38);
+    // A trunk of 1998 sections; the total typed again as 2005 at the branch set-up.
+    Network net = testing::trunkNetwork(1998);
     net.CurrentBranch = 1;
-    EXPECT_EQ(checkBranchSetup(net, {45, 1, 2, 39, 2}), kNone);
-    EXPECT_EQ(checkBranchSetup(net, {45, 1, 3, 39, 2}), kBranchWrong);
+    EXPECT_EQ(checkBranchSetup(net, {2005, 1, 2, 1999, 2}), kNone);
+    EXPECT_EQ(checkBranchSetup(net, {2005, 1, 3, 1999, 2}), kBranchWrong);
 }
 
 TEST(BranchSetup, AcceptedBranchIsStoredAndAddedToThePathsSoFar)
@@ -263,14 +265,14 @@ TEST(BranchHeadingRow, JustAboveTheBranchsFirstRow)
         {"first branch after a trunk of 3", 3, 0, 1, 5},
         {"second branch after sections 1..5", 5, 0, 2, 8},
         {"the branch set up again", 5, 2, 1, 5},
-        {"branch 40 after 40 sections", 40, 0, 40, 81},
+        {"branch 1999 after 2000 sections", 2000, 0, 1999, 4000},
         {"above the first row", 3, 10, 1, std::nullopt},
         {"row 0", 3, 5, 1, 0},
         {"refused trunk count kept", INT_MAX, 0, 1, std::nullopt},
         {"refused trunk count kept", INT_MIN, 0, 1, std::nullopt},
         {"refused branch count kept", 3, INT_MIN, 1, std::nullopt},
         {"refused branch count kept", 3, INT_MAX, 1, std::nullopt},
-        {"branch outside the tables", 3, 0, 41, std::nullopt},
+        {"branch outside the tables", 3, 0, 2000, std::nullopt},
     };
     for (const auto& c : cases) {
         Network net = testing::trunkNetwork(3);

@@ -22,7 +22,7 @@ TEST(InitNetworkTables, FillsTheStandardSizesMaterialOneAndSectionOne)
     EXPECT_EQ(net.CurrentSection, 1);
     EXPECT_EQ(net.LastSection, 0);
     EXPECT_EQ(net.BranchSectionCount[0], 0);
-    EXPECT_EQ(net.Sections[41].Flow, Currency{});
+    EXPECT_EQ(net.Sections[2001].Flow, Currency{});
 }
 
 // A network with every table entry in use set to a recognisable value.
@@ -105,22 +105,22 @@ TEST(ResetNetworkTables, ClearsTheRowsInUseAndKeepsTheRest)
 TEST(ResetNetworkTables, GridLargerThanTheTablesClearsEverythingWithoutGoingPastTheEnds)
 {
     Network net = filledNetwork();
-    ResetNetworkTables(net, 60);
-    EXPECT_EQ(net.Sections[41].Len, Currency{});
-    EXPECT_EQ(net.SectionTeeKind[41], 'n');
-    EXPECT_EQ(net.SectionMaterial[41], 1);
-    EXPECT_EQ(net.SectionOwnZeta[40], Currency{});
-    EXPECT_EQ(net.BranchNextSection[40], 0);
+    ResetNetworkTables(net, 2100);
+    EXPECT_EQ(net.Sections[2001].Len, Currency{});
+    EXPECT_EQ(net.SectionTeeKind[2001], 'n');
+    EXPECT_EQ(net.SectionMaterial[2001], 1);
+    EXPECT_EQ(net.SectionOwnZeta[2000], Currency{});
+    EXPECT_EQ(net.BranchNextSection[1999], 0);
 }
 
 TEST(ResetNetworkTables, LargestRowCountClearsEverything)
 {
     Network net = filledNetwork();
     ResetNetworkTables(net, 2147483647);
-    EXPECT_EQ(net.Sections[41].Len, Currency{});
-    EXPECT_EQ(net.SectionTeeKind[41], 'n');
-    EXPECT_EQ(net.SectionMaterial[41], 1);
-    EXPECT_EQ(net.BranchNextSection[40], 0);
+    EXPECT_EQ(net.Sections[2001].Len, Currency{});
+    EXPECT_EQ(net.SectionTeeKind[2001], 'n');
+    EXPECT_EQ(net.SectionMaterial[2001], 1);
+    EXPECT_EQ(net.BranchNextSection[1999], 0);
 }
 
 TEST(ResetNetworkTables, EmptyGridClearsOnlyTheFirstSectionAndTheTrunk)

@@ -25,15 +25,19 @@ using testing::fileBytes;
 using testing::FileSizeLimit;
 using testing::writeBytes;
 
-// A valid calculation with a different value in every field, the extremes of the types included:
-// branch 1 (sections 4 and 5, joining section 2) closed after a trunk of 3.
+// The tables a file of this version holds: 40 sections with the slot after them, paths 0..40.
+constexpr int kFileSectionSlots = 41;
+constexpr int kFileMaxPathNumber = 40;
+
+// A valid calculation with a different value in every field the file holds, the extremes of the
+// types included: branch 1 (sections 4 and 5, joining section 2) closed after a trunk of 3.
 Calculation sampleCalculation()
 {
     Calculation calc;
     calc.kind = NetworkKind::Exhaust;
     Network& net = calc.network;
     InitNetworkTables(net);
-    for (int s = 1; s <= kSectionSlots; ++s) {
+    for (int s = 1; s <= kFileSectionSlots; ++s) {
         SectionRecord& r = net.Sections[s];
         Currency* fields[] = {&r.Flow,        &r.Len,         &r.Diameter,    &r.Velocity, &r.SpecLoss,
                               &r.DynPressure, &r.ZetaSum,     &r.SectionLoss, &r.PathLoss, &r.ExtraLoss};
@@ -43,13 +47,13 @@ Calculation sampleCalculation()
         net.SectionTeeKind[s] = "\0nop"[s % 4];
         net.SectionWidth[s] = s * 10;
         net.SectionHeight[s] = -s;
-        if (s <= kMaxSections)
+        if (s < kFileSectionSlots)
             net.SectionOwnZeta[s] = Currency::fromRaw(-s);
     }
     net.Sections[1].Flow = Currency::fromRaw(std::numeric_limits<std::int64_t>::max());
     net.Sections[2].Len = Currency::fromRaw(std::numeric_limits<std::int64_t>::min());
     net.Sections[3].Diameter = Currency::fromRaw(-125000);
-    for (int p = 0; p <= kMaxPathNumber; ++p) {
+    for (int p = 0; p <= kFileMaxPathNumber; ++p) {
         net.BranchLoss[p] = Currency::fromRaw(p * 7);
         net.DiaphragmDiameter[p] = Currency::fromRaw(p * 11 + 3);
     }

@@ -73,9 +73,11 @@ struct Unreachable {
 TEST(CalculationLogFileTest, VersionOneStatesTheWindowCannotReachAreRefused)
 {
     const Calculation saved = *readCalculationLogFile(kVersionOneFile).start;
-    // A branch 1 of section 4 joining section 2, as an accepted set-up leaves it.
+    // A branch 1 of section 4 joining section 2, as an accepted set-up leaves it once the trunk
+    // is closed.
     auto withBranch = [](Calculation& c) {
         Network& net = c.network;
+        net.Sections[3].PathLoss = Currency::fromInt(100);
         net.CalcMode = kBranchMode;
         net.CurrentBranch = 1;
         c.window.currentPath = 1;

@@ -13,6 +13,7 @@
 #include "tests/io/file_size_limit.h"
 
 #include "io/io_error.h"
+#include "io/file_replace.h"
 #include "io/results_file.h"
 
 namespace norvalis {
@@ -213,7 +214,8 @@ private:
     bool applied_ = false;
 };
 
-TEST(ResultsFileSave, FolderWhereNothingNewMayBeCreatedIsSavedInPlace)
+// Writing over the old file in place would lose it to any failure on the way: the save is refused.
+TEST(ResultsFileSave, FolderWhereNothingNewMayBeCreatedRefusesTheSaveAndKeepsTheOldFile)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("net.txt");
@@ -223,9 +225,14 @@ TEST(ResultsFileSave, FolderWhereNothingNewMayBeCreatedIsSavedInPlace)
     ImmutableFolder folder(dir.path());
     if (!folder.applied())
         GTEST_SKIP() << "this file system cannot make a folder immutable";
-    saveResultsFile(path, rows);
+    try {
+        saveResultsFile(path, rows);
+        FAIL() << "saved without a temporary file";
+    } catch (const NoTemporaryFileError& e) {
+        EXPECT_EQ(e.systemCode(), EPERM);
+    }
 
-    EXPECT_EQ(fileBytes(path), resultsFileContent(rows));
+    EXPECT_EQ(fileBytes(path), QByteArray("old content\r\n"));
 }
 
 }  // namespace

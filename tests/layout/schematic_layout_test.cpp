@@ -193,5 +193,41 @@ TEST(SchematicLayout, FortySectionsWithBranchesOnBothSidesKeepEveryTextApart)
     EXPECT_EQ(side.from.y, side.to.y);
 }
 
+// The most sections a calculation may hold: a trunk of 1000, 500 branches of one section along
+// it, and 250 branches of two, each off the one before, so that the drawing nests 250 deep.
+TEST(SchematicLayout, TwoThousandSectionsAreAllDrawnWithTheirTextsApart)
+{
+    std::vector<SectionRow> trunk;
+    for (int s = 1; s <= 1000; ++s)
+        trunk.push_back({100000 - 50 * s, 2 + s % 4});
+    std::vector<BranchRow> branches;
+    for (int junction = 2; junction <= 501; ++junction)
+        branches.push_back({junction, {{40, 3}}});
+    // Branch 501 takes sections 1501 and 1502 and joins the trunk; each next joins the second
+    // section of the one before.
+    branches.push_back({600, {{400, 2}, {300, 2}}});
+    for (int b = 502; b <= 750; ++b)
+        branches.push_back({1500 + 2 * (b - 501), {{200, 2}, {100, 2}}});
+    const Network net = networkOf(trunk, branches);
+    ASSERT_EQ(net.TotalSections, 2000);
+    ASSERT_EQ(net.CurrentBranch, 750);
+
+    const Schematic schematic = layOutSchematic(net, allClosed(net), ',');
+    ASSERT_EQ(schematic.sections.size(), 2000u);
+    EXPECT_EQ(schematic.branchMarks.size(), 750u);
+    EXPECT_EQ(sectionOf(schematic, 2000).path, 750);
+
+    std::vector<Box> texts;
+    for (const DrawnSection& s : schematic.sections)
+        texts.push_back(s.label);
+    for (const BranchMark& m : schematic.branchMarks)
+        texts.push_back(m.box);
+    int overlapping = 0;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        for (std::size_t j = i + 1; j < texts.size(); ++j)
+            overlapping += texts[i].overlaps(texts[j]) ? 1 : 0;
+    EXPECT_EQ(overlapping, 0);
+}
+
 }  // namespace
 }  // namespace norvalis::testing

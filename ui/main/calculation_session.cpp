@@ -21,6 +21,7 @@
 
 #include "engine/calculation_record.h"
 #include "io/calculation_file.h"
+#include "io/calculation_file_reader.h"
 #include "io/file_replace.h"
 #include "io/grid_csv.h"
 #include "io/results_csv.h"
@@ -118,6 +119,7 @@ CalculationSession::CalculationSession(MainWindow& window, PrintWindow& print, D
             connect(button, &QAbstractButton::toggled, this, [this] { refreshTitle(); });
     saved_ = window_.calculation();
     window_.setMayDiscardWork([this] { return mayDiscardWork(); });
+    window_.setStartedAfresh([this] { detachFile(); });
     refreshTitle();
 }
 
@@ -188,7 +190,7 @@ bool CalculationSession::saveAs()
 bool CalculationSession::saveTo(const QString& fileName)
 {
     const Calculation calc = window_.calculation();
-    saveCalculationLog(fileName, windowLog());
+    saveCalculationState(fileName, window_.storedCalculation());
     saved_ = calc;
     takeFile(fileName);
     return true;
@@ -272,15 +274,25 @@ void CalculationSession::openCalculationFile(const QString& fileName)
 void CalculationSession::openChecked(const QString& fileName)
 {
     // Read and checked whole before the window changes at all.
-    openLog(fileName, readCalculationLogFile(fileName));
+    showOpened(fileName, readCalculationOfAnyVersion(fileName));
     saved_ = window_.calculation();
     takeFile(fileName);
 }
 
-CalculationLog CalculationSession::windowLog() const
+void CalculationSession::showOpened(const QString& fileName, const OpenedCalculation& opened)
 {
-    return {window_.logStart(), window_.networkCalculation().log(), window_.calculation().window,
-            window_.documentProperties()};
+    if (const auto* stored = std::get_if<StoredCalculation>(&opened.content))
+        window_.showStoredCalculation(*stored);
+    else
+        openLog(fileName, std::get<CalculationLog>(opened.content));
+}
+
+void CalculationSession::detachFile()
+{
+    // The new calculation is no file's: Ctrl+S asks for a name, the old file stays as it is.
+    fileName_.clear();
+    saved_ = window_.calculation();
+    refreshTitle();
 }
 
 void CalculationSession::openLog(const QString& fileName, const CalculationLog& log)
@@ -426,24 +438,14 @@ void CalculationSession::stepEnded()
     }
     if (recoveryWritten_ && calc == recovered_)
         return;
-    const std::optional<Calculation>& start = window_.logStart();
-    const std::vector<LoggedStep>& steps = window_.networkCalculation().log();
+    StoredCalculation stored = window_.storedCalculation();
+    stored.savedIn = fileName_;
     try {
-        // The heading line holds the start and the properties: a change to either rewrites the file.
-        const bool sameStart = recoveryWritten_ && start == recoveredStart_ &&
-                               window_.documentProperties() == recoveredProperties_;
-        if (sameStart && steps == recoveredSteps_) {
-            // Only the window's look changed: the file holds the steps already.
-        } else if (sameStart && steps.size() > recoveredSteps_.size() &&
-                   std::equal(recoveredSteps_.begin(), recoveredSteps_.end(), steps.begin())) {
-            // Each finished step adds a line; the file is written whole only when steps are undone.
-            appendCalculationSteps(recoveryFile_, {steps.begin() + static_cast<std::ptrdiff_t>(recoveredSteps_.size()), steps.end()});
-        } else {
-            saveCalculationLog(recoveryFile_, {start, steps, std::nullopt, window_.documentProperties()});
-        }
-        recoveredStart_ = start;
-        recoveredSteps_ = steps;
-        recoveredProperties_ = window_.documentProperties();
+        // Written whole through the same replacement as every save: a full disk leaves the file
+        // before the step, never a torn one. Texts typed but not taken change nothing in it.
+        if (!recoveryWritten_ || stored != recoveredStored_)
+            saveCalculationState(recoveryFile_, stored);
+        recoveredStored_ = std::move(stored);
         recovered_ = std::move(calc);
         recoveryWritten_ = true;
     } catch (const CalculationFileError& e) {
@@ -460,10 +462,10 @@ void CalculationSession::offerRecovery()
         dialogs_.showMessage(setRecoveryAside(QStringLiteral("Несохранённый расчёт не восстановлен")));
         return;
     }
-    CalculationLog log;
+    OpenedCalculation opened;
     try {
-        log = readCalculationLogFile(recoveryFile_);
-        openLog(recoveryFile_, log);
+        opened = recoverCalculationOfAnyVersion(recoveryFile_);
+        showOpened(recoveryFile_, opened);
     } catch (const CalculationFileError& e) {
         // A file this program cannot read, or one of a newer version, may still be someone's
         // only copy of the work.
@@ -471,10 +473,16 @@ void CalculationSession::offerRecovery()
                            setRecoveryAside(QStringLiteral("Расчёт не восстановлен")));
         return;
     }
+    // The work came from a file: it keeps its name, still unsaved.
+    if (const auto* stored = std::get_if<StoredCalculation>(&opened.content))
+        fileName_ = stored->savedIn;
+    refreshTitle();
     recovered_ = window_.calculation();
-    recoveredStart_ = log.start;
-    recoveredSteps_ = log.steps;
+    recoveredStored_ = window_.storedCalculation();
+    recoveredStored_.savedIn = fileName_;
     recoveryWritten_ = true;
+    if (!opened.lost.isEmpty())
+        dialogs_.showMessage(opened.lost);
 }
 
 QString CalculationSession::setRecoveryAside(const QString& outcome)

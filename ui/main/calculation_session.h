@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "io/calculation_file.h"
+#include "io/calculation_file_reader.h"
 #include "io/calculation_log_file.h"
 
 class QAction;
@@ -92,7 +93,10 @@ private:
     // Opens a file's log in the window once the calculation has replayed it to every recorded
     // outcome; otherwise refuses the file naming the step, the window unchanged.
     void openLog(const QString& fileName, const CalculationLog& log);
-    CalculationLog windowLog() const;
+    // Shows a file read whole: a calculation of version 3 as it stands, an older log taken again.
+    void showOpened(const QString& fileName, const OpenedCalculation& opened);
+    // "Новый расчёт": the window no longer shows the file's calculation.
+    void detachFile();
 
     MainWindow& window_;
     PrintWindow& print_;
@@ -101,10 +105,8 @@ private:
     Calculation saved_;         // the calculation last saved or opened, or of the fresh window
     QString recoveryFile_;
     Calculation recovered_;     // the calculation last written to the recovery file
-    // What the recovery file holds: steps after it are appended to it.
-    std::optional<Calculation> recoveredStart_;
-    std::vector<LoggedStep> recoveredSteps_;
-    DocumentProperties recoveredProperties_;
+    // What the recovery file holds.
+    StoredCalculation recoveredStored_;
     bool recoveryWritten_ = false;
     std::unique_ptr<QLockFile> recoveryLock_;
     bool recoveryFailureShown_ = false;

@@ -1,47 +1,9 @@
 // The window's whole calculation as one value, and the window put back where a saved one stood.
-#include <stdexcept>
-
 #include "ui/main/main_window.h"
 #include "ui/main/ui_main_window.h"
 #include "ui/main/window_snapshot_mapping.h"
 
 namespace norvalis {
-
-namespace {
-
-// The names the calculation file stores for the states.
-struct NamedState {
-    WorkflowState state;
-    const char* name;
-};
-constexpr NamedState kNamedStates[] = {
-    {WorkflowState::Start, "start"},
-    {WorkflowState::TrunkChosen, "trunkChosen"},
-    {WorkflowState::BranchChosen, "branchChosen"},
-    {WorkflowState::SetupRefused, "setupRefused"},
-    {WorkflowState::FirstPass, "firstPass"},
-    {WorkflowState::VelocityBand, "velocityBand"},
-    {WorkflowState::SecondPass, "secondPass"},
-    {WorkflowState::PathClosed, "pathClosed"},
-};
-
-}  // namespace
-
-QString workflowStateName(WorkflowState state)
-{
-    for (const NamedState& named : kNamedStates)
-        if (named.state == state)
-            return QString::fromLatin1(named.name);
-    throw std::logic_error("A workflow state without a name");
-}
-
-WorkflowState workflowStateOfName(const QString& name)
-{
-    for (const NamedState& named : kNamedStates)
-        if (name == QLatin1String(named.name))
-            return named.state;
-    throw std::logic_error("No workflow state " + name.toStdString());
-}
 
 Calculation MainWindow::calculation() const
 {

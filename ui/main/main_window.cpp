@@ -223,6 +223,9 @@ void MainWindow::fillStartingValues()
         diameters->addItem(QString::number(net_.StdDiameters[i]));
     diameters->setCurrentIndex(-1);
     diameters->setEditText(QString());
+    // The spinners reach every section and branch a calculation may hold.
+    ui_->sectionNumberSpinner->setRange(0, kSectionSlots);
+    ui_->branchSpinner->setRange(0, kMaxPathNumber);
     ui_->sectionNumberSpinner->setPosition(1);
 }
 

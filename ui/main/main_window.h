@@ -16,7 +16,9 @@
 #include "engine/recalc.h"
 #include "engine/section_fitting.h"
 #include "io/calculation_file.h"
+#include "io/calculation_file_v3.h"
 #include "io/results_file.h"
+#include "io/workflow_state_names.h"
 #include "ui/main/workflow.h"
 #include "ui/print/print_report.h"
 
@@ -34,10 +36,6 @@ class ResultsGrid;
 class WarningDialog;
 class PrintWindow;
 class SectionEditDialog;
-
-// The names a calculation file gives the workflow states.
-QString workflowStateName(WorkflowState state);
-WorkflowState workflowStateOfName(const QString& name);
 
 // The main window: every input panel, the results grid, the branch strip and the main menu.
 // It owns the network tables. Its controls live in the form (main_window.ui) and are reached by
@@ -84,6 +82,12 @@ public:
     // window put back exactly where a saved calculation stood, without running any handler.
     Calculation calculation() const;
     void restoreCalculation(const Calculation& calculation);
+    // The calculation as a calculation file keeps it, and the window shown anew from one: the grid
+    // drawn from the tables, panels and menus from the state; undo goes back no further.
+    StoredCalculation storedCalculation() const;
+    void showStoredCalculation(const StoredCalculation& stored);
+    // "Новый расчёт" and every other start afresh call this once the window stands fresh.
+    void setStartedAfresh(std::function<void()> startedAfresh) { startedAfresh_ = std::move(startedAfresh); }
     // Object, system, engineer and date of the calculation ("Свойства расчёта…").
     const DocumentProperties& documentProperties() const { return properties_; }
     void setDocumentProperties(const DocumentProperties& properties) { properties_ = properties; }
@@ -203,9 +207,14 @@ private:
     void showResultsLines(const std::vector<ResultsRow>& lines);
     void replayResultsFile(const LoggedStep& step);
 
+    // The grid of a calculation shown from a file: each path's rows as far as its walk got.
+    void drawStoredGrid(WorkflowState state);
+    void writeStoredRow(int p, int s, WorkflowState state);
+    void showStoredBranch(WorkflowState state);
+
     // Section navigator.
     void showSectionPlaceholders();
-    // Fills the section editor from the tables for section s (1..40): flow, length, tee
+    // Fills the section editor from the tables for section s (1..kMaxSections): flow, length, tee
     // coefficient, own resistances, diameter, velocity, additional resistance, the tee side and,
     // with the rectangular shape chosen, width and height. fromSpinner adds the material button
     // and makes the tee side three-way (neither button for no side) as the spinner's click does;
@@ -285,6 +294,7 @@ private:
     WarningDialog* warningDialog_ = nullptr;
     PrintWindow* printWindow_ = nullptr;
     std::function<bool()> mayDiscardWork_;
+    std::function<void()> startedAfresh_;
     DocumentProperties properties_;
     SectionEditDialog* sectionEditDialog_ = nullptr;
     QTimer* changeMarkTimer_ = nullptr;

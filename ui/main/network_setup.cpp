@@ -205,6 +205,9 @@ void MainWindow::startAfresh()
     if (warningDialog_)
         warningDialog_->hide();
     showState();
+    // A new calculation is no longer the one in its file; taken again by undo, it is.
+    if (startedAfresh_ && !replaying_)
+        startedAfresh_();
 }
 
 }  // namespace norvalis

@@ -160,10 +160,10 @@ void MainWindow::replayLog(const std::vector<LoggedStep>& log)
 
 void MainWindow::replayStep(const LoggedStep& step)
 {
-    // A step of a file saved before fields were named is taken again as that program took it.
-    calc_.setFormerRules(calc_.loggedUnderFormerRules(step));
+    // A step of a file saved by an earlier program is taken again as that program took it.
+    calc_.setRules(calc_.rulesLoggedUnder(step));
     replayStepThroughWindow(step);
-    calc_.setFormerRules(false);
+    calc_.setRules(StepRules::Today);
 }
 
 void MainWindow::replayStepThroughWindow(const LoggedStep& step)

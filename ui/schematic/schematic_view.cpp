@@ -14,7 +14,8 @@ namespace norvalis {
 
 namespace {
 
-// From a whole 40-section network on a small screen up to labels read from across the room.
+// From a whole network of some hundred sections on a small screen up to labels read from across
+// the room; a larger network may always be zoomed out to the whole of it (see minScale).
 constexpr double kMinScale = 0.05;
 constexpr double kMaxScale = 8.0;
 constexpr double kMaxFitScale = 1.5;
@@ -39,10 +40,20 @@ void SchematicView::fitAll()
         setTransform(QTransform::fromScale(kMaxFitScale, kMaxFitScale));
 }
 
+double SchematicView::minScale() const
+{
+    if (!scene() || scene()->sceneRect().isEmpty())
+        return kMinScale;
+    const QRectF rect = scene()->sceneRect();
+    const double fit = std::min(viewport()->width() / rect.width(), viewport()->height() / rect.height());
+    return std::min(kMinScale, fit);
+}
+
 void SchematicView::zoomBy(double factor)
 {
     const double now = transform().m11();
-    const double wanted = std::clamp(now * factor, kMinScale, kMaxScale);
+    // Never past the floor, and never the other way than asked when already below it.
+    const double wanted = std::clamp(now * factor, std::min(minScale(), now), kMaxScale);
     if (wanted == now)
         return;
     fitted_ = false;
@@ -62,7 +73,7 @@ void SchematicView::wheelEvent(QWheelEvent* event)
     if (steps == 0)
         return;
     const double now = transform().m11();
-    const double wanted = std::clamp(now * std::pow(1.2, steps), kMinScale, kMaxScale);
+    const double wanted = std::clamp(now * std::pow(1.2, steps), std::min(minScale(), now), kMaxScale);
     fitted_ = false;
     scale(wanted / now, wanted / now);  // about the point under the mouse
     event->accept();

@@ -28,6 +28,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The least zoom: a fixed one, or less where the whole picture needs it to fit.
+    double minScale() const;
     bool fitted_ = true;
     QPoint pressedAt_;
 };

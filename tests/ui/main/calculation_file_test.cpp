@@ -10,6 +10,9 @@
 #include <QTemporaryDir>
 
 #include "io/calculation_file.h"
+#include "io/calculation_file_reader.h"
+#include "io/calculation_file_v3.h"
+#include "engine/typed_numbers.h"
 #include "io/calculation_log_file.h"
 #include "tests/io/file_bytes.h"
 #include "tests/io/full_disk.h"
@@ -67,7 +70,17 @@ public:
         QStringList labels;
         for (QLabel* label : {ui().networkLossLabel, ui().branchLossLabel, ui().imbalanceLabel, ui().diaphragmLabel})
             labels.append(label->text());
-        return {calculationFileContent(mainWindow().calculation()), gridTexts(), labels, net()};
+        return {stateContent(), gridTexts(), labels, net()};
+    }
+
+    // The calculation itself, as its file holds it.
+    QByteArray stateContent() { return calculationStateContent(mainWindow().storedCalculation()); }
+
+    // The window's calculation as a version-2 file held it: its log of steps.
+    void saveAsLog(const QString& path)
+    {
+        saveCalculationLog(path, {mainWindow().logStart(), mainWindow().networkCalculation().log(),
+                                  mainWindow().calculation().window, mainWindow().documentProperties()});
     }
 
     void correctExtraLoss(int s, const char* pascals)
@@ -92,10 +105,35 @@ using Step = std::function<void(CalculationFileTest&)>;
 struct RoundTrip {
     const char* name;
     std::vector<Step> steps;
-    std::size_t saveAfter;  // the steps done before saving; the rest after opening
+    // The steps done before saving, the rest after opening: between steps the calculation takes,
+    // for what was typed but not yet taken is not part of the file.
+    std::size_t saveAfter;
 };
 
 void PrintTo(const RoundTrip& trip, std::ostream* os) { *os << trip.name; }
+
+// Each cell with a number as the locale shows it: "4.50" typed reads "4,5".
+QStringList shownAsNumbers(QStringList cells)
+{
+    for (QString& cell : cells) {
+        try {
+            cell = QString::fromStdString(fieldCurrency("", cell.toStdString()).text(','));
+        } catch (const ConversionError&) {
+        }
+    }
+    return cells;
+}
+
+// The grids cell by cell, so that a failure names the cells that differ, readably. The material's
+// name is written by a correction; the file keeps the section's material, not that it was corrected.
+void expectSameGrid(const QStringList& actual, const QStringList& expected)
+{
+    EXPECT_EQ(actual.size(), expected.size());
+    for (qsizetype i = 0; i < std::min(actual.size(), expected.size()); ++i)
+        if (i % (kGridColumnCount - 1) + 1 != kGridColumnCount - 1)
+            EXPECT_EQ(actual[i].toStdString(), expected[i].toStdString())
+            << "row " << i / (kGridColumnCount - 1) << ", column " << i % (kGridColumnCount - 1) + 1;
+}
 
 class CalculationFileRoundTrip : public CalculationFileTest, public ::testing::WithParamInterface<RoundTrip> {};
 
@@ -120,7 +158,8 @@ TEST_P(CalculationFileRoundTrip, OpeningGoesOnAsIfNeverClosed)
     const Outcome resumed = outcome();
 
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
-    EXPECT_EQ(resumed.grid, whole.grid);
+    // An opened calculation's grid shows its numbers in the locale's form, not as they were typed.
+    expectSameGrid(shownAsNumbers(resumed.grid), shownAsNumbers(whole.grid));
     EXPECT_EQ(resumed.labels, whole.labels);
     expectSameNetwork(resumed.network, whole.network);
     EXPECT_EQ(resumed.content, whole.content);
@@ -139,7 +178,7 @@ const RoundTrip kRoundTrips[] = {
       [](auto& t) { t.confirmBand("4", nullptr); },
       [](auto& t) { t.walkSecondPass({{"1", 'p'}, {"0.5", 'o'}}); },
       [](auto& t) { t.reviewBranch(1); }},
-     3},
+     5},
     {"AfterCorrections",
      {[](auto& t) { t.supplyTrunkClosed(); },
       [](auto& t) { t.supplyBranchClosed(); },
@@ -158,7 +197,7 @@ const RoundTrip kRoundTrips[] = {
           t.typeInto(t.ui().velocityEdit, t.typed("5"));
           t.click(t.ui().correctSectionButton);
       }},
-     2},
+     1},
     {"RectangularSection",
      {[](auto& t) { t.supplyTrunkClosed(); },
       [](auto& t) {
@@ -171,7 +210,7 @@ const RoundTrip kRoundTrips[] = {
           t.typeIntoCombo(t.ui().heightCombo, QStringLiteral("400"));
           t.click(t.ui().correctSectionButton);
       }},
-     2},
+     1},
     {"RestartedTrunk",
      {[](auto& t) { t.supplyTrunkClosed(); },
       [](auto& t) { t.supplyBranchClosed(); },
@@ -205,8 +244,9 @@ TEST_F(CalculationFileTest, DamagedFileIsRefusedAndTheWindowStaysAsItWas)
     EXPECT_EQ(calculationFileContent(mainWindow().calculation()), before);
 }
 
-// Saved and opened in a fresh program: undo starts from the calculation opened. A step taken
-// after opening is undone back to it and redone, the window standing as each point left it.
+// Saved and opened in a fresh program: undo starts from the calculation opened, for the undo
+// history is not part of the file. A step taken after opening is undone back to it and redone,
+// the window standing as each point left it.
 TEST_F(CalculationFileTest, UndoAfterOpeningStartsFromTheCalculationOpened)
 {
     supplyTrunkClosed();
@@ -219,12 +259,14 @@ TEST_F(CalculationFileTest, UndoAfterOpeningStartsFromTheCalculationOpened)
     restartProgram();
     openFrom(path);
     EXPECT_EQ(outcome().content, whole.content);
+    EXPECT_EQ(outcome().labels, whole.labels);
 
     QAction* undo = find<QAction>("undoAction");
     QAction* redo = find<QAction>("redoAction");
     trigger(undo);
     const Outcome opened = outcome();
-    EXPECT_EQ(opened.grid, whole.grid);
+    EXPECT_EQ(opened.content, whole.content);
+    expectSameGrid(shownAsNumbers(opened.grid), shownAsNumbers(whole.grid));
     expectSameNetwork(opened.network, whole.network);
 
     // Two steps: the section chosen in the navigator, then corrected.
@@ -263,7 +305,7 @@ TEST_F(CalculationFileTest, ASectionEditIsKeptInTheFile)
     saveTo(path);
     restartProgram();
     openFrom(path);
-    EXPECT_EQ(outcome().grid, edited.grid);
+    expectSameGrid(shownAsNumbers(outcome().grid), shownAsNumbers(edited.grid));
     expectSameNetwork(outcome().network, edited.network);
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
 }
@@ -275,13 +317,14 @@ TEST_F(CalculationFileTest, AFileWhoseStepDoesNotReplayIsRefusedNamingTheStep)
     supplyTrunkSized();
     QTemporaryDir dir;
     const QString path = dir.filePath("edited.json");
-    saveTo(path);
+    saveAsLog(path);
     QByteArray bytes = fileBytes(path);
     // The band's step renamed to a branch choice, which the state then refuses.
     bytes.replace("\"step\":\"confirmVelocityBand\"", "\"step\":\"chooseBranch\"");
     writeBytes(path, bytes);
     const QByteArray before = calculationFileContent(mainWindow().calculation());
 
+    dialogs.answers = {Dialogs::Answer::No};  // drop the unsaved work
     openFrom(path);
     ASSERT_EQ(dialogs.errors.size(), 1);
     EXPECT_TRUE(dialogs.errors[0].startsWith(QStringLiteral("Не удалось открыть расчёт из файла «%1»: шаг ")
@@ -326,10 +369,14 @@ TEST_F(CalculationFileTest, AFileOfTheFormerMessagesOpensAsItWasTaken)
     EXPECT_EQ(mainWindow().networkCalculation().state(), WorkflowState::VelocityBand);
     EXPECT_EQ(mainWindow().networkCalculation().log(), steps);
 
-    // Saved again, the steps keep their former outcomes and open once more.
+    // Saved again, it is the calculation itself that is kept, and it opens as it stood.
+    const Network replayed = net();
     const QString again = dir.filePath("again.json");
     saveTo(again);
-    EXPECT_EQ(readCalculationLogFile(again).steps, steps);
+    restartProgram();
+    openFrom(again);
+    expectSameNetwork(net(), replayed);
+    EXPECT_EQ(mainWindow().networkCalculation().state(), WorkflowState::VelocityBand);
 }
 
 // The document's properties of an opened file go back into every file saved from it.
@@ -339,33 +386,33 @@ TEST_F(CalculationFileTest, DocumentPropertiesPassThroughOpenAndSave)
     QTemporaryDir dir;
     const QString path = dir.filePath("calc.json");
     saveTo(path);
-    CalculationLog log = readCalculationLogFile(path);
-    log.properties = {QStringLiteral("Цех № 2"), QStringLiteral("П1"), QStringLiteral("Петров"), QDate(2026, 12, 15)};
-    saveCalculationLog(path, log);
+    StoredCalculation stored = parseCalculationState(fileBytes(path));
+    stored.properties = {QStringLiteral("Цех № 2"), QStringLiteral("П1"), QStringLiteral("Петров"), QDate(2026, 12, 15)};
+    saveCalculationState(path, stored);
 
     restartProgram();
     openFrom(path);
-    EXPECT_EQ(mainWindow().documentProperties(), log.properties);
+    EXPECT_EQ(mainWindow().documentProperties(), stored.properties);
     typeInto(ui().zetaSumEdit, typed("0.7"));
     click(ui().nextSectionButton);
     const QString again = dir.filePath("again.json");
     saveTo(again);
-    EXPECT_EQ(readCalculationLogFile(again).properties, log.properties);
+    EXPECT_EQ(parseCalculationState(fileBytes(again)).properties, stored.properties);
 }
 
-// Recovery adds each finished step to its file instead of writing the whole calculation again.
-TEST_F(CalculationFileTest, RecoveryAppendsEachFinishedStep)
+// Recovery writes the whole calculation after each step, never an append a full disk could tear.
+TEST_F(CalculationFileTest, RecoveryWritesTheWholeCalculationAfterEachStep)
 {
     QTemporaryDir dir;
     const QString recovery = dir.filePath("recovery.json");
     session().enableRecovery(recovery);
     supplyTrunkSized();
-    const QByteArray before = fileBytes(recovery);
     typeInto(ui().zetaSumEdit, typed("0.7"));
     click(ui().nextSectionButton);
-    const QByteArray after = fileBytes(recovery);
-    EXPECT_TRUE(after.startsWith(before));
-    EXPECT_EQ(after.mid(before.size()).count('\n'), 1);
+    const StoredCalculation kept = parseCalculationState(fileBytes(recovery));
+    EXPECT_EQ(kept.state, WorkflowState::SecondPass);
+    EXPECT_EQ(kept.network.SectionOwnZeta[1], Currency::fromRaw(7000));
+    EXPECT_EQ(fileBytes(recovery), stateContent());
     session().endCleanly();
 }
 
@@ -397,7 +444,7 @@ TEST_P(UnsavedWork, ExitAsksBeforeDroppingIt)
     EXPECT_EQ(mainWindow().isVisible(), !c.closed);
     EXPECT_EQ(QFile::exists(path), c.saved);
     if (c.saved) {
-        EXPECT_EQ(NetworkCalculation::fromLog(readCalculationLogFile(path).steps).network().TrunkSections, 3);
+        EXPECT_EQ(parseCalculationState(fileBytes(path)).network.TrunkSections, 3);
     }
 }
 
@@ -428,7 +475,7 @@ TEST_F(CalculationFileTest, RecoveryAfterACrashRestoresTheLastStep)
     const QString recovery = dir.filePath("data/recovery.json");
     session().enableRecovery(recovery);
     supplyTrunkClosed();
-    const QByteArray lastStep = calculationFileContent(mainWindow().calculation());
+    const QByteArray lastStep = stateContent();
     EXPECT_TRUE(QFile::exists(recovery));
 
     // The program ends without its clean exit, as a crash ends it.
@@ -437,7 +484,7 @@ TEST_F(CalculationFileTest, RecoveryAfterACrashRestoresTheLastStep)
     dialogs.answers = {Dialogs::Answer::Yes};
     session().offerRecovery();
     EXPECT_EQ(dialogs.questions.size(), 1);
-    EXPECT_EQ(calculationFileContent(mainWindow().calculation()), lastStep);
+    EXPECT_EQ(stateContent(), lastStep);
     // Restored work is not saved anywhere yet.
     EXPECT_TRUE(session().hasUnsavedChanges());
 
@@ -454,6 +501,28 @@ TEST_F(CalculationFileTest, RecoveryAfterACrashRestoresTheLastStep)
     session().enableRecovery(recovery);
     session().offerRecovery();
     EXPECT_TRUE(dialogs.questions.isEmpty()) << "nothing to offer after a clean end";
+}
+
+// Work recovered after a crash goes on under the name of the file it came from, still unsaved.
+TEST_F(CalculationFileTest, ARecoveredCalculationKeepsTheNameOfItsFile)
+{
+    QTemporaryDir dir;
+    const QString recovery = dir.filePath("data/recovery.json");
+    const QString file = dir.filePath("A.json");
+    session().enableRecovery(recovery);
+    supplyTrunkSized();
+    saveTo(file);
+    typeInto(ui().zetaSumEdit, typed("0.7"));
+    click(ui().nextSectionButton);
+
+    restartProgram();
+    session().enableRecovery(recovery);
+    dialogs.answers = {Dialogs::Answer::Yes};
+    session().offerRecovery();
+    EXPECT_EQ(session().fileName(), file);
+    EXPECT_TRUE(session().hasUnsavedChanges());
+    EXPECT_EQ(net().SectionOwnZeta[1], Currency::fromRaw(7000));
+    session().endCleanly();
 }
 
 // The files in the folder but the recovery file's own lock.
@@ -536,7 +605,7 @@ TEST_F(CalculationFileTest, AbandonedLockLeavesRecoveryWorking)
         restartProgram();
         session().enableRecovery(recovery);
         supplyTrunkSized();
-        const QByteArray lastStep = calculationFileContent(mainWindow().calculation());
+        const QByteArray lastStep = stateContent();
         restartProgram();
         writeBytes(recovery + ".lock", lock);
 
@@ -544,7 +613,7 @@ TEST_F(CalculationFileTest, AbandonedLockLeavesRecoveryWorking)
         dialogs.answers = {Dialogs::Answer::Yes};
         session().offerRecovery();
         EXPECT_EQ(dialogs.questions.size(), 1);
-        EXPECT_EQ(calculationFileContent(mainWindow().calculation()), lastStep);
+        EXPECT_EQ(stateContent(), lastStep);
         typeInto(ui().zetaSumEdit, typed("0.7"));
         click(ui().nextSectionButton);
         EXPECT_NE(fileBytes(recovery), lastStep) << "the next step is kept";

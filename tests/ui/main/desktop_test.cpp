@@ -5,7 +5,8 @@
 #include <QMenu>
 #include <QTemporaryDir>
 
-#include "io/calculation_log_file.h"
+#include "io/calculation_file_v3.h"
+#include "tests/io/file_bytes.h"
 #include "tests/ui/main/calculation_driver.h"
 #include "ui/main/calculation_session.h"
 #include "ui/platform/program_settings.h"
@@ -46,7 +47,7 @@ TEST_F(DesktopTest, CtrlSAsksForANameOnlyTheFirstTime)
     const QString first = dir.filePath("П1.json");
     pressSave(first);
     EXPECT_FALSE(dialogs.lastSaveFilter.isEmpty()) << "asked the first time";
-    EXPECT_EQ(readCalculationLogFile(first).steps.size(), 2u);
+    EXPECT_EQ(parseCalculationState(fileBytes(first)).state, WorkflowState::FirstPass);
     EXPECT_EQ(title(), QStringLiteral("П1.json[*] — Приточная сеть — Norvalis"));
     EXPECT_FALSE(mainWindow().isWindowModified());
 
@@ -54,7 +55,7 @@ TEST_F(DesktopTest, CtrlSAsksForANameOnlyTheFirstTime)
     EXPECT_TRUE(mainWindow().isWindowModified());
     pressSave(dir.filePath("never.json"));
     EXPECT_TRUE(dialogs.lastSaveFilter.isEmpty()) << "no question the second time";
-    EXPECT_EQ(readCalculationLogFile(first).steps.size(), 3u);
+    EXPECT_EQ(parseCalculationState(fileBytes(first)).network.Sections[1].Flow, Currency::fromInt(500));
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("never.json")));
     EXPECT_FALSE(mainWindow().isWindowModified());
 
@@ -64,6 +65,27 @@ TEST_F(DesktopTest, CtrlSAsksForANameOnlyTheFirstTime)
     EXPECT_FALSE(dialogs.lastSaveFilter.isEmpty());
     EXPECT_EQ(title(), QStringLiteral("П1-вариант.json[*] — Приточная сеть — Norvalis"));
     EXPECT_EQ(session().fileName(), second);
+    EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
+}
+
+// "Новый расчёт" leaves the file it came from: the title is "Без имени", Ctrl+S asks for a name,
+// and the old file stays byte for byte as it was.
+TEST_F(DesktopTest, ANewCalculationAsksForANameAndLeavesTheOldFile)
+{
+    setupTrunk(2, 3);
+    const QString old = dir.filePath("A.json");
+    pressSave(old);
+    const QByteArray oldBytes = fileBytes(old);
+    dialogs.answers = {Dialogs::Answer::Yes};  // close the calculation in hand
+    ASSERT_TRUE(trigger(find<QAction>("newCalculationAction")));
+    EXPECT_EQ(title(), QStringLiteral("Без имени[*] — Приточная сеть — Norvalis"));
+    EXPECT_TRUE(session().fileName().isEmpty());
+
+    dialogs.saveAnswer = std::nullopt;  // the name asked for is not given
+    ui().totalSectionCountEdit->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(dialogs.lastSaveFilter.isEmpty()) << "asked for a name";
+    EXPECT_EQ(fileBytes(old), oldBytes);
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
 }
 

@@ -16,6 +16,7 @@ namespace norvalis::testing {
 namespace {
 
 const QString kTooMany = QStringLiteral("Слишком много участков!   Я вам столько не посчитаю!");
+const char* const kSectionLimit = "В одном расчёте может быть не больше 2000 участков.";
 const QString kTrunkRefused = QStringLiteral("ВНИМАТЕЛЬНЕЕ!   ПРОФЕССОР");
 const QString kBranchRefused = QStringLiteral("ВНИМАТЕЛЬНЕЕ  вводите данные!   ПРОФЕССОР");
 
@@ -63,7 +64,7 @@ TEST_F(NetworkSetup, TrunkAccepted)
     struct Case {
         int trunk, total;
     };
-    for (const Case c : {Case{3, 5}, Case{40, 40}, Case{1, 1}}) {
+    for (const Case c : {Case{3, 5}, Case{2000, 2000}, Case{1, 1}}) {
         restartProgram();
         setupTrunk(c.trunk, c.total);
         EXPECT_TRUE(dialogs.messages.isEmpty()) << c.trunk << "/" << c.total;
@@ -87,12 +88,12 @@ TEST_F(NetworkSetup, TrunkRefusedKeepsWhatWasReadAndTheOkButtonOff)
         const char* detail;  // the line under the program's own message
         int rows;            // the grid's row count afterwards
     };
-    const char* const networkOutOfRange = "В сети может быть от 1 до 40 участков.";
-    const char* const trunkOutOfRange = "В магистрали может быть от 1 до 40 участков.";
+    const char* const networkOutOfRange = "В сети может быть от 1 до 2000 участков.";
+    const char* const trunkOutOfRange = "В магистрали может быть от 1 до 2000 участков.";
     const Case cases[] = {
-        {"41", "41", kTooMany, networkOutOfRange, 5},
-        {"3", "41", kTooMany, networkOutOfRange, 5},
-        {"41", "40", kTooMany, trunkOutOfRange, 42},
+        {"2001", "2001", kTooMany, kSectionLimit, 5},
+        {"3", "2001", kTooMany, kSectionLimit, 5},
+        {"2001", "2000", kTooMany, kSectionLimit, 2002},
         {"5", "3", kTrunkRefused,
          "Количество участков в магистрали: «5» — допускается не больше общего количества участков в сети, 3.", 5},
         {"0", "5", kTrunkRefused, trunkOutOfRange, 7},
@@ -126,12 +127,12 @@ TEST_F(NetworkSetup, TrunkRefusedAfterAnEarlierPathClosesTheSectionInput)
 {
     setupTrunk(3, 5);
     ASSERT_TRUE(ui().sectionEntryPanel->isEnabled());
-    typeInto(ui().trunkSectionCountEdit, QStringLiteral("41"));
-    typeInto(ui().totalSectionCountEdit, QStringLiteral("41"));
+    typeInto(ui().trunkSectionCountEdit, QStringLiteral("2001"));
+    typeInto(ui().totalSectionCountEdit, QStringLiteral("2001"));
     ASSERT_TRUE(trigger(ui().trunkCalculationAction));
     click(ui().confirmSetupButton);
-    EXPECT_EQ(dialogs.messages, QStringList{kTooMany + "\nВ сети может быть от 1 до 40 участков."});
-    EXPECT_EQ(net().LastSection, 41);
+    EXPECT_EQ(dialogs.messages, QStringList{kTooMany + "\n" + kSectionLimit});
+    EXPECT_EQ(net().LastSection, 2001);
     EXPECT_FALSE(ui().sectionEntryPanel->isEnabled());
     EXPECT_FALSE(ui().nextSectionButton->isEnabled());
     EXPECT_EQ(ui().sectionEntryPanel->color(), PanelColor::ButtonFace);
@@ -225,7 +226,7 @@ TEST_F(NetworkSetup, BranchRefused)
         "Количество участков в ответвлении: «%1» — допускается от 1 до 3, по числу участков сети, ещё не вошедших в расчёт.";
     const char* const junction =
         "Участок, следующий за ответвлением: «%1» — допускается рассчитанный участок от 2 до 3, не начальный участок пути.";
-    const char* const number = "Номер ветки: «%1» — допускается от 1 до 40.";
+    const char* const number = "Номер ветки: «%1» — допускается от 1 до 1999.";
     const Case cases[] = {
         {"more sections than the branches have", 4, 4, 2, {}, count},
         {"first section inside the trunk", 2, 2, 2, {}, firstSection},
@@ -238,7 +239,7 @@ TEST_F(NetworkSetup, BranchRefused)
         {"junction zero", 2, 4, 0, {}, junction},
         {"junction not yet calculated", 2, 4, 4, {}, junction},
         {"branch number zero", 2, 4, 2, 0, number},
-        {"branch number past the tables", 2, 4, 2, 41, number},
+        {"branch number past the tables", 2, 4, 2, 2000, number},
     };
     for (const Case& c : cases) {
         restartProgram();
@@ -313,14 +314,14 @@ TEST_F(NetworkSetup, TheBranchsFirstSectionIsTheNextFreeNumber)
     EXPECT_EQ(ui().branchFirstSectionEdit->text(), "6");
 }
 
-TEST_F(NetworkSetup, NoBranchPastTheFortiethPath)
+TEST_F(NetworkSetup, NoBranchPastPath1999)
 {
     setupTrunk(3, 5);
-    net().CurrentBranch = 40;
+    net().CurrentBranch = 1999;
     markPathClosed();
     ASSERT_TRUE(trigger(ui().branchCalculationAction));
-    EXPECT_EQ(dialogs.messages, QStringList{kBranchRefused + "\nВетвей может быть не больше 40."});
-    EXPECT_EQ(net().CurrentBranch, 40);
+    EXPECT_EQ(dialogs.messages, QStringList{kBranchRefused + "\nВетвей может быть не больше 1999."});
+    EXPECT_EQ(net().CurrentBranch, 1999);
     EXPECT_EQ(net().CalcMode, 1);
 }
 

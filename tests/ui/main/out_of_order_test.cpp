@@ -62,13 +62,13 @@ TEST_F(OutOfOrderTest, WalkStepsOnFromItsSectionWhateverTheNavigatorHolds)
         const char* typed;
         bool paste;
     };
-    for (const Case c : {Case{"100", true}, Case{"45", false}, Case{"41", true}}) {
+    for (const Case c : {Case{"2100", true}, Case{"2005", false}, Case{"2001", true}}) {
         SCOPED_TRACE(c.typed);
         restartProgram();
         setupTrunk(5, 5);
         walkFirstPass({{"500", "5"}, {"1000", "4"}});
         enterInto(ui().sectionNumberEdit, c.typed, c.paste);
-        // The number is taken whole on Enter: "45" never passes through section 4.
+        // The number is taken whole on Enter: "2005" never passes through section 2 or 200.
         const int taken = 3;
         typeInto(ui().sectionFlowEdit, "1500");
         typeInto(ui().sectionLengthEdit, "3");
@@ -89,7 +89,7 @@ TEST_F(OutOfOrderTest, RefusedTrunkCountsLeaveOnlyTheTrunkItem)
         const char* trunk;
         const char* total;
     };
-    for (const Case c : {Case{"100", "100"}, Case{"42", "42"}, Case{"-2147483648", "5"}}) {
+    for (const Case c : {Case{"2100", "2100"}, Case{"2001", "2001"}, Case{"-2147483648", "5"}}) {
         SCOPED_TRACE(c.trunk);
         restartProgram();
         supplyTrunkClosed();

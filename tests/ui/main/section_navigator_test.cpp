@@ -103,7 +103,7 @@ TEST_F(SectionNavigator, ZeroAndNumbersOutsideTheSectionsShowPlaceholders)
         const char* typed;
         int spinner;
     };
-    const Case cases[] = {{"0", 0}, {"00", 0}, {"-3", 0}, {"41", 41}, {"100", 100}, {"250", 100}};
+    const Case cases[] = {{"0", 0}, {"00", 0}, {"-3", 0}, {"2001", 2001}, {"2100", 2001}, {"25000", 2001}};
     for (const Case& c : cases) {
         enterInto(ui().sectionNumberEdit, "2");
         enterInto(ui().sectionNumberEdit, c.typed, true);
@@ -116,7 +116,7 @@ TEST_F(SectionNavigator, ZeroAndNumbersOutsideTheSectionsShowPlaceholders)
     EXPECT_TRUE(dialogs.errors.isEmpty());
 }
 
-TEST_F(SectionNavigator, SpinnerBelowOneAndAboveFortyShowsPlaceholders)
+TEST_F(SectionNavigator, SpinnerBelowOneAndAbove2000ShowsPlaceholders)
 {
     ASSERT_EQ(ui().sectionNumberSpinner->position(), 1);
     clickDown(ui().sectionNumberSpinner);
@@ -125,11 +125,11 @@ TEST_F(SectionNavigator, SpinnerBelowOneAndAboveFortyShowsPlaceholders)
     EXPECT_EQ(ui().sectionLengthEdit->text(), "***");
     EXPECT_EQ(net().CurrentSection, 1);
 
-    enterInto(ui().sectionNumberEdit, "40");
+    enterInto(ui().sectionNumberEdit, "2000");
     clickUp(ui().sectionNumberSpinner);
-    EXPECT_EQ(ui().sectionNumberEdit->text(), "41");
+    EXPECT_EQ(ui().sectionNumberEdit->text(), "2001");
     EXPECT_EQ(ui().sectionFlowEdit->text(), "*****");
-    EXPECT_EQ(net().CurrentSection, 40);
+    EXPECT_EQ(net().CurrentSection, 2000);
     EXPECT_TRUE(dialogs.errors.isEmpty());
 }
 

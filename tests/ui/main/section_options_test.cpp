@@ -112,7 +112,7 @@ TEST_F(SectionOptions, MaterialOpensTheShapePanelOnlyWithTheDiameterChosen)
 
 TEST_F(SectionOptions, MaterialForASectionOutsideTheTableWritesNoCode)
 {
-    for (int section : {0, 42, 100, -3}) {
+    for (int section : {0, 2002, 2100, -3}) {
         net().CurrentSection = section;
         uncheckRadio(ui().slagAlabasterButton);
         click(ui().slagAlabasterButton);

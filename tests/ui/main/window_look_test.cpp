@@ -79,8 +79,9 @@ public:
         };
         for (const Panel* panel : mainWindow().findChildren<Panel*>())
             seen << widget(panel) + QStringLiteral(" colour ") + QString::number(static_cast<int>(panel->color()));
+        // The recent files follow the files used, not the calculation.
         for (const QAction* item : mainWindow().findChildren<QAction*>())
-            if (!item->objectName().isEmpty())
+            if (!item->objectName().isEmpty() && !item->objectName().startsWith(QLatin1String("recentCalculation")))
                 seen << item->objectName() + flag(item->isEnabled());
         for (const QAbstractButton* button : mainWindow().findChildren<QAbstractButton*>())
             seen << widget(button);

@@ -197,9 +197,9 @@ TEST_F(CalculatorTest, SectionWithoutANextOneInTheTableGivesAnEmptyResult)
 {
     for (int s = 1; s <= kSectionSlots; ++s)
         net.Sections[s].Diameter = Currency::fromInt(200);
-    for (int s : {0, 41, 42, -1}) {
+    for (int s : {0, 2001, 2002, -1}) {
         SCOPED_TRACE(s);
-        net.CurrentSection = 40;
+        net.CurrentSection = 2000;
         window->showItem(kmsItem("suddenChangeAction"));
         ASSERT_EQ(window->ratioLabel->text(), QStringLiteral("1"));
         net.CurrentSection = s;

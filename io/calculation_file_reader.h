@@ -1,0 +1,25 @@
+#pragma once
+
+#include <variant>
+
+#include <QString>
+
+#include "io/calculation_file_v3.h"
+#include "io/calculation_log_file.h"
+
+namespace norvalis {
+
+// A calculation file of any version as read: from version 3 the calculation itself; versions 1
+// and 2 hold a log that is taken again, each by its own rules.
+struct OpenedCalculation {
+    std::variant<StoredCalculation, CalculationLog> content;
+    // A recovery file damaged at its end: what could not be restored; empty when nothing.
+    QString lost;
+};
+
+// Throws CalculationFileError naming the file and what is wrong with it.
+OpenedCalculation readCalculationOfAnyVersion(const QString& fileName);
+// The same for the recovery file, which gives back what comes before a damaged end.
+OpenedCalculation recoverCalculationOfAnyVersion(const QString& fileName);
+
+}  // namespace norvalis

@@ -1,0 +1,614 @@
+#include "io/calculation_file_v3.h"
+
+#include <cmath>
+#include <limits>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+
+#include "engine/tables_init.h"
+#include "io/calculation_file.h"
+#include "io/calculation_log_file.h"
+#include "io/figures_check.h"
+#include "io/file_replace.h"
+#include "io/io_error.h"
+#include "io/json_fields.h"
+#include "io/window_snapshot.h"
+#include "io/workflow_state_names.h"
+
+namespace norvalis {
+
+namespace {
+
+using namespace json;
+
+const QString kFormat = QStringLiteral("format");
+const QString kVersion = QStringLiteral("version");
+
+const std::vector<QString> kHeadingKeys = {
+    kFormat, kVersion, QStringLiteral("rules"), QStringLiteral("kind"), QStringLiteral("state"),
+    QStringLiteral("history"), QStringLiteral("walk"), QStringLiteral("blank"), QStringLiteral("paths"),
+    QStringLiteral("sections"), QStringLiteral("gridFromResultsFile"), QStringLiteral("resultsLines"),
+    QStringLiteral("properties"),
+};
+const QString kSavedIn = QStringLiteral("savedIn");  // recovery files only
+const std::vector<QString> kHistoryKeys = {QStringLiteral("pathSized"), QStringLiteral("pathClosed"),
+                                           QStringLiteral("lastWalk")};
+const std::vector<QString> kWalkKeys = {
+    QStringLiteral("calcMode"),     QStringLiteral("currentBranch"), QStringLiteral("currentSection"),
+    QStringLiteral("lastSection"),  QStringLiteral("totalSections"), QStringLiteral("trunkSections"),
+    QStringLiteral("junctionSection"), QStringLiteral("velocityMin"), QStringLiteral("velocityMax"),
+};
+const std::vector<QString> kBlankKeys = {QStringLiteral("material"), QStringLiteral("tee")};
+const std::vector<QString> kPathKeys = {QStringLiteral("path"),     QStringLiteral("first"), QStringLiteral("count"),
+                                        QStringLiteral("junction"), QStringLiteral("band"),  QStringLiteral("figures")};
+const std::vector<QString> kPathFigureKeys = {QStringLiteral("loss"), QStringLiteral("diaphragm")};
+const std::vector<QString> kSectionKeys = {
+    QStringLiteral("section"),  QStringLiteral("flow"),  QStringLiteral("length"), QStringLiteral("ownZeta"),
+    QStringLiteral("tee"),      QStringLiteral("material"), QStringLiteral("width"), QStringLiteral("height"),
+    QStringLiteral("figures"),
+};
+const QString kResultsLineKey = QStringLiteral("resultsLine");
+
+struct FileSectionFigure {
+    const char* key;
+    Currency SectionRecord::*member;
+};
+constexpr FileSectionFigure kFileSectionFigures[] = {
+    {"diameter", &SectionRecord::Diameter},       {"velocity", &SectionRecord::Velocity},
+    {"specLoss", &SectionRecord::SpecLoss},       {"dynPressure", &SectionRecord::DynPressure},
+    {"zetaSum", &SectionRecord::ZetaSum},         {"sectionLoss", &SectionRecord::SectionLoss},
+    {"pathLoss", &SectionRecord::PathLoss},       {"extraLoss", &SectionRecord::ExtraLoss},
+};
+
+QString kindKey(NetworkKind kind)
+{
+    return kind == NetworkKind::Exhaust ? QStringLiteral("exhaust") : QStringLiteral("supply");
+}
+
+QString teeText(char kind)
+{
+    return kind == '\0' ? QString() : QString(QLatin1Char(kind));
+}
+
+char teeOfText(const QString& text, const QString& field)
+{
+    if (text.isEmpty())
+        return '\0';
+    if (text == QLatin1String("n") || text == QLatin1String("o") || text == QLatin1String("p"))
+        return text.at(0).toLatin1();
+    refuseField(field, QStringLiteral("не является стороной тройника: «%1»").arg(text.left(40)));
+}
+
+// A Currency as a JSON number in its own units; beyond the magnitude a double keeps exact to four
+// decimals it is not written at all.
+QJsonValue number(Currency value)
+{
+    const long double v = value.value();
+    if (std::fabs(v) > kMaxStoredMagnitude)
+        refuse(QStringLiteral("число %1 слишком велико для файла расчёта").arg(QString::fromStdString(value.text('.'))));
+    return static_cast<double>(v);
+}
+
+Currency currencyNumber(const QJsonValue& value, const QString& field)
+{
+    if (!value.isDouble())
+        refuseField(field, QStringLiteral("отсутствует или не является числом"));
+    const double d = value.toDouble();
+    if (!std::isfinite(d) || std::fabs(d) > kMaxStoredMagnitude)
+        refuseField(field, QStringLiteral("вне допустимых пределов ±%1").arg(kMaxStoredMagnitude, 0, 'g', 12));
+    const long double scaled = static_cast<long double>(d) * 10000.0L;
+    const long double whole = std::nearbyint(scaled);
+    // The double nearest a four-decimal number lies within a few units of its last place of it.
+    if (std::fabs(scaled - whole) > 1e-6L + std::fabs(scaled) * 4e-16L)
+        refuseField(field, QStringLiteral("имеет больше четырёх знаков после запятой"));
+    return Currency::fromRaw(static_cast<std::int64_t>(whole));
+}
+
+double realNumber(const QJsonValue& value, const QString& field)
+{
+    if (!value.isDouble() || !std::isfinite(value.toDouble()))
+        refuseField(field, QStringLiteral("отсутствует или не является конечным числом"));
+    return value.toDouble();
+}
+
+QJsonObject lineObject(const QByteArray& line, const QString& where)
+{
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(line, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        refuse(QStringLiteral("%1 повреждена").arg(where));
+    return document.object();
+}
+
+QByteArray compact(const QJsonObject& object)
+{
+    return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
+}
+
+// What a section is where nothing is listed: the table's values past the last section listed.
+struct BlankSection {
+    int material = 0;
+    char tee = '\0';
+};
+
+BlankSection blankOf(const Network& net)
+{
+    return {net.SectionMaterial[kSectionSlots], net.SectionTeeKind[kSectionSlots]};
+}
+
+bool isBlank(const Network& net, int s, const BlankSection& blank)
+{
+    const Currency ownZeta = decltype(net.SectionOwnZeta)::contains(s) ? net.SectionOwnZeta[s] : Currency{};
+    return net.Sections[s] == SectionRecord{} && ownZeta == Currency{} && net.SectionWidth[s] == 0 &&
+           net.SectionHeight[s] == 0 && net.SectionMaterial[s] == blank.material && net.SectionTeeKind[s] == blank.tee;
+}
+
+// The sections listed: every one up to the last that differs from the blank, at least to the
+// last of the path in hand.
+int listedSections(const Network& net)
+{
+    const BlankSection blank = blankOf(net);
+    int last = kSectionSlots;
+    while (last > 0 && isBlank(net, last, blank))
+        --last;
+    return std::max(last, std::clamp(net.LastSection, 0, kSectionSlots));
+}
+
+int listedPaths(const Network& net)
+{
+    int last = kMaxPathNumber;
+    while (last > net.CurrentBranch && net.BranchSectionCount[last] == 0 && net.BranchFirstSection[last] == 0 &&
+           net.BranchNextSection[last] == 0 && net.BranchLoss[last] == Currency{} &&
+           net.DiaphragmDiameter[last] == Currency{} && net.PathVelocityBands[last] == VelocityBand{})
+        --last;
+    return last + 1;
+}
+
+QJsonObject headingOf(const StoredCalculation& calc, int paths, int sections)
+{
+    const Network& net = calc.network;
+    const BlankSection blank = blankOf(net);
+    QJsonObject heading{
+        {kFormat, QLatin1String(kCalculationFormat)},
+        {kVersion, kCalculationStateVersion},
+        {QStringLiteral("rules"), calc.rulesVersion},
+        {QStringLiteral("kind"), kindKey(calc.kind)},
+        {QStringLiteral("state"), workflowStateName(calc.state)},
+        {QStringLiteral("history"),
+         QJsonObject{{QStringLiteral("pathSized"), calc.history.pathSized},
+                     {QStringLiteral("pathClosed"), calc.history.pathClosed},
+                     {QStringLiteral("lastWalk"), workflowStateName(calc.history.lastWalk)}}},
+        {QStringLiteral("walk"),
+         QJsonObject{{QStringLiteral("calcMode"), net.CalcMode},
+                     {QStringLiteral("currentBranch"), net.CurrentBranch},
+                     {QStringLiteral("currentSection"), net.CurrentSection},
+                     {QStringLiteral("lastSection"), net.LastSection},
+                     {QStringLiteral("totalSections"), net.TotalSections},
+                     {QStringLiteral("trunkSections"), net.TrunkSections},
+                     {QStringLiteral("junctionSection"), net.JunctionSection},
+                     {QStringLiteral("velocityMin"), net.VelocityMin},
+                     {QStringLiteral("velocityMax"), net.VelocityMax}}},
+        {QStringLiteral("blank"),
+         QJsonObject{{QStringLiteral("material"), blank.material}, {QStringLiteral("tee"), teeText(blank.tee)}}},
+        {QStringLiteral("paths"), paths},
+        {QStringLiteral("sections"), sections},
+        {QStringLiteral("gridFromResultsFile"), calc.gridFromResultsFile},
+        {QStringLiteral("resultsLines"), static_cast<qint64>(calc.resultsLines.size())},
+        {QStringLiteral("properties"), documentPropertiesToJson(calc.properties)},
+    };
+    if (!calc.savedIn.isEmpty())
+        heading.insert(kSavedIn, calc.savedIn);
+    return heading;
+}
+
+QJsonObject pathLine(const Network& net, int p)
+{
+    const VelocityBand band = net.PathVelocityBands[p];
+    return {{QStringLiteral("path"), p},
+            {QStringLiteral("first"), net.BranchFirstSection[p]},
+            {QStringLiteral("count"), net.BranchSectionCount[p]},
+            {QStringLiteral("junction"), net.BranchNextSection[p]},
+            {QStringLiteral("band"), QJsonArray{band.min, band.max}},
+            {QStringLiteral("figures"), QJsonObject{{QStringLiteral("loss"), number(net.BranchLoss[p])},
+                                                    {QStringLiteral("diaphragm"), number(net.DiaphragmDiameter[p])}}}};
+}
+
+QJsonObject sectionLine(const Network& net, int s)
+{
+    const SectionRecord& rec = net.Sections[s];
+    QJsonObject figures;
+    for (const FileSectionFigure& figure : kFileSectionFigures)
+        figures.insert(QLatin1String(figure.key), number(rec.*figure.member));
+    const Currency ownZeta = decltype(net.SectionOwnZeta)::contains(s) ? net.SectionOwnZeta[s] : Currency{};
+    return {{QStringLiteral("section"), s},
+            {QStringLiteral("flow"), number(rec.Flow)},
+            {QStringLiteral("length"), number(rec.Len)},
+            {QStringLiteral("ownZeta"), number(ownZeta)},
+            {QStringLiteral("tee"), teeText(net.SectionTeeKind[s])},
+            {QStringLiteral("material"), net.SectionMaterial[s]},
+            {QStringLiteral("width"), net.SectionWidth[s]},
+            {QStringLiteral("height"), net.SectionHeight[s]},
+            {QStringLiteral("figures"), figures}};
+}
+
+// The file as read so far; damage names the first line that could not be taken.
+struct ReadFile {
+    StoredCalculation calc;
+    int paths = 0;
+    int sections = 0;
+    int resultsLines = 0;
+    int pathsRead = 0;
+    int sectionsRead = 0;
+    QString damage;     // empty: every line whole
+    int damagedLine = 0;
+};
+
+void readHeading(const QJsonObject& stored, ReadFile& file)
+{
+    QJsonObject heading = stored;
+    StoredCalculation& calc = file.calc;
+    if (heading.contains(kSavedIn))
+        calc.savedIn = string(heading.take(kSavedIn), kSavedIn);
+    requireKeys(heading, kHeadingKeys, QStringLiteral("заголовок"));
+    calc.rulesVersion = integer(heading.value(QStringLiteral("rules")), QStringLiteral("rules"), kFirstRulesVersion,
+                                std::numeric_limits<int>::max());
+    if (calc.rulesVersion > kCurrentRulesVersion)
+        refuse(QStringLiteral("расчёт выполнен по правилам версии %1, а эта программа знает правила до версии %2")
+                   .arg(calc.rulesVersion)
+                   .arg(kCurrentRulesVersion));
+    const QString kind = string(heading.value(QStringLiteral("kind")), QStringLiteral("kind"));
+    if (kind != kindKey(NetworkKind::Supply) && kind != kindKey(NetworkKind::Exhaust))
+        refuseField(QStringLiteral("kind"), QStringLiteral("называет неизвестный вид системы «%1»").arg(kind.left(40)));
+    calc.kind = kind == kindKey(NetworkKind::Exhaust) ? NetworkKind::Exhaust : NetworkKind::Supply;
+    auto state = [](const QJsonValue& value, const QString& field) {
+        const std::optional<WorkflowState> found = findWorkflowState(string(value, field));
+        if (!found)
+            refuseField(field, QStringLiteral("называет неизвестное состояние расчёта"));
+        return *found;
+    };
+    calc.state = state(heading.value(QStringLiteral("state")), QStringLiteral("state"));
+    const QJsonObject history = object(heading, QStringLiteral("history"), QStringLiteral("history"));
+    requireKeys(history, kHistoryKeys, QStringLiteral("history"));
+    calc.history.pathSized = boolean(history.value(QStringLiteral("pathSized")), QStringLiteral("history.pathSized"));
+    calc.history.pathClosed = boolean(history.value(QStringLiteral("pathClosed")), QStringLiteral("history.pathClosed"));
+    calc.history.lastWalk = state(history.value(QStringLiteral("lastWalk")), QStringLiteral("history.lastWalk"));
+
+    Network& net = calc.network;
+    InitNetworkTables(net);
+    const QJsonObject walk = object(heading, QStringLiteral("walk"), QStringLiteral("walk"));
+    requireKeys(walk, kWalkKeys, QStringLiteral("walk"));
+    auto walkInt = [&walk](const char* key, int low, int high) {
+        return integer(walk.value(QLatin1String(key)), QStringLiteral("walk.") + QLatin1String(key), low, high);
+    };
+    // Counts a refused set-up leaves behind are stored as typed; the reachable check bounds the ones in use.
+    constexpr int kAny = std::numeric_limits<int>::max();
+    net.CalcMode = walkInt("calcMode", 0, kBranchMode);
+    net.CurrentBranch = walkInt("currentBranch", 0, kMaxPathNumber);
+    net.CurrentSection = walkInt("currentSection", 0, kSectionSlots);
+    net.LastSection = walkInt("lastSection", -kAny, kAny);
+    net.TotalSections = walkInt("totalSections", -kAny, kAny);
+    net.TrunkSections = walkInt("trunkSections", -kAny, kAny);
+    net.JunctionSection = walkInt("junctionSection", -kAny, kAny);
+    net.VelocityMin = realNumber(walk.value(QStringLiteral("velocityMin")), QStringLiteral("walk.velocityMin"));
+    net.VelocityMax = realNumber(walk.value(QStringLiteral("velocityMax")), QStringLiteral("walk.velocityMax"));
+
+    const QJsonObject blank = object(heading, QStringLiteral("blank"), QStringLiteral("blank"));
+    requireKeys(blank, kBlankKeys, QStringLiteral("blank"));
+    net.SectionMaterial.fill(integer(blank.value(QStringLiteral("material")), QStringLiteral("blank.material"), 0,
+                                     kMaterialCount - 1));
+    net.SectionTeeKind.fill(teeOfText(string(blank.value(QStringLiteral("tee")), QStringLiteral("blank.tee")),
+                                      QStringLiteral("blank.tee")));
+
+    file.paths = integer(heading.value(QStringLiteral("paths")), QStringLiteral("paths"), 1, kMaxPathNumber + 1);
+    file.sections = integer(heading.value(QStringLiteral("sections")), QStringLiteral("sections"), 0, kSectionSlots);
+    calc.gridFromResultsFile = boolean(heading.value(QStringLiteral("gridFromResultsFile")),
+                                       QStringLiteral("gridFromResultsFile"));
+    // The grid takes no more lines than a results file may have, whatever file they came from.
+    const QJsonValue lines = heading.value(QStringLiteral("resultsLines"));
+    if (lines.isDouble() && lines.toDouble() > kMaxResultsFileLines)
+        refuse(QStringLiteral("в таблице результатов %1 строк, а она вмещает не более %2")
+                   .arg(lines.toDouble(), 0, 'f', 0)
+                   .arg(kMaxResultsFileLines));
+    file.resultsLines = integer(lines, QStringLiteral("resultsLines"), 0, kMaxResultsFileLines);
+    calc.properties = documentPropertiesFromJson(heading.value(QStringLiteral("properties")));
+}
+
+void readPath(const QJsonObject& line, int p, Network& net)
+{
+    const QString field = QStringLiteral("путь %1").arg(p);
+    requireKeys(line, kPathKeys, field);
+    if (integer(line.value(QStringLiteral("path")), field + QStringLiteral(".path"), 0, kMaxPathNumber) != p)
+        refuseField(field + QStringLiteral(".path"), QStringLiteral("стоит не на своём месте"));
+    constexpr int kAny = std::numeric_limits<int>::max();
+    net.BranchFirstSection[p] = integer(line.value(QStringLiteral("first")), field + QStringLiteral(".first"), -kAny, kAny);
+    net.BranchSectionCount[p] = integer(line.value(QStringLiteral("count")), field + QStringLiteral(".count"), -kAny, kAny);
+    const int junction = integer(line.value(QStringLiteral("junction")), field + QStringLiteral(".junction"), 0, kMaxSections);
+    if (junction == 1)
+        refuseField(field + QStringLiteral(".junction"), QStringLiteral("указывает на участок 1, к которому ответвление примкнуть не может"));
+    net.BranchNextSection[p] = junction;
+    const QJsonArray band = line.value(QStringLiteral("band")).toArray();
+    if (!line.value(QStringLiteral("band")).isArray() || band.size() != 2)
+        refuseField(field + QStringLiteral(".band"), QStringLiteral("не является парой MIN, MAX"));
+    net.PathVelocityBands[p] = {realNumber(band.at(0), field + QStringLiteral(".band")),
+                                realNumber(band.at(1), field + QStringLiteral(".band"))};
+    const QJsonObject figures = object(line, QStringLiteral("figures"), field + QStringLiteral(".figures"));
+    requireKeys(figures, kPathFigureKeys, field + QStringLiteral(".figures"));
+    net.BranchLoss[p] = currencyNumber(figures.value(QStringLiteral("loss")), field + QStringLiteral(".figures.loss"));
+    net.DiaphragmDiameter[p] =
+        currencyNumber(figures.value(QStringLiteral("diaphragm")), field + QStringLiteral(".figures.diaphragm"));
+}
+
+void readSection(const QJsonObject& line, int s, Network& net)
+{
+    const QString field = QStringLiteral("участок %1").arg(s);
+    requireKeys(line, kSectionKeys, field);
+    if (integer(line.value(QStringLiteral("section")), field + QStringLiteral(".section"), 1, kSectionSlots) != s)
+        refuseField(field + QStringLiteral(".section"), QStringLiteral("стоит не на своём месте"));
+    SectionRecord rec;
+    rec.Flow = currencyNumber(line.value(QStringLiteral("flow")), field + QStringLiteral(".flow"));
+    rec.Len = currencyNumber(line.value(QStringLiteral("length")), field + QStringLiteral(".length"));
+    const QJsonObject figures = object(line, QStringLiteral("figures"), field + QStringLiteral(".figures"));
+    std::vector<QString> figureKeys;
+    for (const FileSectionFigure& figure : kFileSectionFigures)
+        figureKeys.push_back(QLatin1String(figure.key));
+    requireKeys(figures, figureKeys, field + QStringLiteral(".figures"));
+    for (const FileSectionFigure& figure : kFileSectionFigures)
+        rec.*figure.member = currencyNumber(figures.value(QLatin1String(figure.key)),
+                                            field + QStringLiteral(".figures.") + QLatin1String(figure.key));
+    const Currency ownZeta = currencyNumber(line.value(QStringLiteral("ownZeta")), field + QStringLiteral(".ownZeta"));
+    if (decltype(net.SectionOwnZeta)::contains(s))
+        net.SectionOwnZeta[s] = ownZeta;
+    else if (ownZeta != Currency{})
+        refuseField(field + QStringLiteral(".ownZeta"), QStringLiteral("задан для участка за последним"));
+    net.Sections[s] = rec;
+    net.SectionTeeKind[s] = teeOfText(string(line.value(QStringLiteral("tee")), field + QStringLiteral(".tee")),
+                                      field + QStringLiteral(".tee"));
+    net.SectionMaterial[s] = integer(line.value(QStringLiteral("material")), field + QStringLiteral(".material"), 0,
+                                     kMaterialCount - 1);
+    constexpr int kAny = std::numeric_limits<int>::max();
+    net.SectionWidth[s] = integer(line.value(QStringLiteral("width")), field + QStringLiteral(".width"), -kAny, kAny);
+    net.SectionHeight[s] = integer(line.value(QStringLiteral("height")), field + QStringLiteral(".height"), -kAny, kAny);
+}
+
+ResultsRow readResultsLine(const QJsonObject& line, int i)
+{
+    const QString field = QStringLiteral("строка файла результатов %1").arg(i + 1);
+    requireKeys(line, {kResultsLineKey}, field);
+    const QJsonArray texts = array(line, kResultsLineKey, field, kResultsFieldCount);
+    ResultsRow row;
+    for (int c = 0; c < kResultsFieldCount; ++c) {
+        row[c] = string(texts.at(c), field);
+        if (row[c].size() > kResultsFieldWidth)
+            refuseField(field, QStringLiteral("длиннее %1 знаков").arg(kResultsFieldWidth));
+    }
+    return row;
+}
+
+// Reads the lines; with lenient, a line that cannot be taken ends the reading instead of the file.
+ReadFile readLines(const QByteArray& content, bool lenient)
+{
+    QList<QByteArray> lines = content.split('\n');
+    // What follows the last line end is a line cut off while it was written, or nothing.
+    const bool cutOff = !lines.back().isEmpty();
+    lines.removeLast();
+    if (lines.isEmpty())
+        refuse(QStringLiteral("файл пуст или обрезан"));
+    ReadFile file;
+    readHeading(lineObject(lines.front(), QStringLiteral("строка 1")), file);
+    const int expected = file.paths + file.sections + file.resultsLines;
+    int i = 0;
+    try {
+        for (; i < expected; ++i) {
+            const QString where = QStringLiteral("строка %1").arg(i + 2);
+            if (i + 1 >= lines.size())
+                refuse(QStringLiteral("файл обрезан: %1 отсутствует").arg(where));
+            const QJsonObject line = lineObject(lines[i + 1], where);
+            if (i < file.paths) {
+                readPath(line, i, file.calc.network);
+                file.pathsRead = i + 1;
+            } else if (i < file.paths + file.sections) {
+                readSection(line, i - file.paths + 1, file.calc.network);
+                file.sectionsRead = i - file.paths + 1;
+            } else {
+                file.calc.resultsLines.push_back(readResultsLine(line, i - file.paths - file.sections));
+            }
+        }
+        if (lines.size() > expected + 1 || cutOff)
+            refuse(QStringLiteral("строка %1 лишняя").arg(expected + 2));
+    } catch (const CalculationContentError& e) {
+        if (!lenient || i >= expected)
+            throw;
+        file.damage = e.text();
+        file.damagedLine = i + 2;
+    }
+    return file;
+}
+
+// What a torn file still holds: the paths whose sections were all read and closed; the one among
+// them that ends last becomes the path in hand, closed.
+QString keepWholePaths(ReadFile& file)
+{
+    StoredCalculation& calc = file.calc;
+    Network& net = calc.network;
+    const int k = file.sectionsRead;
+    int kept = -1;
+    int keptLast = 0;
+    for (int p = 0; p < file.pathsRead; ++p) {
+        const bool accepted = p == 0 ? net.TrunkSections >= 1 : net.BranchNextSection[p] != 0;
+        // Wide: a refused set-up may have left any typed numbers behind.
+        const long long first = p == 0 ? 1 : net.BranchFirstSection[p];
+        const long long last = p == 0 ? net.TrunkSections : first + net.BranchSectionCount[p] - 1;
+        const bool closed = p != net.CurrentBranch || calc.state == WorkflowState::PathClosed;
+        if (accepted && closed && last <= k && last >= keptLast && (p == 0 || kept >= 0)) {
+            kept = p;
+            keptLast = static_cast<int>(last);
+        }
+    }
+    if (kept < 0)
+        refuse(QStringLiteral("повреждение в строке %1 затронуло магистраль: %2").arg(file.damagedLine).arg(file.damage));
+    for (int p = 1; p <= kMaxPathNumber && p < file.paths; ++p) {
+        const long long last = static_cast<long long>(net.BranchFirstSection[p]) + net.BranchSectionCount[p] - 1;
+        if (p < file.pathsRead && net.BranchNextSection[p] != 0 && last <= keptLast)
+            continue;
+        net.BranchFirstSection[p] = net.BranchSectionCount[p] = net.BranchNextSection[p] = 0;
+        net.BranchLoss[p] = net.DiaphragmDiameter[p] = Currency{};
+        net.PathVelocityBands[p] = {};
+    }
+    for (int s = keptLast + 1; s <= k; ++s) {
+        net.Sections[s] = SectionRecord{};
+        net.SectionOwnZeta[s] = Currency{};
+        net.SectionWidth[s] = net.SectionHeight[s] = 0;
+        net.SectionTeeKind[s] = net.SectionTeeKind[kSectionSlots];
+        net.SectionMaterial[s] = net.SectionMaterial[kSectionSlots];
+    }
+    net.CurrentBranch = kept;
+    net.CalcMode = kept == 0 ? kTrunkMode : kBranchMode;
+    net.LastSection = keptLast;
+    net.CurrentSection = kept == 0 ? 1 : net.BranchFirstSection[kept];
+    net.JunctionSection = net.BranchNextSection[kept];
+    net.VelocityMin = net.PathVelocityBands[kept].min;
+    net.VelocityMax = net.PathVelocityBands[kept].max;
+    calc.state = WorkflowState::PathClosed;
+    calc.history = afterEntering(calc.history, WorkflowState::PathClosed);
+    calc.resultsLines.clear();
+    calc.gridFromResultsFile = false;
+    return QStringLiteral("Файл восстановления повреждён начиная со строки %1 (%2). Восстановлен расчёт по участок %3 "
+                          "включительно; участки с %4 по %5 и всё, что было после них, потеряны.")
+        .arg(file.damagedLine)
+        .arg(file.damage)
+        .arg(keptLast)
+        .arg(keptLast + 1)
+        .arg(file.sections);
+}
+
+void checkHistory(const StoredCalculation& calc)
+{
+    const WalkHistory& h = calc.history;
+    const bool walkState = calc.state >= WorkflowState::FirstPass;
+    const bool consistent = (!h.pathClosed || h.pathSized) &&
+                            (h.lastWalk == WorkflowState::Start || h.lastWalk >= WorkflowState::FirstPass) &&
+                            (calc.state != WorkflowState::Start || h == WalkHistory{}) &&
+                            (!walkState || afterEntering(h, calc.state) == h);
+    if (!consistent)
+        refuse(QStringLiteral("такого состояния расчёта программа достичь не может: история путей не согласуется с состоянием"));
+}
+
+// The state reachable, then every figure as the inputs give it.
+void checkCalculation(const ReadFile& file)
+{
+    const StoredCalculation& calc = file.calc;
+    checkHistory(calc);
+    Calculation asWindow;
+    asWindow.kind = calc.kind;
+    asWindow.network = calc.network;
+    asWindow.window.state = workflowStateName(calc.state);
+    asWindow.window.currentPath = calc.network.CurrentBranch;
+    checkPathInCalculation(asWindow.network, asWindow.window.state);
+    checkReachable(asWindow);
+    if (!calc.gridFromResultsFile && !calc.resultsLines.empty())
+        refuse(QStringLiteral("строки файла результатов записаны, но таблица показывает расчёт"));
+    const Network computed = figuresFromInputs(calc.network, calc.kind);
+    if (const std::optional<QString> differs = firstFigureDifference(calc.network, computed, file.sections, file.paths))
+        refuse(*differs);
+}
+
+void requireVersionThree(const QByteArray& content)
+{
+    const qsizetype end = content.indexOf('\n');
+    const QJsonObject heading = lineObject(end < 0 ? content : content.left(end), QStringLiteral("строка 1"));
+    if (heading.value(kFormat).toString() != QLatin1String(kCalculationFormat))
+        refuse(QStringLiteral("это не файл расчёта сети"));
+    const double version = heading.value(kVersion).toDouble();
+    if (version != kCalculationStateVersion)
+        refuse(QStringLiteral("файл записан более новой версией программы (версия формата %1, эта программа читает версию %2)")
+                   .arg(version, 0, 'g', 10)
+                   .arg(kCalculationStateVersion));
+}
+
+}  // namespace
+
+QByteArray calculationStateContent(const StoredCalculation& calc)
+{
+    if (calc.resultsLines.size() > static_cast<std::size_t>(kMaxResultsFileLines))
+        refuse(QStringLiteral("в таблице результатов %1 строк, а она вмещает не более %2")
+                   .arg(calc.resultsLines.size())
+                   .arg(kMaxResultsFileLines));
+    const Network& net = calc.network;
+    const int paths = listedPaths(net);
+    const int sections = listedSections(net);
+    QByteArray content = compact(headingOf(calc, paths, sections));
+    for (int p = 0; p < paths; ++p)
+        content += compact(pathLine(net, p));
+    for (int s = 1; s <= sections; ++s)
+        content += compact(sectionLine(net, s));
+    for (const ResultsRow& row : calc.resultsLines) {
+        QJsonArray texts;
+        for (const QString& text : row)
+            texts.append(text);
+        content += compact(QJsonObject{{kResultsLineKey, texts}});
+    }
+    return content;
+}
+
+bool isCalculationStateContent(const QByteArray& content)
+{
+    const qsizetype end = content.indexOf('\n');
+    QJsonParseError error{};
+    const QJsonDocument heading = QJsonDocument::fromJson(end < 0 ? content : content.left(end), &error);
+    if (error.error != QJsonParseError::NoError || !heading.isObject())
+        return false;
+    const QJsonObject object = heading.object();
+    return object.value(kFormat).toString() == QLatin1String(kCalculationFormat) &&
+           object.value(kVersion).isDouble() && object.value(kVersion).toDouble() >= kCalculationStateVersion;
+}
+
+StoredCalculation parseCalculationState(const QByteArray& content)
+{
+    requireVersionThree(content);
+    const ReadFile file = readLines(content, false);
+    checkCalculation(file);
+    return file.calc;
+}
+
+RecoveredCalculation recoverCalculationState(const QByteArray& content)
+{
+    requireVersionThree(content);
+    ReadFile file = readLines(content, true);
+    QString lost;
+    if (!file.damage.isEmpty() && file.sectionsRead == file.sections && file.pathsRead == file.paths) {
+        lost = QStringLiteral("Файл восстановления повреждён начиная со строки %1 (%2). Расчёт восстановлен; из строк "
+                              "файла результатов в таблице потеряны строки с %3-й по %4-ю.")
+                   .arg(file.damagedLine)
+                   .arg(file.damage)
+                   .arg(file.calc.resultsLines.size() + 1)
+                   .arg(file.resultsLines);
+    } else if (!file.damage.isEmpty()) {
+        lost = keepWholePaths(file);
+    }
+    checkCalculation(file);
+    return {std::move(file.calc), lost};
+}
+
+void saveCalculationState(const QString& fileName, const StoredCalculation& calc)
+{
+    QByteArray content;
+    try {
+        content = calculationStateContent(calc);
+    } catch (const CalculationContentError& e) {
+        throw calculationWriteError(fileName, e.text());
+    }
+    try {
+        replaceFileContent(fileName, content);
+    } catch (const NoTemporaryFileError& e) {
+        throw calculationWriteError(fileName, QStringLiteral("рядом с ним не удаётся создать временный файл (%1), "
+                                                             "а писать поверх прежнего файла небезопасно; прежний файл не изменён")
+                                                  .arg(systemReasonText(e.systemCode())));
+    } catch (const InOutError& e) {
+        throw calculationWriteError(fileName, systemReasonText(e.systemCode()));
+    }
+}
+
+}  // namespace norvalis

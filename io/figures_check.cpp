@@ -1,0 +1,123 @@
+#include "io/figures_check.h"
+
+#include "engine/typed_numbers.h"
+
+namespace norvalis {
+
+namespace {
+
+struct NamedFigure {
+    Currency SectionRecord::*member;
+    const char* name;
+};
+constexpr NamedFigure kSectionFigures[] = {
+    {&SectionRecord::Diameter, "диаметр"},
+    {&SectionRecord::Velocity, "скорость"},
+    {&SectionRecord::SpecLoss, "удельные потери на трение"},
+    {&SectionRecord::DynPressure, "динамическое давление"},
+    {&SectionRecord::ZetaSum, "сумма КМС"},
+    {&SectionRecord::SectionLoss, "потери на участке"},
+    {&SectionRecord::PathLoss, "потери от начала пути"},
+    {&SectionRecord::ExtraLoss, "дополнительное сопротивление"},
+};
+
+// Grid columns 2..11 show record fields Flow..ExtraLoss, in the record's order.
+struct GridFigure {
+    int column;
+    Currency SectionRecord::*member;
+    const char* name;
+};
+constexpr GridFigure kGridFigures[] = {
+    {2, &SectionRecord::Flow, "расход"},
+    {3, &SectionRecord::Len, "длина"},
+    {4, &SectionRecord::Diameter, "диаметр"},
+    {5, &SectionRecord::Velocity, "скорость"},
+    {6, &SectionRecord::SpecLoss, "удельные потери на трение"},
+    {7, &SectionRecord::DynPressure, "динамическое давление"},
+    {8, &SectionRecord::ZetaSum, "сумма КМС"},
+    {9, &SectionRecord::SectionLoss, "потери на участке"},
+    {10, &SectionRecord::PathLoss, "потери от начала пути"},
+    {11, &SectionRecord::ExtraLoss, "дополнительное сопротивление"},
+};
+
+QString shown(Currency value)
+{
+    return QString::fromStdString(value.text(','));
+}
+
+QString difference(const QString& where, const QString& figure, Currency stored, Currency computed)
+{
+    return QStringLiteral("%1: %2 в файле %3, по расчёту %4").arg(where, figure, shown(stored), shown(computed));
+}
+
+QString pathName(int p)
+{
+    return p == 0 ? QStringLiteral("Магистраль") : QStringLiteral("Ответвление %1").arg(p);
+}
+
+}  // namespace
+
+std::optional<QString> firstFigureDifference(const Network& stored, const Network& computed, int sections, int paths)
+{
+    for (int s = 1; s <= sections; ++s) {
+        for (const NamedFigure& figure : kSectionFigures) {
+            const Currency a = stored.Sections[s].*figure.member;
+            const Currency b = computed.Sections[s].*figure.member;
+            if (a != b)
+                return difference(QStringLiteral("Участок %1").arg(s), QString::fromUtf8(figure.name), a, b);
+        }
+    }
+    for (int p = 0; p < paths; ++p) {
+        if (stored.BranchLoss[p] != computed.BranchLoss[p])
+            return difference(pathName(p), QStringLiteral("потери"), stored.BranchLoss[p], computed.BranchLoss[p]);
+        if (stored.DiaphragmDiameter[p] != computed.DiaphragmDiameter[p])
+            return difference(pathName(p), QStringLiteral("диаметр диафрагмы"), stored.DiaphragmDiameter[p],
+                              computed.DiaphragmDiameter[p]);
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> firstGridCellDifference(const WindowSnapshot& window, const Network& net)
+{
+    if (window.gridFromResultsFile)
+        return std::nullopt;
+    for (std::size_t r = static_cast<std::size_t>(std::max(window.gridFixedRows, 0)); r < window.gridCells.size(); ++r) {
+        const std::vector<QString>& row = window.gridCells[r];
+        bool isNumber = false;
+        const int s = row.size() > 1 ? row[1].trimmed().toInt(&isNumber) : 0;
+        if (!isNumber || !decltype(net.Sections)::contains(s))
+            continue;
+        for (const GridFigure& figure : kGridFigures) {
+            const QString text = figure.column < static_cast<int>(row.size()) ? row[static_cast<std::size_t>(figure.column)].trimmed() : QString();
+            if (text.isEmpty())
+                continue;
+            const Currency table = net.Sections[s].*figure.member;
+            const QString where = QStringLiteral("Участок %1").arg(s);
+            try {
+                // Either separator: the cells of the flow and the length hold the texts as typed.
+                if (fieldCurrency("", text.toStdString()) == table)
+                    continue;
+            } catch (const ConversionError&) {
+            }
+            return QStringLiteral("%1: %2 в таблице результатов %3, в таблицах сети %4")
+                .arg(where, QString::fromUtf8(figure.name), text, shown(table));
+        }
+    }
+    return std::nullopt;
+}
+
+Network figuresFromInputs(const Network& stored, NetworkKind /*kind*/)
+{
+    // Until the engine computes every figure of a network from its inputs, only the section loss
+    // is taken again, from the stored sizes: Rl+Z = R·l + Pd·Σζ + the additional resistance.
+    // A section not yet closed holds none.
+    Network net = stored;
+    for (int s = decltype(net.Sections)::first; s <= decltype(net.Sections)::last; ++s) {
+        const SectionRecord& sec = stored.Sections[s];
+        if (sec.SectionLoss != Currency{})
+            net.Sections[s].SectionLoss = (sec.Len * sec.SpecLoss + sec.DynPressure * sec.ZetaSum + sec.ExtraLoss).rounded();
+    }
+    return net;
+}
+
+}  // namespace norvalis

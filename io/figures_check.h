@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+
+#include <QString>
+
+#include "engine/network.h"
+#include "io/window_snapshot.h"
+
+namespace norvalis {
+
+// The first figure in which two networks differ, section by section and then path by path, as
+// the refusal of a file names it: "Участок 7: скорость в файле 4,875, по расчёту 4,375".
+// Sections 1..sections and paths 0..paths - 1 are compared.
+std::optional<QString> firstFigureDifference(const Network& stored, const Network& computed, int sections, int paths);
+
+// The first grid cell of a section's row (found by the number in its first column) whose number
+// is not what the tables hold: "Участок 7: скорость в таблице результатов 4,875, в таблицах сети
+// 4,375". Cells not yet written are empty and pass; a grid read from a results file is not the
+// tables' and is not compared.
+std::optional<QString> firstGridCellDifference(const WindowSnapshot& window, const Network& net);
+
+// The network with every figure computed again from its inputs, for the check of an opened file.
+Network figuresFromInputs(const Network& stored, NetworkKind kind);
+
+}  // namespace norvalis
