@@ -49,7 +49,7 @@ TEST(AreaRatio, SmallerCrossSectionOverTheLargerRoundedToFourDecimals)
         EXPECT_EQ(AreaRatio(net, 3), std::optional<Currency>(C(c.ratio))) << c.diameter << "/" << c.next;
     }
     Network net = testing::freshNetwork();
-    EXPECT_EQ(AreaRatio(net, 41), std::nullopt);
+    EXPECT_EQ(AreaRatio(net, kMaxSections + 1), std::nullopt);
 }
 
 TEST(DiameterRatio, NoNextSectionInTheTableGivesNoRatio)
