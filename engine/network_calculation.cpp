@@ -140,8 +140,10 @@ StepOutcome NetworkCalculation::take(LoggedStep step)
         record(step);
         if (before) {
             before->step = step;
+            undoSections_ += before->net.Sections.storedCount();
             undo_.push_back(std::move(*before));
-            if (undo_.size() > kUndoLevels) {
+            while (undo_.size() > kUndoLevels && undoSections_ > kUndoSections) {
+                undoSections_ -= undo_.front().net.Sections.storedCount();
                 undo_.pop_front();
                 ++forgottenUndo_;
             }
@@ -177,6 +179,7 @@ bool NetworkCalculation::undo()
         return false;
     StepSide before = std::move(undo_.back());
     undo_.pop_back();
+    undoSections_ -= before.net.Sections.storedCount();
     StepSide after;
     crossTo(std::move(before), after);
     log_.pop_back();
@@ -197,6 +200,7 @@ bool NetworkCalculation::redo()
     log_.push_back(before.step);
     if (before.step.name != step_name::EditSection)
         editedSteps_.push_back(before.step);
+    undoSections_ += before.net.Sections.storedCount();
     undo_.push_back(std::move(before));
     return true;
 }
@@ -205,6 +209,7 @@ void NetworkCalculation::forgetUndo()
 {
     forgottenUndo_ += undo_.size();
     undo_.clear();
+    undoSections_ = 0;
     redo_.clear();
 }
 
@@ -256,6 +261,9 @@ StepOutcome NetworkCalculation::perform(const LoggedStep& step)
             out.taken = true;
             gridFromResultsFile_ = true;
         }
+    } catch (const InputConversionError& e) {
+        out.refusedInput = e.input();
+        out.fault = std::current_exception();
     } catch (...) {
         // What the step stored before the fault stays, as the error box after a step says.
         out.fault = std::current_exception();
@@ -264,25 +272,39 @@ StepOutcome NetworkCalculation::perform(const LoggedStep& step)
     return out;
 }
 
+namespace {
+
+// Converts a step's input, a text that does not convert naming the input it came from.
+template <typename Convert>
+auto convertInput(const LoggedStep& step, const std::string& key, Convert convert)
+{
+    try {
+        return convert(step.input(key));
+    } catch (const ConversionError& e) {
+        throw InputConversionError(e.what(), key);
+    }
+}
+
+}  // namespace
+
 long double NetworkCalculation::real(const LoggedStep& step, const std::string& key, const std::string& field) const
 {
-    if (formerRules())
-        return typedReal(step.input(key), separator_);
-    return fieldReal(field, step.input(key));
+    return convertInput(step, key, [&](const std::string& text) {
+        return formerRules() ? typedReal(text, separator_) : fieldReal(field, text);
+    });
 }
 
 int NetworkCalculation::integer(const LoggedStep& step, const std::string& key, const std::string& field) const
 {
-    if (formerRules())
-        return typedInt(step.input(key));
-    return fieldInt(field, step.input(key));
+    return convertInput(step, key,
+                        [&](const std::string& text) { return formerRules() ? typedInt(text) : fieldInt(field, text); });
 }
 
 Currency NetworkCalculation::currency(const LoggedStep& step, const std::string& key, const std::string& field) const
 {
-    if (formerRules())
-        return typedCurrency(step.input(key), separator_);
-    return fieldCurrency(field, step.input(key));
+    return convertInput(step, key, [&](const std::string& text) {
+        return formerRules() ? typedCurrency(text, separator_) : fieldCurrency(field, text);
+    });
 }
 
 StepOutcome NetworkCalculation::chooseTrunk()
@@ -441,6 +463,7 @@ void NetworkCalculation::firstPassStep(const LoggedStep& step, StepOutcome& out)
         if (!(storedFlow > Currency{}) || !(storedLength > Currency{})) {
             const bool badFlow = !(storedFlow > Currency{});
             out.inputRefused = true;
+            out.refusedInput = badFlow ? "flow" : "length";
             out.message = fieldRefusal((badFlow ? "Расход участка " : "Длина участка ") + number,
                                        step.input(badFlow ? "flow" : "length"), "нужно число больше нуля");
             return;
@@ -526,11 +549,13 @@ void NetworkCalculation::doConfirmVelocityBand(const LoggedStep& step, StepOutco
         const auto maximum = static_cast<double>(real(step, "max", "Скорость MAX"));
         if (!(minimum > 0)) {
             out.inputRefused = true;
+            out.refusedInput = "min";
             out.message = fieldRefusal("Скорость MIN", step.input("min"), "нужно число больше нуля");
             return;
         }
         if (minimum > maximum) {
             out.inputRefused = true;
+            out.refusedInput = "min";
             out.message = "Скорость MIN: «" + step.input("min") + "» больше скорости MAX «" + step.input("max") +
                           "» — MIN допускается не больше MAX.";
             return;
@@ -594,6 +619,7 @@ void NetworkCalculation::doCorrectSection(const LoggedStep& step, StepOutcome& o
         const std::string n = std::to_string(net_.CurrentSection);
         const auto refuse = [&](const char* field, const char* key) {
             out.inputRefused = true;
+            out.refusedInput = key;
             out.message = fieldRefusal(field + n, step.input(key), "нужно число больше нуля");
         };
         if (correction.kind == SectionCorrection::Kind::RoundDiameter && correction.diameter <= 0)
@@ -735,6 +761,7 @@ void NetworkCalculation::doEditSection(const LoggedStep& step, StepOutcome& out)
                              : text.rfind("error: ", 0) == 0   ? text.substr(7)
                                                                : text;
         out.message = section + " не изменён: шаг «" + description + "» теперь не проходит (" + result + ").";
+        out.refusedInput = now.refusedInput;
         return;
     }
     out.taken = true;

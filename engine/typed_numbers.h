@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/currency.h"
 
@@ -13,6 +14,21 @@ namespace norvalis {
 class ConversionError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+// A typed text of a step that does not convert: what() as for any ConversionError, and input()
+// the key of the step's input it was typed into ("flow", "min" …), so that the window can put the
+// focus on the field the message names without reading the message.
+class InputConversionError : public ConversionError {
+public:
+    InputConversionError(const std::string& message, std::string input)
+        : ConversionError(message), input_(std::move(input))
+    {
+    }
+    const std::string& input() const { return input_; }
+
+private:
+    std::string input_;
 };
 
 // Numbers as the user types them (UTF-8 texts): spaces around them, a sign, ASCII digits; a real

@@ -35,6 +35,35 @@ namespace {
                                reason);
 }
 
+// One paragraph of the record laid out for the sheet's width.
+struct LaidParagraph {
+    bool heading = false;
+    std::vector<std::unique_ptr<QTextLayout>> layouts;
+    qreal height = 0;
+    qreal firstLine = 0;
+};
+
+LaidParagraph layParagraph(const QString& paragraph, const QFont& body, const QFont& heading, QPrinter& printer,
+                           qreal width)
+{
+    LaidParagraph laid;
+    laid.heading = !paragraph.contains(QLatin1Char('\n')) && !paragraph.contains(QLatin1Char('='));
+    const QFont& f = laid.heading ? heading : body;
+    for (const QString& line : paragraph.split(QLatin1Char('\n'))) {
+        auto layout = std::make_unique<QTextLayout>(line, f, &printer);
+        layout->beginLayout();
+        for (QTextLine l = layout->createLine(); l.isValid(); l = layout->createLine()) {
+            l.setLineWidth(width);
+            if (laid.firstLine == 0)
+                laid.firstLine = l.height();
+            laid.height += l.height();
+        }
+        layout->endLayout();
+        laid.layouts.push_back(std::move(layout));
+    }
+    return laid;
+}
+
 // Lays the paragraphs out line by line down the sheets, starting a new sheet where one is full.
 void paintRecord(Sheets& sheets, const QStringList& paragraphs)
 {
@@ -47,34 +76,29 @@ void paintRecord(Sheets& sheets, const QStringList& paragraphs)
     heading.setPointSizeF(11);
     QRectF area = sheets.startSheet();
     qreal y = area.top();
-    for (const QString& paragraph : paragraphs) {
-        const bool isHeading = !paragraph.contains(QLatin1Char('\n')) && !paragraph.contains(QLatin1Char('='));
-        const QFont& f = isHeading ? heading : font;
+    std::vector<LaidParagraph> laid;
+    for (const QString& paragraph : paragraphs)
+        laid.push_back(layParagraph(paragraph, font, heading, printer, area.width()));
+    // What must share the sheet with a paragraph: a section's paragraph stays whole when a sheet
+    // can hold it, and a heading keeps with the start of the paragraph it heads.
+    auto keptHeight = [&area](const LaidParagraph& p) { return p.height <= area.height() ? p.height : p.firstLine; };
+    for (std::size_t i = 0; i < laid.size(); ++i) {
+        const LaidParagraph& p = laid[i];
+        const QFont& f = p.heading ? heading : font;
         if (painter)
             painter->setFont(f);
-        const QFontMetricsF metrics(f, &printer);
-        std::vector<std::unique_ptr<QTextLayout>> layouts;
-        qreal height = 0;
-        for (const QString& line : paragraph.split(QLatin1Char('\n'))) {
-            auto layout = std::make_unique<QTextLayout>(line, f, &printer);
-            layout->beginLayout();
-            for (QTextLine l = layout->createLine(); l.isValid(); l = layout->createLine()) {
-                l.setLineWidth(area.width());
-                height += l.height();
-            }
-            layout->endLayout();
-            layouts.push_back(std::move(layout));
-        }
-        // A section's paragraph stays on one sheet when a sheet can hold it.
-        if (y + height > area.bottom() && height <= area.height() && y > area.top()) {
+        qreal kept = keptHeight(p);
+        if (p.heading && i + 1 < laid.size())
+            kept += QFontMetricsF(f, &printer).height() * 0.6 + keptHeight(laid[i + 1]);
+        if (y + kept > area.bottom() && kept <= area.height() && y > area.top()) {
             area = sheets.startSheet();
             y = area.top();
             if (painter)
                 painter->setFont(f);
         }
-        for (const auto& layout : layouts) {
-            for (int i = 0; i < layout->lineCount(); ++i) {
-                const QTextLine l = layout->lineAt(i);
+        for (const auto& layout : p.layouts) {
+            for (int line = 0; line < layout->lineCount(); ++line) {
+                const QTextLine l = layout->lineAt(line);
                 if (y + l.height() > area.bottom()) {
                     area = sheets.startSheet();
                     y = area.top();
@@ -86,7 +110,7 @@ void paintRecord(Sheets& sheets, const QStringList& paragraphs)
                 y += l.height();
             }
         }
-        y += metrics.height() * 0.6;
+        y += QFontMetricsF(f, &printer).height() * 0.6;
     }
 }
 

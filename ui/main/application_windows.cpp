@@ -6,6 +6,7 @@
 #include "ui/main/network_progress.h"
 #include "engine/kms_items.h"
 #include "ui/platform/handler_guard.h"
+#include "ui/platform/keyboard.h"
 #include "ui/platform/step_signal.h"
 
 namespace norvalis {
@@ -20,6 +21,7 @@ ApplicationWindows::ApplicationWindows(Dialogs& dialogs)
     for (QWidget* secondary : std::initializer_list<QWidget*>{&warningDialog, &printWindow, &aboutWindow, &referenceWindow, &schematic})
         secondary->setAttribute(Qt::WA_QuitOnClose, false);
     warningDialog.setRestartHandler([this] { mainWindow.restartTrunk(); });
+    keyboardReturnsAfter(warningDialog, mainWindow);
 
     // One handler for the thirteen reference items: the menu lists them in KmsItems' order.
     for (std::size_t i = 0; i < KmsItems.size(); ++i)

@@ -58,7 +58,7 @@ void MainWindow::reviewBranchOnStrip(int b)
 void MainWindow::showBranchReview(const BranchReview& review)
 {
     ui_->branchLossLabel->setText(currencyText(review.totalLoss));
-    ui_->imbalanceLabel->setText(currencyText(review.imbalance));
+    ui_->imbalanceLabel->setText(percentText(review.imbalance));
     if (review.outcome == BranchReviewOutcome::DiaphragmNeeded)
         ui_->diaphragmLabel->setText(QString::fromStdString(diaphragmMessage(review, localeDecimalSeparator().toLatin1())));
     else

@@ -35,6 +35,7 @@
 #include "ui/main/results_grid.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/handler_guard.h"
+#include "ui/platform/keyboard.h"
 #include "ui/platform/program_settings.h"
 #include "ui/platform/step_signal.h"
 #include "ui/platform/string_grid.h"
@@ -136,13 +137,13 @@ void CalculationSession::addMenuItems()
     QAction* before = window_.printingSeparator();
     if (!menu || !before)
         throw std::logic_error("The main window has no file menu to extend");
-    saveItem_ = fileItem(menu, "saveCalculationAction", QStringLiteral("Сохранить расчёт"));
-    saveAsItem_ = fileItem(menu, "saveCalculationAsAction", QStringLiteral("Сохранить расчёт как…"));
-    openItem_ = fileItem(menu, "openCalculationAction", QStringLiteral("Открыть расчёт…"));
+    saveItem_ = fileItem(menu, "saveCalculationAction", QStringLiteral("&Сохранить расчёт"));
+    saveAsItem_ = fileItem(menu, "saveCalculationAsAction", QStringLiteral("Сохранить расчёт &как…"));
+    openItem_ = fileItem(menu, "openCalculationAction", QStringLiteral("&Открыть расчёт…"));
     saveItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     saveAsItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     openItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    recentMenu_ = new QMenu(QStringLiteral("Последние расчёты"), menu);
+    recentMenu_ = new QMenu(QStringLiteral("Пос&ледние расчёты"), menu);
     recentMenu_->setObjectName(QStringLiteral("recentCalculationsMenu"));
     recentMenu_->menuAction()->setObjectName(QStringLiteral("recentCalculationsMenuAction"));
     recentMenu_->setFont(menu->font());
@@ -150,9 +151,9 @@ void CalculationSession::addMenuItems()
     // Filled as it opens, so that another copy's files show too.
     connect(recentMenu_, &QMenu::aboutToShow, this, [this] { fillRecentMenu(); });
     fillRecentMenu();
-    pdfItem_ = fileItem(menu, "exportPdfAction", QStringLiteral("Экспорт в PDF…"));
-    csvItem_ = fileItem(menu, "exportCsvAction", QStringLiteral("Экспорт в CSV…"));
-    propertiesItem_ = fileItem(menu, "calculationPropertiesAction", QStringLiteral("Свойства расчёта…"));
+    pdfItem_ = fileItem(menu, "exportPdfAction", QStringLiteral("&Экспорт в PDF…"));
+    csvItem_ = fileItem(menu, "exportCsvAction", QStringLiteral("Экспорт в CS&V…"));
+    propertiesItem_ = fileItem(menu, "calculationPropertiesAction", QStringLiteral("Сво&йства расчёта…"));
     QAction* separator = new QAction(menu);
     separator->setSeparator(true);
     separator->setObjectName(QStringLiteral("calculationFileSeparator"));
@@ -213,6 +214,8 @@ void CalculationSession::takeFile(const QString& fileName)
 {
     fileName_ = fileName;
     rememberRecentCalculation(fileName);
+    // A menu that is greyed out never opens, so it cannot wait to be filled as it opens.
+    fillRecentMenu();
     refreshTitle();
 }
 
@@ -347,10 +350,15 @@ void CalculationSession::exportCsv()
         rows.push_back(row);
     }
     // The imbalances are the tables'; a grid read from a results file has none of its own.
+    // The unit is in the row's name, so that a spreadsheet reads the figure as a number.
     std::vector<std::pair<QString, QString>> imbalances;
     if (!window_.gridFromResultsFile())
-        for (const QStringList& branch : window_.printReport().branches)
-            imbalances.emplace_back(branch[0], branch[5]);
+        for (const QStringList& branch : window_.printReport().branches) {
+            QString figure = branch[5];
+            if (figure.endsWith(QStringLiteral(" %")))
+                figure.chop(2);
+            imbalances.emplace_back(branch[0], figure);
+        }
     saveGridCsv(*fileName, resultsCsvRows(rows, total, imbalances));
 }
 
@@ -358,6 +366,7 @@ void CalculationSession::editProperties()
 {
     if (!propertiesDialog) {
         propertiesDialog = new DocumentPropertiesDialog(&window_);
+        keyboardReturnsAfter(*propertiesDialog, window_);
         connectHandler(propertiesDialog, &QDialog::accepted, this, dialogs_,
                        [this] { window_.setDocumentProperties(propertiesDialog->properties()); });
     }

@@ -118,7 +118,7 @@ public:
     void confirmSetup();
     // The warning dialog's Yes: clear the network and start the trunk again.
     void restartTrunk();
-    // "Новый расчёт": after the questions, the network cleared and the window at its start.
+    // "Новый расчёт": after the unsaved-work question, the network cleared and the window at its start.
     void newCalculation();
 
     // "Правка > Отменить" and "Правка > Повторить": the calculation's step undone or redone by the
@@ -179,6 +179,10 @@ private:
     void showState();
     // The calculation, ready for a step typed in the user's locale.
     NetworkCalculation& steps();
+    // The field of the window that a step's input of that key is typed into, or null; and the
+    // focus given to the field a refusal or a conversion fault names.
+    QWidget* fieldOfInput(const std::string& input) const;
+    void focusRefusedField(const StepOutcome& outcome);
     // Shows what a step reports: its message box, then the fault that stopped it partway (through
     // the handler's guard, as an error escaping the handler). True when the step was taken.
     void showStepMessage(const StepOutcome& outcome);
@@ -197,7 +201,7 @@ private:
     // was typed with when it is taken again from the log), and the window shown anew from the
     // edited log.
     void setUpSectionEdit();
-    void takeSectionEdit(const SectionEdit& edit, std::optional<char32_t> separator);
+    StepOutcome takeSectionEdit(const SectionEdit& edit, std::optional<char32_t> separator);
     void replaySectionEdit(const LoggedStep& step);
     void showEditedCalculation();
     // A section's fittings: "…" or F3 beside an own-Σζ field opens them, and OK puts their sum
@@ -228,12 +232,12 @@ private:
     void confirmTrunk();
     void confirmBranch();
     void showBranchFirstSection(int f);
-    // The questions before the calculation in hand is closed; true when it may be.
+    // The unsaved-work question before the calculation in hand is closed; true when it may be.
     bool mayCloseCalculation();
     // What the warning dialog's Yes and a new calculation clear: the tables, the grid's data
     // cells, the totals, the branch strip and fields and the tee choice.
     void clearCalculation();
-    // A new calculation after the questions: cleared, the warning closed, the start state.
+    // A new calculation after the question: cleared, the warning closed, the start state.
     void startAfresh();
 
     // Section walk.

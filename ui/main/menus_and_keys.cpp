@@ -1,14 +1,18 @@
 // The menus' look and everything the keyboard does in the main window, in one place: the menu
-// keys, the file commands' shortcuts and what Enter presses.
+// keys, the file commands' shortcuts, what Enter presses and copying the grid.
 #include <QAction>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTableView>
 
 #include "ui/main/main_window.h"
+#include "ui/main/results_grid.h"
 #include "ui/main/ui_main_window.h"
 #include "ui/platform/handler_guard.h"
+#include "ui/platform/cells_clipboard.h"
 #include "ui/platform/keyboard.h"
+#include "ui/platform/menu_accelerators.h"
 
 namespace norvalis {
 
@@ -43,6 +47,12 @@ void MainWindow::setUpMenusAndKeys()
     undoRedoKeys += ui.redoAction->shortcuts();
     leaveKeysToShortcuts(this, undoRedoKeys);
     openMenuFromKeyboard(menuBar());
+    keepAccelerators(*menuBar());
+    // The grid's cells go to a spreadsheet with their headings; column 0 is only a margin.
+    const ResultsGrid* grid = ui.resultsGrid;
+    copyCellsWithHeadings(*grid->bodyView(), [grid](int column) {
+        return (grid->cell(column, 0) + QLatin1Char(' ') + grid->cell(column, 1)).simplified();
+    }, col(ResultsColumn::Section));
     pressFocusedButtonOnEnter(this);
     selectTextOnFocus(this);
 

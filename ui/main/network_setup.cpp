@@ -15,12 +15,6 @@
 
 namespace norvalis {
 
-namespace {
-
-const QString kCloseCalculationQuestion = QStringLiteral("Начать новый расчёт? Текущий расчёт будет закрыт.");
-
-}  // namespace
-
 void MainWindow::totalSectionCountChanged()
 {
     ui_->kindMenu->menuAction()->setEnabled(!ui_->trunkSectionCountEdit->text().isEmpty() && !ui_->totalSectionCountEdit->text().isEmpty());
@@ -99,6 +93,7 @@ void MainWindow::confirmSetup()
     if (!outcome.taken)
         return;
     const QScopedValueRollback showing(showingStep_, true);
+    focusRefusedField(outcome);
     if (outcome.gridRowCount)
         ui_->resultsGrid->setRowCount(*outcome.gridRowCount);
     rethrowFault(outcome);
@@ -181,9 +176,9 @@ void MainWindow::restartTrunk()
 
 bool MainWindow::mayCloseCalculation()
 {
-    if (mayDiscardWork_ && !mayDiscardWork_())
-        return false;
-    return dialogs_.askQuestion(kCloseCalculationQuestion, false) == Dialogs::Answer::Yes;
+    // The one question is about unsaved work: a calculation all in its file is closed without
+    // one, and even then undo brings it back.
+    return !mayDiscardWork_ || mayDiscardWork_();
 }
 
 void MainWindow::newCalculation()

@@ -90,6 +90,7 @@ void MainWindow::correctSection()
     if (!outcome.taken)
         return;
     const QScopedValueRollback showing(showingStep_, true);
+    focusRefusedField(outcome);
     rethrowFault(outcome);
     if (!outcome.correction) {
         showStepMessage(outcome);

@@ -13,6 +13,7 @@
 #include "ui/main/section_edit_dialog.h"
 #include "ui/main/ui_main_window.h"
 #include "ui/platform/handler_guard.h"
+#include "ui/platform/keyboard.h"
 
 namespace norvalis {
 
@@ -127,18 +128,26 @@ void MainWindow::editSection(int s)
         sectionEditDialog_ = new SectionEditDialog(this);
         sectionEditDialog_->setFittingsPicker(
             [this](QWidget* parent, QLineEdit* field, int section) { pickSectionFittings(parent, field, section); });
-        connectHandler(sectionEditDialog_, &QDialog::accepted, this, dialogs_,
-                       [this] { takeSectionEdit(sectionEditDialog_->edit(), std::nullopt); });
+        keyboardReturnsAfter(*sectionEditDialog_, *this);
+        sectionEditDialog_->setTaker([this](const SectionEdit& edit) -> std::optional<std::string> {
+            // An error escaping the edit is shown, and the dialog stays with what was typed.
+            std::optional<std::string> refused = std::string();
+            runGuarded(dialogs_, [&] {
+                const StepOutcome outcome = takeSectionEdit(edit, std::nullopt);
+                refused = outcome.taken ? std::nullopt : std::optional<std::string>(outcome.refusedInput);
+            });
+            return refused;
+        });
     }
     sectionEditDialog_->setInputs(inputs);
     sectionEditDialog_->open();
 }
 
-void MainWindow::takeSectionEdit(const SectionEdit& edit, std::optional<char32_t> separator)
+StepOutcome MainWindow::takeSectionEdit(const SectionEdit& edit, std::optional<char32_t> separator)
 {
     // Nothing changed: no step.
     if (edit == SectionEdit{.section = edit.section})
-        return;
+        return StepOutcome{.taken = true};
     const auto before = dataCells(*ui_->resultsGrid);
     NetworkCalculation& calc = steps();
     if (separator)
@@ -146,11 +155,14 @@ void MainWindow::takeSectionEdit(const SectionEdit& edit, std::optional<char32_t
     const StepOutcome outcome = calc.editSection(edit);
     if (!outcome.taken) {
         showStepMessage(outcome);
-        return;
+        // A fault is shown by the handler's guard rather than kept silently.
+        if (!replaying_)
+            rethrowFault(outcome);
+        return outcome;
     }
     showEditedCalculation();
     if (replaying_)
-        return;
+        return outcome;
     const auto after = dataCells(*ui_->resultsGrid);
     std::set<std::pair<int, int>> changed;
     for (const auto& [cell, text] : after) {
@@ -160,6 +172,7 @@ void MainWindow::takeSectionEdit(const SectionEdit& edit, std::optional<char32_t
     }
     ui_->resultsGrid->setHighlightedCells(std::move(changed));
     changeMarkTimer_->start();
+    return outcome;
 }
 
 void MainWindow::replaySectionEdit(const LoggedStep& step)

@@ -1,9 +1,11 @@
 #include "ui/main/section_edit_dialog.h"
 
 #include <QAction>
+#include <map>
 
 #include "ui/main/ui_section_edit_dialog.h"
 #include "ui/platform/dialog_buttons.h"
+#include "ui/platform/keyboard.h"
 
 namespace norvalis {
 
@@ -56,6 +58,21 @@ void SectionEditDialog::setInputs(const SectionInputs& inputs)
     ui.flowEdit->setFocus();
     ui.flowEdit->selectAll();
     adjustSize();
+}
+
+void SectionEditDialog::accept()
+{
+    const std::optional<std::string> refused = taker_ ? taker_(edit()) : std::nullopt;
+    if (!refused) {
+        QDialog::accept();
+        return;
+    }
+    const std::map<std::string, QLineEdit*> fields = {
+        {"flow", ui_->flowEdit},         {"length", ui_->lengthEdit},           {"ownZeta", ui_->ownZetaEdit},
+        {"min", ui_->minVelocityEdit},   {"max", ui_->maxVelocityEdit},
+    };
+    if (const auto field = fields.find(*refused); field != fields.end() && field->second->isEnabled())
+        takeTyping(field->second);
 }
 
 TeeSide SectionEditDialog::chosenTee() const

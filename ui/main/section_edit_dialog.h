@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include <QDialog>
 
@@ -17,7 +19,8 @@ namespace norvalis {
 
 // "Изменение участка №N": a section's flow, length, own Σζ and tee side and, on the first
 // section of a path, that path's velocity band, as they were last typed. Fields the walk has not
-// reached yet are disabled. Enter anywhere is OK, Esc cancels.
+// reached yet are disabled. Enter anywhere is OK, Esc cancels. OK hands the edit to the taker;
+// a refused edit leaves the dialog open with what was typed, the focus on the field refused.
 class SectionEditDialog : public QDialog {
     Q_OBJECT
 public:
@@ -32,12 +35,20 @@ public:
     using FittingsPicker = std::function<void(QWidget* parent, QLineEdit* field, int section)>;
     void setFittingsPicker(FittingsPicker picker) { pickFittings_ = std::move(picker); }
 
+    // Takes the edit; nullopt when it was taken, else the key of the input the refusal names
+    // ("flow", "min" …; empty when it names none).
+    using EditTaker = std::function<std::optional<std::string>(const SectionEdit&)>;
+    void setTaker(EditTaker taker) { taker_ = std::move(taker); }
+
+    void accept() override;
+
 private:
     TeeSide chosenTee() const;
 
     std::unique_ptr<Ui::SectionEditForm> ui_;
     SectionInputs shown_;
     FittingsPicker pickFittings_;
+    EditTaker taker_;
 };
 
 }  // namespace norvalis

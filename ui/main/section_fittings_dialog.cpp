@@ -9,6 +9,7 @@
 #include "ui/platform/conversions.h"
 #include "ui/platform/dialog_buttons.h"
 #include "ui/platform/dialogs.h"
+#include "ui/platform/keyboard.h"
 
 namespace norvalis {
 
@@ -260,6 +261,8 @@ std::optional<std::vector<SectionFitting>> editSectionFittings(QWidget* parent, 
                                                               std::vector<SectionFitting> fittings, RulesVersion rules)
 {
     SectionFittingsDialog dialog(dialogs, rules, parent);
+    if (parent)
+        keyboardReturnsAfter(dialog, *parent->window());
     dialog.setFittings(section, std::move(fittings));
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;

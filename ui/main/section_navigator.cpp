@@ -119,6 +119,7 @@ void MainWindow::sectionNumberTyped()
     }
     const StepOutcome outcome = steps().typeSectionNumber(ui_->sectionNumberEdit->text().toStdString());
     const QScopedValueRollback showing(showingStep_, true);
+    focusRefusedField(outcome);
     rethrowFault(outcome);
     const int v = *outcome.section;
     ui_->sectionNumberSpinner->setPosition(v);

@@ -75,8 +75,9 @@ void MainWindow::showFirstPassStep(const StepOutcome& outcome)
         const int row = gridRow(s);
         ResultsGrid& grid = *ui_->resultsGrid;
         grid.setCell(ResultsColumn::Section, row, QString::number(s));
-        grid.setCell(ResultsColumn::Flow, row, ui_->sectionFlowEdit->text());
-        grid.setCell(ResultsColumn::Length, row, ui_->sectionLengthEdit->text());
+        // What the tables hold, in the locale's form: never the text as typed.
+        grid.setCell(ResultsColumn::Flow, row, currencyText(net_.Sections[s].Flow));
+        grid.setCell(ResultsColumn::Length, row, currencyText(net_.Sections[s].Len));
     }
     rethrowFault(outcome);
 
@@ -105,6 +106,9 @@ void MainWindow::showClosedPath()
         grid.setCell(ResultsColumn::PathLoss, row, currencyText(rec.PathLoss));
         grid.setCell(ResultsColumn::ExtraLoss, row, currencyText(rec.ExtraLoss));
         grid.setCell(ResultsColumn::CrossSection, row, crossSectionText(net_.SectionWidth[q], net_.SectionHeight[q]));
+        // Every section has a material, sheet steel unless another was chosen.
+        if (const Material* material = materialOfCode(net_.SectionMaterial[q]))
+            grid.setCell(ResultsColumn::Material, row, QString::fromUtf8(material->name));
     }
     // The network total is the trunk's, also when a branch was closed.
     ui_->networkLossLabel->setText(currencyText(net_.Sections[net_.TrunkSections].PathLoss));
@@ -179,10 +183,10 @@ void MainWindow::nextSection()
     if (!outcome.taken)
         return;
     const QScopedValueRollback showing(showingStep_, true);
+    focusRefusedField(outcome);
     if (outcome.inputRefused) {
         // The texts stay as typed, to be put right.
         showStepMessage(outcome);
-        takeTyping(ui_->sectionFlowEdit);
         return;
     }
     if (!outcome.message.empty()) {

@@ -25,9 +25,9 @@ void MainWindow::sizeDiameters()
     if (!outcome.taken)
         return;
     const QScopedValueRollback showing(showingStep_, true);
+    focusRefusedField(outcome);
     if (outcome.inputRefused) {
         showStepMessage(outcome);
-        takeTyping(ui_->minVelocityEdit);
         return;
     }
     // Rows are written for each section sized, so a fault further down keeps them.

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include <QWidget>
+#include <QMessageBox>
 
 class QPushButton;
 
@@ -10,9 +10,10 @@ namespace norvalis {
 
 class Dialogs;
 
-// The warning raised when a branch loses more than the trunk: Yes clears the network and starts
-// the trunk again (the dialog stays open), No hides it. Shown without blocking the main window.
-class WarningDialog : public QWidget {
+// The warning raised when a branch loses more than the trunk, a message box of the program's
+// one look shown without blocking the main window. Да clears the network and starts the trunk
+// again; it destroys the work, so Нет is what Enter and Esc answer. Either answer closes it.
+class WarningDialog : public QMessageBox {
     Q_OBJECT
 public:
     explicit WarningDialog(Dialogs& dialogs, QWidget* parent = nullptr);
@@ -20,16 +21,11 @@ public:
     // What Yes does; set when the windows are wired together at start-up.
     void setRestartHandler(std::function<void()> restart);
 
-    void answerYes();  // Yes
-    void answerNo();  // No
+    void answerYes();  // Да
+    void answerNo();  // Нет
 
     QPushButton* yesButton = nullptr;
     QPushButton* noButton = nullptr;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    // Enter answers Да and Esc Нет, wherever the focus is in the dialog.
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     Dialogs& dialogs_;

@@ -52,4 +52,9 @@ QString tenthsText(Currency value)
     return sign + QString::number(whole) + localeDecimalSeparator() + QString::number(tenth);
 }
 
+QString percentText(Currency value)
+{
+    return currencyText(value) + QStringLiteral(" %");
+}
+
 }  // namespace norvalis

@@ -19,5 +19,7 @@ QString currencyText(Currency value);
 QChar localeDecimalSeparator();
 // A value to a tenth, as a bore is drilled: a half goes to the even tenth ("209,6").
 QString tenthsText(Currency value);
+// A percentage as shown wherever it is read by a person: its Currency text and " %" ("-3,5832 %").
+QString percentText(Currency value);
 
 }  // namespace norvalis

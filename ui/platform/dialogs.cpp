@@ -1,10 +1,12 @@
 #include "ui/platform/dialogs.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -18,6 +20,24 @@ namespace norvalis {
 namespace {
 
 constexpr char kFolderKey[] = "files/folder";
+
+// Whichever window was active before a modal dialog takes the keyboard back after it, also when
+// the window manager activates none: a box shown over a dialog gives the keyboard back to that
+// dialog, not to the main window.
+class KeyboardComesBack {
+public:
+    KeyboardComesBack() : window_(QApplication::activeWindow()) {}
+    ~KeyboardComesBack()
+    {
+        if (window_ && window_->isVisible())
+            window_->activateWindow();
+    }
+    KeyboardComesBack(const KeyboardComesBack&) = delete;
+    KeyboardComesBack& operator=(const KeyboardComesBack&) = delete;
+
+private:
+    QPointer<QWidget> window_;
+};
 
 // Where the file dialogs start: the folder of the last file saved or opened, else the user's
 // documents, never the folder the program happens to run in.
@@ -45,6 +65,7 @@ QString firstExtension(const QString& filter)
 
 std::optional<QString> runFileDialog(QWidget* parent, QFileDialog::AcceptMode mode, const QString& filter)
 {
+    const KeyboardComesBack back;
     QFileDialog dialog(parent, QString(), startFolder(), filter);
     dialog.setAcceptMode(mode);
     if (mode == QFileDialog::AcceptSave) {
@@ -65,11 +86,13 @@ std::optional<QString> runFileDialog(QWidget* parent, QFileDialog::AcceptMode mo
 
 void QtDialogs::showMessage(const QString& text)
 {
+    const KeyboardComesBack back;
     makeMessageBox(parent_, QMessageBox::Information, QCoreApplication::applicationName(), text)->exec();
 }
 
 void QtDialogs::showError(const QString& text)
 {
+    const KeyboardComesBack back;
     makeMessageBox(parent_, QMessageBox::Critical, QStringLiteral("Ошибка"), text)->exec();
 }
 
@@ -85,22 +108,25 @@ std::optional<QString> QtDialogs::askOpenFileName(const QString& filter)
 
 bool QtDialogs::askPrinter(QPrinter& printer)
 {
+    const KeyboardComesBack back;
     QPrintDialog dialog(&printer, parent_);
     return dialog.exec() == QDialog::Accepted;
 }
 
 Dialogs::Answer QtDialogs::askQuestion(const QString& text, bool withCancel)
 {
-    QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(), text, QMessageBox::NoButton, parent_);
-    QPushButton* yes = box.addButton(QStringLiteral("Да"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
-    QPushButton* cancel = withCancel ? box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole) : nullptr;
-    box.setDefaultButton(yes);
-    box.setEscapeButton(cancel ? cancel : no);
-    box.exec();
-    if (box.clickedButton() == yes)
+    const KeyboardComesBack back;
+    const auto box = makeMessageBox(parent_, QMessageBox::Question, QCoreApplication::applicationName(), text,
+                                    QMessageBox::NoButton);
+    QPushButton* yes = box->addButton(QStringLiteral("Да"), QMessageBox::YesRole);
+    QPushButton* no = box->addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
+    QPushButton* cancel = withCancel ? box->addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole) : nullptr;
+    box->setDefaultButton(yes);
+    box->setEscapeButton(cancel ? cancel : no);
+    box->exec();
+    if (box->clickedButton() == yes)
         return Answer::Yes;
-    if (box.clickedButton() == no || !cancel)
+    if (box->clickedButton() == no || !cancel)
         return Answer::No;
     return Answer::Cancel;
 }

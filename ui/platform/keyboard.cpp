@@ -3,8 +3,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QTimer>
@@ -180,6 +182,14 @@ private:
             if (menu->isVisible() && !menu->isSeparator()) {
                 menuBar_->setFocus(Qt::ShortcutFocusReason);
                 menuBar_->setActiveAction(menu);
+                // A menu opens on the item last used, which may be a submenu that then opens
+                // too: from the keyboard it starts at its first item.
+                if (QMenu* popup = menu->menu())
+                    for (QAction* item : popup->actions())
+                        if (item->isVisible() && item->isEnabled() && !item->isSeparator() && !item->menu()) {
+                            popup->setActiveAction(item);
+                            break;
+                        }
                 return;
             }
         }
@@ -230,6 +240,14 @@ void pressFocusedButtonOnEnter(QWidget* root)
     auto* filter = new EnterPressesFocused(root);
     for (QAbstractButton* button : root->findChildren<QAbstractButton*>())
         button->installEventFilter(filter);
+}
+
+void keyboardReturnsAfter(QDialog& dialog, QWidget& window)
+{
+    QObject::connect(&dialog, &QDialog::finished, &window, [&window] {
+        if (window.isVisible())
+            window.activateWindow();
+    });
 }
 
 void openMenuFromKeyboard(QMenuBar* menuBar)

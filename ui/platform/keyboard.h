@@ -7,6 +7,7 @@
 #include <QString>
 
 class QAbstractButton;
+class QDialog;
 class QMenuBar;
 class QWidget;
 
@@ -35,6 +36,11 @@ void pressFocusedButtonOnEnter(QWidget* root);
 // A letter of letters typed into the field, in either case and without Ctrl or Alt, is not
 // typed but given to the handler, in lower case.
 void takeLetters(QWidget* field, const QString& letters, std::function<void(QChar)> handler);
+
+// Once the dialog is closed, however it is answered, the window takes the keyboard back with the
+// focus where it was: some window managers leave no window active after a dialog goes, and then
+// the window's keys (Ctrl+S among them) do nothing until it is clicked.
+void keyboardReturnsAfter(QDialog& dialog, QWidget& window);
 
 // F10, or Alt pressed and released on its own, opens the first menu of the bar while the
 // window holding it is active; the arrow keys then move through the menus.

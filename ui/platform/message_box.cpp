@@ -4,6 +4,8 @@
 #include <QGridLayout>
 #include <QSpacerItem>
 
+#include "ui/platform/program_icon.h"
+
 namespace norvalis {
 
 namespace {
@@ -23,17 +25,23 @@ int titleWidth(const QString& title)
 
 }  // namespace
 
-std::unique_ptr<QMessageBox> makeMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
-                                            const QString& text)
+void giveProgramLook(QMessageBox& box)
 {
-    auto box = std::make_unique<QMessageBox>(icon, title, text, QMessageBox::Ok, parent);
+    box.setWindowIcon(programIcon());
     // The box sizes itself from its layout on every show; a spacer across the whole grid makes
     // the title's room part of that size.
-    if (auto* grid = qobject_cast<QGridLayout*>(box->layout())) {
-        grid->addItem(new QSpacerItem(titleWidth(title) + kTitleBarFurniture, 0, QSizePolicy::Minimum,
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        grid->addItem(new QSpacerItem(titleWidth(box.windowTitle()) + kTitleBarFurniture, 0, QSizePolicy::Minimum,
                                       QSizePolicy::Fixed),
                       grid->rowCount(), 0, 1, grid->columnCount());
     }
+}
+
+std::unique_ptr<QMessageBox> makeMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                                            const QString& text, QMessageBox::StandardButtons buttons)
+{
+    auto box = std::make_unique<QMessageBox>(icon, title, text, buttons, parent);
+    giveProgramLook(*box);
     return box;
 }
 

@@ -64,7 +64,7 @@ PrintReport makePrintReport(const Network& net, NetworkKind kind, const Document
         report.branches.push_back({printedPathName(b.branch), sectionsText(b.firstSection, b.lastSection),
                                    QString::number(b.junction), closed ? currencyText(b.branchLoss) : kNone,
                                    currencyText(b.joinedLoss),
-                                   closed && b.imbalance ? currencyText(*b.imbalance) : kNone,
+                                   closed && b.imbalance ? percentText(*b.imbalance) : kNone,
                                    closed ? diaphragmText(b) : kNone});
     }
     return report;

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -46,6 +47,43 @@ TEST(PdfExport, PrintoutPagesThenTheRecordPages)
     for (int s = 1; s <= 60; ++s)
         EXPECT_TRUE(rest.contains(QStringLiteral("Участок № %1 (магистраль)").arg(s))) << s;
     EXPECT_FALSE(print.isVisible());
+}
+
+// A heading never stands alone at the foot of a sheet: it goes over with the paragraph it heads.
+TEST(PdfExport, AHeadingKeepsWithItsParagraph)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("record.pdf");
+    StringGrid results(14, kMainWidths);
+    PrintWindow print(NetworkKind::Supply);
+    // Paragraphs of one to four lines, so that the sheets break at every kind of place.
+    QStringList record;
+    for (int k = 1; k <= 80; ++k) {
+        record << QStringLiteral("Раздел %1").arg(k);
+        QStringList lines;
+        for (int line = 0; line <= k % 4; ++line)
+            lines << QStringLiteral("a%1 = %2").arg(line).arg(k);
+        record << lines.join(u'\n');
+    }
+    exportPdf(path, print, results, QString(), NetworkKind::Supply, record);
+
+    const QStringList pages = testing::pdfPages(path);
+    ASSERT_GE(pages.size(), 4);
+    for (int k = 1; k <= 80; ++k) {
+        // Whole lines: "Раздел 1" is not "Раздел 10".
+        const QRegularExpression heading(QStringLiteral("^\\s*Раздел %1\\s*$").arg(k), QRegularExpression::MultilineOption);
+        const QRegularExpression first(QStringLiteral("^\\s*a0 = %1\\s*$").arg(k), QRegularExpression::MultilineOption);
+        int headingPage = -1;
+        int firstPage = -1;
+        for (int p = 0; p < pages.size(); ++p) {
+            if (pages[p].contains(heading))
+                headingPage = p;
+            if (pages[p].contains(first))
+                firstPage = p;
+        }
+        ASSERT_GE(headingPage, 0) << k;
+        EXPECT_EQ(headingPage, firstPage) << "Раздел " << k;
+    }
 }
 
 TEST(PdfExport, UnwritableTargetLeavesTheOldFileAndNamesIt)

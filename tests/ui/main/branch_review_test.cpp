@@ -53,7 +53,7 @@ TEST_F(BranchReviewTest, TheStripShowsEachBranchAsItCloses)
     EXPECT_EQ(ui().branchSpinner->position(), 1);
     EXPECT_EQ(ui().branchNumberEdit->text(), "1");
     EXPECT_EQ(ui().branchLossLabel->text(), typed("44.727"));
-    EXPECT_EQ(ui().imbalanceLabel->text(), typed("107.8305"));
+    EXPECT_EQ(ui().imbalanceLabel->text(), typed("107.8305 %"));
     EXPECT_TRUE(warningDialog().isVisible()) << "a positive imbalance";
     EXPECT_EQ(ui().diaphragmLabel->text(), QString());
     warningDialog().hide();
@@ -65,7 +65,7 @@ TEST_F(BranchReviewTest, TheStripShowsEachBranchAsItCloses)
     EXPECT_EQ(ui().branchSpinner->position(), 2);
     EXPECT_EQ(ui().branchNumberEdit->text(), "2");
     EXPECT_EQ(ui().branchLossLabel->text(), typed("3.2621"));
-    EXPECT_EQ(ui().imbalanceLabel->text(), typed("-94.264"));
+    EXPECT_EQ(ui().imbalanceLabel->text(), typed("-94.264 %"));
     EXPECT_FALSE(warningDialog().isVisible());
     // Its bore would not be smaller than the duct: no diaphragm, as the spinner shows it too.
     EXPECT_EQ(ui().diaphragmLabel->text(), QString());
@@ -102,7 +102,7 @@ TEST_F(BranchReviewTest, StepsThroughTheBranchesOfAWalkedExhaustNetwork)
         EXPECT_EQ(ui().branchNumberEdit->text(), QString::number(b));
         EXPECT_EQ(ui().branchLossLabel->text(), typed(expected.totalLoss));
         const Currency imbalance = value(expected.imbalance);
-        EXPECT_EQ(ui().imbalanceLabel->text(), typed(expected.imbalance));
+        EXPECT_EQ(ui().imbalanceLabel->text(), typed(expected.imbalance) + QStringLiteral(" %"));
         EXPECT_EQ(warningDialog().isVisible(), imbalance > Currency{});
         const int last = net().BranchFirstSection[b] + net().BranchSectionCount[b] - 1;
         const bool bored = imbalance < Currency{} && net().Sections[last].Diameter > net().DiaphragmDiameter[b];
@@ -145,7 +145,7 @@ TEST_F(BranchReviewTest, StepsThroughTheBranchesOfAWalkedExhaustNetwork)
     clickUp(ui().branchSpinner);
     clickUp(ui().branchSpinner);
     EXPECT_EQ(ui().branchLossLabel->text(), "17,2606");
-    EXPECT_EQ(ui().imbalanceLabel->text(), "-69,6492");
+    EXPECT_EQ(ui().imbalanceLabel->text(), "-69,6492 %");
 
     // With the branch shown, a correction of it is in the strip at once: 10 Pa more makes
     // 27.2606 Pa against the trunk's 56.8704 before the junction.
@@ -154,7 +154,7 @@ TEST_F(BranchReviewTest, StepsThroughTheBranchesOfAWalkedExhaustNetwork)
     click(ui().correctSectionButton);
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
     EXPECT_EQ(ui().branchLossLabel->text(), "27,2606");
-    EXPECT_EQ(ui().imbalanceLabel->text(), "-52,0654");
+    EXPECT_EQ(ui().imbalanceLabel->text(), "-52,0654 %");
     // Residual 56.8704 - 27.2606 over the 12.3525 Pa of a 225 mm duct.
     EXPECT_EQ(ui().diaphragmLabel->text(), diaphragmMessage("170,657", 6));
 }
@@ -181,31 +181,34 @@ TEST_F(BranchReviewTest, BalancingABranchWithAnAdditionalResistance)
     };
 
     balanceBy(Currency{});
-    EXPECT_EQ(ui().imbalanceLabel->text(), "0");
+    EXPECT_EQ(ui().imbalanceLabel->text(), "0 %");
     EXPECT_FALSE(warningDialog().isVisible());
     EXPECT_EQ(ui().diaphragmLabel->text(), "");
 
     // One pascal either way of the trunk's 27.9083 Pa before the junction: 100 / 27.9083 percent.
     balanceBy(Currency::fromInt(-1));
-    EXPECT_EQ(ui().imbalanceLabel->text(), "-3,5832");
+    EXPECT_EQ(ui().imbalanceLabel->text(), "-3,5832 %");
     EXPECT_FALSE(warningDialog().isVisible());
     EXPECT_EQ(ui().diaphragmLabel->text(), diaphragmMessage(currencyText(net().DiaphragmDiameter[1]), 5));
 
     // The diaphragm of the branch's earlier state goes with it.
     balanceBy(Currency::fromInt(1));
-    EXPECT_EQ(ui().imbalanceLabel->text(), "3,5832");
+    EXPECT_EQ(ui().imbalanceLabel->text(), "3,5832 %");
     EXPECT_TRUE(warningDialog().isVisible());
     EXPECT_EQ(ui().diaphragmLabel->text(), "");
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
 }
 
-TEST_F(BranchReviewTest, WarningShowsItsYesAndNoIcons)
+// The warning is a message box like every other: the platform's, with the program's icon, and
+// it leaves the main window usable.
+TEST_F(BranchReviewTest, WarningIsThePlatformsBoxWithTheProgramsIcon)
 {
-    // The icons are fetched when the dialog is first shown, not at start-up.
-    warningDialog().show();
-    EXPECT_FALSE(warningDialog().yesButton->icon().isNull());
-    EXPECT_FALSE(warningDialog().noButton->icon().isNull());
-    warningDialog().hide();
+    WarningDialog& warning = warningDialog();
+    EXPECT_EQ(warning.icon(), QMessageBox::Warning);
+    EXPECT_FALSE(warning.windowIcon().isNull());
+    EXPECT_EQ(warning.windowModality(), Qt::NonModal);
+    EXPECT_EQ(warning.defaultButton(), warning.noButton);
+    EXPECT_EQ(warning.escapeButton(), warning.noButton);
 }
 
 // Branch 2 with its values set in the tables, reviewed by one click up from position 1.
@@ -251,7 +254,7 @@ TEST_P(BranchReviewCaseTest, ShowsWhatTheTablesHold)
 
     EXPECT_EQ(ui().branchNumberEdit->text(), "2");
     EXPECT_EQ(ui().branchLossLabel->text(), typed(c.branchLoss));
-    EXPECT_EQ(ui().imbalanceLabel->text(), c.imbalance ? typed(c.imbalance) : QString());
+    EXPECT_EQ(ui().imbalanceLabel->text(), c.imbalance ? typed(c.imbalance) + QStringLiteral(" %") : QString());
     EXPECT_EQ(warningDialog().isVisible(), c.dialog);
     EXPECT_EQ(ui().diaphragmLabel->text(), c.boreMessage ? diaphragmMessage(typed(c.bore), 6) : QString());
     EXPECT_EQ(dialogs.errors, c.error ? QStringList{c.error} : QStringList{});
@@ -294,7 +297,7 @@ TEST_F(BranchReviewTest, PointSeparatorInTheCLocale)
     clickUp(ui().branchSpinner);
 
     EXPECT_EQ(ui().branchLossLabel->text(), "40.25");
-    EXPECT_EQ(ui().imbalanceLabel->text(), "-19.5");
+    EXPECT_EQ(ui().imbalanceLabel->text(), "-19.5 %");
     EXPECT_EQ(ui().diaphragmLabel->text(), diaphragmMessage("131.0625", 4));
 }
 
@@ -307,7 +310,7 @@ TEST_F(BranchReviewTest, ABranchNotYetClosedShowsMinusOneHundred)
 
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
     EXPECT_EQ(ui().branchLossLabel->text(), "0");
-    EXPECT_EQ(ui().imbalanceLabel->text(), "-100");
+    EXPECT_EQ(ui().imbalanceLabel->text(), "-100 %");
     EXPECT_FALSE(warningDialog().isVisible());
 }
 

@@ -119,14 +119,43 @@ TEST_F(DesktopTest, RecentCalculationsListTheLastEightLatestFirst)
     // Chosen, the file opens: the first, with what it holds.
     walkFirstPass({{"500", "5"}});
     pressSave(saved[2]);  // into расчёт7.json, which now has the walk
-    dialogs.answers = {Dialogs::Answer::Yes};  // "Начать новый расчёт?"
-    trigger(find<QAction>("newCalculationAction"));
+    trigger(find<QAction>("newCalculationAction"));  // saved: no question
     dialogs.answers = {Dialogs::Answer::No};  // "Сохранить расчёт?": the new one is dropped
     emit recent->aboutToShow();
     ASSERT_TRUE(trigger(recent->actions()[0]));
     EXPECT_EQ(session().fileName(), saved[2]);
     EXPECT_EQ(net().Sections[1].Flow, Currency::fromInt(500));
     EXPECT_EQ(title(), QStringLiteral("расчёт7.json[*] — Приточная сеть — Norvalis"));
+    EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
+}
+
+// The recent files' menu follows each save and open at once, not only from the next start.
+TEST_F(DesktopTest, RecentCalculationsFollowEverySaveAndOpen)
+{
+    restartProgram();
+    mainWindow().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow()));
+    QMenu* recent = session().recentMenu();
+    ASSERT_FALSE(recent->menuAction()->isEnabled()) << "no calculation saved yet";
+    auto listed = [recent] {
+        QStringList files;
+        for (QAction* item : recent->actions())
+            files << item->data().toString();
+        return files;
+    };
+    const QString first = dir.filePath(QStringLiteral("первый.json"));
+    const QString second = dir.filePath(QStringLiteral("второй.json"));
+    setupTrunk(2, 3);
+
+    pressSave(first);
+    EXPECT_TRUE(recent->menuAction()->isEnabled());
+    EXPECT_EQ(listed(), QStringList{first});
+
+    pressSave(second, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(listed(), QStringList({second, first}));
+
+    session().openCalculationFile(first);
+    EXPECT_EQ(listed(), QStringList({first, second}));
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
 }
 

@@ -3,12 +3,17 @@
 #include <functional>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QTableView>
+#include <QDialog>
 #include <QMenu>
+#include <QSet>
 #include <QMenuBar>
 #include <QTest>
 
 #include "tests/ui/main/calculation_driver.h"
 #include "ui/main/warning_dialog.h"
+#include "ui/platform/menu_accelerators.h"
 
 namespace norvalis::testing {
 namespace {
@@ -76,6 +81,123 @@ TEST_F(KeyboardTest, F10AndAltAloneOpenTheMenuAltWithAKeyDoesNot)
     }
 }
 
+// Every menu of the bar and every item of each has its Alt letter, and no two in one menu share it.
+TEST_F(KeyboardTest, EveryMenuAndItemHasItsOwnAccelerator)
+{
+    QMenuBar* bar = mainWindow().menuBar();
+    auto checkUnique = [](const QString& where, const QList<QAction*>& items) {
+        QSet<QChar> letters;
+        for (QAction* item : items) {
+            if (item->isSeparator())
+                continue;
+            const QChar letter = acceleratorOf(item->text());
+            EXPECT_FALSE(letter.isNull()) << where.toStdString() << ": " << item->text().toStdString();
+            EXPECT_FALSE(letters.contains(letter)) << where.toStdString() << ": " << item->text().toStdString();
+            letters.insert(letter);
+        }
+    };
+    checkUnique(QStringLiteral("menu bar"), bar->actions());
+    for (QMenu* menu : bar->findChildren<QMenu*>()) {
+        emit menu->aboutToShow();
+        checkUnique(menu->title(), menu->actions());
+    }
+    // The reference items get theirs from their captions: the first free letter starting a word.
+    EXPECT_EQ(ui().referenceMenuAction->menu()->actions().at(0)->text(),
+              QStringLiteral("&Цилиндрическая труба заделанная в стену"));
+    EXPECT_EQ(ui().referenceMenuAction->menu()->actions().at(2)->text(), QStringLiteral("Диффузор &конический"));
+}
+
+// Alt with a Cyrillic letter, as the Russian keyboard sends it: the key's code and its text. The
+// release goes where the window system sends it, to the menu the press opened.
+void pressAltLetter(QWidget* w, char16_t upper, char16_t lower)
+{
+    QTest::sendKeyEvent(QTest::Press, w, Qt::Key(upper), QString(QChar(lower)), Qt::AltModifier);
+    QWidget* popup = QApplication::activePopupWidget();
+    QTest::sendKeyEvent(QTest::Release, popup ? popup : w, Qt::Key(upper), QString(QChar(lower)), Qt::AltModifier);
+}
+
+TEST_F(KeyboardTest, AltLetterOpensItsMenuAndALetterChoosesAnItem)
+{
+    ui().trunkSectionCountEdit->setFocus();
+    pressAltLetter(focused(), u'Ф', u'ф');
+    EXPECT_EQ(QApplication::activePopupWidget(), fileMenu());
+    EXPECT_EQ(ui().trunkSectionCountEdit->text(), QString()) << "nothing typed into the field";
+
+    // Й: "Сво&йства расчёта…".
+    QTest::sendKeyEvent(QTest::Click, fileMenu(), Qt::Key(u'Й'), QStringLiteral("й"), Qt::NoModifier);
+    QDialog* properties = mainWindow().findChild<QDialog*>(QStringLiteral("propertiesDialog"));
+    ASSERT_NE(properties, nullptr);
+    EXPECT_TRUE(properties->isVisible());
+    properties->reject();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+
+    // Alt+С opens "Справка", whose О is "О программе".
+    mainWindow().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow()));
+    ui().trunkSectionCountEdit->setFocus();
+    pressAltLetter(focused(), u'С', u'с');
+    QMenu* help = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->menuAction(), find<QAction>("helpMenuAction")) << help->title().toStdString();
+    QTest::sendKeyEvent(QTest::Click, help, Qt::Key(u'О'), QStringLiteral("о"), Qt::NoModifier);
+    EXPECT_TRUE(windows->aboutWindow.isVisible());
+    windows->aboutWindow.hide();
+}
+
+// F10 opens the file menu on its first item, whatever was chosen in a menu before.
+TEST_F(KeyboardTest, F10StartsAtTheFirstItemOfTheFirstMenu)
+{
+    ui().trunkSectionCountEdit->setFocus();
+    press(Qt::Key_F10);
+    QMenu* menu = fileMenu();
+    ASSERT_TRUE(menu->isVisible());
+    // Down to "Последние расчёты" and into it, then out of the menus.
+    QAction* recent = find<QAction>("recentCalculationsMenuAction");
+    menu->setActiveAction(recent);
+    closeMenus();
+
+    ui().trunkSectionCountEdit->setFocus();
+    press(Qt::Key_F10);
+    EXPECT_EQ(QApplication::activePopupWidget(), menu) << "no submenu open";
+    EXPECT_EQ(menu->activeAction(), find<QAction>("newCalculationAction"));
+    closeMenus();
+}
+
+// Ctrl+C in the grid gives a spreadsheet the cells chosen, under their columns' headings; Ctrl+A
+// chooses every cell first.
+TEST_F(KeyboardTest, CtrlCCopiesTheChosenCellsWithTheirHeadings)
+{
+    supplyTrunkClosed();
+    QTableView* rows = ui().resultsGrid->bodyView();
+    auto clickCell = [rows](int row, int column, Qt::KeyboardModifiers modifiers) {
+        QTest::mouseClick(rows->viewport(), Qt::LeftButton, modifiers,
+                          rows->visualRect(rows->model()->index(row, column)).center());
+    };
+    // Sections 1 and 2 (body rows 0 and 1), flow to diameter.
+    clickCell(0, 2, Qt::NoModifier);
+    clickCell(1, 4, Qt::ShiftModifier);
+    ASSERT_EQ(focused(), rows);
+    QApplication::clipboard()->clear();
+
+    press(Qt::Key_C, Qt::ControlModifier);
+
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              QStringLiteral("Расход воздуха L\tДлина уч-ка l,m\tДиаметр D/Dэ,mm\n"
+                             "500\t5\t200\n"
+                             "1000\t4,5\t250\n"));
+
+    press(Qt::Key_A, Qt::ControlModifier);
+    press(Qt::Key_C, Qt::ControlModifier);
+    const QStringList lines = QApplication::clipboard()->text().split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 4) << "the headings and the trunk's three sections";
+    EXPECT_EQ(lines[0], QStringLiteral("№ уч-ка\tРасход воздуха L\tДлина уч-ка l,m\tДиаметр D/Dэ,mm\tСкорость V,m/c\t"
+                                       "Удельное соп-е R\tДинамич. соп-е ,Па\tКМС\tПолное соп-е ,Rl+z\t"
+                                       "Суммарное соп-е ,(Rl+z)\tДополнит. сопр-е ,Па\tРазмеры сечения,mm\t"
+                                       "Материал возд-да на участке"));
+    EXPECT_EQ(lines[3], QStringLiteral("3\t2000\t6\t280\t8,9286\t3,1253\t48,6291\t2\t116,01\t172,8528\t0\t0 * 0\t"
+                                       "Листовая сталь"));
+}
+
 TEST_F(KeyboardTest, MenusComeUpInTheWindowsNavyBoldFont)
 {
     QTest::keyClick(ui().trunkSectionCountEdit, Qt::Key_F10);
@@ -120,14 +242,14 @@ TEST_F(KeyboardTest, FileCommandsHaveTheirShortcutsAndKeepTheirCaptions)
         const char* caption;
         QKeySequence key;
     } cases[] = {
-        {"saveCalculationAction", "Сохранить расчёт", QKeySequence(Qt::CTRL | Qt::Key_S)},
-        {"saveCalculationAsAction", "Сохранить расчёт как…", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
-        {"openCalculationAction", "Открыть расчёт…", QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {"saveCalculationAction", "&Сохранить расчёт", QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {"saveCalculationAsAction", "Сохранить расчёт &как…", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+        {"openCalculationAction", "&Открыть расчёт…", QKeySequence(Qt::CTRL | Qt::Key_O)},
         // The results text is for other programs: no key of its own any more.
-        {"saveResultsAction", "Экспорт в текст (для других программ)…", QKeySequence()},
-        {"openResultsAction", "Открыть", QKeySequence()},
-        {"printAction", "Печать", QKeySequence(Qt::CTRL | Qt::Key_P)},
-        {"exitAction", "Выход", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+        {"saveResultsAction", "Экспорт в &текст (для других программ)…", QKeySequence()},
+        {"openResultsAction", "Отк&рыть", QKeySequence()},
+        {"printAction", "&Печать", QKeySequence(Qt::CTRL | Qt::Key_P)},
+        {"exitAction", "&Выход", QKeySequence(Qt::CTRL | Qt::Key_Q)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.caption);
@@ -326,20 +448,91 @@ TEST_F(KeyboardTest, EnterInAnyBranchFieldConfirmsTheBranch)
     EXPECT_EQ(focused(), ui().sectionFlowEdit);
 }
 
-TEST_F(KeyboardTest, WarningTakesEnterForYesAndEscapeForNo)
+// After a dialog the main window has the keyboard again: Ctrl+S saves at once.
+TEST_F(KeyboardTest, TheWindowTakesTheKeyboardBackAfterTheProperties)
+{
+    ASSERT_TRUE(trigger(find<QAction>("calculationPropertiesAction")));
+    QDialog* properties = mainWindow().findChild<QDialog*>(QStringLiteral("propertiesDialog"));
+    ASSERT_NE(properties, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(properties));
+    ASSERT_NE(properties->focusWidget(), nullptr);
+    QTest::keyClick(properties->focusWidget(), Qt::Key_Return);
+    ASSERT_FALSE(properties->isVisible());
+
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow()));
+    press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(dialogs.lastSaveFilter, QStringLiteral("Расчёт сети (*.json)"));
+}
+
+// After a refusal the keys go to the field its message names, whichever field Enter was pressed
+// in: what is typed next replaces the refused text.
+TEST_F(KeyboardTest, AfterARefusalTheKeysGoToTheFieldItNames)
+{
+    setupTrunk(3, 5);
+    const struct {
+        const char* flow;
+        const char* length;
+        QLineEdit* enterIn;
+        QLineEdit* named;
+        bool errorBox;  // a text that is no number; else a number refused
+    } cases[] = {
+        {"abc", "5", ui().sectionLengthEdit, ui().sectionFlowEdit, true},
+        {"500", "x", ui().sectionFlowEdit, ui().sectionLengthEdit, true},
+        {"0", "5", ui().sectionLengthEdit, ui().sectionFlowEdit, false},
+        {"500", "0", ui().sectionFlowEdit, ui().sectionLengthEdit, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.flow) + " / " + c.length);
+        dialogs.clear();
+        typeInto(ui().sectionFlowEdit, QString::fromUtf8(c.flow));
+        typeInto(ui().sectionLengthEdit, QString::fromUtf8(c.length));
+        c.enterIn->setFocus();
+        press(Qt::Key_Return);
+        EXPECT_EQ((c.errorBox ? dialogs.errors : dialogs.messages).size(), 1);
+        EXPECT_EQ(focused(), c.named);
+        typeHere("700");
+        EXPECT_EQ(c.named->text(), "700");
+    }
+    EXPECT_EQ(net().LastSection, 3);
+    EXPECT_EQ(cell(2, 2), "") << "nothing was taken";
+
+    // The band's MAX refused while Enter was pressed in MIN.
+    walkFirstPass({{"500", "5"}, {"1000", "4"}, {"2000", "6"}});
+    dialogs.clear();
+    typeInto(ui().minVelocityEdit, "3");
+    typeInto(ui().maxVelocityEdit, "abc");
+    ui().minVelocityEdit->setFocus();
+    press(Qt::Key_Return);
+    EXPECT_EQ(dialogs.errors, QStringList{QStringLiteral("Скорость MAX: «abc» — не число.")});
+    EXPECT_EQ(focused(), ui().maxVelocityEdit);
+}
+
+// Да clears the network: Enter and Esc answer Нет, which keeps it; Да takes a deliberate choice.
+TEST_F(KeyboardTest, WarningAnswersNoToEnterAndEscape)
 {
     supplyTrunkClosed();
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        SCOPED_TRACE(key);
+        warningDialog().show();
+        warningDialog().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&warningDialog()));
+        QTest::keyClick(QApplication::focusWidget(), key);
+        EXPECT_FALSE(warningDialog().isVisible());
+        EXPECT_EQ(net().LastSection, 3) << "Нет keeps the network";
+    }
+
+    // Tab to Да, then Space.
     warningDialog().show();
     warningDialog().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&warningDialog()));
-    QTest::keyClick(&warningDialog(), Qt::Key_Escape);
+    while (QApplication::focusWidget() != warningDialog().yesButton)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(warningDialog().yesButton, Qt::Key_Space);
     EXPECT_FALSE(warningDialog().isVisible());
-    EXPECT_EQ(net().LastSection, 3) << "No keeps the network";
-
-    warningDialog().show();
-    QTest::keyClick(&warningDialog(), Qt::Key_Return);
-    EXPECT_EQ(net().LastSection, 0) << "Yes clears it for the trunk again";
+    EXPECT_EQ(net().LastSection, 0) << "Да clears it for the trunk again";
     EXPECT_EQ(mainWindow().workflowState(), WorkflowState::TrunkChosen);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow()));
+    EXPECT_EQ(focused(), ui().trunkSectionCountEdit);
 }
 
 }  // namespace

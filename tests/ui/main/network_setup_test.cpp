@@ -346,7 +346,7 @@ TEST_F(NetworkSetup, WarningYesClearsTheNetworkAndRestartsTheTrunk)
 
     click(warningDialog().yesButton);
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("|").toStdString();
-    EXPECT_TRUE(warningDialog().isVisible()) << "Yes leaves the dialog open";
+    EXPECT_FALSE(warningDialog().isVisible()) << "answered, the box closes";
     EXPECT_EQ(ui().resultsGrid->rowCount(), 8);
     for (int r = 2; r < 13; ++r)
         for (int c = 1; c <= 13; ++c)

@@ -1,6 +1,8 @@
 // Another network at any time: "Новый расчёт" and the trunk item after a branch, each behind the
-// unsaved-work question and its own, and the branch item once every section is calculated.
+// one unsaved-work question (none when the work is saved), and the branch item once every
+// section is calculated.
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "tests/ui/main/calculation_driver.h"
@@ -10,7 +12,6 @@ namespace norvalis::testing {
 namespace {
 
 const QString kSaveQuestion = QStringLiteral("Сохранить расчёт?");
-const QString kCloseQuestion = QStringLiteral("Начать новый расчёт? Текущий расчёт будет закрыт.");
 
 class NewCalculationTest : public CalculationTest {
 protected:
@@ -49,11 +50,11 @@ TEST_F(NewCalculationTest, TrunkItemAfterABranchStartsANewNetworkLikeAFreshProgr
         chooseExhaust();
         warningDialog().show();
         dialogs.clear();
-        dialogs.answers = {Dialogs::Answer::No, Dialogs::Answer::Yes};
+        dialogs.answers = {Dialogs::Answer::No};
 
         ASSERT_TRUE(trigger(ui().trunkCalculationAction));
 
-        EXPECT_EQ(dialogs.questions, QStringList({kSaveQuestion, kCloseQuestion}));
+        EXPECT_EQ(dialogs.questions, QStringList({kSaveQuestion}));
         EXPECT_EQ(mainWindow().workflowState(), WorkflowState::TrunkChosen);
         EXPECT_EQ(net().CurrentBranch, 0);
         EXPECT_EQ(net().BranchNextSection[1], 0) << "no junction of the old network is left for the trunk's tees";
@@ -75,11 +76,11 @@ TEST_F(NewCalculationTest, CtrlNFromAnyStateGoesBackToTheStart)
     setupBranch(2, 4, 2);
     walkFirstPass({{"200", "3"}});
     dialogs.clear();
-    dialogs.answers = {Dialogs::Answer::No, Dialogs::Answer::Yes};
+    dialogs.answers = {Dialogs::Answer::No};
 
     pressNewCalculation();
 
-    EXPECT_EQ(dialogs.questions, QStringList({kSaveQuestion, kCloseQuestion}));
+    EXPECT_EQ(dialogs.questions, QStringList({kSaveQuestion}));
     EXPECT_EQ(mainWindow().workflowState(), WorkflowState::Start);
     EXPECT_EQ(ui().networkLossLabel->text(), "");
     EXPECT_EQ(cell(2, 2), "");
@@ -89,18 +90,14 @@ TEST_F(NewCalculationTest, CtrlNFromAnyStateGoesBackToTheStart)
     EXPECT_TRUE(mainWindow().calculation() == fresh);
 }
 
-TEST_F(NewCalculationTest, AnsweringNoOrCancelLeavesTheCalculationAsItWas)
+TEST_F(NewCalculationTest, CancelOrASaveNotMadeLeavesTheCalculationAsItWas)
 {
     struct Case {
         const char* name;
-        QList<Dialogs::Answer> answers;
-        QStringList questions;
+        Dialogs::Answer answer;
     };
-    const Case cases[] = {
-        {"cancel at saving", {Dialogs::Answer::Cancel}, {kSaveQuestion}},
-        {"no to a new calculation", {Dialogs::Answer::No, Dialogs::Answer::No}, {kSaveQuestion, kCloseQuestion}},
-    };
-    for (const Case& c : cases) {
+    // Да with the file dialog cancelled saves nothing, so nothing may be closed either.
+    for (const Case c : {Case{"Отмена", Dialogs::Answer::Cancel}, Case{"Да, no file chosen", Dialogs::Answer::Yes}}) {
         SCOPED_TRACE(c.name);
         restartProgram();
         supplyTrunkClosed();
@@ -108,15 +105,41 @@ TEST_F(NewCalculationTest, AnsweringNoOrCancelLeavesTheCalculationAsItWas)
         const Calculation before = mainWindow().calculation();
         for (bool fromTrunkItem : {true, false}) {
             dialogs.clear();
-            dialogs.answers = c.answers;
+            dialogs.answers = {c.answer};
             if (fromTrunkItem)
                 ASSERT_TRUE(trigger(ui().trunkCalculationAction));
             else
                 pressNewCalculation();
-            EXPECT_EQ(dialogs.questions, c.questions);
+            EXPECT_EQ(dialogs.questions, QStringList{kSaveQuestion});
             EXPECT_TRUE(mainWindow().calculation() == before);
         }
     }
+}
+
+TEST_F(NewCalculationTest, SavedWorkIsClosedWithoutAQuestionAndUnsavedWorkIsSavedFirstOnYes)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("сеть.json"));
+    supplyTrunkClosed();
+    dialogs.answers = {Dialogs::Answer::Yes};
+    dialogs.saveAnswer = file;
+
+    pressNewCalculation();
+
+    EXPECT_EQ(dialogs.questions, QStringList{kSaveQuestion});
+    EXPECT_EQ(mainWindow().workflowState(), WorkflowState::Start);
+    // The new calculation is not the file's: Ctrl+S would otherwise write it over the trunk.
+    EXPECT_EQ(windows->session.fileName(), QString());
+    EXPECT_FALSE(mainWindow().isWindowModified());
+
+    // The closed trunk went into the file first; opened again it is all in its file, and
+    // Ctrl+N asks nothing.
+    windows->session.openCalculationFile(file);
+    ASSERT_EQ(mainWindow().workflowState(), WorkflowState::PathClosed);
+    dialogs.clear();
+    pressNewCalculation();
+    EXPECT_TRUE(dialogs.questions.isEmpty());
+    EXPECT_EQ(mainWindow().workflowState(), WorkflowState::Start);
 }
 
 TEST_F(NewCalculationTest, NothingToCloseAtTheStart)

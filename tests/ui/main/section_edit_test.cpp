@@ -135,6 +135,12 @@ TEST_F(SectionEditTest, ARefusedEditFromTheKeyboardChangesNothing)
     EXPECT_EQ(gridTexts(), grid);
     EXPECT_EQ(mainWindow().networkCalculation().log(), log);
     EXPECT_EQ(imbalance(1), C("-38.7898"));
+    // The dialog stays with what was typed, to be put right or cancelled.
+    EXPECT_TRUE(dialog()->isVisible());
+    EXPECT_EQ(field("flowEdit")->text(), "0");
+    EXPECT_EQ(dialog()->focusWidget(), field("flowEdit"));
+    QTest::keyClick(dialog(), Qt::Key_Escape);
+    EXPECT_FALSE(dialog()->isVisible());
 
     // Enter on the row opens it again; Esc leaves it as it was.
     QTest::keyClick(rows, Qt::Key_Return);
@@ -143,6 +149,43 @@ TEST_F(SectionEditTest, ARefusedEditFromTheKeyboardChangesNothing)
     QTest::keyClick(dialog(), Qt::Key_Escape);
     EXPECT_FALSE(dialog()->isVisible());
     EXPECT_EQ(mainWindow().networkCalculation().log(), log);
+}
+
+// Enter in one field with another refused: the dialog keeps every text and puts the focus on the
+// field the message names, whichever field Enter was pressed in.
+TEST_F(SectionEditTest, ARefusalPutsTheFocusOnTheFieldItNames)
+{
+    trunkAndTwoBranches();
+    const std::vector<LoggedStep> log = mainWindow().networkCalculation().log();
+    const struct {
+        const char* field;
+        const char* text;
+        const char* enterIn;
+        const char* named;  // in the message
+    } cases[] = {
+        {"lengthEdit", "x", "flowEdit", "Длина участка 4: «x» — не число."},
+        {"maxVelocityEdit", "abc", "minVelocityEdit", "Скорость MAX: «abc» — не число."},
+        {"minVelocityEdit", "9", "lengthEdit", "Скорость MIN: «9» больше скорости MAX «5,291»"},
+    };
+    QTableView* rows = ui().resultsGrid->bodyView();
+    QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, cellRect(4, ResultsColumn::Diameter).center());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        dialogs.clear();
+        QTest::keyClick(rows, Qt::Key_Return);
+        ASSERT_TRUE(dialog()->isVisible());
+        typeInto(field(c.field), QString::fromUtf8(c.text));
+        field(c.enterIn)->setFocus();
+        QTest::keyClick(field(c.enterIn), Qt::Key_Return);
+
+        ASSERT_EQ(dialogs.messages.size(), 1);
+        EXPECT_TRUE(dialogs.messages[0].contains(QString::fromUtf8(c.named))) << dialogs.messages[0].toStdString();
+        EXPECT_TRUE(dialog()->isVisible());
+        EXPECT_EQ(field(c.field)->text(), QString::fromUtf8(c.text));
+        EXPECT_EQ(dialog()->focusWidget(), field(c.field));
+        QTest::keyClick(dialog(), Qt::Key_Escape);
+        EXPECT_EQ(mainWindow().networkCalculation().log(), log);
+    }
 }
 
 TEST_F(SectionEditTest, TheTrunkIsChangedFromTheMenuWhileABranchIsWalked)

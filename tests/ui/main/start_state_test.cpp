@@ -125,6 +125,7 @@ TEST_F(StartState, ListsHoldTheirItemsAndAcceptTypedText)
         EXPECT_TRUE(find<QComboBox>(name)->isEditable()) << name;
 }
 
+// The captions as given, each with the letter of its Alt key marked.
 TEST_F(StartState, MenuItemsKeepTheirCaptionsAndOrder)
 {
     struct Case {
@@ -132,25 +133,25 @@ TEST_F(StartState, MenuItemsKeepTheirCaptionsAndOrder)
         QString caption;
     };
     const Case cases[] = {
-        {"fileMenuAction", QStringLiteral("Файл ")},
-        {"saveResultsAction", QStringLiteral("Экспорт в текст (для других программ)…")},
-        {"openResultsAction", QStringLiteral("Открыть")},
-        {"printAction", QStringLiteral("Печать")},
-        {"refreshAction", QStringLiteral("Обновить")},
-        {"exitAction", QStringLiteral("Выход")},
-        {"saveCalculationAction", QStringLiteral("Сохранить расчёт")},
-        {"saveCalculationAsAction", QStringLiteral("Сохранить расчёт как…")},
-        {"recentCalculationsMenuAction", QStringLiteral("Последние расчёты")},
-        {"openCalculationAction", QStringLiteral("Открыть расчёт…")},
-        {"exportPdfAction", QStringLiteral("Экспорт в PDF…")},
-        {"exportCsvAction", QStringLiteral("Экспорт в CSV…")},
-        {"calculationPropertiesAction", QStringLiteral("Свойства расчёта…")},
-        {"kindMenuAction", QStringLiteral(" ВИД    РАСЧЁТА   :")},
-        {"trunkCalculationAction", QStringLiteral("               Аэродинамический  расчёт  магистрали   ")},
-        {"branchCalculationAction", QStringLiteral("                    Увязка  и  расчет  ответвлений")},
-        {"referenceMenuAction", QStringLiteral("Значения  КМС")},
-        {"helpMenuAction", QStringLiteral("Справка    ")},
-        {"aboutAction", QStringLiteral("О  программе")},
+        {"fileMenuAction", QStringLiteral("&Файл ")},
+        {"saveResultsAction", QStringLiteral("Экспорт в &текст (для других программ)…")},
+        {"openResultsAction", QStringLiteral("Отк&рыть")},
+        {"printAction", QStringLiteral("&Печать")},
+        {"refreshAction", QStringLiteral("О&бновить")},
+        {"exitAction", QStringLiteral("&Выход")},
+        {"saveCalculationAction", QStringLiteral("&Сохранить расчёт")},
+        {"saveCalculationAsAction", QStringLiteral("Сохранить расчёт &как…")},
+        {"recentCalculationsMenuAction", QStringLiteral("Пос&ледние расчёты")},
+        {"openCalculationAction", QStringLiteral("&Открыть расчёт…")},
+        {"exportPdfAction", QStringLiteral("&Экспорт в PDF…")},
+        {"exportCsvAction", QStringLiteral("Экспорт в CS&V…")},
+        {"calculationPropertiesAction", QStringLiteral("Сво&йства расчёта…")},
+        {"kindMenuAction", QStringLiteral(" ВИД    &РАСЧЁТА   :")},
+        {"trunkCalculationAction", QStringLiteral("               Аэродинамический  расчёт  &магистрали   ")},
+        {"branchCalculationAction", QStringLiteral("                    &Увязка  и  расчет  ответвлений")},
+        {"referenceMenuAction", QStringLiteral("&Значения  КМС")},
+        {"helpMenuAction", QStringLiteral("&Справка    ")},
+        {"aboutAction", QStringLiteral("&О  программе")},
     };
     for (const Case& c : cases)
         EXPECT_EQ(find<QAction>(c.name)->text(), c.caption) << c.name;
@@ -302,13 +303,9 @@ TEST_F(StartState, WarningDialogWaitsHidden)
 {
     EXPECT_FALSE(warningDialog().isVisible());
     EXPECT_EQ(warningDialog().windowTitle(), QStringLiteral("ВНИМАНИЕ!"));
-    QStringList lines;
-    for (QLabel* l : warningDialog().findChildren<QLabel*>())
-        lines << l->text();
-    EXPECT_EQ(lines, QStringList({QStringLiteral("На  этой  ветке  невязка  положительна  , т.е. "),
-                                  QStringLiteral("магистральный  путь  выбран  неправильно !"),
-                                  QStringLiteral("Будете  пересчитывать"), QStringLiteral("магистраль ?")}));
-    EXPECT_EQ(warningDialog().size(), QSize(400, 169));
+    EXPECT_EQ(warningDialog().text(), QStringLiteral("На  этой  ветке  невязка  положительна  , т.е. \n"
+                                                     "магистральный  путь  выбран  неправильно !"));
+    EXPECT_EQ(warningDialog().informativeText(), QStringLiteral("Будете  пересчитывать магистраль ?"));
 }
 
 TEST_F(StartState, AboutWindowNamesTheProgramVersionAndLibraries)

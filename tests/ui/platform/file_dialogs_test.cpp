@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -81,6 +82,37 @@ TEST_F(FileDialogsTest, SaveAddsTheFiltersExtensionOnlyWhenTheNameHasNone)
         ASSERT_TRUE(chosen.has_value());
         EXPECT_EQ(*chosen, QDir(folder.path()).filePath(QString::fromUtf8(c.chosen)));
     }
+}
+
+// Replacing a file destroys it: the question answers Нет to Enter, and the dialog stays for
+// another name (cancelled here).
+TEST_F(FileDialogsTest, OverwriteQuestionAnswersNoToEnter)
+{
+    const QString existing = QDir(folder.path()).filePath(QStringLiteral("сеть.txt"));
+    touch(existing);
+    QString asked;
+    bool stayedOpen = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText(existing);
+        // The question comes up inside the dialog's own Enter.
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            asked = box->text();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        QTest::keyClick(name, Qt::Key_Return);
+        stayedOpen = dialog->isVisible();
+        QTest::keyClick(name, Qt::Key_Escape);
+    });
+    QtDialogs dialogs;
+    EXPECT_FALSE(dialogs.askSaveFileName(QStringLiteral("TXTFiles (*.txt)")).has_value());
+    EXPECT_TRUE(asked.contains(QStringLiteral("сеть.txt"))) << asked.toStdString();
+    EXPECT_TRUE(stayedOpen);
 }
 
 TEST_F(FileDialogsTest, BothDialogsStartInTheFolderLastUsedAlsoInTheNextRun)

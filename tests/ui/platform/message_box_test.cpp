@@ -1,7 +1,11 @@
 #include "ui/platform/message_box.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QPixmap>
 #include <gtest/gtest.h>
+
+#include "ui/platform/program_icon.h"
 
 namespace norvalis {
 namespace {
@@ -18,6 +22,13 @@ TEST(MessageBox, AShortErrorStillLeavesRoomForTheWholeTitle)
     EXPECT_EQ(box->text(), QStringLiteral("x"));
     EXPECT_EQ(box->windowTitle(), QStringLiteral("Ошибка"));
     EXPECT_LT(box->height(), 150);
+}
+
+// Every box has the program's icon in its title bar, not the toolkit's default.
+TEST(MessageBox, CarriesTheProgramsIcon)
+{
+    const auto box = makeMessageBox(nullptr, QMessageBox::Information, QStringLiteral("Norvalis"), QStringLiteral("x"));
+    EXPECT_EQ(box->windowIcon().pixmap(32).toImage(), programIcon().pixmap(32).toImage());
 }
 
 }  // namespace
