@@ -48,6 +48,7 @@ MainWindow::MainWindow(Dialogs& dialogs, RulesVersion rules, QWidget* parent)
     connectHandlers();
     setUpMenusAndKeys();
     setUpSectionEdit();
+    setUpSectionFittings();
 
     // Large enough to show the grid and the branch strip whole, where the screen allows;
     // otherwise the layout scrolls.

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/network.h"
 #include "engine/network_calculation.h"
 #include "engine/recalc.h"
+#include "engine/section_fitting.h"
 #include "io/calculation_file.h"
 #include "io/calculation_file_v3.h"
 #include "io/results_file.h"
@@ -24,6 +26,7 @@ namespace Ui {
 class MainWindowForm;
 }
 
+class QLineEdit;
 class QTimer;
 
 namespace norvalis {
@@ -203,6 +206,10 @@ private:
     StepOutcome takeSectionEdit(const SectionEdit& edit, std::optional<char32_t> separator);
     void replaySectionEdit(const LoggedStep& step);
     void showEditedCalculation();
+    // A section's fittings: "…" or F3 beside an own-Σζ field opens them, and OK puts their sum
+    // into the field.
+    void setUpSectionFittings();
+    void pickSectionFittings(QWidget* parent, QLineEdit* field, int section);
     void showResultsLines(const std::vector<ResultsRow>& lines);
     void replayResultsFile(const LoggedStep& step);
 
@@ -299,6 +306,9 @@ private:
     DocumentProperties properties_;
     SectionEditDialog* sectionEditDialog_ = nullptr;
     QTimer* changeMarkTimer_ = nullptr;
+    // Each section's fittings as last chosen, by section number; a list whose sum is no longer
+    // the field's value has been overtyped and is not offered again.
+    std::map<int, std::vector<SectionFitting>> sectionFittings_;
 };
 
 }  // namespace norvalis
