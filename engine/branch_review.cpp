@@ -41,14 +41,14 @@ BranchReview reviewByVerdict(const BranchVerdict& verdict)
 
 }  // namespace
 
-BranchReview reviewBranch(const Network& net, int b)
+BranchReview reviewBranch(const Network& net, int b, double tolerancePercent)
 {
     BranchReview review;
     if (!isReviewableBranch(net, b))
         return review;
 
     if (net.Rules != RulesVersion::V1)
-        return reviewByVerdict(JudgeBranch(net, b));
+        return reviewByVerdict(JudgeBranch(net, b, tolerancePercent));
 
     review.totalLoss = net.BranchLoss[b];
     const Currency joined = JoinedPathLoss(net, net.BranchNextSection[b]);

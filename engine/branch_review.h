@@ -34,7 +34,8 @@ std::string noSuchBranchMessage(const Network& net);
 // The review of branch b. A joined-path loss of 0 throws the floating-point fault (division by
 // zero, or invalid when the branch loss is 0 too), so a window shows the total loss first.
 // A junction at section 1 has no section before it: its loss counts as 0, which faults.
-BranchReview reviewBranch(const Network& net, int b);
+// Under the second rules an imbalance within the tolerance (percent either way) asks for nothing.
+BranchReview reviewBranch(const Network& net, int b, double tolerancePercent = 10.0);
 
 // "НЕВЯЗКА = 0 ПРИ УСТАНОВКЕ ДИАФРАГМЫ , ДИАМЕТРОМ :  <bore>  mm  НА  УЧАСТКЕ № <section>" (UTF-8),
 // the bore as Currency text with the given decimal separator.

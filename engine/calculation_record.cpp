@@ -111,7 +111,7 @@ SectionFigures sectionFigures(const Network& net, const Network& calculating, co
     return rec;
 }
 
-BranchRecord branchRecord(const Network& net, const PathSpan& span)
+BranchRecord branchRecord(const Network& net, const PathSpan& span, double tolerancePercent)
 {
     BranchRecord rec;
     rec.branch = span.path;
@@ -123,7 +123,9 @@ BranchRecord branchRecord(const Network& net, const PathSpan& span)
     rec.diaphragmStored = net.DiaphragmDiameter[span.path];
     rec.lastDiameter = net.Sections[span.last].Diameter;
     try {
-        rec.imbalance = reviewBranch(net, span.path).imbalance;
+        rec.imbalance = reviewBranch(net, span.path, tolerancePercent).imbalance;
+        if (net.Rules != RulesVersion::V1)
+            rec.verdict = JudgeBranch(net, span.path, tolerancePercent);
     } catch (const FloatingPointFault&) {
     }
     Network calculating = asCalculating(net, span);
@@ -137,7 +139,7 @@ BranchRecord branchRecord(const Network& net, const PathSpan& span)
 
 }  // namespace
 
-CalculationRecord MakeCalculationRecord(const Network& net, NetworkKind kind)
+CalculationRecord MakeCalculationRecord(const Network& net, NetworkKind kind, double tolerancePercent)
 {
     CalculationRecord record;
     for (const PathSpan& span : pathsSetUp(net)) {
@@ -145,7 +147,7 @@ CalculationRecord MakeCalculationRecord(const Network& net, NetworkKind kind)
         for (int s = span.first; s <= span.last; ++s)
             record.sections.push_back(sectionFigures(net, calculating, span, s, kind));
         if (span.path != 0)
-            record.branches.push_back(branchRecord(net, span));
+            record.branches.push_back(branchRecord(net, span, tolerancePercent));
     }
     return record;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/network.h"
+#include "engine/rules/balancing.h"
 
 namespace norvalis {
 
@@ -65,6 +66,9 @@ struct BranchRecord {
     std::optional<Currency> diaphragm;    // bore recomputed, mm; missing when it cannot be
     Currency diaphragmStored;
     Currency lastDiameter;
+    // Under the second rules, what the branch asks for against the tolerance; missing under the
+    // first rules or when the joined loss is 0.
+    std::optional<BranchVerdict> verdict;
 };
 
 // Only a negative imbalance that a bore narrower than the branch's last duct removes asks for a
@@ -80,7 +84,8 @@ struct CalculationRecord {
 };
 
 // Recomputes the record of every path set up so far with the engine's own operations, leaving
-// the network as it is.
-CalculationRecord MakeCalculationRecord(const Network& net, NetworkKind kind);
+// the network as it is; branches are judged against the imbalance tolerance, percent.
+CalculationRecord MakeCalculationRecord(const Network& net, NetworkKind kind,
+                                        double tolerancePercent = kDefaultImbalanceTolerance);
 
 }  // namespace norvalis

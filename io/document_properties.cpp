@@ -12,6 +12,10 @@ const QString kObject = QStringLiteral("object");
 const QString kSystem = QStringLiteral("system");
 const QString kEngineer = QStringLiteral("engineer");
 const QString kDate = QStringLiteral("date");
+const QString kImbalanceTolerance = QStringLiteral("imbalanceTolerance");
+// The dialog's bounds: a tolerance outside them was not set through it.
+constexpr double kLeastTolerance = 0.1;
+constexpr double kGreatestTolerance = 50.0;
 const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
 
 QString field(const QString& key) { return QStringLiteral("properties.") + key; }
@@ -25,6 +29,7 @@ QJsonObject documentPropertiesToJson(const DocumentProperties& properties)
         {kSystem, properties.system},
         {kEngineer, properties.engineer},
         {kDate, properties.date.isValid() ? properties.date.toString(kDateFormat) : QString()},
+        {kImbalanceTolerance, doubleText(properties.imbalanceTolerance)},
     };
 }
 
@@ -33,7 +38,11 @@ DocumentProperties documentPropertiesFromJson(const QJsonValue& stored)
     if (!stored.isObject())
         refuseField(QStringLiteral("properties"), QStringLiteral("не является объектом"));
     const QJsonObject object = stored.toObject();
-    requireKeys(object, {kObject, kSystem, kEngineer, kDate}, QStringLiteral("properties"));
+    // Files written before the tolerance was kept have none.
+    std::vector<QString> keys{kObject, kSystem, kEngineer, kDate};
+    if (object.contains(kImbalanceTolerance))
+        keys.push_back(kImbalanceTolerance);
+    requireKeys(object, keys, QStringLiteral("properties"));
     DocumentProperties properties;
     properties.object = string(object.value(kObject), field(kObject));
     properties.system = string(object.value(kSystem), field(kSystem));
@@ -43,6 +52,12 @@ DocumentProperties documentPropertiesFromJson(const QJsonValue& stored)
         properties.date = QDate::fromString(date, kDateFormat);
         if (!properties.date.isValid())
             refuseField(field(kDate), QStringLiteral("не является датой «ГГГГ-ММ-ДД»: «%1»").arg(date.left(40)));
+    }
+    if (object.contains(kImbalanceTolerance)) {
+        const double tolerance = finiteDouble(object.value(kImbalanceTolerance), field(kImbalanceTolerance));
+        if (tolerance < kLeastTolerance || tolerance > kGreatestTolerance)
+            refuseField(field(kImbalanceTolerance), QStringLiteral("вне пределов 0,1–50 %"));
+        properties.imbalanceTolerance = tolerance;
     }
     return properties;
 }

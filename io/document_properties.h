@@ -5,6 +5,8 @@
 #include <QJsonValue>
 #include <QString>
 
+#include "engine/rules/balancing.h"
+
 namespace norvalis {
 
 // What a filed calculation is about and who made it, as "Свойства расчёта…" sets it and every
@@ -14,6 +16,8 @@ struct DocumentProperties {
     QString system;     // the system's mark, e.g. "П1"
     QString engineer;
     QDate date;         // none until the engineer sets one: today is shown instead
+    // The imbalance a branch may keep either way, percent; files made before it was kept read 10.
+    double imbalanceTolerance = kDefaultImbalanceTolerance;
 
     // The date to show: the one set, or today's.
     QDate shownDate() const { return date.isValid() ? date : QDate::currentDate(); }
@@ -21,7 +25,8 @@ struct DocumentProperties {
     friend bool operator==(const DocumentProperties&, const DocumentProperties&) = default;
 };
 
-// The calculation file's "properties" object; the date as "yyyy-MM-dd", or empty when none is set.
+// The calculation file's "properties" object; the date as "yyyy-MM-dd", or empty when none is set;
+// the tolerance as a number, absent from older files.
 QJsonObject documentPropertiesToJson(const DocumentProperties& properties);
 // Throws CalculationContentError naming the field that is wrong.
 DocumentProperties documentPropertiesFromJson(const QJsonValue& stored);

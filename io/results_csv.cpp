@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QRegularExpression>
+
 namespace norvalis {
 
 namespace {
@@ -11,10 +13,19 @@ constexpr int kSectionIndex = 0;
 constexpr int kBranchHeadingIndex = 4;
 const QString kBranchHeading = QStringLiteral("Ветка №");
 
+// A figure written with a point under another locale, with the comma.
+QString withDecimalComma(const QString& text)
+{
+    static const QRegularExpression decimalPoint(QStringLiteral("(\\d)\\.(\\d)"));
+    QString converted = text;
+    converted.replace(decimalPoint, QStringLiteral("\\1,\\2"));
+    return converted;
+}
+
 }  // namespace
 
-std::vector<QStringList> resultsCsvRows(const std::vector<QStringList>& gridRows, const QString& networkTotal,
-                                        const std::vector<std::pair<QString, QString>>& branchImbalances)
+std::vector<QStringList> resultsCsvRows(const std::vector<QStringList>& gridRows,
+                                        const std::vector<std::pair<QString, QString>>& summary)
 {
     std::vector<QStringList> rows;
     rows.push_back({QStringLiteral("Путь"), QStringLiteral("№ участка"), QStringLiteral("Расход L, м³/ч"),
@@ -27,7 +38,7 @@ std::vector<QStringList> resultsCsvRows(const std::vector<QStringList>& gridRows
     for (const QStringList& gridRow : gridRows) {
         QStringList cells;
         for (const QString& text : gridRow)
-            cells.append(text.trimmed());
+            cells.append(withDecimalComma(text.trimmed()));
         const bool blank = std::all_of(cells.cbegin(), cells.cend(), [](const QString& t) { return t.isEmpty(); });
         if (blank)
             continue;
@@ -39,9 +50,8 @@ std::vector<QStringList> resultsCsvRows(const std::vector<QStringList>& gridRows
         cells.prepend(path);
         rows.push_back(cells);
     }
-    rows.push_back({QStringLiteral("Суммарные потери в сети, Па"), networkTotal.trimmed()});
-    for (const auto& [branch, imbalance] : branchImbalances)
-        rows.push_back({QStringLiteral("Невязка, %: ") + branch, imbalance});
+    for (const auto& [label, value] : summary)
+        rows.push_back({label, withDecimalComma(value.trimmed())});
     return rows;
 }
 

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/branch_review.h"
+#include "engine/rules/duty.h"
 
 namespace norvalis {
 
@@ -113,10 +114,15 @@ struct Fragment {
 
 class Layout {
 public:
-    Layout(const Network& net, const NetworkTree& tree, const Schematic& flows, char separator, SectionLabels labels)
-        : net_(net), tree_(tree), mismatches_(flows.mismatches), outlets_(flows.outlets), sep_(separator), labels_(labels)
+    Layout(const Network& net, const NetworkTree& tree, const Schematic& flows, char separator, SectionLabels labels,
+           double tolerancePercent)
+        : net_(net), tree_(tree), mismatches_(flows.mismatches), outlets_(flows.outlets), sep_(separator), labels_(labels),
+          tolerance_(tolerancePercent)
     {
-        findCriticalPath();
+        if (net.Rules == RulesVersion::V1)
+            findCriticalPath();
+        else
+            markDuty();
     }
 
     // Path i laid out running in direction d, its content kept `clearance` away from the line of
@@ -130,6 +136,9 @@ private:
     std::vector<std::string> sectionLines(const DrawnPath& p, int s) const;
     BranchMark branchMark(const DrawnPath& p) const;
     void findCriticalPath();
+    // The second rules: the path of the fan's duty, as the window's line names it.
+    void markDuty();
+    BranchMark verdictMark(const DrawnPath& p) const;
 
     const Network& net_;
     const NetworkTree& tree_;
@@ -137,10 +146,22 @@ private:
     const std::vector<FlowMismatch>& outlets_;
     char sep_;
     SectionLabels labels_;
+    double tolerance_;
     std::vector<bool> criticalSection_ = std::vector<bool>(kSectionSlots + 1, false);
     Currency criticalTotal_;
     int criticalStart_ = 0;  // the far-end section of the critical path
+    std::optional<NetworkDuty> duty_;
 };
+
+void Layout::markDuty()
+{
+    NetworkDuty duty = HeaviestPath(net_);
+    if (duty.sections.empty() || duty.loss <= Currency{})
+        return;
+    for (int s : duty.sections)
+        criticalSection_[static_cast<std::size_t>(s)] = true;
+    duty_ = std::move(duty);
+}
 
 void Layout::findCriticalPath()
 {
@@ -205,8 +226,31 @@ std::vector<std::string> Layout::sectionLines(const DrawnPath& p, int s) const
     return lines;
 }
 
+BranchMark Layout::verdictMark(const DrawnPath& p) const
+{
+    BranchMark mark;
+    mark.branch = p.number;
+    mark.lines.push_back("Ветка " + std::to_string(p.number));
+    if (!p.closed) {
+        mark.lines.push_back("не рассчитана");
+    } else {
+        try {
+            const BranchVerdict verdict = JudgeBranch(net_, p.number, tolerance_);
+            mark.lines.push_back("невязка " + verdict.imbalance.text(sep_) + " %");
+            mark.tone = verdict.kind == BranchVerdictKind::Balanced ? ImbalanceTone::Within : ImbalanceTone::Beyond;
+            mark.lines.push_back(branchVerdictText(verdict, sep_));
+        } catch (const std::runtime_error&) {
+            mark.lines.push_back("невязка —");
+        }
+    }
+    mark.box = boxFor(mark.lines);
+    return mark;
+}
+
 BranchMark Layout::branchMark(const DrawnPath& p) const
 {
+    if (net_.Rules != RulesVersion::V1)
+        return verdictMark(p);
     BranchMark mark;
     mark.branch = p.number;
     mark.lines.push_back("Ветка " + std::to_string(p.number));
@@ -232,6 +276,19 @@ BranchMark Layout::branchMark(const DrawnPath& p) const
 std::vector<std::string> Layout::fanLines() const
 {
     std::vector<std::string> lines{"Вентилятор"};
+    if (duty_) {
+        // The duty's sentence, cut where it reads as lines beside the fan.
+        const std::string text = dutyText(*duty_, sep_);
+        const std::string::size_type colon = text.find(": ");
+        const std::string::size_type dash = text.find(" — ");
+        lines.push_back(text.substr(0, colon + 1));
+        lines.push_back(text.substr(colon + 2, dash - colon - 2));
+        const std::string path = text.substr(dash + 5);  // past " — "
+        const std::string::size_type trunk = path.find("; ");
+        lines.push_back(path.substr(0, trunk));
+        if (trunk != std::string::npos)
+            lines.push_back(path.substr(trunk + 2));
+    }
     if (criticalStart_ != 0) {
         lines.push_back("наибольшие потери " + criticalTotal_.text(sep_) + " Па");
         lines.push_back("по пути от участка " + std::to_string(criticalStart_));
@@ -394,7 +451,7 @@ Fragment Layout::path(std::size_t i, Dir d, double clearance)
 }  // namespace
 
 Schematic layOutSchematic(const Network& net, const NetworkProgress& progress, char decimalSeparator,
-                          SectionLabels labels)
+                          SectionLabels labels, double tolerancePercent)
 {
     Schematic schematic;
     const NetworkTree tree = networkTree(net, progress);
@@ -409,7 +466,7 @@ Schematic layOutSchematic(const Network& net, const NetworkProgress& progress, c
     if (tree.paths.empty())
         return schematic;
 
-    Layout layout(net, tree, schematic, decimalSeparator, labels);
+    Layout layout(net, tree, schematic, decimalSeparator, labels, tolerancePercent);
     Fragment all = layout.path(0, Dir::Right, 0);
     std::sort(all.sections.begin(), all.sections.end(),
               [](const DrawnSection& a, const DrawnSection& b) { return a.section < b.section; });

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/network.h"
+#include "engine/rules/balancing.h"
 #include "layout/drawn_paths.h"
 #include "layout/flow_balance.h"
 
@@ -98,7 +99,10 @@ enum class SectionLabels { Figures, FiguresWithLengthAndZeta };
 // right angles again. Sides keep their branches apart and a branch stands clear of the labels of
 // the path it joins, lengthening sections where it has to. Horizontal sections carry their
 // labels above the line, vertical ones to its right; branch marks sit on the other side.
+// Under the second rules a branch is judged against the imbalance tolerance (percent), and the
+// path marked heaviest is the fan's duty.
 Schematic layOutSchematic(const Network& net, const NetworkProgress& progress, char decimalSeparator,
-                          SectionLabels labels = SectionLabels::Figures);
+                          SectionLabels labels = SectionLabels::Figures,
+                          double tolerancePercent = kDefaultImbalanceTolerance);
 
 }  // namespace norvalis

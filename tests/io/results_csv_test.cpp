@@ -24,7 +24,8 @@ TEST(ResultsCsv, PaddingGoesAndBranchHeadingsBecomeThePathColumn)
         row({}),
     };
     const std::vector<QStringList> rows =
-        resultsCsvRows(grid, QStringLiteral("172,8528"), {{QStringLiteral("Ветка №1"), QStringLiteral("28,5793")}});
+        resultsCsvRows(grid, {{QStringLiteral("Суммарные потери в сети, Па"), QStringLiteral("172,8528")},
+                              {QStringLiteral("Невязка, %: Ветка №1"), QStringLiteral("28,5793")}});
 
     ASSERT_EQ(rows.size(), 5u);
     EXPECT_EQ(rows[0].size(), 14);

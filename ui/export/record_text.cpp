@@ -124,7 +124,11 @@ QString branchParagraph(const BranchRecord& b)
     lines << QString::fromUtf8(kImbalanceFormula) + QStringLiteral(" = ") +
                  (b.imbalance ? currencyText(*b.imbalance) + QStringLiteral(" %")
                               : QStringLiteral("не вычисляется (Pпути = 0)"));
-    lines << QStringLiteral("Диафрагма: ") + diaphragmText(b);
+    if (b.verdict)
+        lines << QStringLiteral("Увязка: ") +
+                     QString::fromStdString(branchVerdictText(*b.verdict, localeDecimalSeparator().toLatin1()));
+    else
+        lines << QStringLiteral("Диафрагма: ") + diaphragmText(b);
     return lines.join(QLatin1Char('\n'));
 }
 

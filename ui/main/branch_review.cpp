@@ -2,6 +2,7 @@
 // diaphragm that removes a negative imbalance.
 #include "engine/branch_review.h"
 #include "engine/faults.h"
+#include "engine/rules/balancing.h"
 #include "ui/main/main_window.h"
 #include "ui/main/ui_main_window.h"
 #include "ui/main/warning_dialog.h"
@@ -44,8 +45,8 @@ void MainWindow::reviewBranchOnStrip(int b)
     ui_->branchLossLabel->setText(currencyText(net_.BranchLoss[b]));
     ui_->imbalanceLabel->clear();
     ui_->diaphragmLabel->clear();
-    const BranchReview review = reviewBranch(net_, b);
-    showBranchReview(review);
+    const BranchReview review = reviewBranch(net_, b, properties_.imbalanceTolerance);
+    showBranchReview(review, b);
 
     // A replayed step's warning was shown when the step was first taken.
     if (review.outcome == BranchReviewOutcome::PositiveImbalance && warningDialog_ && !replaying_) {
@@ -55,14 +56,25 @@ void MainWindow::reviewBranchOnStrip(int b)
     }
 }
 
-void MainWindow::showBranchReview(const BranchReview& review)
+void MainWindow::showBranchReview(const BranchReview& review, int b)
 {
     ui_->branchLossLabel->setText(currencyText(review.totalLoss));
     ui_->imbalanceLabel->setText(percentText(review.imbalance));
-    if (review.outcome == BranchReviewOutcome::DiaphragmNeeded)
+    // The second rules say what every branch asks for, the same words the printout uses.
+    if (net_.Rules != RulesVersion::V1)
+        ui_->diaphragmLabel->setText(QString::fromStdString(
+            branchVerdictText(JudgeBranch(net_, b, properties_.imbalanceTolerance), localeDecimalSeparator().toLatin1())));
+    else if (review.outcome == BranchReviewOutcome::DiaphragmNeeded)
         ui_->diaphragmLabel->setText(QString::fromStdString(diaphragmMessage(review, localeDecimalSeparator().toLatin1())));
     else
         ui_->diaphragmLabel->clear();
+}
+
+void MainWindow::setDocumentProperties(const DocumentProperties& properties)
+{
+    properties_ = properties;
+    // The tolerance judges the branch on the strip.
+    refreshShownBranch();
 }
 
 void MainWindow::refreshShownBranch()
@@ -74,7 +86,7 @@ void MainWindow::refreshShownBranch()
     if (!isReviewableBranch(net_, b))
         return;
     try {
-        showBranchReview(reviewBranch(net_, b));
+        showBranchReview(reviewBranch(net_, b, properties_.imbalanceTolerance), b);
     } catch (const FloatingPointFault&) {
         // The joined path has no loss: there is no imbalance to show.
         ui_->branchLossLabel->setText(currencyText(net_.BranchLoss[b]));

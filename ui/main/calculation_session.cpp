@@ -26,6 +26,7 @@
 #include "io/grid_csv.h"
 #include "io/results_csv.h"
 #include "io/io_error.h"
+#include "ui/export/csv_summary.h"
 #include "ui/export/pdf_export.h"
 #include "ui/export/record_text.h"
 #include "ui/main/document_properties_dialog.h"
@@ -333,7 +334,8 @@ void CalculationSession::exportPdf()
         norvalis::exportPdf(*fileName, print_, *grid, total, kind, QStringList{kNoRecordForFileGrid});
         return;
     }
-    const QStringList record = calculationRecordText(MakeCalculationRecord(window_.network(), kind));
+    const QStringList record = calculationRecordText(
+        MakeCalculationRecord(window_.network(), kind, window_.documentProperties().imbalanceTolerance));
     const Schematic schematic = schematicOf(window_);
     norvalis::exportPdf(*fileName, print_, *grid, total, kind, record, &schematic);
 }
@@ -352,17 +354,8 @@ void CalculationSession::exportCsv()
             row.append(grid->cell(c, r));
         rows.push_back(row);
     }
-    // The imbalances are the tables'; a grid read from a results file has none of its own.
-    // The unit is in the row's name, so that a spreadsheet reads the figure as a number.
-    std::vector<std::pair<QString, QString>> imbalances;
-    if (!window_.gridFromResultsFile())
-        for (const QStringList& branch : window_.printReport().branches) {
-            QString figure = branch[5];
-            if (figure.endsWith(QStringLiteral(" %")))
-                figure.chop(2);
-            imbalances.emplace_back(branch[0], figure);
-        }
-    saveGridCsv(*fileName, resultsCsvRows(rows, total, imbalances));
+    saveGridCsv(*fileName,
+                resultsCsvRows(rows, csvSummary(window_.printReport(), total, window_.gridFromResultsFile())));
 }
 
 void CalculationSession::editProperties()

@@ -22,6 +22,7 @@ void DocumentPropertiesDialog::setProperties(const DocumentProperties& propertie
     ui_->systemEdit->setText(properties.system);
     ui_->engineerEdit->setText(properties.engineer);
     ui_->dateEdit->setDate(properties.shownDate());
+    ui_->imbalanceToleranceSpin->setValue(properties.imbalanceTolerance);
     ui_->objectEdit->setFocus();
     ui_->objectEdit->selectAll();
 }
@@ -29,7 +30,8 @@ void DocumentPropertiesDialog::setProperties(const DocumentProperties& propertie
 DocumentProperties DocumentPropertiesDialog::properties() const
 {
     return DocumentProperties{ui_->objectEdit->text().trimmed(), ui_->systemEdit->text().trimmed(),
-                              ui_->engineerEdit->text().trimmed(), ui_->dateEdit->date()};
+                              ui_->engineerEdit->text().trimmed(), ui_->dateEdit->date(),
+                              ui_->imbalanceToleranceSpin->value()};
 }
 
 }  // namespace norvalis

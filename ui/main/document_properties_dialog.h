@@ -12,7 +12,8 @@ class DocumentPropertiesForm;
 
 namespace norvalis {
 
-// "Свойства расчёта": object, system, engineer and date of a calculation. Enter anywhere is OK,
+// "Свойства расчёта": object, system, engineer and date of a calculation, and the imbalance a
+// branch may keep. Enter anywhere is OK,
 // Esc cancels.
 class DocumentPropertiesDialog : public QDialog {
     Q_OBJECT

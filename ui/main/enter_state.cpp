@@ -51,6 +51,7 @@ void MainWindow::showState()
     if (look.crossSection)
         apply(ui.shapePanel, *look.crossSection);
     ui.branchSpinner->setEnabled(look.branchReview);
+    showRulesFigures();
 }
 
 }  // namespace norvalis

@@ -131,6 +131,7 @@ void MainWindow::connectHandlers()
     onTrigger(ui_->newCalculationAction, &MainWindow::newCalculation);
     onTrigger(ui_->undoAction, &MainWindow::undo);
     onTrigger(ui_->redoAction, &MainWindow::redo);
+    onTrigger(ui_->retakeUnderCurrentRulesAction, &MainWindow::retakeUnderCurrentRules);
     onTrigger(ui_->saveResultsAction, &MainWindow::saveResults);
     onTrigger(ui_->openResultsAction, &MainWindow::openResults);
     onTrigger(ui_->printAction, &MainWindow::printCalculation);
@@ -165,11 +166,6 @@ void MainWindow::attachWindows(WarningDialog& warning, PrintWindow& print)
 const ResultsGrid& MainWindow::resultsGrid() const
 {
     return *ui_->resultsGrid;
-}
-
-QString MainWindow::networkTotalText() const
-{
-    return ui_->networkLossLabel->text();
 }
 
 QMenu* MainWindow::fileMenu() const

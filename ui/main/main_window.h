@@ -14,6 +14,7 @@
 #include "engine/network.h"
 #include "engine/network_calculation.h"
 #include "engine/recalc.h"
+#include "engine/rules/duty.h"
 #include "engine/section_fitting.h"
 #include "io/calculation_file.h"
 #include "io/calculation_file_v3.h"
@@ -59,7 +60,11 @@ public:
     NetworkKind networkKind() const;
     // What the other windows and the session read of this one.
     const ResultsGrid& resultsGrid() const;
+    // The network's total as the line under the grid reads it: the trunk's loss, or under the
+    // second rules the fan's duty.
     QString networkTotalText() const;
+    // Under the second rules, once the trunk is closed, the path the fan must overcome.
+    std::optional<NetworkDuty> networkDuty() const;
     // The "Файл" menu, and its separator before the printing, where the session adds its items.
     QMenu* fileMenu() const;
     QAction* printingSeparator() const;
@@ -91,7 +96,8 @@ public:
     void setStartedAfresh(std::function<void()> startedAfresh) { startedAfresh_ = std::move(startedAfresh); }
     // Object, system, engineer and date of the calculation ("Свойства расчёта…").
     const DocumentProperties& documentProperties() const { return properties_; }
-    void setDocumentProperties(const DocumentProperties& properties) { properties_ = properties; }
+    // The imbalance tolerance among them judges the branches shown at once.
+    void setDocumentProperties(const DocumentProperties& properties);
     // What the printout adds to the grid: the properties, the bands and the branches.
     PrintReport printReport() const;
     // Where the calculation's log starts: a calculation put back from a file without a log, or
@@ -127,6 +133,9 @@ public:
     // calculation, and the window as it stood at that point.
     void undo();
     void redo();
+    // "Правка > Пересчитать по текущим правилам": a calculation kept under older rules taken again
+    // under today's as one step that undo takes back; a message lists the figures that change.
+    void retakeUnderCurrentRules();
 
     // "Правка > Изменить участок…" (F2), a double click or Enter on a section's row: the section's
     // typed inputs in "Изменение участка №N"; its OK takes the calculation again with them and
@@ -258,12 +267,18 @@ private:
 
     // Branch review: the strip's figures of one branch, and those of the branch it shows
     // recomputed after the tables changed under it.
-    void showBranchReview(const BranchReview& review);
+    void showBranchReview(const BranchReview& review, int b);
     void refreshShownBranch();
     // The strip shows branch b as the spinner's click does, the warning of a positive imbalance
     // included: at once when the walk closes the branch.
     void showClosedBranch(int b);
     void reviewBranchOnStrip(int b);
+
+    // What the rules add under the grid (rules_figures.cpp): the fan's duty, the sections outside
+    // their band and the rules of a calculation kept under older ones, from the tables.
+    void showRulesFigures();
+    void showDuty();
+    void showSectionsOutsideBand();
 
     // Correction.
     void rewriteCorrectedRows(int s);
@@ -293,6 +308,18 @@ private:
     void keepShownWindow();
     void forgetShownWindows();
     void showWindowPoint(const WindowPoint& point);
+
+    // The retake's undo: the calculation and the window's pictures as they stood before it, kept
+    // until a step of the user's own follows the retake's undo or a file replaces the calculation.
+    struct RetakenFrom {
+        NetworkCalculation calculation;
+        std::deque<WindowPoint> shownPoints;
+        WindowPoint window;
+    };
+    bool undoRetake();
+    bool redoRetake();
+    std::optional<RetakenFrom> retakenFrom_;
+    std::optional<RetakenFrom> retakeUndone_;
     // The window where the log starts when it was put back from a file without a log.
     std::optional<Calculation> logStart_;
     // The grid's rows and the total's text of a fresh program.

@@ -31,7 +31,8 @@ NetworkProgress networkProgress(WorkflowState state, const Network& net)
 Schematic schematicOf(const MainWindow& window, SectionLabels labels)
 {
     return layOutSchematic(window.network(), networkProgress(window.workflowState(), window.network()),
-                           localeDecimalSeparator().toLatin1(), labels);
+                           localeDecimalSeparator().toLatin1(), labels,
+                           window.documentProperties().imbalanceTolerance);
 }
 
 }  // namespace norvalis

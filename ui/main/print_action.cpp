@@ -13,13 +13,18 @@ namespace norvalis {
 PrintReport MainWindow::printReport() const
 {
     // The tables did not produce a grid read from a results file: only the title block goes with it.
-    if (calc_.gridFromResultsFile())
-        return PrintReport{properties_, {}, {}};
+    if (calc_.gridFromResultsFile()) {
+        PrintReport titleOnly;
+        titleOnly.properties = properties_;
+        return titleOnly;
+    }
     const WorkflowState state = calc_.state();
     const bool walking = state == WorkflowState::FirstPass || state == WorkflowState::VelocityBand ||
                          state == WorkflowState::SecondPass;
-    return makePrintReport(net_, networkKind(), properties_,
-                           walking ? std::optional<int>(net_.CurrentBranch) : std::nullopt);
+    PrintReport report = makePrintReport(net_, networkKind(), properties_,
+                                         walking ? std::optional<int>(net_.CurrentBranch) : std::nullopt);
+    report.duty = networkDuty();
+    return report;
 }
 
 void MainWindow::printCalculation()

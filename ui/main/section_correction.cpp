@@ -111,6 +111,7 @@ void MainWindow::correctSection()
     ui_->networkLossLabel->setText(currencyText(net_.Sections[net_.TrunkSections].PathLoss));
     writeCorrectionDetails(s, correction, flexible);
     refreshShownBranch();
+    showRulesFigures();
 }
 
 }  // namespace norvalis

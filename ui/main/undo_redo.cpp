@@ -40,6 +40,8 @@ int numberOf(const LoggedStep& step, const char* key)
 
 void MainWindow::keepShownWindow()
 {
+    // A step of the user's own after the retake's undo forgets its redo.
+    retakeUndone_.reset();
     const std::size_t position = calc_.undoPosition();
     if (!shownPoints_.empty() && shownPoints_.back().position == position)
         return;
@@ -51,6 +53,8 @@ void MainWindow::keepShownWindow()
 
 void MainWindow::forgetShownWindows()
 {
+    retakenFrom_.reset();
+    retakeUndone_.reset();
     calc_.forgetUndo();
     shownPoints_.clear();
     undonePoints_.clear();
@@ -63,12 +67,15 @@ void MainWindow::showWindowPoint(const WindowPoint& point)
     applyWindowSnapshot(*this, point.window);
     if (warningDialog_)
         warningDialog_->hide();
+    showRulesFigures();
 }
 
 void MainWindow::undo()
 {
-    if (!calc_.canUndo())
+    if (!calc_.canUndo()) {
+        undoRetake();
         return;
+    }
     // The window now, for redo: what was typed since the step included.
     WindowPoint now{calc_.undoPosition(), takeWindowSnapshot(*this)};
     if (!shownPoints_.empty() && shownPoints_.back().position == now.position)
@@ -86,11 +93,16 @@ void MainWindow::undo()
 void MainWindow::redo()
 {
     // A step of the user's own since the undo forgot what was undone.
+    if (!calc_.canRedo() && redoRetake())
+        return;
     if (!calc_.canRedo() || undonePoints_.empty() || undonePoints_.back().position != calc_.undoPosition() + 1) {
         undonePoints_.clear();
         return;
     }
+    // Redoing the steps before it keeps the retake's redo.
+    std::optional<RetakenFrom> retake = std::move(retakeUndone_);
     keepShownWindow();
+    retakeUndone_ = std::move(retake);
     calc_.redo();
     shownPoints_.push_back(std::move(undonePoints_.back()));
     undonePoints_.pop_back();

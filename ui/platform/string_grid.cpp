@@ -43,11 +43,17 @@ public:
         case Qt::BackgroundRole:
             if (fixed)
                 return QApplication::palette().color(QPalette::Button);
-            return grid_.highlighted_.contains({index.column(), index.row() + firstRow()}) ? QColor(255, 236, 139)
-                                                                                            : QColor(Qt::white);
+            return cellColour({index.column(), index.row() + firstRow()});
         default:
             return {};
         }
+    }
+
+    QColor cellColour(const std::pair<int, int>& cell) const
+    {
+        if (grid_.highlighted_.contains(cell))
+            return {255, 236, 139};
+        return grid_.warned_.contains(cell) ? QColor(255, 200, 200) : QColor(Qt::white);
     }
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
@@ -215,6 +221,19 @@ void StringGrid::setHighlightedCells(std::set<std::pair<int, int>> cells)
     std::set<std::pair<int, int>> touched = highlighted_;
     touched.insert(cells.begin(), cells.end());
     highlighted_ = std::move(cells);
+    for (const auto& [column, row] : touched) {
+        headingModel_->cellChanged(column, row);
+        bodyModel_->cellChanged(column, row);
+    }
+}
+
+void StringGrid::setWarnedCells(std::set<std::pair<int, int>> cells)
+{
+    if (cells == warned_)
+        return;
+    std::set<std::pair<int, int>> touched = warned_;
+    touched.insert(cells.begin(), cells.end());
+    warned_ = std::move(cells);
     for (const auto& [column, row] : touched) {
         headingModel_->cellChanged(column, row);
         bodyModel_->cellChanged(column, row);

@@ -55,6 +55,10 @@ public:
     // an empty set clears the mark.
     void setHighlightedCells(std::set<std::pair<int, int>> cells);
     const std::set<std::pair<int, int>>& highlightedCells() const { return highlighted_; }
+    // Cells (column, row) whose figure is out of bounds, drawn on a warning background until the
+    // set changes; a cell both highlighted and warned shows the highlight.
+    void setWarnedCells(std::set<std::pair<int, int>> cells);
+    const std::set<std::pair<int, int>>& warnedCells() const { return warned_; }
 
     // The two views: the fixed heading rows on top and the scrolling rows below.
     QTableView* headingView() const;
@@ -74,6 +78,7 @@ private:
     std::vector<int> columnWidths_;
     std::vector<std::vector<QString>> texts_;
     std::set<std::pair<int, int>> highlighted_;
+    std::set<std::pair<int, int>> warned_;
     PartModel* headingModel_ = nullptr;
     PartModel* bodyModel_ = nullptr;
     QTableView* headingView_ = nullptr;

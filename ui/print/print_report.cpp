@@ -28,12 +28,19 @@ QString sectionsText(int first, int last)
 
 QString diaphragmText(const BranchRecord& b)
 {
+    if (b.verdict)
+        return QString::fromStdString(branchVerdictText(*b.verdict, localeDecimalSeparator().toLatin1()));
     if (!b.imbalance || (*b.imbalance < Currency{} && !b.diaphragm))
         return kNone;
     return NeedsDiaphragm(b) ? tenthsText(*b.diaphragm) : QStringLiteral("не требуется");
 }
 
 }  // namespace
+
+QString dutyLine(const NetworkDuty& duty)
+{
+    return QString::fromStdString(dutyText(duty, localeDecimalSeparator().toLatin1()));
+}
 
 QString printedPathName(int path)
 {
@@ -45,7 +52,8 @@ PrintReport makePrintReport(const Network& net, NetworkKind kind, const Document
 {
     PrintReport report;
     report.properties = properties;
-    const CalculationRecord record = MakeCalculationRecord(net, kind);
+    const CalculationRecord record = MakeCalculationRecord(net, kind, properties.imbalanceTolerance);
+    report.verdicts = net.Rules != RulesVersion::V1;
 
     std::map<int, std::pair<int, int>> pathSections;
     for (const SectionFigures& s : record.sections) {

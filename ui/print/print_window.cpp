@@ -102,6 +102,7 @@ PrintWindow::PrintWindow(NetworkKind kindAtStart, QWidget* parent) : QWidget(par
     networkLossCaption = makeLabel(page_, QStringLiteral("Суммарные   потери  в  СЕТИ :"), 280, 656, 13, kNavy);
     networkLossLabel = makeLabel(page_, QString(), 520, 656, 13, kMaroon);
     pascalLabel = makeLabel(page_, QStringLiteral("Па"), 608, 656, 13, kNavy);
+    totalPlace_ = networkLossLabel->pos();
 
     setKind(kindAtStart);
 }
@@ -144,7 +145,9 @@ void PrintWindow::fill(const StringGrid& results, const QString& networkTotal, N
     for (int r = 0; r < rows; ++r)
         for (int c = 1; c < kColumns; ++c)
             resultsGrid->setCell(c, r, results.cell(c, r));
-    networkLossLabel->setText(networkTotal);
+    // The fan's duty is a sentence of its own, read from the caption's place.
+    networkLossLabel->setText(report_.duty ? dutyLine(*report_.duty) : networkTotal);
+    networkLossLabel->move(report_.duty ? networkLossCaption->pos() : totalPlace_);
     if (pageLaidOut_)
         networkLossLabel->adjustSize();
     setKind(kind);
@@ -158,9 +161,14 @@ void PrintWindow::showPage(int page, int pageCount)
     for (int r = 0; r < bodyRows; ++r)
         body->setRowHidden(r, r / perPage != page);
     body->scrollToTop();
-    const bool last = page == pageCount - 1;
-    for (QLabel* label : {networkLossCaption, networkLossLabel, pascalLabel})
-        label->setVisible(last);
+    showTotal(page == pageCount - 1);
+}
+
+void PrintWindow::showTotal(bool shown)
+{
+    networkLossLabel->setVisible(shown);
+    for (QLabel* label : {networkLossCaption, pascalLabel})
+        label->setVisible(shown && !report_.duty);
 }
 
 void PrintWindow::showWholeGrid()
@@ -168,8 +176,7 @@ void PrintWindow::showWholeGrid()
     QTableView* body = resultsGrid->bodyView();
     for (int r = 0; r < body->model()->rowCount(); ++r)
         body->setRowHidden(r, false);
-    for (QLabel* label : {networkLossCaption, networkLossLabel, pascalLabel})
-        label->setVisible(true);
+    showTotal(true);
 }
 
 void PrintWindow::paintPages(Sheets& sheets)

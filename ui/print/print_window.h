@@ -46,7 +46,7 @@ public:
     QLabel* titleEndLabel = nullptr;  // "системы   вентиляции"
     StringGrid* resultsGrid = nullptr;
     QLabel* networkLossCaption = nullptr;  // "Суммарные   потери  в  СЕТИ :"
-    QLabel* networkLossLabel = nullptr;  // the network total
+    QLabel* networkLossLabel = nullptr;  // the network total, or the fan's duty
     QLabel* pascalLabel = nullptr;  // "Па"
 
 protected:
@@ -60,10 +60,13 @@ private:
     // Shows only the grid rows of the given page; the total only on the last page.
     void showPage(int page, int pageCount);
     void showWholeGrid();
+    // The total, or the fan's duty in its place, shown or not.
+    void showTotal(bool shown);
 
     // Everything that is printed, laid out from the window's client origin.
     QWidget* page_ = nullptr;
     bool pageLaidOut_ = false;
+    QPoint totalPlace_;  // where the trunk's total stands after its caption
     PrintReport report_;
 };
 

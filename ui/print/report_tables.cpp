@@ -134,8 +134,9 @@ void paintReportTables(Sheets& sheets, const PrintReport& report)
     writer.write({QStringLiteral("Увязка ответвлений"),
                   {QStringLiteral("Ветка"), QStringLiteral("Участки"), QStringLiteral("Примыкает к участку"),
                    QStringLiteral("Потери в ветке, Па"), QStringLiteral("Потери пути до узла, Па"),
-                   QStringLiteral("Невязка"), QStringLiteral("Диафрагма, мм")},
-                  {0.14, 0.11, 0.13, 0.14, 0.16, 0.12, 0.20},
+                   QStringLiteral("Невязка"), report.verdicts ? QStringLiteral("Увязка") : QStringLiteral("Диафрагма, мм")},
+                  report.verdicts ? std::vector<qreal>{0.10, 0.08, 0.10, 0.11, 0.12, 0.09, 0.40}
+                                  : std::vector<qreal>{0.14, 0.11, 0.13, 0.14, 0.16, 0.12, 0.20},
                   &report.branches});
     if (p)
         p->restore();

@@ -1,0 +1,86 @@
+// What the rules a calculation is taken with add under the grid: the fan's duty in place of the
+// trunk's total, the sections sized outside their band (marked in the grid too) and, for a
+// calculation kept under older rules, which rules those are.
+#include <set>
+#include <utility>
+
+#include "engine/rules/band_check.h"
+#include "engine/rules/duty.h"
+#include "ui/main/main_window.h"
+#include "ui/main/ui_main_window.h"
+#include "ui/platform/conversions.h"
+#include "ui/print/print_report.h"
+
+namespace norvalis {
+
+namespace {
+
+// The grid row of section s: one heading row above each branch's sections.
+int gridRowOfSection(const Network& net, int s)
+{
+    for (int b = 1; b <= net.CurrentBranch && b <= kMaxPathNumber; ++b) {
+        const int first = net.BranchFirstSection[b];
+        if (s >= first && s < first + net.BranchSectionCount[b])
+            return s + b + 1;
+    }
+    return s + 1;
+}
+
+}  // namespace
+
+void MainWindow::showRulesFigures()
+{
+    showDuty();
+    showSectionsOutsideBand();
+    const bool older = net_.Rules != kCurrentRules;
+    ui_->rulesVersionLabel->setText(
+        older ? QStringLiteral("Расчёт по правилам версии %1").arg(static_cast<int>(net_.Rules)) : QString());
+    ui_->retakeUnderCurrentRulesAction->setEnabled(older && !calc_.gridFromResultsFile());
+}
+
+std::optional<NetworkDuty> MainWindow::networkDuty() const
+{
+    // The trunk's total shows once the trunk is closed; the duty stands in its place. A grid read
+    // from a results file is not the tables' to judge.
+    if (net_.Rules == RulesVersion::V1 || calc_.gridFromResultsFile() ||
+        ui_->networkLossLabel->text().trimmed().isEmpty())
+        return std::nullopt;
+    NetworkDuty duty = HeaviestPath(net_);
+    if (duty.sections.empty())
+        return std::nullopt;
+    return duty;
+}
+
+void MainWindow::showDuty()
+{
+    const std::optional<NetworkDuty> duty = networkDuty();
+    ui_->dutyLabel->setText(duty ? dutyLine(*duty) : QString());
+    ui_->dutyLabel->setVisible(duty.has_value());
+    ui_->networkLossCaption->setVisible(!duty);
+    ui_->networkLossLabel->setVisible(!duty);
+}
+
+void MainWindow::showSectionsOutsideBand()
+{
+    std::set<std::pair<int, int>> cells;
+    QStringList lines;
+    if (net_.Rules != RulesVersion::V1 && !calc_.gridFromResultsFile()) {
+        const char separator = localeDecimalSeparator().toLatin1();
+        for (const OutOfBand& entry : SectionsOutsideBand(net_)) {
+            cells.insert({col(ResultsColumn::Velocity), gridRowOfSection(net_, entry.section)});
+            lines.append(QString::fromStdString(outOfBandText(entry, separator)));
+        }
+    }
+    ui_->resultsGrid->setWarnedCells(std::move(cells));
+    ui_->outOfBandLabel->setText(lines.join(QStringLiteral("; ")));
+    ui_->outOfBandLabel->setToolTip(lines.join(QLatin1Char('\n')));
+}
+
+QString MainWindow::networkTotalText() const
+{
+    if (const std::optional<NetworkDuty> duty = networkDuty())
+        return dutyLine(*duty);
+    return ui_->networkLossLabel->text();
+}
+
+}  // namespace norvalis

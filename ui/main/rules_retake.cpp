@@ -1,0 +1,86 @@
+// "Правка > Пересчитать по текущим правилам": the calculation's steps taken again under today's
+// rules, as one step undo takes back, with the figures that change listed.
+#include <QStringList>
+
+#include "engine/rules/figure_changes.h"
+#include "ui/main/main_window.h"
+#include "ui/main/ui_main_window.h"
+#include "ui/main/window_snapshot_mapping.h"
+#include "ui/platform/conversions.h"
+#include "ui/platform/dialogs.h"
+
+namespace norvalis {
+
+namespace {
+
+// Past this many lines the message says how many more change instead of listing them.
+constexpr std::size_t kListedChanges = 40;
+
+QString changesMessage(const std::vector<FigureChange>& changes)
+{
+    if (changes.empty())
+        return QStringLiteral("Расчёт пересчитан по текущим правилам; ни одна величина не изменилась.");
+    QStringList lines{QStringLiteral("Расчёт пересчитан по текущим правилам. Изменились величины:")};
+    const char separator = localeDecimalSeparator().toLatin1();
+    for (std::size_t i = 0; i < changes.size() && i < kListedChanges; ++i)
+        lines.append(QString::fromStdString(figureChangeText(changes[i], separator)));
+    if (changes.size() > kListedChanges)
+        lines.append(QStringLiteral("… и ещё %1").arg(changes.size() - kListedChanges));
+    return lines.join(QLatin1Char('\n'));
+}
+
+}  // namespace
+
+void MainWindow::retakeUnderCurrentRules()
+{
+    if (net_.Rules == kCurrentRules || calc_.gridFromResultsFile())
+        return;
+    // A calculation put back from a file of figures has no steps from its start to take again.
+    if (logStart_) {
+        dialogs_.showMessage(QStringLiteral("Расчёт открыт из файла без шагов расчёта: пересчитать его по текущим "
+                                            "правилам можно, только введя участки заново."));
+        return;
+    }
+    NetworkCalculation retaken = calc_.retakenUnder(kCurrentRules);
+    const std::vector<FigureChange> changes = ChangedFigures(net_, retaken.network());
+    RetakenFrom from{calc_, shownPoints_, {calc_.undoPosition(), takeWindowSnapshot(*this)}};
+    const std::vector<LoggedStep> steps = retaken.logAsEdited();
+    calc_ = NetworkCalculation(kCurrentRules);
+    // The window follows the steps through its own handlers, then keeps the calculation retaken.
+    replayLog(steps);
+    calc_ = std::move(retaken);
+    forgetShownWindows();
+    retakenFrom_ = std::move(from);
+    showRulesFigures();
+    dialogs_.showMessage(changesMessage(changes));
+}
+
+bool MainWindow::undoRetake()
+{
+    if (!retakenFrom_ || calc_.canUndo())
+        return false;
+    RetakenFrom now{calc_, shownPoints_, {calc_.undoPosition(), takeWindowSnapshot(*this)}};
+    calc_ = std::move(retakenFrom_->calculation);
+    shownPoints_ = std::move(retakenFrom_->shownPoints);
+    undonePoints_.clear();
+    showWindowPoint(retakenFrom_->window);
+    retakenFrom_.reset();
+    retakeUndone_ = std::move(now);
+    return true;
+}
+
+bool MainWindow::redoRetake()
+{
+    if (!retakeUndone_)
+        return false;
+    RetakenFrom before{calc_, shownPoints_, {calc_.undoPosition(), takeWindowSnapshot(*this)}};
+    calc_ = std::move(retakeUndone_->calculation);
+    shownPoints_ = std::move(retakeUndone_->shownPoints);
+    undonePoints_.clear();
+    showWindowPoint(retakeUndone_->window);
+    retakeUndone_.reset();
+    retakenFrom_ = std::move(before);
+    return true;
+}
+
+}  // namespace norvalis
