@@ -24,13 +24,17 @@ QString field(const QString& key) { return QStringLiteral("properties.") + key; 
 
 QJsonObject documentPropertiesToJson(const DocumentProperties& properties)
 {
-    return QJsonObject{
+    QJsonObject object{
         {kObject, properties.object},
         {kSystem, properties.system},
         {kEngineer, properties.engineer},
         {kDate, properties.date.isValid() ? properties.date.toString(kDateFormat) : QString()},
-        {kImbalanceTolerance, doubleText(properties.imbalanceTolerance)},
     };
+    // Only a tolerance of the engineer's own is written, so that a file keeping the default reads
+    // in the programs made before it was kept.
+    if (properties.imbalanceTolerance != kDefaultImbalanceTolerance)
+        object.insert(kImbalanceTolerance, doubleText(properties.imbalanceTolerance));
+    return object;
 }
 
 DocumentProperties documentPropertiesFromJson(const QJsonValue& stored)

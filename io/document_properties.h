@@ -26,7 +26,7 @@ struct DocumentProperties {
 };
 
 // The calculation file's "properties" object; the date as "yyyy-MM-dd", or empty when none is set;
-// the tolerance as a number, absent from older files.
+// the tolerance as a number, only when it is not the default (older files have none).
 QJsonObject documentPropertiesToJson(const DocumentProperties& properties);
 // Throws CalculationContentError naming the field that is wrong.
 DocumentProperties documentPropertiesFromJson(const QJsonValue& stored);

@@ -77,7 +77,7 @@ Calculation sampleCalculation()
     net.PathVelocityBands[1] = {1.0 / 3.0, 8.5};
     net.PathVelocityBands[40] = {0.1, 1e-7};
     calc.properties = {QStringLiteral("ЖК «Север»; \"корпус\" 2"), QStringLiteral("П1"), QStringLiteral("Иванов И. И."),
-                       QDate(2026, 12, 15)};
+                       QDate(2026, 12, 15), 12.5};
 
     WindowSnapshot& w = calc.window;
     w.state = QStringLiteral("pathClosed");
@@ -326,6 +326,9 @@ const BadFile kBadFiles[] = {
      "window.grid.cells[1]» содержит 13 столбцов вместо 14"},
     {"DateNotIsoDate", [](const QByteArray& v) { return withValue(v, {"properties", "date"}, "15.12.2026"); },
      "properties.date» не является датой «ГГГГ-ММ-ДД»: «15.12.2026»"},
+    {"ToleranceBeyondTheDialogsBounds",
+     [](const QByteArray& v) { return withValue(v, {"properties", "imbalanceTolerance"}, "75"); },
+     "properties.imbalanceTolerance» вне пределов 0,1–50 %"},
     {"PropertiesNotAnObject", [](const QByteArray& v) { return withValue(v, {"properties"}, "П1"); },
      "properties» не является объектом"},
     {"BandNotAPair", [](const QByteArray& v) { return withValue(v, {"network", "PathVelocityBands", 2}, QJsonArray{"4"}); },

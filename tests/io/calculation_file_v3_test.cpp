@@ -299,5 +299,13 @@ TEST(CalculationFileV3, NoRoomForATemporaryFileLeavesTheOldFileByteIdentical)
     EXPECT_EQ(QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden).size(), 2) << "no temporary file left";
 }
 
+// Files made before the tolerance was kept judge their branches by 10 %.
+TEST(CalculationFileV3, AFileWithoutAToleranceReadsTenPercent)
+{
+    const StoredCalculation calc = parseCalculationState(fileBytes(kClosedFile));
+    ASSERT_FALSE(fileBytes(kClosedFile).contains("imbalanceTolerance"));
+    EXPECT_EQ(calc.properties.imbalanceTolerance, 10.0);
+}
+
 }  // namespace
 }  // namespace norvalis

@@ -20,14 +20,13 @@ MainWindowTest::MainWindowTest()
     restartProgram();
 }
 
-void MainWindowTest::restartProgram()
+void MainWindowTest::restartProgram(RulesVersion rules)
 {
     controls.reset();
     windows.reset();
     dialogs.clear();
-    // The window's tests assert figures worked out under the first rules; the second rules'
-    // figures are the engine's tests'.
-    windows = std::make_unique<ApplicationWindows>(dialogs, RulesVersion::V1);
+    // The window's tests assert figures worked out under the first rules unless they ask for others.
+    windows = std::make_unique<ApplicationWindows>(dialogs, rules);
     windows->mainWindow.show();
     controls = std::make_unique<MainControls>(windows->mainWindow);
 }

@@ -36,8 +36,9 @@ protected:
     // The main window's controls, found by object name.
     MainControls& ui() const { return *controls; }
 
-    // Closes every window and starts the program afresh (for tables of cases).
-    void restartProgram();
+    // Closes every window and starts the program afresh (for tables of cases), its calculations
+    // taken with the given rules.
+    void restartProgram(RulesVersion rules = RulesVersion::V1);
 
     // The main window's control of that name (findChild); fails the test when there is none.
     template <typename T>
