@@ -6,6 +6,7 @@
 #include "ui/about/about_window.h"
 #include "ui/main/calculation_session.h"
 #include "ui/main/main_window.h"
+#include "ui/main/system_commands.h"
 #include "ui/main/warning_dialog.h"
 #include "ui/print/print_window.h"
 #include "ui/reference/reference_window.h"
@@ -34,6 +35,8 @@ public:
     ReferenceWindow referenceWindow;
     // Saving, opening and exporting whole calculations, and their recovery.
     CalculationSession session;
+    // The "Система" menu and the list of the project's systems.
+    SystemCommands systems;
     // "Схема сети", following every step of the calculation in the main window.
     SchematicWindow schematic;
 

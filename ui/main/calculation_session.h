@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include <QObject>
@@ -8,6 +9,7 @@
 #include "io/calculation_file.h"
 #include "io/calculation_file_reader.h"
 #include "io/calculation_log_file.h"
+#include "ui/main/project.h"
 
 class QAction;
 class QLockFile;
@@ -65,6 +67,10 @@ public:
     // The document's properties (object, system, engineer, date, …) the calculation file carries:
     // those of the file last opened, written back untouched with every save.
 
+    // The systems the file holds; the window shows the current one.
+    Project& project() { return project_; }
+    const Project& project() const { return project_; }
+
     QAction* saveItem() const { return saveItem_; }
     QAction* saveAsItem() const { return saveAsItem_; }
     QMenu* recentMenu() const { return recentMenu_; }
@@ -99,6 +105,7 @@ private:
     void detachFile();
 
     MainWindow& window_;
+    Project project_;
     PrintWindow& print_;
     Dialogs& dialogs_;
     // Compared as values: writing the file's text after every step would cost more than the step.
@@ -107,6 +114,7 @@ private:
     Calculation recovered_;     // the calculation last written to the recovery file
     // What the recovery file holds.
     StoredCalculation recoveredStored_;
+    std::uint64_t recoveredRevision_ = 0;
     bool recoveryWritten_ = false;
     std::unique_ptr<QLockFile> recoveryLock_;
     bool recoveryFailureShown_ = false;
