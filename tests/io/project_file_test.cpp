@@ -129,3 +129,30 @@ TEST(ProjectFile, RefusesSystemsOutOfPlaceOrLinesLeftOver)
 
 }  // namespace project_file_test
 }  // namespace norvalis
+
+#include "io/project_summary.h"
+
+namespace norvalis {
+namespace project_summary_test {
+
+// П1 the closed trunk (2000 m³/h at the fan, 172.8528 Pa) with branch 1 at −0.64 % against
+// section 1's 27.9083 Pa; П2 the trunk sized but not closed: its flow is known, its duty not.
+TEST(ProjectSummary, WrittenAsItsOwnCsvWithDecimalComma)
+{
+    StoredCalculation closed = parseCalculationState(testing::fileBytes(
+        QStringLiteral(NORVALIS_TEST_DATA "/version3_supply_trunk_and_branch_closed.json")));
+    closed.properties.system = QStringLiteral("П1");
+    StoredCalculation sized =
+        parseCalculationState(testing::fileBytes(QStringLiteral(NORVALIS_TEST_DATA "/version3_supply_trunk_sized.json")));
+    sized.properties.system = QStringLiteral("П2");
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("сводка.csv"));
+    saveSummaryCsv(name, projectSummary({closed, sized}));
+    EXPECT_EQ(testing::fileBytes(name),
+              "\xEF\xBB\xBF" + QStringLiteral("Система;Вид;Расход, м³/ч;Напор вентилятора, Па;Путь;Участков;Неувязанных ветвей\r\n"
+                             "П1;приточная;2000;172,8528;Магистраль, уч. 1–3;5;0\r\n"
+                             "П2;приточная;2000;—;—;5;0\r\n").toUtf8());
+}
+
+}  // namespace project_summary_test
+}  // namespace norvalis

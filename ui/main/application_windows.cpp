@@ -12,7 +12,7 @@
 namespace norvalis {
 
 ApplicationWindows::ApplicationWindows(Dialogs& dialogs)
-    : mainWindow(dialogs), warningDialog(dialogs), printWindow(mainWindow.networkKind()), aboutWindow(), referenceWindow(mainWindow.network(), dialogs), session(mainWindow, printWindow, dialogs), systems(mainWindow, session.project(), dialogs),
+    : mainWindow(dialogs), warningDialog(dialogs), printWindow(mainWindow.networkKind()), aboutWindow(), referenceWindow(mainWindow.network(), dialogs), session(mainWindow, printWindow, dialogs), systems(mainWindow, session.project(), dialogs), documents(mainWindow, session.project(), printWindow, dialogs),
       schematic([this](SectionLabels labels) { return schematicOf(mainWindow, labels); },
                 [this] { return mainWindow.documentProperties(); }, dialogs), dialogs_(dialogs)
 {

@@ -6,6 +6,7 @@
 #include "ui/about/about_window.h"
 #include "ui/main/calculation_session.h"
 #include "ui/main/main_window.h"
+#include "ui/main/project_documents.h"
 #include "ui/main/system_commands.h"
 #include "ui/main/warning_dialog.h"
 #include "ui/print/print_window.h"
@@ -37,6 +38,8 @@ public:
     CalculationSession session;
     // The "Система" menu and the list of the project's systems.
     SystemCommands systems;
+    // The summary and the printout of every system.
+    ProjectDocuments documents;
     // "Схема сети", following every step of the calculation in the main window.
     SchematicWindow schematic;
 

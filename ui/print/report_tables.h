@@ -1,5 +1,9 @@
 #pragma once
 
+#include <vector>
+
+#include <QStringList>
+
 namespace norvalis {
 
 class Sheets;
@@ -9,5 +13,8 @@ struct PrintReport;
 // tables whose heading repeats on every sheet they run onto. Nothing when the report has
 // neither.
 void paintReportTables(Sheets& sheets, const PrintReport& report);
+
+// A project's summary sheet: one row per system under the headings, on sheets of its own.
+void paintSummaryTable(Sheets& sheets, const QStringList& headings, const std::vector<QStringList>& rows);
 
 }  // namespace norvalis

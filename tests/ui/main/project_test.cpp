@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "tests/ui/main/calculation_driver.h"
+#include "tests/ui/print/pdf_text.h"
 #include "ui/main/calculation_session.h"
 
 namespace norvalis::testing {
@@ -144,6 +145,50 @@ TEST_F(ProjectTest, CopyTakesTheCalculationAndRenameRefusesATakenName)
     rename("В1");
     EXPECT_EQ(listed().last(), QStringLiteral("В1"));
     EXPECT_EQ(mainWindow().documentProperties().system, QStringLiteral("В1"));
+}
+
+// П1 the supply trunk closed: 2000 m³/h at the fan, 172,8528 Pa over sections 1–3 of a network of
+// five; П2 a trunk of one section still in its first pass: its flow known, its duty not yet.
+TEST_F(ProjectTest, SummedUpAsItsOwnCsv)
+{
+    supplyTrunkClosed();
+    rename("П1");
+    ASSERT_TRUE(trigger(item("newSystemAction")));
+    setupTrunk(1, 1);
+    walkFirstPass({{"300", "3"}});
+    QTemporaryDir dir;
+    dialogs.saveAnswer = dir.filePath(QStringLiteral("сводка.csv"));
+    ASSERT_TRUE(trigger(windows->documents.summaryCsvItem()));
+    QFile csv(*dialogs.saveAnswer);
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(csv.readAll()).split(QStringLiteral("\r\n")),
+              (QStringList{QStringLiteral("Система;Вид;Расход, м³/ч;Напор вентилятора, Па;Путь;Участков;Неувязанных ветвей"),
+                           QStringLiteral("П1;приточная;2000;172,8528;Магистраль, уч. 1–3;5;0"),
+                           QStringLiteral("П2;приточная;300;—;—;1;0"), QString()}));
+}
+
+TEST_F(ProjectTest, PdfOfAllSystemsNumbersItsSheetsOverTheWholeSet)
+{
+    supplyTrunkClosed();
+    rename("П1");
+    ASSERT_TRUE(trigger(item("newSystemAction")));
+    setupTrunk(1, 1);
+    walkFirstPass({{"300", "3"}});
+    QTemporaryDir dir;
+    dialogs.saveAnswer = dir.filePath(QStringLiteral("все.pdf"));
+    ASSERT_TRUE(trigger(windows->documents.pdfAllItem()));
+    ASSERT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join(QLatin1Char('\n')).toStdString();
+    const QStringList pages = pdfPages(*dialogs.saveAnswer);
+    ASSERT_GE(pages.size(), 3);
+    for (int p = 0; p < pages.size(); ++p)
+        EXPECT_TRUE(pages[p].contains(QStringLiteral("Лист %1 из %2").arg(p + 1).arg(pages.size()))) << p;
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Сводка по системам проекта")));
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("172,8528")));
+    // Each system's sheets follow under its own name, П1's before П2's; the window shows П2 still.
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("П1")) && !pages[1].contains(QStringLiteral("П2"))) << pages[1].toStdString();
+    EXPECT_TRUE(pages.last().contains(QStringLiteral("П2")) && !pages.last().contains(QStringLiteral("П1")));
+    EXPECT_EQ(list()->currentRow(), 1);
+    EXPECT_EQ(cell(kFlowColumn, 2), QStringLiteral("300"));
 }
 
 TEST_F(ProjectTest, MenuLettersAreUniqueInTheSystemMenu)
