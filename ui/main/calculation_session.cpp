@@ -117,7 +117,9 @@ CalculationSession::CalculationSession(MainWindow& window, PrintWindow& print, D
     project_.setCurrentChanged([this] { return window_.calculation() != saved_; });
     project_.setShownAnew([this] {
         saved_ = window_.calculation();
-        refreshTitle();
+        // The system shown is as it was shown: only the project's own changes are unsaved.
+        window_.setWindowTitle(calculationWindowTitle(fileName_, window_.networkKind()));
+        window_.setWindowModified(project_.changed());
     });
     addMenuItems();
     window_.installEventFilter(this);

@@ -23,6 +23,12 @@ void Project::noteChange()
     ++revision_;
 }
 
+void Project::tellWatchers() const
+{
+    for (const auto& watcher : watchers_)
+        watcher();
+}
+
 void Project::startWith(std::vector<StoredCalculation> others)
 {
     systems_.clear();
@@ -34,17 +40,18 @@ void Project::startWith(std::vector<StoredCalculation> others)
     }
     changed_ = false;
     ++revision_;
+    tellWatchers();
 }
 
-// The system shown goes into its place with the window's picture of it; what the file will
-// hold of it is written now, while nothing else changes it.
+// The system shown goes into its place with the window's picture of it; its file content is
+// written when a save first asks for it.
 void Project::putAside()
 {
     if (currentChanged_ && currentChanged_())
         changed_ = true;
     System& system = systems_.at(static_cast<std::size_t>(current_));
     system.stored = window_.storedCalculation();
-    system.content = calculationStateContent(system.stored);
+    system.content.clear();
     system.inWindow = window_.takeSystem();
 }
 
@@ -61,6 +68,7 @@ void Project::show(int i)
     ++revision_;
     if (shownAnew_)
         shownAnew_();
+    tellWatchers();
 }
 
 void Project::switchTo(int i)
@@ -102,6 +110,7 @@ void Project::renameCurrent(const QString& name)
     properties.system = name;
     window_.setDocumentProperties(properties);
     noteChange();
+    tellWatchers();
 }
 
 void Project::removeCurrent()
@@ -117,6 +126,7 @@ void Project::removeCurrent()
     if (current_ > removed)
         --current_;
     changed_ = true;
+    tellWatchers();
 }
 
 std::vector<StoredCalculation> Project::storedSystems() const
@@ -135,7 +145,9 @@ std::vector<QByteArray> Project::contents(const QString& savedIn) const
     for (int i = 0; i < count(); ++i) {
         const System& system = systems_[static_cast<std::size_t>(i)];
         if (i != current_ && (i > 0 || savedIn.isEmpty())) {
-            contents.push_back(system.content.isEmpty() ? calculationStateContent(system.stored) : system.content);
+            if (system.content.isEmpty())
+                system.content = calculationStateContent(system.stored);
+            contents.push_back(system.content);
             continue;
         }
         StoredCalculation stored = i == current_ ? window_.storedCalculation() : system.stored;

@@ -29,6 +29,8 @@ public:
     // not saved (asked before it is put aside), and that another is shown now.
     void setCurrentChanged(std::function<bool()> changed) { currentChanged_ = std::move(changed); }
     void setShownAnew(std::function<void()> shown) { shownAnew_ = std::move(shown); }
+    // Called whenever the systems or the one shown change, e.g. for a list of them.
+    void addWatcher(std::function<void()> watcher) { watchers_.push_back(std::move(watcher)); }
 
     // The project becomes the system the window shows and the others given, in order.
     void startWith(std::vector<StoredCalculation> others);
@@ -58,12 +60,14 @@ public:
 private:
     struct System {
         StoredCalculation stored;
-        QByteArray content;  // of stored, kept so that saving does not write it again
+        // Of stored, kept so that saving does not write it again; empty until a save asks.
+        mutable QByteArray content;
         std::optional<MainWindow::SystemInWindow> inWindow;
     };
     void putAside();
     void show(int i);
     void noteChange();
+    void tellWatchers() const;
 
     MainWindow& window_;
     // The window as the program starts, for a new system.
@@ -74,6 +78,7 @@ private:
     std::uint64_t revision_ = 0;
     std::function<bool()> currentChanged_;
     std::function<void()> shownAnew_;
+    std::vector<std::function<void()>> watchers_;
 };
 
 }  // namespace norvalis

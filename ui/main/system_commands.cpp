@@ -53,6 +53,7 @@ SystemCommands::SystemCommands(MainWindow& window, Project& project, Dialogs& di
     connectHandler(list_, &QListWidget::currentRowChanged, this, dialogs_, [this] { chooseFromList(); });
     // The shown system's name follows its properties; opening a file changes the whole list.
     connect(&stepSignal(), &StepSignal::stepEnded, this, [this] { showProject(); });
+    project_.addWatcher([this] { showProject(); });
     showProject();
 }
 

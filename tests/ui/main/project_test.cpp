@@ -104,13 +104,31 @@ TEST_F(ProjectTest, SavedAndOpenedWithEverySystem)
     EXPECT_FALSE(windows->session.hasUnsavedChanges());
 }
 
+TEST_F(ProjectTest, RecoveryAfterACrashRestoresEverySystem)
+{
+    QTemporaryDir dir;
+    const QString recovery = dir.filePath(QStringLiteral("recovery.json"));
+    windows->session.enableRecovery(recovery);
+    makeTwoSystems();
+    // The program ends without its clean exit, as a crash ends it.
+    restartProgram();
+    windows->session.enableRecovery(recovery);
+    dialogs.answers = {Dialogs::Answer::Yes};
+    windows->session.offerRecovery();
+    ASSERT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(listed(), (QStringList{QStringLiteral("П1"), QStringLiteral("П2")}));
+    EXPECT_EQ(cell(kDiameterColumn, 4), QStringLiteral("280"));
+    chooseSystem(1);
+    EXPECT_EQ(cell(kFlowColumn, 2), QStringLiteral("300"));
+    EXPECT_TRUE(windows->session.hasUnsavedChanges());
+}
+
 TEST_F(ProjectTest, SwitchingAwayFromUnsavedWorkKeepsTheProjectUnsaved)
 {
     makeTwoSystems();
     QTemporaryDir dir;
     dialogs.saveAnswer = dir.filePath(QStringLiteral("p.json"));
     ASSERT_TRUE(trigger(windows->session.saveAsItem()));
-    walkFirstPass({});
     chooseSystem(0);
     ASSERT_TRUE(trigger(item("undoAction")));
     chooseSystem(1);
