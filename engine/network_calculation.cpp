@@ -140,8 +140,10 @@ StepOutcome NetworkCalculation::take(LoggedStep step)
         record(step);
         if (before) {
             before->step = step;
+            undoSections_ += before->net.Sections.storedCount();
             undo_.push_back(std::move(*before));
-            if (undo_.size() > kUndoLevels) {
+            while (undo_.size() > kUndoLevels && undoSections_ > kUndoSections) {
+                undoSections_ -= undo_.front().net.Sections.storedCount();
                 undo_.pop_front();
                 ++forgottenUndo_;
             }
@@ -177,6 +179,7 @@ bool NetworkCalculation::undo()
         return false;
     StepSide before = std::move(undo_.back());
     undo_.pop_back();
+    undoSections_ -= before.net.Sections.storedCount();
     StepSide after;
     crossTo(std::move(before), after);
     log_.pop_back();
@@ -197,6 +200,7 @@ bool NetworkCalculation::redo()
     log_.push_back(before.step);
     if (before.step.name != step_name::EditSection)
         editedSteps_.push_back(before.step);
+    undoSections_ += before.net.Sections.storedCount();
     undo_.push_back(std::move(before));
     return true;
 }
@@ -205,6 +209,7 @@ void NetworkCalculation::forgetUndo()
 {
     forgottenUndo_ += undo_.size();
     undo_.clear();
+    undoSections_ = 0;
     redo_.clear();
 }
 

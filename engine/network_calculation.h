@@ -173,9 +173,12 @@ public:
 
     // Undo and redo inside the calculation. Each step taken keeps the calculation as it was
     // before it, without the logs, which are cut back or extended instead; so one undo or redo
-    // costs a copy of the network, however long the history. The oldest of more than
-    // kUndoLevels steps are forgotten. A new step forgets the steps undone.
+    // costs a copy of the network, however long the history. At least kUndoLevels steps are
+    // kept; more while the networks kept hold no more than kUndoSections sections in all (a
+    // whole walk of a few hundred sections), so the memory stays bounded for any network. A new
+    // step forgets the steps undone.
     static constexpr std::size_t kUndoLevels = 256;
+    static constexpr std::size_t kUndoSections = 500'000;
     bool canUndo() const { return !undo_.empty(); }
     bool canRedo() const { return !redo_.empty(); }
     // True when a step was undone or redone.
@@ -279,6 +282,7 @@ private:
     std::deque<StepSide> undo_;
     std::vector<StepSide> redo_;
     std::size_t forgottenUndo_ = 0;
+    std::size_t undoSections_ = 0;  // sections stored by the networks in undo_
     bool keepsUndo_ = true;
     StepRules rules_ = StepRules::Today;
 

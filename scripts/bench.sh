@@ -8,7 +8,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup.sh"
 build="$root/build-bench"
 "$root/scripts/configure.sh" "$build" -DCMAKE_BUILD_TYPE=Release -DNORVALIS_TESTS=OFF -DNORVALIS_BENCHMARKS=ON
-cmake --build "$build" -j "$(nproc)" --target bench_engine bench_calculation bench_results_file bench_open_window bench_project bench_startup
+cmake --build "$build" -j "$(nproc)" --target bench_engine bench_calculation bench_window_steps bench_results_file bench_open_window bench_project bench_startup
 bin="$build/bin"
 export QT_QPA_PLATFORM=offscreen
 
@@ -20,6 +20,7 @@ extra=("$@")
 {
   run "$bin/bench_engine"
   run "$bin/bench_calculation"
+  run "$bin/bench_window_steps"
   run "$bin/bench_results_file"
   run "$bin/bench_open_window"
   run "$bin/bench_project"
@@ -59,6 +60,22 @@ extra=("$@")
     key = n; if (history == 0) base[key] = cpu
     printf "calculation, undo+redo, %4d sections, %4d earlier steps %9.2f us CPU", n, history, cpu
     if (history > 0 && base[key]) printf "   ratio to no history %.2f", cpu / base[key]
+    printf "\n"
+    next
+  }
+  # Through the window, key to repaint: at 10 and 2,000 sections, and after 100 earlier steps.
+  name ~ /^BM_WindowUndoRedo\// {
+    n = part[2] + 0; history = part[3] + 0
+    if (n == 10 && history == 0) windowBase = real
+    printf "window, undo+redo, %4d sections, %4d earlier corrections %7.2f ms", n, history, real
+    if (windowBase && !(n == 10 && history == 0)) printf "   ratio to 10 sections %.2f", real / windowBase
+    printf "\n"
+    next
+  }
+  name ~ /^BM_WindowCorrection\// {
+    if (size == 10) correctionBase = real
+    printf "window, one correction, %4d sections %7.2f ms", size, real
+    if (size != 10 && correctionBase) printf "   ratio to 10 sections %.2f", real / correctionBase
     printf "\n"
     next
   }

@@ -574,24 +574,36 @@ TEST(NetworkCalculationTest, UndoAndRedoGiveBackEachSideOfAStep)
     EXPECT_FALSE(calc.redo());
 }
 
-// The oldest steps past the levels kept are forgotten; a refused step keeps nothing.
+// A small network keeps every step while the sections kept stay within the budget; the oldest
+// beyond it are forgotten, never fewer than the levels promised. A refused step keeps nothing.
 TEST(NetworkCalculationTest, UndoKeepsItsLevelsAndNoRefusedStep)
 {
     NetworkCalculation calc;
     calc.confirmVelocityBand("3", "5");  // refused in the start state
     EXPECT_FALSE(calc.canUndo());
     closedTrunk(calc, NetworkKind::Supply, TeeSide::Passage);
-    const std::size_t walked = calc.undoPosition();
-    EXPECT_EQ(walked, 9u);
-    for (std::size_t i = 0; i < NetworkCalculation::kUndoLevels; ++i)
-        calc.spinToSection(static_cast<int>(i % 3) + 1);
-    EXPECT_EQ(calc.undoFloor(), 9u);
+    EXPECT_EQ(calc.undoPosition(), 9u);
+    for (int i = 0; i < 991; ++i)
+        calc.spinToSection(i % 3 + 1);
+    // 1,000 steps of a network storing at most 5 sections: all kept.
+    EXPECT_EQ(calc.undoFloor(), 0u);
+
+    // 2,000 sections stored by each network from here: the budget of 500,000 keeps 250 of them,
+    // so the floor is the 256 levels.
+    NetworkCalculation big;
+    big.chooseTrunk();
+    big.confirmSetup({"2000", "2000", "M", "", "", ""});
+    big.walkSection({"100", "1", "", TeeSide::None}, NetworkKind::Supply);
+    big.tables().Sections[2000].Flow = Currency::fromInt(1);  // every section stored from here on
+    for (int i = 0; i < 300; ++i)
+        big.spinToSection(i % 3 + 1);
+    EXPECT_EQ(big.undoPosition(), 303u);
+    EXPECT_EQ(big.undoFloor(), 303u - NetworkCalculation::kUndoLevels);
     std::size_t undone = 0;
-    while (calc.undo())
+    while (big.undo())
         ++undone;
     EXPECT_EQ(undone, NetworkCalculation::kUndoLevels);
-    EXPECT_EQ(calc.state(), WorkflowState::PathClosed);
-    EXPECT_EQ(calc.log().size(), 9u);
+    EXPECT_EQ(big.log().size(), 303u - NetworkCalculation::kUndoLevels);
 }
 
 // What the window's look keeps of earlier paths: set by the walk, kept by the set-up of the next

@@ -75,8 +75,9 @@ void MainWindow::showFirstPassStep(const StepOutcome& outcome)
         const int row = gridRow(s);
         ResultsGrid& grid = *ui_->resultsGrid;
         grid.setCell(ResultsColumn::Section, row, QString::number(s));
-        grid.setCell(ResultsColumn::Flow, row, ui_->sectionFlowEdit->text());
-        grid.setCell(ResultsColumn::Length, row, ui_->sectionLengthEdit->text());
+        // What the tables hold, in the locale's form: never the text as typed.
+        grid.setCell(ResultsColumn::Flow, row, currencyText(net_.Sections[s].Flow));
+        grid.setCell(ResultsColumn::Length, row, currencyText(net_.Sections[s].Len));
     }
     rethrowFault(outcome);
 

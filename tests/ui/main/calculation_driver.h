@@ -129,7 +129,7 @@ protected:
 
     // The supply trunk of the tests: three sections 1 -> 2 -> 3, the flow growing towards the
     // fan, in a network of five sections; section 2's length is typed with a trailing zero, which
-    // its cell keeps until a correction rewrites the row. Leaves the window in the second pass.
+    // its cell does not show. Leaves the window in the second pass.
     void supplyTrunkSized()
     {
         setupTrunk(3, 5);
@@ -145,7 +145,7 @@ protected:
     }
 
     // The branch of sections 4 -> 5 joining the trunk at section 2, walked to its end: a passage
-    // on 4 and the side branch of the tee on 5; section 4's length keeps its typed "3,0".
+    // on 4 and the side branch of the tee on 5; section 4's length is typed "3,0".
     void supplyBranchClosed()
     {
         setupBranch(2, 4, 2);

@@ -178,15 +178,15 @@ TEST_F(DocumentTest, CsvHasOneHeadingAPathColumnAndClosingTotals)
 {
     threePathNetwork();
     const QStringList lines = csvLines(QStringLiteral("grid.csv"));
-    // Typed texts as typed ("4,50"); every section names its material, sheet steel here.
+    // Stored values in the decimal comma ("4,5", typed "4,50"); every section names its material, sheet steel here.
     const QStringList expected = {
         "Путь;№ участка;Расход L, м³/ч;Длина l, м;Диаметр D/Dэ, мм;Скорость V, м/с;Удельные потери R, Па/м;"
         "Динамическое давление Pд, Па;Σζ;Потери на участке Rl+Z, Па;Потери от начала пути, Па;"
         "Дополнительное сопротивление, Па;Размеры сечения, мм;Материал",
         "Магистраль;1;500;5;200;4,375;1,2761;11,6758;1,8438;27,9083;27,9083;0;0 * 0;Листовая сталь",
-        "Магистраль;2;1000;4,50;250;5,6;1,5174;19,1296;1,1556;28,9345;56,8428;0;0 * 0;Листовая сталь",
+        "Магистраль;2;1000;4,5;250;5,6;1,5174;19,1296;1,1556;28,9345;56,8428;0;0 * 0;Листовая сталь",
         "Магистраль;3;2000;6;280;8,9286;3,1253;48,6291;2;116,01;172,8528;0;0 * 0;Листовая сталь",
-        "Ветка №1;4;200;3,0;140;3,5714;1,3775;7,7805;1,4561;15,4617;15,4617;0;0 * 0;Листовая сталь",
+        "Ветка №1;4;200;3;140;3,5714;1,3775;7,7805;1,4561;15,4617;15,4617;0;0 * 0;Листовая сталь",
         "Ветка №1;5;500;2,5;200;4,375;1,2761;11,6758;1,4759;20,4226;35,8843;0;0 * 0;Листовая сталь",
         "Ветка №2;6;300;2;180;3,2407;0,8437;6,4063;5,3177;35,7542;35,7542;0;0 * 0;Листовая сталь",
         "Суммарные потери в сети, Па;172,8528",
@@ -199,6 +199,31 @@ TEST_F(DocumentTest, CsvHasOneHeadingAPathColumnAndClosingTotals)
 }
 
 // A branch still being walked has no loss of its own yet: no imbalance is made up for it.
+// A length typed with a point under the Russian locale is stored and shown as the locale
+// writes it: "4,5" in the grid, the printout's sheets (the PDF) and the CSV, and nowhere "4.5".
+TEST_F(DocumentTest, ALengthTypedWithAPointShowsTheDecimalCommaEverywhere)
+{
+    setupTrunk(2, 2);
+    typeInto(ui().sectionFlowEdit, QStringLiteral("500"));
+    typeInto(ui().sectionLengthEdit, QStringLiteral("4.5"));
+    click(ui().nextSectionButton);
+    walkFirstPass({{"1000", "7"}});
+    confirmBand("4", "8");
+    walkSecondPass({{"1", 'p'}, {"2", 0}});
+    ASSERT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
+
+    EXPECT_EQ(cell(col(ResultsColumn::Length), 2), QStringLiteral("4,5"));
+    const QStringList csv = csvLines(QStringLiteral("point.csv"));
+    ASSERT_GE(csv.size(), 2);
+    EXPECT_TRUE(csv[1].startsWith(QStringLiteral("Магистраль;1;500;4,5;"))) << csv[1].toStdString();
+    const QStringList pages = pdfPages(exportTo(session().pdfItem(), QStringLiteral("point.pdf")));
+    ASSERT_GE(pages.size(), 1);
+    EXPECT_TRUE(pages[0].simplified().contains(QStringLiteral("1 500 4,5 "))) << pages[0].toStdString();
+    // The PDF is the printout's sheets, drawn by the print window as the printer gets them.
+    for (const QString& page : pages)
+        EXPECT_FALSE(page.contains(QStringLiteral("4.5")));
+}
+
 TEST_F(DocumentTest, BranchBeingWalkedHasNoImbalanceYet)
 {
     supplyTrunkClosed();

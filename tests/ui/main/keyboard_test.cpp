@@ -184,7 +184,7 @@ TEST_F(KeyboardTest, CtrlCCopiesTheChosenCellsWithTheirHeadings)
     EXPECT_EQ(QApplication::clipboard()->text(),
               QStringLiteral("Расход воздуха L\tДлина уч-ка l,m\tДиаметр D/Dэ,mm\n"
                              "500\t5\t200\n"
-                             "1000\t4,50\t250\n"));
+                             "1000\t4,5\t250\n"));
 
     press(Qt::Key_A, Qt::ControlModifier);
     press(Qt::Key_C, Qt::ControlModifier);

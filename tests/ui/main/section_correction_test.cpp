@@ -64,8 +64,8 @@ TEST_F(SectionCorrectionTest, RoundDiameterRewritesTheTrunkFromTheSectionOn)
     expectSameTables(net(), expected, 1, 5);
     expectRowShows(4, expected.Sections[3]);
     EXPECT_EQ(cell(4, 4), "315");
-    // The rows above the section keep the texts typed in the walk.
-    EXPECT_EQ(cell(3, 3), "4,50");
+    // The rows above the section keep what the walk stored.
+    EXPECT_EQ(cell(3, 3), "4,5");
     EXPECT_EQ(cell(1, 4), "3");
     EXPECT_EQ(cell(12, 4), "0 * 0");
     EXPECT_EQ(cell(13, 4), "Листовая сталь");
@@ -217,7 +217,7 @@ TEST_F(SectionCorrectionTest, BranchModeRewritesEveryRowOfTheBranchOnly)
 {
     supplyTrunkClosed();
     supplyBranchClosed();
-    ASSERT_EQ(cell(3, 6), "3,0");
+    ASSERT_EQ(cell(3, 6), "3");
     const QString trunkRow = gridTexts().mid(13 * 3, 13).join('|');
     // The strip shows branch 1 since its walk closed it.
     ASSERT_EQ(ui().branchSpinner->position(), 1);

@@ -11,7 +11,7 @@ const QString kNoMoreSections = QStringLiteral("ЭТО  ВСЁ! - УЧАСТКИ
 
 class SectionWalkTest : public CalculationTest {};
 
-TEST_F(SectionWalkTest, FirstPassWritesTheTypedTextsAndStoresTheNumbers)
+TEST_F(SectionWalkTest, FirstPassWritesTheStoredNumbersInTheLocalesForm)
 {
     setupTrunk(3, 5);
 
@@ -19,10 +19,10 @@ TEST_F(SectionWalkTest, FirstPassWritesTheTypedTextsAndStoresTheNumbers)
     typeInto(ui().sectionLengthEdit, "5,50");
     click(ui().nextSectionButton);
 
-    // Cells as typed, the table rounded to four decimals.
+    // Cells show what the table holds, rounded to four decimals, never the text as typed.
     EXPECT_EQ(cell(1, 2), "1");
     EXPECT_EQ(cell(2, 2), "500");
-    EXPECT_EQ(cell(3, 2), "5,50");
+    EXPECT_EQ(cell(3, 2), "5,5");
     EXPECT_EQ(net().Sections[1].Flow, Currency::fromInt(500));
     EXPECT_EQ(net().Sections[1].Len, value("5.5"));
     // On to section 2, whose stored (empty) flow and length the editor shows.
@@ -35,8 +35,8 @@ TEST_F(SectionWalkTest, FirstPassWritesTheTypedTextsAndStoresTheNumbers)
 
     walkFirstPass({{"1000.00", "2.03125"}, {"2000", "6"}});
 
-    EXPECT_EQ(cell(2, 3), "1000,00");
-    EXPECT_EQ(cell(3, 3), "2,03125");
+    EXPECT_EQ(cell(2, 3), "1000");
+    EXPECT_EQ(cell(3, 3), "2,0312");
     EXPECT_EQ(net().Sections[2].Len, value("2.0312"));  // the tie goes to the even digit
     EXPECT_EQ(cell(1, 4), "3");
     // The last section hands over to the velocity band and stays current.

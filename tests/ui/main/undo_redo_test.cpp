@@ -67,6 +67,46 @@ TEST_F(UndoRedoTest, UndoneToTheTrunkAndRedoneEqualsOneUninterruptedRun)
     expectSame(seen(), whole);
 }
 
+// A 200-section trunk typed through the window, every step undone and redone one by one: each
+// point shows the grid, total and tables it showed when first reached.
+TEST_F(UndoRedoTest, ATwoHundredSectionTrunkUndoesAndRedoesStepByStep)
+{
+    constexpr int kSections = 200;
+    setupTrunk(kSections, kSections);
+    std::vector<Seen> points{seen()};
+    for (int s = 1; s <= kSections; ++s) {
+        typeInto(ui().sectionFlowEdit, QString::number(100 + 10 * s));
+        typeInto(ui().sectionLengthEdit, typed("2.5"));
+        click(ui().nextSectionButton);
+        points.push_back(seen());
+    }
+    confirmBand("3", "8");
+    points.push_back(seen());
+    for (int s = 1; s <= kSections; ++s) {
+        secondPassStep({"0.5", s < kSections ? 'p' : '\0'});
+        points.push_back(seen());
+    }
+    ASSERT_EQ(mainWindow().workflowState(), WorkflowState::PathClosed);
+    // The grid shows what the tables hold, in the locale's form, whatever separator was typed.
+    EXPECT_EQ(cell(col(ResultsColumn::Length), kSections + 1), QStringLiteral("2,5"));
+
+    for (std::size_t i = points.size() - 1; i > 0; --i) {
+        ASSERT_TRUE(trigger(undoAction()));
+        SCOPED_TRACE("undone to point " + std::to_string(i - 1));
+        expectSame(seen(), points[i - 1]);
+        if (::testing::Test::HasFailure())
+            return;
+    }
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        ASSERT_TRUE(trigger(redoAction()));
+        SCOPED_TRACE("redone to point " + std::to_string(i));
+        expectSame(seen(), points[i]);
+        if (::testing::Test::HasFailure())
+            return;
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+}
+
 TEST_F(UndoRedoTest, TheWarningsRestartAndANewCalculationAreUndone)
 {
     supplyTrunkClosed();

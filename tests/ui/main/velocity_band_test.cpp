@@ -45,8 +45,8 @@ TEST_F(VelocityBandTest, SizesTheTrunkWritesColumns4To7AndOpensTheSecondPass)
     EXPECT_EQ(cell(4, 2), "200");
     EXPECT_EQ(cell(4, 3), "250");
     EXPECT_EQ(cell(4, 4), "280");
-    // The flows and lengths stay as typed.
-    EXPECT_EQ(cell(3, 3), "4,50");
+    // The flows and lengths stay as the walk stored them.
+    EXPECT_EQ(cell(3, 3), "4,5");
 
     EXPECT_TRUE(ui().zetaSumPanel->isEnabled());
     EXPECT_EQ(ui().zetaSumPanel->color(), PanelColor::ButtonFace);
