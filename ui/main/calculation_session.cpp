@@ -190,6 +190,16 @@ bool CalculationSession::hasUnsavedChanges() const
     return window_.calculation() != saved_ || project_.changed();
 }
 
+std::vector<QByteArray> CalculationSession::projectContents(const QString& fileName, const QString& savedIn) const
+{
+    try {
+        return project_.contents(savedIn);
+    } catch (const CalculationContentError& e) {
+        // What could not be opened again is not written: the file is named with the reason.
+        throw calculationWriteError(fileName, e.text());
+    }
+}
+
 bool CalculationSession::saveAs()
 {
     const std::optional<QString> fileName = dialogs_.askSaveFileName(kCalculationFilter);
@@ -201,7 +211,7 @@ bool CalculationSession::saveAs()
 bool CalculationSession::saveTo(const QString& fileName)
 {
     const Calculation calc = window_.calculation();
-    saveProject(fileName, project_.contents());
+    saveProject(fileName, projectContents(fileName, {}));
     saved_ = calc;
     project_.markSaved();
     takeFile(fileName);
@@ -466,7 +476,7 @@ void CalculationSession::stepEnded()
         // Written whole through the same replacement as every save: a full disk leaves the file
         // before the step, never a torn one. Texts typed but not taken change nothing in it.
         if (project_.count() > 1)
-            saveProject(recoveryFile_, project_.contents(fileName_));
+            saveProject(recoveryFile_, projectContents(recoveryFile_, fileName_));
         else if (!recoveryWritten_ || stored != recoveredStored_ || project_.revision() != recoveredRevision_)
             saveCalculationState(recoveryFile_, stored);
         recoveredStored_ = std::move(stored);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include <QObject>
 #include <QString>
@@ -86,6 +87,8 @@ private:
     void addMenuItems();
     bool saveAs();
     bool saveTo(const QString& fileName);
+    // Every system's file content for writing that file; a content error names the file.
+    std::vector<QByteArray> projectContents(const QString& fileName, const QString& savedIn) const;
     void openChecked(const QString& fileName);
     // The file now in hand: the title, the recent files.
     void takeFile(const QString& fileName);

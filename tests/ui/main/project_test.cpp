@@ -3,6 +3,7 @@
 // opened and deleted through the "Система" menu and the list beside the grid.
 #include <QAction>
 #include <QFile>
+#include <QMenu>
 #include <QListWidget>
 #include <QTemporaryDir>
 
@@ -209,8 +210,10 @@ TEST_F(ProjectTest, PdfOfAllSystemsNumbersItsSheetsOverTheWholeSet)
     EXPECT_EQ(cell(kFlowColumn, 2), QStringLiteral("300"));
 }
 
+// Alt+С stays with "Справка"; the system menu takes Т.
 TEST_F(ProjectTest, MenuLettersAreUniqueInTheSystemMenu)
 {
+    EXPECT_EQ(find<QMenu>("systemMenu")->title(), QStringLiteral("Сис&тема"));
     QStringList letters;
     for (const char* name : {"newSystemAction", "copySystemAction", "renameSystemAction", "deleteSystemAction"}) {
         const QString text = item(name)->text();

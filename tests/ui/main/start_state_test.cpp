@@ -146,6 +146,9 @@ TEST_F(StartState, MenuItemsKeepTheirCaptionsAndOrder)
         {"exportPdfAction", QStringLiteral("&Экспорт в PDF…")},
         {"exportCsvAction", QStringLiteral("Экспорт в CS&V…")},
         {"calculationPropertiesAction", QStringLiteral("Сво&йства расчёта…")},
+        {"exportSummaryCsvAction", QStringLiteral("Экспорт сво&дки в CSV…")},
+        {"exportAllSystemsPdfAction", QStringLiteral("Экспорт вс&ех систем в PDF…")},
+        {"printAllSystemsAction", QStringLiteral("Печать всех систе&м…")},
         {"kindMenuAction", QStringLiteral(" ВИД    &РАСЧЁТА   :")},
         {"trunkCalculationAction", QStringLiteral("               Аэродинамический  расчёт  &магистрали   ")},
         {"branchCalculationAction", QStringLiteral("                    &Увязка  и  расчет  ответвлений")},
@@ -161,7 +164,8 @@ TEST_F(StartState, MenuItemsKeepTheirCaptionsAndOrder)
         fileItems << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
     EXPECT_EQ(fileItems, QStringList({"newCalculationAction", "openResultsAction", "-", "saveCalculationAction", "saveCalculationAsAction",
                                        "openCalculationAction", "recentCalculationsMenuAction", "calculationPropertiesAction",
-                                       "exportPdfAction", "exportCsvAction", "saveResultsAction", "-", "printAction", "-",
+                                       "exportPdfAction", "exportCsvAction", "saveResultsAction", "exportSummaryCsvAction",
+                                       "exportAllSystemsPdfAction", "-", "printAction", "printAllSystemsAction", "-",
                                        "refreshAction", "-", "exitAction"}));
 
     QStringList referenceItems;
