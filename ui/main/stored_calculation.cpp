@@ -74,6 +74,11 @@ void MainWindow::writeStoredRow(int p, int s, WorkflowState state)
         grid.setCell(ResultsColumn::PathLoss, row, currencyText(rec.PathLoss));
         grid.setCell(ResultsColumn::ExtraLoss, row, currencyText(rec.ExtraLoss));
         grid.setCell(ResultsColumn::CrossSection, row, crossSectionText(net_.SectionWidth[s], net_.SectionHeight[s]));
+        // Every section of a closed path names its material; code 0 is the flexible duct a
+        // correction made it.
+        const Material* material = materialOfCode(net_.SectionMaterial[s]);
+        grid.setCell(ResultsColumn::Material, row,
+                     material ? QString::fromUtf8(material->name) : QStringLiteral("Гибкий"));
     }
 }
 
