@@ -4,6 +4,7 @@
 
 #include "engine/faults.h"
 #include "engine/losses.h"
+#include "engine/rules/balancing.h"
 
 namespace norvalis {
 
@@ -18,11 +19,36 @@ std::string noSuchBranchMessage(const Network& net)
     return "У вас всего  " + std::to_string(net.CurrentBranch) + "  ответвлений(-я)(-е)";
 }
 
+namespace {
+
+// The second rules' verdict as the review's outcomes tell it: a branch within the tolerance, or
+// one no diaphragm helps, asks for nothing here.
+BranchReview reviewByVerdict(const BranchVerdict& verdict)
+{
+    BranchReview review;
+    review.totalLoss = verdict.totalLoss;
+    review.imbalance = verdict.imbalance;
+    review.outcome = BranchReviewOutcome::NothingMore;
+    if (verdict.kind == BranchVerdictKind::Heavier) {
+        review.outcome = BranchReviewOutcome::PositiveImbalance;
+    } else if (verdict.kind == BranchVerdictKind::Diaphragm) {
+        review.outcome = BranchReviewOutcome::DiaphragmNeeded;
+        review.diaphragmSection = verdict.lastSection;
+        review.diaphragmBore = verdict.bore;
+    }
+    return review;
+}
+
+}  // namespace
+
 BranchReview reviewBranch(const Network& net, int b)
 {
     BranchReview review;
     if (!isReviewableBranch(net, b))
         return review;
+
+    if (net.Rules != RulesVersion::V1)
+        return reviewByVerdict(JudgeBranch(net, b));
 
     review.totalLoss = net.BranchLoss[b];
     const Currency joined = JoinedPathLoss(net, net.BranchNextSection[b]);

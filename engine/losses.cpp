@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/faults.h"
+#include "engine/rules/balancing.h"
 
 namespace norvalis {
 
@@ -33,6 +34,10 @@ void DiaphragmBore(Network& net)
 {
     if (net.CalcMode != kBranchMode)
         return;
+    if (net.Rules != RulesVersion::V1) {
+        DiaphragmBoreV2(net);
+        return;
+    }
     const int junction = net.JunctionSection;
     const int last = net.LastSection;
     const SectionRecord& end = net.Sections[last];

@@ -4,6 +4,7 @@
 
 #include "engine/bounded_table.h"
 #include "engine/currency.h"
+#include "engine/rules_version.h"
 
 namespace norvalis {
 
@@ -100,6 +101,10 @@ struct Network {
     BoundedTable<VelocityBand, 0, kMaxPathNumber> PathVelocityBands;
 
     BoundedTable<int, 1, kStdDiameterCount> StdDiameters;
+
+    // The rules the figures are worked out by. A network that names none (every file before the
+    // rules had versions) was taken under the first ones.
+    RulesVersion Rules = RulesVersion::V1;
 
     friend bool operator==(const Network&, const Network&) = default;
 };

@@ -106,9 +106,10 @@ std::string LoggedStep::input(const std::string& key) const
     return {};
 }
 
-NetworkCalculation::NetworkCalculation()
+NetworkCalculation::NetworkCalculation(RulesVersion rules) : newRules_(rules)
 {
     InitNetworkTables(net_);
+    net_.Rules = rules;
     startNetwork_ = net_;
 }
 
@@ -696,6 +697,7 @@ void NetworkCalculation::doRestartTrunk(const LoggedStep& step, StepOutcome& out
 {
     out.taken = true;
     ResetNetworkTables(net_, loggedInt(step.input("gridRows")));
+    net_.Rules = newRules_;
     // The new trunk's walk starts at section 1, as at start-up, not where the old network stood.
     net_.CurrentSection = 1;
     gridFromResultsFile_ = false;
@@ -714,6 +716,7 @@ void NetworkCalculation::doStartNewCalculation(StepOutcome& out)
     // Nothing of the closed network stays behind, not even what the restart keeps.
     Network fresh;
     InitNetworkTables(fresh);
+    fresh.Rules = newRules_;
     net_ = fresh;
     gridFromResultsFile_ = false;
     enter(WorkflowState::Start);
@@ -800,7 +803,7 @@ void NetworkCalculation::restore(const Network& net, WorkflowState state, bool g
 
 NetworkCalculation NetworkCalculation::replayed(std::size_t count) const
 {
-    NetworkCalculation calc;
+    NetworkCalculation calc(newRules_);
     calc.restore(startNetwork_, startState_, startGridFromResultsFile_, startHistory_);
     for (std::size_t i = 0; i < count && i < log_.size(); ++i) {
         const StepOutcome out = calc.replayAsRecorded(log_[i]);
@@ -820,7 +823,7 @@ StepRules NetworkCalculation::rulesLoggedUnder(const LoggedStep& step) const
 {
     for (const StepRules rules : {StepRules::Today, StepRules::FortySections}) {
         // An edit works on the log so far; any other step only on the tables and the state.
-        NetworkCalculation probe;
+        NetworkCalculation probe(newRules_);
         probe.keepsUndo_ = false;
         probe.rules_ = rules;
         probe.net_ = net_;
@@ -866,6 +869,32 @@ StepOutcome NetworkCalculation::replayAsRecorded(const LoggedStep& step)
             break;
     }
     return out;
+}
+
+NetworkCalculation NetworkCalculation::retakenUnder(RulesVersion rules) const
+{
+    // The calculation as logged, step by step beside the new one, tells by which program's
+    // reading of typed input each step was logged.
+    NetworkCalculation logged = start();
+    Network from = startNetwork_;
+    from.Rules = rules;
+    NetworkCalculation calc(rules);
+    calc.restore(from, startState_, startGridFromResultsFile_, startHistory_);
+    for (const LoggedStep& step : log_) {
+        const StepRules stepRules = logged.rulesLoggedUnder(step);
+        logged.replayAsRecorded(step);
+        logged.record(step);
+        LoggedStep again = step;
+        calc.setRules(stepRules);
+        const StepOutcome out = calc.replayStep(again);
+        calc.setRules(StepRules::Today);
+        // A step the new figures refuse is left out, as it would not have been taken.
+        if (!out.taken)
+            continue;
+        again.outcome = outcomeText(out);
+        calc.record(again);
+    }
+    return calc;
 }
 
 NetworkCalculation NetworkCalculation::fromLog(const std::vector<LoggedStep>& log)

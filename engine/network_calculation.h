@@ -126,9 +126,15 @@ public:
 // Every step taken is logged; replaying the log from the calculation's start gives it back.
 class NetworkCalculation {
 public:
-    NetworkCalculation();
+    // rules: those of every calculation this one starts, its own first; "Новый расчёт" and the
+    // restart of the trunk keep them. A calculation read from a file that names no rules takes
+    // the first ones.
+    explicit NetworkCalculation(RulesVersion rules = kCurrentRules);
 
     const Network& network() const { return net_; }
+    // The rules the figures in hand are worked out by.
+    RulesVersion rulesVersion() const { return net_.Rules; }
+    RulesVersion rulesForNewCalculations() const { return newRules_; }
     // The tables themselves, for putting back a calculation saved before steps were logged.
     Network& tables() { return net_; }
     WorkflowState state() const { return state_; }
@@ -209,11 +215,15 @@ public:
     NetworkCalculation replayed(std::size_t count) const;
     // Where the log starts, with an empty log.
     NetworkCalculation start() const { return replayed(0); }
-    // A fresh calculation that replays a whole log; ReplayMismatch names the first step that
+    // A fresh calculation under today's rules that replays a whole log; ReplayMismatch names the first step that
     // does not come out as recorded.
     static NetworkCalculation fromLog(const std::vector<LoggedStep>& log);
     // The same from a calculation put back with restore (its log empty).
     static NetworkCalculation fromLog(const NetworkCalculation& start, const std::vector<LoggedStep>& log);
+
+    // The same steps taken again from the same start under other rules, each step's outcome as
+    // it now comes out: the calculation as those rules give it, and its rules for new ones.
+    NetworkCalculation retakenUnder(RulesVersion rules) const;
 
     // The log's text of an outcome: "done", "message: …" or "error: …".
     static std::string outcomeText(const StepOutcome& outcome);
@@ -285,6 +295,7 @@ private:
     std::size_t undoSections_ = 0;  // sections stored by the networks in undo_
     bool keepsUndo_ = true;
     StepRules rules_ = StepRules::Today;
+    RulesVersion newRules_ = kCurrentRules;
 
     // Where the log starts from: a fresh calculation, or one put back from a file without a log.
     Network startNetwork_;

@@ -8,6 +8,7 @@
 #include "engine/faults.h"
 #include "engine/flex_duct.h"
 #include "engine/losses.h"
+#include "engine/rules/sizing_v2.h"
 #include "engine/sizing.h"
 #include "engine/tee.h"
 
@@ -31,11 +32,31 @@ void refuseOutsidePath(const Network& net, int s)
     throw SectionOutsidePathError(text);
 }
 
-// Velocity from the flow and a typed diameter; a typed size uses 353 where band sizing uses 350.
-void velocityFromDiameter(SectionRecord& sec)
+// Velocity from the flow and a typed diameter; under the first rules a typed size uses 353
+// where band sizing uses 350.
+void velocityFromDiameter(const Network& net, SectionRecord& sec)
 {
+    if (net.Rules != RulesVersion::V1) {
+        sec.Velocity = StoredVelocityV2(sec.Flow, sec.Diameter);
+        return;
+    }
     const long double d = sec.Diameter.value();
     sec.Velocity = Currency::fromValue(checkedDivide(353.0L * sec.Flow.value(), d * d));
+}
+
+// A typed velocity chooses the standard size. The first rules keep the typed velocity on the
+// section; the second give the section the velocity of the size chosen, so that a duct and its
+// flow have one velocity.
+void velocityCorrection(const Network& net, SectionRecord& sec, double typed)
+{
+    sec.Velocity = Currency::fromValue(typed);
+    if (net.Rules == RulesVersion::V1) {
+        sec.Diameter =
+            Currency::fromInt(ChooseStdDiameterExtended(net, sec.Flow.value(), sec.Velocity.value(), 0).diameter);
+        return;
+    }
+    sec.Diameter = Currency::fromInt(NearestStdDiameterV2(net, sec.Flow.value(), sec.Velocity.value()));
+    sec.Velocity = StoredVelocityV2(sec.Flow, sec.Diameter);
 }
 
 void apply(Network& net, int s, const SectionCorrection& correction, bool flexible, NetworkKind kind)
@@ -46,7 +67,7 @@ void apply(Network& net, int s, const SectionCorrection& correction, bool flexib
     switch (correction.kind) {
     case SectionCorrection::Kind::RoundDiameter:
         sec.Diameter = Currency::fromInt(correction.diameter);
-        velocityFromDiameter(sec);
+        velocityFromDiameter(net, sec);
         break;
     case SectionCorrection::Kind::RectangularDiameter: {
         net.SectionWidth[s] = correction.width;
@@ -55,15 +76,12 @@ void apply(Network& net, int s, const SectionCorrection& correction, bool flexib
         const __int128 doubledArea = static_cast<__int128>(2) * correction.width * correction.height;
         sec.Diameter = Currency::fromValue(checkedDivide(static_cast<long double>(doubledArea),
                                                          static_cast<long double>(correction.width) + correction.height));
-        velocityFromDiameter(sec);
+        velocityFromDiameter(net, sec);
         break;
     }
-    case SectionCorrection::Kind::Velocity: {
-        // The section keeps the typed velocity; only the diameter follows it.
-        sec.Velocity = Currency::fromValue(correction.velocity);
-        sec.Diameter = Currency::fromInt(ChooseStdDiameterExtended(net, sec.Flow.value(), sec.Velocity.value(), 0).diameter);
+    case SectionCorrection::Kind::Velocity:
+        velocityCorrection(net, sec, correction.velocity);
         break;
-    }
     case SectionCorrection::Kind::ExtraLoss:
         break;
     }
@@ -82,11 +100,19 @@ void apply(Network& net, int s, const SectionCorrection& correction, bool flexib
         sec.ZetaSum = net.SectionOwnZeta[s];
     } else {
         const char side = net.SectionTeeKind[s];
-        if (side == 'o' || side == 'p')
-            sec.ZetaSum = TeeZeta(net, s, side, kind);
-        // Only a coefficient that changed lacks the section's own resistances.
-        if (sec.ZetaSum != zetaBefore)
-            sec.ZetaSum = sec.ZetaSum + net.SectionOwnZeta[s];
+        const bool tee = side == 'o' || side == 'p';
+        if (net.Rules != RulesVersion::V1) {
+            // The tee's new coefficient and the section's own resistances, even where the sum
+            // comes out as before.
+            if (tee)
+                sec.ZetaSum = TeeZeta(net, s, side, kind) + net.SectionOwnZeta[s];
+        } else {
+            if (tee)
+                sec.ZetaSum = TeeZeta(net, s, side, kind);
+            // Only a coefficient that changed lacks the section's own resistances.
+            if (sec.ZetaSum != zetaBefore)
+                sec.ZetaSum = sec.ZetaSum + net.SectionOwnZeta[s];
+        }
     }
 
     if (correction.kind == SectionCorrection::Kind::ExtraLoss)

@@ -11,6 +11,28 @@ std::optional<Currency> DiameterRatio(const Network& net, int s)
     return Currency::fromValue(checkedDivide(net.Sections[s].Diameter.value(), net.Sections[s + 1].Diameter.value()));
 }
 
+namespace {
+
+// In units of D² for a round section, so that the ratio of two needs no π.
+long double crossSectionArea(const Network& net, int s)
+{
+    if (net.SectionWidth[s] > 0 && net.SectionHeight[s] > 0)
+        return 4.0L / 3.14159265358979323846L * net.SectionWidth[s] * net.SectionHeight[s];
+    const long double d = net.Sections[s].Diameter.value();
+    return d * d;
+}
+
+}  // namespace
+
+std::optional<Currency> AreaRatio(const Network& net, int s)
+{
+    if (s < 1 || s > kMaxSections)
+        return std::nullopt;
+    const long double a = crossSectionArea(net, s);
+    const long double b = crossSectionArea(net, s + 1);
+    return Currency::fromValue(a <= b ? checkedDivide(a, b) : checkedDivide(b, a));
+}
+
 std::string DiameterRatioRefusal(const Network& net, int s)
 {
     if (s < 1 || s > kMaxSections)

@@ -16,6 +16,11 @@ namespace norvalis {
 // in the table (s outside 1..kMaxSections); a zero next diameter raises the floating-point fault.
 std::optional<Currency> DiameterRatio(const Network& net, int s);
 
+// F0/F1 of sections s and s + 1 as the handbook's sheets mean it: the smaller cross-section's
+// area over the larger's (width × height of a rectangular section), rounded to four decimals.
+// Empty when s has no section s + 1 in the table; two zero areas raise the floating-point fault.
+std::optional<Currency> AreaRatio(const Network& net, int s);
+
 // Why the ratio of section s cannot be taken (UTF-8): the section or the next one has no
 // diameter yet. Empty when it can, and for s outside 1..kMaxSections, whose ratio is simply empty.
 std::string DiameterRatioRefusal(const Network& net, int s);

@@ -1,6 +1,8 @@
 #include "engine/sizing.h"
 
 #include "engine/faults.h"
+#include "engine/rules/air_relation.h"
+#include "engine/rules/sizing_v2.h"
 
 namespace norvalis {
 
@@ -58,7 +60,8 @@ FrictionDetail SectionFriction(Network& net, int s)
     const long double v = sec.Velocity.value();
     const long double d = sec.Diameter.value();
 
-    sec.DynPressure = Currency::fromValue(0.61L * (v * v));
+    // The first rules took ρ = 1,22 for the dynamic pressure, 1,2 for the friction.
+    sec.DynPressure = Currency::fromValue(net.Rules == RulesVersion::V1 ? 0.61L * (v * v) : DynamicPressureV2(v));
 
     FrictionDetail detail;
     detail.ReynoldsNumber = static_cast<double>(0.001L * d * v / 1.5e-5L);
@@ -71,6 +74,10 @@ FrictionDetail SectionFriction(Network& net, int s)
 
 void SizePath(Network& net, const std::function<void(int)>& onSectionSized)
 {
+    if (net.Rules != RulesVersion::V1) {
+        SizePathV2(net, onSectionSized);
+        return;
+    }
     const double band = static_cast<double>(static_cast<long double>(net.VelocityMax) - net.VelocityMin);
     double target = net.VelocityMin;
     int k = 0;

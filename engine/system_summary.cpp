@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "engine/branch_review.h"
+#include "engine/rules/balancing.h"
 
 namespace norvalis {
 
@@ -12,11 +13,9 @@ namespace {
 bool isUnbalanced(const Network& net, int b)
 {
     try {
-        const Currency imbalance = reviewBranch(net, b).imbalance;
-        const Currency limit = Currency::fromInt(kBalancedImbalancePercent);
-        return imbalance > limit || imbalance < Currency{} - limit;
+        return JudgeBranch(net, b).kind != BranchVerdictKind::Balanced;
     } catch (const std::exception&) {
-        // No loss on the joined path: nothing says the branch is balanced.
+        // No loss on the joined path, or no bore to be had: nothing says the branch is balanced.
         return true;
     }
 }
@@ -28,11 +27,8 @@ SystemSummary systemSummary(const Network& net)
     SystemSummary summary;
     if (net.TrunkSections < 1 || net.TrunkSections > kMaxSections)
         return summary;
-    const SectionRecord& atFan = net.Sections[net.TrunkSections];
-    summary.totalFlow = atFan.Flow;
-    summary.fanDuty = atFan.PathLoss;
-    summary.dutyFirstSection = 1;
-    summary.dutyLastSection = net.TrunkSections;
+    summary.totalFlow = net.Sections[net.TrunkSections].Flow;
+    summary.duty = HeaviestPath(net);
     summary.sections = net.TotalSections;
     // A branch is closed once its loss is stored.
     for (int b = 1; isReviewableBranch(net, b); ++b)

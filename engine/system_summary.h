@@ -3,6 +3,7 @@
 
 #include "engine/currency.h"
 #include "engine/network.h"
+#include "engine/rules/duty.h"
 
 namespace norvalis {
 
@@ -10,24 +11,17 @@ namespace norvalis {
 struct SystemSummary {
     // The flow of the trunk's section at the fan (its last), m³/h.
     Currency totalFlow;
-    // The fan's duty, Pa, and the path it is taken over: the path number (0, the trunk) and its
-    // sections from first to last.
-    Currency fanDuty;
-    int dutyPath = 0;
-    int dutyFirstSection = 0;
-    int dutyLastSection = 0;
+    // The fan's duty: the network's heaviest path, its loss and its sections to the fan.
+    NetworkDuty duty;
     // The network's sections as set up.
     int sections = 0;
-    // Closed branches whose imbalance lies beyond kBalancedImbalancePercent either way, or whose
-    // imbalance cannot be worked out (the path they join has no loss).
+    // Closed branches not balanced within the tolerance either way, or whose imbalance cannot be
+    // worked out (the path they join has no loss).
     int unbalancedBranches = 0;
 };
 
-// A branch within this imbalance, in percent, counts as balanced.
-inline constexpr int kBalancedImbalancePercent = 10;
-
-// The summary of a calculation's tables. The fan's duty is the trunk's path loss; the one place
-// to change when the heaviest path is worked out otherwise.
+// The summary of a calculation's tables: the duty by the heaviest path, the branches by their
+// verdicts within kDefaultImbalanceTolerance.
 SystemSummary systemSummary(const Network& net);
 
 }  // namespace norvalis

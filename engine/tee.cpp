@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/faults.h"
+#include "engine/rules/tee_v2.h"
 
 namespace norvalis {
 
@@ -68,6 +69,8 @@ Currency TeeZeta(const Network& net, int s, char side, NetworkKind kind)
 {
     if (side != 'o' && side != 'p')
         throw std::invalid_argument(std::string("no tee side '") + side + "' for section " + std::to_string(s));
+    if (net.Rules != RulesVersion::V1)
+        return TeeZetaV2(net, s, side, kind);
 
     // The exhaust passage of the trunk always meets the next section by number.
     const bool trunkExhaustPassage = side == 'p' && kind == NetworkKind::Exhaust && net.CalcMode == kTrunkMode;

@@ -39,7 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     } catch (const CalculationContentError&) {
         return 0;
     }
-    NetworkCalculation start;
+    // Files name no rules: they open under the first, as the program opens them.
+    NetworkCalculation start(RulesVersion::V1);
     if (log.start)
         start.restore(log.start->network, stateOfName(log.start->window.state), log.start->window.gridFromResultsFile);
     NetworkCalculation replayed;

@@ -153,8 +153,10 @@ void correct(NetworkCalculation& calc, NetworkKind kind, Bytes& in)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     Bytes in(data, size);
-    NetworkCalculation calc;
-    const NetworkKind kind = in.byte() & 1 ? NetworkKind::Exhaust : NetworkKind::Supply;
+    // The first byte chooses the network's kind and the rules, so that both rules are fuzzed.
+    const auto head = in.byte();
+    NetworkCalculation calc(head & 2 ? RulesVersion::V1 : RulesVersion::V2);
+    const NetworkKind kind = head & 1 ? NetworkKind::Exhaust : NetworkKind::Supply;
     const TeeSide sides[] = {TeeSide::None, TeeSide::Branch, TeeSide::Passage};
     while (!in.empty()) {
         StepOutcome outcome;
@@ -196,7 +198,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             propertyBroken("an edit that changes nothing changed the calculation");
     }
     try {
-        if (!(NetworkCalculation::fromLog(calc.log()) == calc))
+        if (!(NetworkCalculation::fromLog(NetworkCalculation(calc.rulesForNewCalculations()), calc.log()) == calc))
             propertyBroken("the log replays to another calculation");
     } catch (const ReplayMismatch&) {
         propertyBroken("a logged step does not replay to its outcome");

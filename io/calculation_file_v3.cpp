@@ -278,6 +278,8 @@ void readHeading(const QJsonObject& stored, ReadFile& file)
 
     Network& net = calc.network;
     InitNetworkTables(net);
+    // Checked above to be a version this program knows: the figures are taken by its rules.
+    net.Rules = static_cast<RulesVersion>(calc.rulesVersion);
     const QJsonObject walk = object(heading, QStringLiteral("walk"), QStringLiteral("walk"));
     requireKeys(walk, kWalkKeys, QStringLiteral("walk"));
     auto walkInt = [&walk](const char* key, int low, int high) {

@@ -14,10 +14,20 @@ QString figure(Currency value, char separator)
     return QString::fromStdString(value.text(separator));
 }
 
-QString dutyPath(const SystemSummary& s)
+// "Магистраль, уч. 1–3", or "Ветка №2, уч. 6–7, 2–3" for a path that starts in a branch.
+QString dutyPath(const NetworkDuty& duty)
 {
-    const QString path = s.dutyPath == 0 ? QStringLiteral("Магистраль") : QStringLiteral("Ветка №%1").arg(s.dutyPath);
-    return QStringLiteral("%1, уч. %2–%3").arg(path).arg(s.dutyFirstSection).arg(s.dutyLastSection);
+    QStringList runs;
+    const std::vector<int>& s = duty.sections;
+    for (std::size_t i = 0; i < s.size();) {
+        std::size_t j = i;
+        while (j + 1 < s.size() && s[j + 1] == s[j] + 1)
+            ++j;
+        runs.append(j == i ? QString::number(s[i]) : QStringLiteral("%1–%2").arg(s[i]).arg(s[j]));
+        i = j + 1;
+    }
+    const QString path = duty.branch == 0 ? QStringLiteral("Магистраль") : QStringLiteral("Ветка №%1").arg(duty.branch);
+    return QStringLiteral("%1, уч. %2").arg(path, runs.join(QStringLiteral(", ")));
 }
 
 }  // namespace
@@ -44,13 +54,13 @@ std::vector<QStringList> summaryTexts(const std::vector<SummaryLine>& lines, cha
     rows.reserve(lines.size());
     for (const SummaryLine& line : lines) {
         const SystemSummary& s = line.figures;
-        // The duty is known once the trunk is closed: its loss at the fan is then stored.
-        const bool closed = s.fanDuty != Currency{};
+        // The duty is known once a path to the fan is closed: its loss is then stored.
+        const bool closed = s.duty.loss != Currency{} && !s.duty.sections.empty();
         rows.push_back({line.system,
                         line.kind == NetworkKind::Exhaust ? QStringLiteral("вытяжная") : QStringLiteral("приточная"),
-                        s.dutyLastSection > 0 ? figure(s.totalFlow, decimalSeparator) : kDash,
-                        closed ? figure(s.fanDuty, decimalSeparator) : kDash,
-                        closed ? dutyPath(s) : kDash,
+                        s.sections > 0 ? figure(s.totalFlow, decimalSeparator) : kDash,
+                        closed ? figure(s.duty.loss, decimalSeparator) : kDash,
+                        closed ? dutyPath(s.duty) : kDash,
                         QString::number(s.sections),
                         QString::number(s.unbalancedBranches)});
     }

@@ -4,7 +4,10 @@
 
 namespace norvalis {
 
-std::vector<FlowMismatch> checkFlowBalance(const Network& net, const NetworkTree& tree)
+namespace {
+
+// Every section whose flow differs from what arrives at it.
+std::vector<FlowMismatch> flowDifferences(const Network& net, const NetworkTree& tree)
 {
     std::vector<FlowMismatch> found;
     for (const DrawnPath& path : tree.paths) {
@@ -34,6 +37,30 @@ std::vector<FlowMismatch> checkFlowBalance(const Network& net, const NetworkTree
     std::sort(found.begin(), found.end(),
               [](const FlowMismatch& a, const FlowMismatch& b) { return a.section < b.section; });
     return found;
+}
+
+std::vector<FlowMismatch> differencesWhere(const Network& net, const NetworkTree& tree, bool impossible)
+{
+    std::vector<FlowMismatch> found = flowDifferences(net, tree);
+    std::erase_if(found, [impossible](const FlowMismatch& m) { return m.impossible() != impossible; });
+    return found;
+}
+
+}  // namespace
+
+std::vector<FlowMismatch> checkFlowBalance(const Network& net, const NetworkTree& tree)
+{
+    return differencesWhere(net, tree, true);
+}
+
+std::vector<FlowMismatch> outletShares(const Network& net, const NetworkTree& tree)
+{
+    return differencesWhere(net, tree, false);
+}
+
+std::string outletShareText(const FlowMismatch& share, char decimalSeparator)
+{
+    return "выпуск " + share.difference().text(decimalSeparator) + " м³/ч";
 }
 
 std::string signedFlowText(Currency difference, char decimalSeparator)

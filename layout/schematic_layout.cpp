@@ -113,9 +113,8 @@ struct Fragment {
 
 class Layout {
 public:
-    Layout(const Network& net, const NetworkTree& tree, const std::vector<FlowMismatch>& mismatches, char separator,
-           SectionLabels labels)
-        : net_(net), tree_(tree), mismatches_(mismatches), sep_(separator), labels_(labels)
+    Layout(const Network& net, const NetworkTree& tree, const Schematic& flows, char separator, SectionLabels labels)
+        : net_(net), tree_(tree), mismatches_(flows.mismatches), outlets_(flows.outlets), sep_(separator), labels_(labels)
     {
         findCriticalPath();
     }
@@ -135,6 +134,7 @@ private:
     const Network& net_;
     const NetworkTree& tree_;
     const std::vector<FlowMismatch>& mismatches_;
+    const std::vector<FlowMismatch>& outlets_;
     char sep_;
     SectionLabels labels_;
     std::vector<bool> criticalSection_ = std::vector<bool>(kSectionSlots + 1, false);
@@ -196,6 +196,9 @@ std::vector<std::string> Layout::sectionLines(const DrawnPath& p, int s) const
     }
     lines.push_back((rec.Velocity > Currency{} ? rec.Velocity.text(sep_) : std::string("—")) + " м/с");
     lines.push_back(p.closed ? "Rl+Z " + rec.SectionLoss.text(sep_) + " Па" : std::string("Rl+Z —"));
+    for (const FlowMismatch& m : outlets_)
+        if (m.section == s)
+            lines.push_back(outletShareText(m, sep_));
     for (const FlowMismatch& m : mismatches_)
         if (m.section == s)
             lines.push_back("ΔL " + signedFlowText(m.difference(), sep_) + " м³/ч");
@@ -396,6 +399,7 @@ Schematic layOutSchematic(const Network& net, const NetworkProgress& progress, c
     Schematic schematic;
     const NetworkTree tree = networkTree(net, progress);
     schematic.mismatches = checkFlowBalance(net, tree);
+    schematic.outlets = outletShares(net, tree);
     for (const FlowMismatch& m : schematic.mismatches)
         schematic.findings.push_back(flowMismatchText(m, decimalSeparator));
     for (const UndrawnBranch& b : tree.undrawn)
@@ -405,7 +409,7 @@ Schematic layOutSchematic(const Network& net, const NetworkProgress& progress, c
     if (tree.paths.empty())
         return schematic;
 
-    Layout layout(net, tree, schematic.mismatches, decimalSeparator, labels);
+    Layout layout(net, tree, schematic, decimalSeparator, labels);
     Fragment all = layout.path(0, Dir::Right, 0);
     std::sort(all.sections.begin(), all.sections.end(),
               [](const DrawnSection& a, const DrawnSection& b) { return a.section < b.section; });

@@ -52,11 +52,11 @@ struct DrawnSection {
     Point from;                      // the far end
     Point to;                        // towards the fan
     Box label;
-    std::vector<std::string> lines;  // number, flow, size, [length, Σζ,] velocity, Rl+Z and, if any, the flow difference
+    std::vector<std::string> lines;  // number, flow, size, [length, Σζ,] velocity, Rl+Z and, if any, the outlet or the flow difference
     bool calculated = false;         // its losses are computed
     bool critical = false;           // on the path with the largest total loss
     bool current = false;            // the section being walked or shown in the navigator
-    bool flowMismatch = false;       // the last line holds the difference
+    bool flowMismatch = false;       // the last line holds an impossible difference
 };
 
 enum class ImbalanceTone { Unknown, Within, Beyond };
@@ -81,8 +81,9 @@ struct Schematic {
     std::vector<DrawnSection> sections;  // by section number
     std::vector<BranchMark> branchMarks; // by branch number
     std::optional<FanMark> fan;          // absent until the trunk is set up
-    std::vector<FlowMismatch> mismatches;
-    std::vector<std::string> findings;   // a sentence for every mismatch and every branch not drawn
+    std::vector<FlowMismatch> mismatches;  // impossible differences only
+    std::vector<FlowMismatch> outlets;     // outlets' shares, shown on their sections, not findings
+    std::vector<std::string> findings;     // a sentence for every mismatch and every branch not drawn
     bool allSectionsSetUp = false;       // every section of the network's total is on the picture
     bool allFlowsEntered = false;        // ... and has its flow, so that every section was checked
     Box bounds;                          // everything drawn

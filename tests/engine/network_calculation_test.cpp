@@ -8,6 +8,8 @@
 namespace norvalis::testing {
 namespace {
 
+// The figures below were worked out under the first rules, so every calculation here is taken
+// under them; the second rules' figures have tests of their own.
 using Steps = std::function<void(NetworkCalculation&)>;
 
 void confirmTrunk(NetworkCalculation& calc, const char* trunk, const char* total)
@@ -95,7 +97,7 @@ TEST(NetworkCalculationTest, StepSequencesGiveTheNetworksFigures)
     };
     for (const RunCase& run : cases) {
         SCOPED_TRACE(run.name);
-        NetworkCalculation calc;
+        NetworkCalculation calc(RulesVersion::V1);
         run.steps(calc);
         const Network& net = calc.network();
         EXPECT_EQ(calc.state(), WorkflowState::PathClosed);
@@ -206,7 +208,7 @@ TEST(NetworkCalculationTest, PartialStoresStayAsTheStepsLeaveThem)
     };
     for (const PartialCase& run : cases) {
         SCOPED_TRACE(run.name);
-        NetworkCalculation calc;
+        NetworkCalculation calc(RulesVersion::V1);
         run.steps(calc);
         ASSERT_FALSE(calc.log().empty());
         EXPECT_EQ(calc.log().back().outcome, run.lastOutcome);
@@ -285,17 +287,17 @@ TEST(NetworkCalculationTest, RefusalsNameTheFieldTheTextAndWhatIsAllowed)
     };
     for (const RefusalCase& run : cases) {
         SCOPED_TRACE(run.name);
-        NetworkCalculation calc;
+        NetworkCalculation calc(RulesVersion::V1);
         run.steps(calc);
         ASSERT_FALSE(calc.log().empty());
         EXPECT_EQ(calc.log().back().outcome, run.outcome);
-        EXPECT_TRUE(NetworkCalculation::fromLog(calc.log()) == calc);
+        EXPECT_TRUE(NetworkCalculation::fromLog(NetworkCalculation(RulesVersion::V1), calc.log()) == calc);
     }
 }
 
 TEST(NetworkCalculationTest, RefusedFlowsAndBandsStoreNothing)
 {
-    NetworkCalculation calc;
+    NetworkCalculation calc(RulesVersion::V1);
     confirmTrunk(calc, "1", "1");
     walk(calc, "700", "0");
     EXPECT_EQ(calc.network().Sections[1].Flow, C("0"));
@@ -311,7 +313,7 @@ TEST(NetworkCalculationTest, RefusedFlowsAndBandsStoreNothing)
 TEST(NetworkCalculationTest, EitherSeparatorReadsInEveryLocale)
 {
     for (const char32_t separator : {U',', U'.'}) {
-        NetworkCalculation calc;
+        NetworkCalculation calc(RulesVersion::V1);
         calc.setDecimalSeparator(separator);
         confirmTrunk(calc, "1", "1");
         walk(calc, "1000,5", "2.25");
@@ -352,7 +354,7 @@ TEST(NetworkCalculationTest, ALogOfTheFormerRulesReplaysAsItWasTaken)
         {"typeSectionNumber", {{"section", ""}}, ",", "error: '' is not a valid integer value"},
         walkStep("800", "3", ",", "done"),
     };
-    const NetworkCalculation calc = NetworkCalculation::fromLog(log);
+    const NetworkCalculation calc = NetworkCalculation::fromLog(NetworkCalculation(RulesVersion::V1), log);
     EXPECT_EQ(calc.state(), WorkflowState::VelocityBand);
     EXPECT_EQ(calc.network().Sections[1].Flow, C("0"));
     EXPECT_EQ(calc.network().Sections[1].Len, C("4"));
@@ -451,8 +453,8 @@ TEST(NetworkCalculationTest, TheTablesGrowWithTheNetwork)
 
 TEST(NetworkCalculationTest, StepsTheStateForbidsChangeNothingAndAreNotLogged)
 {
-    NetworkCalculation calc;
-    const NetworkCalculation fresh;
+    NetworkCalculation calc(RulesVersion::V1);
+    const NetworkCalculation fresh(RulesVersion::V1);
     EXPECT_FALSE(calc.walkSection({"1", "1", "", TeeSide::None}, NetworkKind::Supply).taken);
     EXPECT_FALSE(calc.confirmSetup({"3", "3", "M", "", "", ""}).taken);
     EXPECT_FALSE(calc.confirmVelocityBand("1", "2").taken);
@@ -466,7 +468,7 @@ TEST(NetworkCalculationTest, StepsTheStateForbidsChangeNothingAndAreNotLogged)
 
 TEST(NetworkCalculationTest, TheTrunkAfterABranchWaitsForANewCalculation)
 {
-    NetworkCalculation calc;
+    NetworkCalculation calc(RulesVersion::V1);
     closedTrunk(calc, NetworkKind::Supply, TeeSide::Passage);
     calc.chooseBranch("4");
     calc.confirmSetup({"4", "3", "1", "1", "9", "2"});  // refused: the branch stays begun
@@ -481,35 +483,35 @@ TEST(NetworkCalculationTest, TheTrunkAfterABranchWaitsForANewCalculation)
 
 TEST(NetworkCalculationTest, TheLogReplaysToEveryStateOnTheWay)
 {
-    NetworkCalculation calc;
+    NetworkCalculation calc(RulesVersion::V1);
     closedTrunk(calc, NetworkKind::Supply, TeeSide::Passage);
     const NetworkCalculation trunkClosed = calc;
     closedBranch(calc);
     calc.correctSection({CorrectionTexts::Quantity::Velocity, false, false, "", "", "", "4,5", ""}, NetworkKind::Supply);
 
-    EXPECT_TRUE(NetworkCalculation::fromLog(calc.log()) == calc);
+    EXPECT_TRUE(NetworkCalculation::fromLog(NetworkCalculation(RulesVersion::V1), calc.log()) == calc);
     EXPECT_TRUE(calc.replayed(trunkClosed.log().size()) == trunkClosed);
     EXPECT_EQ(calc.replayed(trunkClosed.log().size()).log(), trunkClosed.log());
 
     // Typed with a point, the texts replay with a point whatever the separator is now.
-    NetworkCalculation pointed;
+    NetworkCalculation pointed(RulesVersion::V1);
     pointed.setDecimalSeparator(U'.');
     pointed.chooseTrunk();
     pointed.confirmSetup({"1", "1", "M", "", "", ""});
     pointed.walkSection({"1000", "2.5", "", TeeSide::None}, NetworkKind::Supply);
     EXPECT_EQ(pointed.log().back().decimalSeparator, ".");
-    EXPECT_EQ(NetworkCalculation::fromLog(pointed.log()).network().Sections[1].Len, C("2.5"));
+    EXPECT_EQ(NetworkCalculation::fromLog(NetworkCalculation(RulesVersion::V1), pointed.log()).network().Sections[1].Len, C("2.5"));
 }
 
 TEST(NetworkCalculationTest, AStepThatDoesNotComeOutAsRecordedIsNamed)
 {
-    NetworkCalculation calc;
+    NetworkCalculation calc(RulesVersion::V1);
     confirmTrunk(calc, "2", "2");
     walk(calc, "1000", "5");
     std::vector<LoggedStep> log = calc.log();
     log[2].inputs[1].second = "5x";  // the length no longer converts
     try {
-        NetworkCalculation::fromLog(log);
+        NetworkCalculation::fromLog(NetworkCalculation(RulesVersion::V1), log);
         FAIL() << "replayed";
     } catch (const ReplayMismatch& mismatch) {
         EXPECT_EQ(mismatch.index, 2u);
@@ -519,7 +521,7 @@ TEST(NetworkCalculationTest, AStepThatDoesNotComeOutAsRecordedIsNamed)
 
 TEST(NetworkCalculationTest, RestartAndNewCalculationAreStepsOfTheLog)
 {
-    NetworkCalculation calc;
+    NetworkCalculation calc(RulesVersion::V1);
     closedTrunk(calc, NetworkKind::Supply, TeeSide::Passage);
     calc.restartTrunk(6);
     EXPECT_EQ(calc.state(), WorkflowState::TrunkChosen);
@@ -527,10 +529,61 @@ TEST(NetworkCalculationTest, RestartAndNewCalculationAreStepsOfTheLog)
     EXPECT_EQ(calc.network().CurrentSection, 1);
     calc.startNewCalculation();
     EXPECT_EQ(calc.state(), WorkflowState::Start);
-    EXPECT_TRUE(calc == NetworkCalculation{});
-    EXPECT_TRUE(NetworkCalculation::fromLog(calc.log()) == calc);
+    EXPECT_TRUE(calc == NetworkCalculation(RulesVersion::V1));
+    EXPECT_TRUE(NetworkCalculation::fromLog(NetworkCalculation(RulesVersion::V1), calc.log()) == calc);
     // Undone, the restart gives the closed trunk back.
     EXPECT_EQ(calc.replayed(calc.log().size() - 2).network().Sections[3].PathLoss, C("66.9055"));
+}
+
+// A calculation works by the rules it was started with, and so do the calculations it starts
+// afresh; one put back from a network works by that network's rules.
+TEST(NetworkCalculationTest, TheRulesOfACalculationAndOfThoseItStarts)
+{
+    EXPECT_EQ(NetworkCalculation{}.rulesVersion(), RulesVersion::V2);
+    for (const RulesVersion rules : {RulesVersion::V1, RulesVersion::V2}) {
+        NetworkCalculation calc(rules);
+        closedTrunk(calc, NetworkKind::Supply, TeeSide::Passage);
+        calc.restartTrunk(6);
+        EXPECT_EQ(calc.rulesVersion(), rules);
+        calc.startNewCalculation();
+        EXPECT_EQ(calc.rulesVersion(), rules);
+    }
+
+    NetworkCalculation calc;
+    closedTrunk(calc, NetworkKind::Supply, TeeSide::Passage);
+    // Targets 4, 6, 8 m/s: Ø280 at 4,5112, Ø315 at 5,3466, Ø315 at 7,1288.
+    const char* velocities[] = {"4.5112", "5.3466", "7.1288"};
+    for (int s = 1; s <= 3; ++s)
+        EXPECT_EQ(calc.network().Sections[s].Velocity, C(velocities[s - 1])) << "section " << s;
+    EXPECT_TRUE(NetworkCalculation::fromLog(calc.log()) == calc);
+
+    Network former;
+    InitNetworkTables(former);
+    calc.restore(former, WorkflowState::Start, false);
+    EXPECT_EQ(calc.rulesVersion(), RulesVersion::V1);
+    EXPECT_EQ(calc.rulesForNewCalculations(), RulesVersion::V2);
+}
+
+// "Пересчитать по текущим правилам": the steps of a calculation of the first rules taken again
+// under the second give what those steps give under the second from the start.
+TEST(NetworkCalculationTest, RetakenUnderOtherRulesAsIfTakenUnderThemFromTheStart)
+{
+    NetworkCalculation former(RulesVersion::V1);
+    NetworkCalculation today;
+    for (NetworkCalculation* calc : {&former, &today}) {
+        closedTrunk(*calc, NetworkKind::Supply, TeeSide::Passage);
+        closedBranch(*calc);
+    }
+    const NetworkCalculation retaken = former.retakenUnder(RulesVersion::V2);
+    EXPECT_TRUE(retaken == today);
+    EXPECT_EQ(retaken.rulesForNewCalculations(), RulesVersion::V2);
+    EXPECT_EQ(retaken.log().size(), former.log().size());
+
+    // Section 1 keeps Ø280; 1000 m³/h in it runs at 350 · 1000 / 280² under the first rules.
+    const std::vector<FigureChange> changes = ChangedFigures(former.network(), retaken.network());
+    ASSERT_FALSE(changes.empty());
+    EXPECT_EQ(figureChangeText(changes.front(), ','), "Участок 1, скорость, м/с: 4,4643 → 4,5112");
+    EXPECT_TRUE(ChangedFigures(today.network(), retaken.network()).empty());
 }
 
 // Undo and redo inside the calculation: each step undone gives back the calculation, its log and
@@ -671,7 +724,7 @@ TEST(NetworkCalculationTest, TheWalkHistoryFollowsThePaths)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        NetworkCalculation calc;
+        NetworkCalculation calc(RulesVersion::V1);
         c.steps(calc);
         EXPECT_EQ(calc.walkHistory(), c.history);
         // Replayed from its start, the log gives the same history.

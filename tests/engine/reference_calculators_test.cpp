@@ -30,6 +30,28 @@ TEST(DiameterRatio, CurrentSectionOverTheNextRoundedToFourDecimals)
     }
 }
 
+TEST(AreaRatio, SmallerCrossSectionOverTheLargerRoundedToFourDecimals)
+{
+    const struct {
+        int diameter, next;
+        int width, height;  // of the current section, 0 for round
+        const char* ratio;
+    } cases[] = {
+        {200, 400, 0, 0, "0.25"},  {400, 200, 0, 0, "0.25"},      {315, 315, 0, 0, "1"},
+        {125, 315, 0, 0, "0.1575"}, {250, 500, 400, 200, "0.4074"},  // 80000 / (π/4 · 500²)
+    };
+    for (const auto& c : cases) {
+        Network net = testing::freshNetwork();
+        net.Sections[3].Diameter = Currency::fromInt(c.diameter);
+        net.Sections[4].Diameter = Currency::fromInt(c.next);
+        net.SectionWidth[3] = c.width;
+        net.SectionHeight[3] = c.height;
+        EXPECT_EQ(AreaRatio(net, 3), std::optional<Currency>(C(c.ratio))) << c.diameter << "/" << c.next;
+    }
+    Network net = testing::freshNetwork();
+    EXPECT_EQ(AreaRatio(net, kMaxSections + 1), std::nullopt);
+}
+
 TEST(DiameterRatio, NoNextSectionInTheTableGivesNoRatio)
 {
     Network net = testing::freshNetwork();

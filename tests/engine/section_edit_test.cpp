@@ -8,6 +8,9 @@
 namespace norvalis::testing {
 namespace {
 
+// The figures below were worked out under the first rules, so every calculation here is taken
+// under them; the second rules' figures have tests of their own.
+
 void walkFirst(NetworkCalculation& calc, const char* flow, const char* length)
 {
     calc.walkSection({flow, length, "", TeeSide::None}, NetworkKind::Supply);
@@ -24,7 +27,7 @@ void walkOwn(NetworkCalculation& calc, const char* own, TeeSide tee)
 // Log steps: 2..4 the trunk's flows, 5 its band, 6..8 its Σζ; 11..13 branch 1; 16..18 branch 2.
 NetworkCalculation trunkAndTwoBranches()
 {
-    NetworkCalculation calc;
+    NetworkCalculation calc(RulesVersion::V1);
     calc.chooseTrunk();
     calc.confirmSetup({"5", "3", "M", "", "", ""});
     walkFirst(calc, "1000", "5");
@@ -91,7 +94,7 @@ TEST(SectionEditTest, EachSectionsInputsAreFoundInTheStepsThatTypedThem)
 
 TEST(SectionEditTest, ARestartBeginsAnotherNetwork)
 {
-    NetworkCalculation calc;
+    NetworkCalculation calc(RulesVersion::V1);
     calc.chooseTrunk();
     calc.confirmSetup({"1", "1", "M", "", "", ""});
     walkFirst(calc, "700", "5");
@@ -168,7 +171,7 @@ TEST(SectionEditTest, EditsComposeUndoAndReplayFromTheLog)
     EXPECT_EQ(calc.network().Sections[3].PathLoss, C("52.6907"));
     EXPECT_EQ(reviewBranch(calc.network(), 2).imbalance, C("-69.6884"));
     // The log, as a file keeps it, gives the same calculation and the same edited steps.
-    const NetworkCalculation reopened = NetworkCalculation::fromLog(calc.log());
+    const NetworkCalculation reopened = NetworkCalculation::fromLog(NetworkCalculation(RulesVersion::V1), calc.log());
     EXPECT_EQ(reopened, calc);
     EXPECT_EQ(reopened.logAsEdited(), calc.logAsEdited());
     EXPECT_EQ(calc.logAsEdited(), logWithoutEdits(calc.start(), calc.log()));

@@ -5,20 +5,20 @@
 #include "tests/engine/closed_network.h"
 
 namespace norvalis {
-namespace {
+namespace system_summary_test {
 
 // The trunk (sections 1, 2) at the fan carries 1500 m³/h with a path loss of 45 Pa; branch 1
-// joins section 2, so it is weighed against section 1's path loss of 20 Pa.
-TEST(SystemSummary, TakesFlowAndDutyAtTheFanOverTheTrunk)
+// (section 3, 30 Pa) joins section 2, so it is weighed against section 1's path loss of 20 Pa:
+// +50 %. Through it to the fan the loss is 30 + (45 − 20) = 55 Pa, heavier than the trunk.
+TEST(SystemSummary, TakesTheFlowAtTheFanAndTheDutyOverTheHeaviestPath)
 {
     const SystemSummary summary = systemSummary(testing::closedNetwork());
     EXPECT_EQ(summary.totalFlow, Currency::fromInt(1500));
-    EXPECT_EQ(summary.fanDuty, Currency::fromInt(45));
-    EXPECT_EQ(summary.dutyPath, 0);
-    EXPECT_EQ(summary.dutyFirstSection, 1);
-    EXPECT_EQ(summary.dutyLastSection, 2);
+    EXPECT_EQ(summary.duty.loss, Currency::fromInt(55));
+    EXPECT_EQ(summary.duty.branch, 1);
+    EXPECT_EQ(summary.duty.sections, (std::vector<int>{3, 2}));
     EXPECT_EQ(summary.sections, 3);
-    EXPECT_EQ(summary.unbalancedBranches, 1);  // (30 − 20) / 20 = +50 %
+    EXPECT_EQ(summary.unbalancedBranches, 1);
 }
 
 struct Imbalance {
@@ -52,9 +52,10 @@ TEST(SystemSummary, NetworkNotSetUpSaysNothing)
     Network net;
     const SystemSummary summary = systemSummary(net);
     EXPECT_EQ(summary.totalFlow, Currency{});
+    EXPECT_EQ(summary.duty.loss, Currency{});
     EXPECT_EQ(summary.sections, 0);
     EXPECT_EQ(summary.unbalancedBranches, 0);
 }
 
-}  // namespace
+}  // namespace system_summary_test
 }  // namespace norvalis

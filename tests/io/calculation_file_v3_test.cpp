@@ -41,7 +41,8 @@ Currency value(const char* text)
 NetworkCalculation opened(const QString& fileName)
 {
     const OpenedCalculation file = readCalculationOfAnyVersion(fileName);
-    NetworkCalculation calc;
+    // A log names no rules: it was taken under the first. A stored calculation brings its own.
+    NetworkCalculation calc(RulesVersion::V1);
     if (const auto* stored = std::get_if<StoredCalculation>(&file.content)) {
         calc.restore(stored->network, stored->state, stored->gridFromResultsFile, stored->history);
         return calc;
@@ -122,6 +123,18 @@ TEST(CalculationFileV3, WritesBackWhatItRead)
     EXPECT_EQ(calculationStateContent(parseCalculationState(bytes)), bytes);
 }
 
+// The rules a file names are those its figures are taken by, and are written back.
+TEST(CalculationFileV3, TheRulesNamedAreTheNetworks)
+{
+    const QByteArray first = fileBytes(kClosedFile);
+    EXPECT_EQ(parseCalculationState(first).network.Rules, RulesVersion::V1);
+    QByteArray second = first;
+    second.replace("\"rules\":1", "\"rules\":2");
+    const StoredCalculation read = parseCalculationState(second);
+    EXPECT_EQ(read.network.Rules, RulesVersion::V2);
+    EXPECT_EQ(calculationStateContent(read), second);
+}
+
 // Files changed by hand, or by another program, each refused with the reason it names.
 struct Refusal {
     const char* name;
@@ -173,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
                 QStringLiteral("не более 10000")},
         Refusal{"SectionMissing", kClosedFile, "\"sections\":5", "\"sections\":6",
                 QStringLiteral("файл обрезан: строка 9 отсутствует")},
-        Refusal{"RulesOfANewerProgram", kClosedFile, "\"rules\":2", "\"rules\":3",
+        Refusal{"RulesOfANewerProgram", kClosedFile, "\"rules\":1", "\"rules\":3",
                 QStringLiteral("правилам версии 3")}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -11,8 +11,8 @@
 
 namespace norvalis {
 
-ApplicationWindows::ApplicationWindows(Dialogs& dialogs)
-    : mainWindow(dialogs), warningDialog(dialogs), printWindow(mainWindow.networkKind()), aboutWindow(), referenceWindow(mainWindow.network(), dialogs), session(mainWindow, printWindow, dialogs), systems(mainWindow, session.project(), dialogs), documents(mainWindow, session.project(), printWindow, dialogs),
+ApplicationWindows::ApplicationWindows(Dialogs& dialogs, RulesVersion rules)
+    : mainWindow(dialogs, rules), warningDialog(dialogs), printWindow(mainWindow.networkKind()), aboutWindow(), referenceWindow(mainWindow.network(), dialogs), session(mainWindow, printWindow, dialogs), systems(mainWindow, session.project(), dialogs), documents(mainWindow, session.project(), printWindow, dialogs),
       schematic([this](SectionLabels labels) { return schematicOf(mainWindow, labels); },
                 [this] { return mainWindow.documentProperties(); }, dialogs), dialogs_(dialogs)
 {

@@ -22,7 +22,8 @@ class Dialogs;
 // Only the main window is shown; the others wait hidden until called.
 class ApplicationWindows {
 public:
-    explicit ApplicationWindows(Dialogs& dialogs);
+    // rules: those of the calculations begun in the main window.
+    explicit ApplicationWindows(Dialogs& dialogs, RulesVersion rules = kCurrentRules);
     // "norvalis FILE": the calculation in that file, opened as "Открыть расчёт…" opens it; a file
     // that cannot be opened is told in the error box. The program's arguments, its own name first.
     void openFromCommandLine(const QStringList& arguments);

@@ -323,7 +323,10 @@ void CalculationSession::detachFile()
 
 void CalculationSession::openLog(const QString& fileName, const CalculationLog& log)
 {
-    NetworkCalculation start;
+    // Logs (files of versions 1 and 2) name no rules: they were taken under the first rules and
+    // keep their figures.
+    const RulesVersion rules = RulesVersion::V1;
+    NetworkCalculation start(rules);
     if (log.start)
         start.restore(log.start->network, workflowStateOfName(log.start->window.state),
                       log.start->window.gridFromResultsFile);
@@ -332,7 +335,7 @@ void CalculationSession::openLog(const QString& fileName, const CalculationLog& 
     } catch (const ReplayMismatch& mismatch) {
         throw stepDoesNotReplay(fileName, mismatch);
     }
-    window_.openLog(log.start, log.steps);
+    window_.openLog(log.start, log.steps, rules);
     if (log.window)
         window_.showTypedControls(*log.window);
     window_.setDocumentProperties(log.properties);

@@ -37,8 +37,8 @@ void enlarge(QWidget* glyph, int pixelSize)
 
 }  // namespace
 
-MainWindow::MainWindow(Dialogs& dialogs, QWidget* parent)
-    : QMainWindow(parent), ui_(std::make_unique<Ui::MainWindowForm>()), dialogs_(dialogs)
+MainWindow::MainWindow(Dialogs& dialogs, RulesVersion rules, QWidget* parent)
+    : QMainWindow(parent), ui_(std::make_unique<Ui::MainWindowForm>()), newRules_(rules), calc_(rules), dialogs_(dialogs)
 {
     setFont(windowFont());
     ui_->setupUi(this);
@@ -48,6 +48,7 @@ MainWindow::MainWindow(Dialogs& dialogs, QWidget* parent)
     connectHandlers();
     setUpMenusAndKeys();
     setUpSectionEdit();
+    setUpSectionFittings();
 
     // Large enough to show the grid and the branch strip whole, where the screen allows;
     // otherwise the layout scrolls.

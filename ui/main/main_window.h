@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/network.h"
 #include "engine/network_calculation.h"
 #include "engine/recalc.h"
+#include "engine/section_fitting.h"
 #include "io/calculation_file.h"
 #include "io/calculation_file_v3.h"
 #include "io/results_file.h"
@@ -24,6 +26,7 @@ namespace Ui {
 class MainWindowForm;
 }
 
+class QLineEdit;
 class QTimer;
 
 namespace norvalis {
@@ -41,7 +44,8 @@ class SectionEditDialog;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MainWindow(Dialogs& dialogs, QWidget* parent = nullptr);
+    // rules: those of every calculation begun in the window; an opened file keeps its own.
+    explicit MainWindow(Dialogs& dialogs, RulesVersion rules = kCurrentRules, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // The secondary windows, created after this one at start-up.
@@ -94,7 +98,8 @@ public:
     // empty for a fresh program. Opening a log shows that start, then takes its steps again
     // through the handlers, without their messages.
     const std::optional<Calculation>& logStart() const { return logStart_; }
-    void openLog(const std::optional<Calculation>& start, const std::vector<LoggedStep>& steps);
+    // rules: those the log was taken under, and those of the calculations its steps start afresh.
+    void openLog(const std::optional<Calculation>& start, const std::vector<LoggedStep>& steps, RulesVersion rules);
     // After opening a log: the controls as a file left them typed and chosen; the grid, the
     // strip's figures and the state stay as the steps left them.
     void showTypedControls(const WindowSnapshot& typed);
@@ -213,6 +218,8 @@ private:
     void replayLog(const std::vector<LoggedStep>& log);
     void replayStep(const LoggedStep& step);
     void replayStepThroughWindow(const LoggedStep& step);
+    // The steps that type nothing into a panel: navigation, materials, restarts, edits, files.
+    void replayOtherStep(const LoggedStep& step);
     // The grid filled with the lines of a results file.
     // The section edit: its dialog and keys, the edit taken as a step (with the separator it
     // was typed with when it is taken again from the log), and the window shown anew from the
@@ -221,6 +228,10 @@ private:
     StepOutcome takeSectionEdit(const SectionEdit& edit, std::optional<char32_t> separator);
     void replaySectionEdit(const LoggedStep& step);
     void showEditedCalculation();
+    // A section's fittings: "…" or F3 beside an own-Σζ field opens them, and OK puts their sum
+    // into the field.
+    void setUpSectionFittings();
+    void pickSectionFittings(QWidget* parent, QLineEdit* field, int section);
     void showResultsLines(const std::vector<ResultsRow>& lines);
     void replayResultsFile(const LoggedStep& step);
 
@@ -282,6 +293,8 @@ private:
 
     std::unique_ptr<Ui::MainWindowForm> ui_;
     std::vector<QAction*> referenceActions_;
+    // The rules of every calculation begun in the window.
+    RulesVersion newRules_;
     NetworkCalculation calc_;
     // What the handlers read of the calculation; only its steps change it.
     const Network& net_{calc_.network()};
@@ -310,6 +323,9 @@ private:
     DocumentProperties properties_;
     SectionEditDialog* sectionEditDialog_ = nullptr;
     QTimer* changeMarkTimer_ = nullptr;
+    // Each section's fittings as last chosen, by section number; a list whose sum is no longer
+    // the field's value has been overtyped and is not offered again.
+    std::map<int, std::vector<SectionFitting>> sectionFittings_;
 };
 
 }  // namespace norvalis

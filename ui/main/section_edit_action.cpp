@@ -126,6 +126,8 @@ void MainWindow::editSection(int s)
     }
     if (!sectionEditDialog_) {
         sectionEditDialog_ = new SectionEditDialog(this);
+        sectionEditDialog_->setFittingsPicker(
+            [this](QWidget* parent, QLineEdit* field, int section) { pickSectionFittings(parent, field, section); });
         keyboardReturnsAfter(*sectionEditDialog_, *this);
         sectionEditDialog_->setTaker([this](const SectionEdit& edit) -> std::optional<std::string> {
             // An error escaping the edit is shown, and the dialog stays with what was typed.

@@ -1,5 +1,6 @@
 #include "ui/main/section_edit_dialog.h"
 
+#include <QAction>
 #include <map>
 
 #include "ui/main/ui_section_edit_dialog.h"
@@ -14,6 +15,17 @@ SectionEditDialog::SectionEditDialog(QWidget* parent)
     ui_->setupUi(this);
     setObjectName(QStringLiteral("sectionEditDialog"));
     nameOkCancelButtons(*ui_->buttonBox);
+
+    auto pick = [this] {
+        if (pickFittings_ && ui_->ownZetaEdit->isEnabled())
+            pickFittings_(this, ui_->ownZetaEdit, shown_.section);
+    };
+    connect(ui_->ownZetaFittingsButton, &QToolButton::clicked, this, pick);
+    auto* f3 = new QAction(ui_->ownZetaEdit);
+    f3->setShortcut(QKeySequence(Qt::Key_F3));
+    f3->setShortcutContext(Qt::WidgetShortcut);
+    ui_->ownZetaEdit->addAction(f3);
+    connect(f3, &QAction::triggered, this, pick);
 }
 
 SectionEditDialog::~SectionEditDialog() = default;
@@ -38,6 +50,7 @@ void SectionEditDialog::setInputs(const SectionInputs& inputs)
     const bool secondPass = !inputs.secondPassSteps.empty();
     const bool band = !inputs.bandSteps.empty();
     ui.ownZetaEdit->setEnabled(secondPass);
+    ui.ownZetaFittingsButton->setEnabled(secondPass);
     ui.teeBox->setEnabled(secondPass && inputs.hasTee);
     ui.minVelocityEdit->setEnabled(band);
     ui.maxVelocityEdit->setEnabled(band);

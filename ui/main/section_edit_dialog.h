@@ -13,6 +13,8 @@ namespace Ui {
 class SectionEditForm;
 }
 
+class QLineEdit;
+
 namespace norvalis {
 
 // "Изменение участка №N": a section's flow, length, own Σζ and tee side and, on the first
@@ -29,6 +31,10 @@ public:
     // What was changed from the texts shown; the band goes whole when either speed changed.
     SectionEdit edit() const;
 
+    // Who fills the own-Σζ field from the section's fittings ("…" or F3 beside it).
+    using FittingsPicker = std::function<void(QWidget* parent, QLineEdit* field, int section)>;
+    void setFittingsPicker(FittingsPicker picker) { pickFittings_ = std::move(picker); }
+
     // Takes the edit; nullopt when it was taken, else the key of the input the refusal names
     // ("flow", "min" …; empty when it names none).
     using EditTaker = std::function<std::optional<std::string>(const SectionEdit&)>;
@@ -41,6 +47,7 @@ private:
 
     std::unique_ptr<Ui::SectionEditForm> ui_;
     SectionInputs shown_;
+    FittingsPicker pickFittings_;
     EditTaker taker_;
 };
 

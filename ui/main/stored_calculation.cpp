@@ -35,6 +35,7 @@ StoredCalculation MainWindow::storedCalculation() const
     StoredCalculation stored;
     stored.kind = networkKind();
     stored.network = net_;
+    stored.rulesVersion = static_cast<int>(net_.Rules);
     stored.state = calc_.state();
     stored.history = calc_.walkHistory();
     stored.properties = properties_;
@@ -73,6 +74,11 @@ void MainWindow::writeStoredRow(int p, int s, WorkflowState state)
         grid.setCell(ResultsColumn::PathLoss, row, currencyText(rec.PathLoss));
         grid.setCell(ResultsColumn::ExtraLoss, row, currencyText(rec.ExtraLoss));
         grid.setCell(ResultsColumn::CrossSection, row, crossSectionText(net_.SectionWidth[s], net_.SectionHeight[s]));
+        // Every section of a closed path names its material; code 0 is the flexible duct a
+        // correction made it.
+        const Material* material = materialOfCode(net_.SectionMaterial[s]);
+        grid.setCell(ResultsColumn::Material, row,
+                     material ? QString::fromUtf8(material->name) : QStringLiteral("Гибкий"));
     }
 }
 
@@ -114,7 +120,8 @@ void MainWindow::showStoredBranch(WorkflowState state)
 void MainWindow::showStoredCalculation(const StoredCalculation& stored)
 {
     const QScopedValueRollback showing(showingStep_, true);
-    calc_ = NetworkCalculation{};
+    // The file's rules come with its network; calculations begun from it take the window's.
+    calc_ = NetworkCalculation(newRules_);
     clearCalculation();
     (stored.kind == NetworkKind::Exhaust ? ui_->exhaustButton : ui_->supplyButton)->setChecked(true);
     calc_.restore(stored.network, stored.state, stored.gridFromResultsFile, stored.history);

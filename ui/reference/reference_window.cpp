@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "engine/fitting_catalogue.h"
+#include "engine/handbook_tables.h"
 #include "engine/reference_calculators.h"
 #include "ui/platform/conversions.h"
 #include "ui/platform/dialogs.h"
@@ -92,8 +94,9 @@ ReferenceWindow::ReferenceWindow(const Network& net, Dialogs& dialogs, QWidget* 
 
     angleCombo = new QComboBox(calculatorStrip);
     angleCombo->setEditable(true);
-    for (const DiffuserCurve& curve : DiffuserCurves)
-        angleCombo->addItem(QString::number(curve.angle));
+    // The table's angles; one between them is interpolated.
+    for (long double angle : handbook::PyramidalDiffuserColumns)
+        angleCombo->addItem(QString::number(static_cast<int>(angle)));
     angleCombo->setCurrentIndex(-1);
     angleCombo->clearEditText();
     angleCombo->setGeometry(80, 40, 52, 22);
@@ -165,7 +168,7 @@ void ReferenceWindow::showPictureItem(const KmsItem& item)
 std::optional<Currency> ReferenceWindow::showCurrentRatio()
 {
     // Taken once, now: navigating later leaves the strip at this section's ratio.
-    const std::optional<Currency> r = DiameterRatio(net_, net_.CurrentSection);
+    const std::optional<Currency> r = AreaRatio(net_, net_.CurrentSection);
     setResultText(ratioLabel, r ? currencyText(*r) : QString());
     return r;
 }
@@ -207,9 +210,10 @@ void ReferenceWindow::showSuddenChange(const KmsItem& item)
     loadPicture(item);
     calculatorStrip->setGeometry(0, item.stripTop, 513, 65);
 
+    // The smaller area over the larger lies within the table: both always have a value.
     const std::optional<Currency> r = showCurrentRatio();
-    setResultText(expansionZetaLabel, r ? currencyText(SuddenExpansionZeta(*r)) : QString());
-    setResultText(zetaLabel, r ? currencyText(SuddenContractionZeta(*r)) : QString());
+    setResultText(expansionZetaLabel, r ? zetaText(5, 0, {*r}) : QString());
+    setResultText(zetaLabel, r ? zetaText(5, 1, {*r}) : QString());
     angleCaption->hide();
     degreeSign->hide();
     angleCombo->hide();
@@ -219,10 +223,19 @@ void ReferenceWindow::showSuddenChange(const KmsItem& item)
 void ReferenceWindow::calculate()
 {
     const Currency r = textToCurrency(ratioLabel->text());
-    const int alpha = fieldInt("Угол α", angleCombo->currentText().toStdString());
-    // An angle outside the list has no curve: the result stays blank rather than guessed.
-    const std::optional<Currency> xi = PyramidalDiffuserZeta(alpha, r);
-    setResultText(zetaLabel, xi ? currencyText(*xi) : QString());
+    const Currency alpha = fieldCurrency("Угол α", angleCombo->currentText().toStdString());
+    setResultText(zetaLabel, zetaText(2, 0, {r, alpha}));
+}
+
+QString ReferenceWindow::zetaText(int item, int variant, const std::vector<Currency>& parameters)
+{
+    // Beyond the table the result stays blank rather than guessed, and the reason is said.
+    const FittingZeta zeta = ZetaOfFitting(item, variant, parameters, kCurrentRules, localeDecimalSeparator().toLatin1());
+    if (!zeta.zeta) {
+        dialogs_.showMessage(QString::fromStdString(zeta.refusal));
+        return {};
+    }
+    return currencyText(*zeta.zeta);
 }
 
 }  // namespace norvalis

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include <QStringList>
 #include <QWidget>
@@ -20,8 +21,8 @@ struct KmsItem;
 
 // The local-resistance reference window: a picture of a coefficient table, loaded by file name
 // from the working directory or else from the program's picture folders, and for two items a
-// calculator strip under it. Hidden when
-// closed; it only reads the network.
+// calculator strip under it, working from F0/F1 of the current section and the next by today's
+// rules. Hidden when closed; it only reads the network.
 class ReferenceWindow : public QWidget {
     Q_OBJECT
 public:
@@ -68,9 +69,11 @@ private:
     void showAndSize(const KmsItem& item);
     void setOuterSize(int width, int height);
     void loadPicture(const KmsItem& item);
-    // ratioLabel := the ratio of the current section's diameter to the next one's; empty, and
+    // ratioLabel := F0/F1 of the current section and the next one (smaller area over larger); empty, and
     // so returned, when the current section has no next one in the table.
     std::optional<Currency> showCurrentRatio();
+    // ζ of a reference item by today's rules; empty, with the refusal said, beyond its table.
+    QString zetaText(int item, int variant, const std::vector<Currency>& parameters);
     // A message instead of the calculator when the current section has no ratio yet; true then.
     bool refuseRatio();
 

@@ -25,7 +25,9 @@ void MainWindowTest::restartProgram()
     controls.reset();
     windows.reset();
     dialogs.clear();
-    windows = std::make_unique<ApplicationWindows>(dialogs);
+    // The window's tests assert figures worked out under the first rules; the second rules'
+    // figures are the engine's tests'.
+    windows = std::make_unique<ApplicationWindows>(dialogs, RulesVersion::V1);
     windows->mainWindow.show();
     controls = std::make_unique<MainControls>(windows->mainWindow);
 }

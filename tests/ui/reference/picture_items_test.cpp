@@ -221,14 +221,14 @@ TEST_F(ReferenceWindowTest, CalculatorItemWithAMissingPictureComputesNothing)
 {
     setPair(1, 200, 250);
     window->showItem(kmsItem("suddenChangeAction"));
-    ASSERT_EQ(window->ratioLabel->text(), QStringLiteral("0.8"));
+    ASSERT_EQ(window->ratioLabel->text(), QStringLiteral("0.64"));
     setPair(1, 250, 250);
     for (const char* name : {"pyramidDiffuserAction", "suddenChangeAction"}) {
         dialogs.clear();
         ASSERT_TRUE(QFile::remove(QString::fromLatin1(kmsItem(name).fileName)));
         guarded([&] { window->showItem(kmsItem(name)); });
         EXPECT_EQ(dialogs.errors.size(), 1);
-        EXPECT_EQ(window->ratioLabel->text(), QStringLiteral("0.8"));
+        EXPECT_EQ(window->ratioLabel->text(), QStringLiteral("0.64"));
         EXPECT_TRUE(window->calculatorStrip->isVisible());
     }
 }

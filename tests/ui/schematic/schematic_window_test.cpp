@@ -84,12 +84,11 @@ TEST_F(SchematicTest, ShowsEverySectionOfTheTrunkAndTheBranchWithItsFigures)
     EXPECT_TRUE(texts.contains(QStringLiteral("Ветка 1")));
     EXPECT_TRUE(texts.contains(QStringLiteral("Вентилятор")));
 
-    // 2 = 500 + the branch's 500; nothing joins 3 or 5, yet their flows grow.
-    EXPECT_EQ(findings(), (QStringList{
-                              "Участок 3: расход 2000 м³/ч, а участок 2 даёт 1000 м³/ч — разница +1000 м³/ч",
-                              "Участок 5: расход 500 м³/ч, а участок 4 даёт 200 м³/ч — разница +300 м³/ч",
-                          }));
-    EXPECT_TRUE(texts.contains(QStringLiteral("ΔL +1000 м³/ч")));
+    // 2 = 500 + the branch's 500; nothing joins 3 or 5, and their growing flows are outlets
+    // there, shown on the sections and no findings.
+    EXPECT_EQ(findings(), QStringList{"Расходы сходятся на всех участках."});
+    EXPECT_TRUE(texts.contains(QStringLiteral("выпуск 1000 м³/ч")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("выпуск 300 м³/ч")));
 }
 
 TEST_F(SchematicTest, FollowsEveryStepWhileOpen)
@@ -103,7 +102,8 @@ TEST_F(SchematicTest, FollowsEveryStepWhileOpen)
     walkFirstPass({{"500", "5"}});
     EXPECT_TRUE(paintedTexts().contains(QStringLiteral("500 м³/ч")));
     walkFirstPass({{"1000", "4.5"}, {"2000", "6"}});
-    EXPECT_EQ(findings().first().toStdString(), "Участок 2: расход 1000 м³/ч, а участок 1 даёт 500 м³/ч — разница +500 м³/ч");
+    EXPECT_TRUE(paintedTexts().contains(QStringLiteral("выпуск 500 м³/ч")));
+    EXPECT_EQ(findings().first(), "Расходы сходятся на введённых участках.");
 
     // Drawn dashed until the path is closed, then solid.
     EXPECT_FALSE(schematicWindow().schematic().sections[0].calculated);
@@ -133,19 +133,19 @@ TEST_F(SchematicTest, ClickingASectionShowsItInTheNavigator)
 
 TEST_F(SchematicTest, FindsATypingSlipInAnExhaustNetwork)
 {
-    // Exhaust air gathers towards the fan as supply air spreads from it: section 2 takes section
-    // 1's 300 and the branch's 350, not the 700 typed.
+    // Exhaust air gathers towards the fan as supply air spreads from it: section 2 takes at least
+    // section 1's 300 and the branch's 350, more than the 600 typed.
     chooseExhaust();
     setupTrunk(2, 3);
-    walkFirstPass({{"300", "5"}, {"700", "4"}});
+    walkFirstPass({{"300", "5"}, {"600", "4"}});
     confirmBand("4", "8");
     walkSecondPass({{"1", 'p'}, {"2", 0}});
     setupBranch(1, 3, 2);
     walkFirstPass({{"350", "3"}});
     openSchematic();
-    EXPECT_EQ(findings(), (QStringList{"Участок 2: расход 700 м³/ч, а участок 1 и ветка 1 (участок 3) дают 650 м³/ч — "
-                                       "разница +50 м³/ч"}));
-    EXPECT_TRUE(paintedTexts().contains(QStringLiteral("ΔL +50 м³/ч")));
+    EXPECT_EQ(findings(), (QStringList{"Участок 2: расход 600 м³/ч, а участок 1 и ветка 1 (участок 3) дают 650 м³/ч — "
+                                       "разница -50 м³/ч"}));
+    EXPECT_TRUE(paintedTexts().contains(QStringLiteral("ΔL -50 м³/ч")));
 }
 
 TEST_F(SchematicTest, ExportWritesSvgOrPngByTheExtension)

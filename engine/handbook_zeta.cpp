@@ -1,0 +1,132 @@
+#include "engine/handbook_zeta.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/handbook_tables.h"
+#include "engine/table_interpolation.h"
+
+namespace norvalis::handbook {
+
+long double WallEntry(long double protrusion, long double wallThickness)
+{
+    // Beyond b/D0 = 0.5 the last column holds; beyond δ1/D0 = 0.05 the last row (all 0.50) does.
+    return InterpolateGrid(WallEntryRows, WallEntryColumns, WallEntryCells, std::min(wallThickness, 0.05L),
+                           std::min(protrusion, 0.5L));
+}
+
+long double RoundedEntry(long double edgeRadius)
+{
+    return InterpolateLine(RoundedEntryKeys, RoundedEntryValues, edgeRadius);
+}
+
+long double PyramidalDiffuser(long double areaRatio, long double angle)
+{
+    return InterpolateGrid(PyramidalDiffuserRows, PyramidalDiffuserColumns, PyramidalDiffuserCells, areaRatio, angle);
+}
+
+long double ConicalDiffuser(long double areaRatio, long double angle)
+{
+    return InterpolateGrid(ConicalDiffuserRows, ConicalDiffuserColumns, ConicalDiffuserCells, areaRatio, angle);
+}
+
+long double Confuser(long double length, long double angle, long double areaRatio)
+{
+    return InterpolateGrid(ConfuserRows, ConfuserColumns, ConfuserCells, length, angle)
+           * std::pow(1.0L - areaRatio, 0.75L);
+}
+
+long double SuddenExpansion(long double areaRatio)
+{
+    const long double open = 1.0L - areaRatio;
+    return open * open;
+}
+
+long double SuddenContraction(long double areaRatio)
+{
+    return 0.5L * std::pow(1.0L - areaRatio, 0.75L);
+}
+
+long double RoundDamper(long double angle)
+{
+    return InterpolateLine(RoundDamperKeys, RoundDamperValues, angle);
+}
+
+long double RectangularDamper(long double angle)
+{
+    return InterpolateLine(RectangularDamperKeys, RectangularDamperValues, angle);
+}
+
+long double PerforatedPlate(long double thickness, long double freeArea)
+{
+    return InterpolateGrid(PerforatedPlateRows, PerforatedPlateColumns, PerforatedPlateCells, thickness, freeArea);
+}
+
+long double Screen(long double freeArea)
+{
+    return InterpolateLine(ScreenKeys, ScreenValues, freeArea);
+}
+
+long double SupplyOpening(long double flowShare, long double areaRatio)
+{
+    // ζ = A′·[1 + (wо/wс)²], A′ by the table of the diverging tee with Fп = Fс.
+    long double a = 0.0L;
+    if (areaRatio <= 0.35L)
+        a = flowShare <= 0.4L ? 1.1L - 0.7L * flowShare : 0.85L;
+    else
+        a = flowShare <= 0.6L ? 1.0L - 0.6L * flowShare : 0.6L;
+    const long double velocityRatio = flowShare / areaRatio;
+    return a * (1.0L + velocityRatio * velocityRatio);
+}
+
+long double SupplyPassage(long double flowShare, long double areaRatio)
+{
+    long double tau = 0.4L;
+    if (areaRatio > 0.4L)
+        tau = (flowShare <= 0.5L ? 2.0L : 0.3L) * (2.0L * flowShare - 1.0L);
+    return tau * flowShare * flowShare;
+}
+
+long double ExhaustOpening(long double flowShare, long double areaRatio)
+{
+    // ζ = A·[1 + (wо/wс)² − 2·(1 − Lо/Lс)²], A by the table of the converging tee with Fп = Fс.
+    long double a = 1.0L;
+    if (areaRatio > 0.35L)
+        a = flowShare <= 0.4L ? 0.9L * (1.0L - flowShare) : 0.55L;
+    const long double velocityRatio = flowShare / areaRatio;
+    const long double passing = 1.0L - flowShare;
+    return a * (1.0L + velocityRatio * velocityRatio - 2.0L * passing * passing);
+}
+
+long double ExhaustPassage(long double flowShare)
+{
+    const long double passing = 1.0L - flowShare;
+    return 1.0L - passing * passing - (1.4L - flowShare) * flowShare * flowShare;
+}
+
+long double SmoothElbow(long double radius, long double aspect, long double angle)
+{
+    return InterpolateGrid(SmoothElbowRows, SmoothElbowColumns, SmoothElbowCells, radius, aspect)
+           * InterpolateLine(TurnAngleKeys, TurnAngleValues, angle);
+}
+
+long double BentElbow(long double radius, long double angle)
+{
+    // ζ = A1·B1: A1 the angle factor of the elbow's table, B1 = 0.21/(R0/D0)^2.5 up to R0/D0 = 1
+    // and 0.21/(R0/D0)^0.5 beyond.
+    const long double b1 = 0.21L / std::pow(radius, radius <= 1.0L ? 2.5L : 0.5L);
+    return InterpolateLine(TurnAngleKeys, TurnAngleValues, angle) * b1;
+}
+
+long double ExhaustHood(long double height)
+{
+    return InterpolateLine(ExhaustHoodKeys, ExhaustHoodValues, height);
+}
+
+long double IntakeHood(long double height)
+{
+    // The table's last column stands for every h/D0 from 4 on.
+    return InterpolateLine(IntakeHoodKeys, IntakeHoodValues, std::min(height, 4.0L));
+}
+
+}  // namespace norvalis::handbook

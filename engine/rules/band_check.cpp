@@ -1,0 +1,52 @@
+#include "engine/rules/band_check.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace norvalis {
+
+namespace {
+
+// The sections of path p, or none when its numbers lie outside the tables.
+std::pair<int, int> sectionsOf(const Network& net, int p)
+{
+    const int first = p == 0 ? 1 : net.BranchFirstSection[p];
+    const long long last = p == 0 ? net.TrunkSections : static_cast<long long>(first) + net.BranchSectionCount[p] - 1;
+    if (first < 1 || last > kMaxSections)
+        return {1, 0};
+    return {first, static_cast<int>(last)};
+}
+
+}  // namespace
+
+std::vector<OutOfBand> SectionsOutsideBand(const Network& net)
+{
+    std::vector<OutOfBand> found;
+    for (int p = 0; p <= net.CurrentBranch && p <= kMaxPathNumber; ++p) {
+        const VelocityBand band = net.PathVelocityBands[p];
+        if (band == VelocityBand{})
+            continue;
+        // Compared as stored, as sizing compares them.
+        const Currency low = Currency::fromValue(band.min);
+        const Currency high = Currency::fromValue(band.max);
+        const auto [first, last] = sectionsOf(net, p);
+        for (int s = first; s <= last; ++s) {
+            const SectionRecord& sec = net.Sections[s];
+            if (sec.Diameter == Currency{})
+                continue;
+            if (sec.Velocity < low || sec.Velocity > high)
+                found.push_back({s, sec.Velocity, band});
+        }
+    }
+    std::sort(found.begin(), found.end(), [](const OutOfBand& a, const OutOfBand& b) { return a.section < b.section; });
+    return found;
+}
+
+std::string outOfBandText(const OutOfBand& entry, char decimalSeparator)
+{
+    return "Участок " + std::to_string(entry.section) + ": скорость " + entry.velocity.text(decimalSeparator) +
+           " м/с вне диапазона " + Currency::fromValue(entry.band.min).text(decimalSeparator) + "–" +
+           Currency::fromValue(entry.band.max).text(decimalSeparator) + " м/с";
+}
+
+}  // namespace norvalis

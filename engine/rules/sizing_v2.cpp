@@ -1,0 +1,86 @@
+#include "engine/rules/sizing_v2.h"
+
+#include <cmath>
+
+#include "engine/rules/air_relation.h"
+#include "engine/sizing.h"
+
+namespace norvalis {
+
+namespace {
+
+// The target of the i-th of n sections of a path.
+long double pathTarget(const Network& net, int i, int n)
+{
+    const long double low = net.VelocityMin;
+    const long double high = net.VelocityMax;
+    return n > 1 ? low + (high - low) * i / (n - 1) : low;
+}
+
+// The index into StdDiameters of the size chosen for the flow, from index smallest upwards.
+int chooseInBand(const Network& net, Currency flow, long double target, int smallest)
+{
+    // Compared as stored, so that a velocity shown on the band's edge counts as inside it.
+    const Currency low = Currency::fromValue(net.VelocityMin);
+    const Currency high = Currency::fromValue(net.VelocityMax);
+    int bestInside = 0;
+    int bestAny = 0;
+    long double insideDistance = 0.0L;
+    long double anyDistance = 0.0L;
+    for (int k = smallest; k <= kStdDiameterCount; ++k) {
+        const Currency v = StoredVelocityV2(flow, Currency::fromInt(net.StdDiameters[k]));
+        const long double distance = std::fabs(v.value() - target);
+        // Sizes rise with k: "<=" keeps the larger size of two equally near.
+        if (bestAny == 0 || distance <= anyDistance) {
+            bestAny = k;
+            anyDistance = distance;
+        }
+        if (v >= low && v <= high && (bestInside == 0 || distance <= insideDistance)) {
+            bestInside = k;
+            insideDistance = distance;
+        }
+    }
+    return bestInside != 0 ? bestInside : bestAny;
+}
+
+}  // namespace
+
+Currency StoredVelocityV2(Currency flow, Currency diameter)
+{
+    return Currency::fromValue(VelocityOfFlow(flow.value(), diameter.value()));
+}
+
+void SizePathV2(Network& net, const std::function<void(int)>& onSectionSized)
+{
+    const int first = net.BranchFirstSection[net.CurrentBranch];
+    const int last = net.LastSection;
+    int smallest = 1;
+    for (int s = first; s <= last; ++s) {
+        SectionRecord& sec = net.Sections[s];
+        const bool sameFlowAsBefore = s > first && sec.Flow == net.Sections[s - 1].Flow;
+        if (!sameFlowAsBefore)
+            smallest = chooseInBand(net, sec.Flow, pathTarget(net, s - first, last - first + 1), smallest);
+        sec.Diameter = Currency::fromInt(net.StdDiameters[smallest]);
+        sec.Velocity = StoredVelocityV2(sec.Flow, sec.Diameter);
+        SectionFriction(net, s);
+        if (onSectionSized)
+            onSectionSized(s);
+    }
+}
+
+int NearestStdDiameterV2(const Network& net, long double flow, long double velocity)
+{
+    int best = 0;
+    long double bestDistance = 0.0L;
+    for (int k = 1; k <= kStdDiameterCount; ++k) {
+        const int d = net.StdDiameters[k];
+        const long double distance = std::fabs(VelocityOfFlow(flow, d) - velocity);
+        if (best == 0 || distance <= bestDistance) {
+            best = d;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+}  // namespace norvalis
