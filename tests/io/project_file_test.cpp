@@ -154,5 +154,19 @@ TEST(ProjectSummary, WrittenAsItsOwnCsvWithDecimalComma)
                              "П2;приточная;2000;—;—;5;0\r\n").toUtf8());
 }
 
+// A duty whose path starts in a branch names the branch and its runs of sections to the fan.
+TEST(ProjectSummary, DutyOverABranchNamesItsPath)
+{
+    SummaryLine line{QStringLiteral("В1"), NetworkKind::Exhaust, {}};
+    line.figures.totalFlow = Currency::fromInt(1500);
+    line.figures.duty = {Currency::fromRaw(888800), {6, 7, 2, 3}, 2, Currency::fromRaw(717200)};
+    line.figures.sections = 7;
+    line.figures.unbalancedBranches = 2;
+    EXPECT_EQ(summaryTexts({line}, '.').at(0),
+              (QStringList{QStringLiteral("В1"), QStringLiteral("вытяжная"), QStringLiteral("1500"),
+                           QStringLiteral("88.88"), QStringLiteral("Ветка №2, уч. 6–7, 2–3"), QStringLiteral("7"),
+                           QStringLiteral("2")}));
+}
+
 }  // namespace project_summary_test
 }  // namespace norvalis
