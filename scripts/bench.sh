@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the benchmarks in Release and prints each figure with its ratio to its baseline:
 # a target for the engine and the results file, the time per line at 1,000 lines for opening
 # through the window, and a bare main window for start-up. Timing only: nothing here passes or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening a calculation file of steps (version 2) and showing a section edit: the logged steps
 // taken again through the window's own handlers with the texts they were typed with, their
 // messages not shown again.

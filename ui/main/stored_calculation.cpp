@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculation as a file of version 3 holds it: taken from the window, and the window shown
 // anew from it, its grid drawn from the tables.
 #include <QScopedValueRollback>

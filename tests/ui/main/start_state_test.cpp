@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as the program opens it: layout, captions, start state and the About window.
 #include <QAction>
 #include <QCheckBox>
