@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the five windows are created, the main window is shown, and the program runs until
 // the main window is closed. A calculation left by an unclean end is offered back; a clean end
 // removes it. A file named on the command line is opened.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <optional>
@@ -20,6 +21,8 @@ public:
     // "Сохранить расчёт?" before a file replaces the window's work: no, so that only the opening
     // is timed.
     Answer askQuestion(const QString&, bool) override { return Answer::No; }
+    Answer askDestructiveQuestion(const QString&) override { return Answer::No; }
+    std::optional<QString> askText(const QString&, const QString&) override { return std::nullopt; }
 
     std::optional<QString> saveAnswer;
     std::optional<QString> openAnswer;

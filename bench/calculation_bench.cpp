@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculation object at the sizes a building's system reaches: a walk step, an undo and a redo
 // must cost what they cost on a small network, whatever the history.
 #include <benchmark/benchmark.h>

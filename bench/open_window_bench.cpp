@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Открыть" through the main window: the time to read a results file into the grid.
 #include <benchmark/benchmark.h>
 

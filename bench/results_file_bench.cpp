@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results file's writer and reader through their public interface, in bytes per second.
 #include <benchmark/benchmark.h>
 

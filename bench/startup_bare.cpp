@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The baseline of start-up: a bare main window with a menu bar, shown and painted once.
 #include <QApplication>
 #include <QMainWindow>

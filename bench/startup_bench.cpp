@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up to the first painted main window: the program against a bare main window, each
 // started as a process of its own, as the user starts it.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own start-up, as its main() does it, ending at the main window's first paint.
 #include "app/application.h"
 #include "first_paint.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One step, one undo and one redo through the main window, from the key to the finished repaint:
 // they must cost about what they cost on a small network, and not grow with the history.
 #include <benchmark/benchmark.h>

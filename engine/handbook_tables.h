@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The handbook's coefficient tables of the "Значения  КМС" reference, cell for cell as its sheets

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes read as a calculation file are either refused with a content error or give a
 // calculation that, written and read again, is written out byte for byte the same. No other
 // exception and no read outside the tables may come of it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes read as a calculation file of steps are refused with a content error, or give a log
 // that the calculation either refuses naming a step or replays; a log replayed is written and
 // read back unchanged and replays again to the same calculation. Nothing else may escape.

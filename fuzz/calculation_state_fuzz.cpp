@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes read as a calculation file of version 3 are either refused with a content error or
 // give a calculation that is written out byte for byte as read back; the recovery reading of the
 // same bytes refuses them too or restores a calculation that passes the same round. No other

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any text typed into a field: each conversion gives a value or its conversion error with the
 // exact message, nothing else. A Currency read from a text reads back from its own text.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculation driven step by step as the window drives it: any mix of the user's steps,
 // with texts typed well or badly, in any order (the calculation refuses what its state
 // forbids). A step may meet a text that does not convert or a floating-point fault; nothing else

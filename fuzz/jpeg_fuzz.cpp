@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a reference picture: the loader returns a picture within its bounds or throws
 // its "JPEG error #<number>" text; it never ends the process, and nothing else escapes.
 #include <cstdint>

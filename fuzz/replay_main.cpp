@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds every file of the given folders to the fuzz target's entry point, in name order, and
 // names each before it runs, so a failure says which kept input brought it back.
 #include <algorithm>

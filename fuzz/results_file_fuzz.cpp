@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes read as a results file, written back and read again give the same cells: columns 1
 // to 12 padded with spaces to 15 characters, column 13 as read. Reading never fails on a
 // regular file, and the file written holds exactly the bytes of resultsFileContent.

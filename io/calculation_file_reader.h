@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <variant>
+#include <vector>
 
 #include <QString>
 
@@ -15,6 +17,8 @@ struct OpenedCalculation {
     std::variant<StoredCalculation, CalculationLog> content;
     // A recovery file damaged at its end: what could not be restored; empty when nothing.
     QString lost;
+    // A project of several systems: content is the first, these the others in order.
+    std::vector<StoredCalculation> otherSystems;
 };
 
 // Throws CalculationFileError naming the file and what is wrong with it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "io/document_properties.h"
 
 #include "io/json_fields.h"

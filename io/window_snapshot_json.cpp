@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "io/window_snapshot_json.h"
 
 #include <algorithm>

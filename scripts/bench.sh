@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the benchmarks in Release and prints each figure with its ratio to its baseline:
 # a target for the engine and the results file, the time per line at 1,000 lines for opening
 # through the window, and a bare main window for start-up. Timing only: nothing here passes or
@@ -8,7 +9,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup.sh"
 build="$root/build-bench"
 "$root/scripts/configure.sh" "$build" -DCMAKE_BUILD_TYPE=Release -DNORVALIS_TESTS=OFF -DNORVALIS_BENCHMARKS=ON
-cmake --build "$build" -j "$(nproc)" --target bench_engine bench_calculation bench_window_steps bench_results_file bench_open_window bench_startup
+cmake --build "$build" -j "$(nproc)" --target bench_engine bench_calculation bench_window_steps bench_results_file bench_open_window bench_project bench_startup
 bin="$build/bin"
 export QT_QPA_PLATFORM=offscreen
 
@@ -23,6 +24,7 @@ extra=("$@")
   run "$bin/bench_window_steps"
   run "$bin/bench_results_file"
   run "$bin/bench_open_window"
+  run "$bin/bench_project"
   # Start-up as the user meets it: on an X server when there is one (a virtual one otherwise).
   if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
     QT_QPA_PLATFORM= run xvfb-run -a -s "-screen 0 1600x1200x24" "$bin/bench_startup"
@@ -91,6 +93,17 @@ extra=("$@")
       size, real, cpu, perLine, base ? perLine / base : 0
     if (size == 100000) printf ", ratio to the 2 s target %.2f", real / 2000
     printf "\n"
+    next
+  }
+  # A project of 20 systems of 200 sections: open and save against 200 ms, a switch against 16 ms.
+  name ~ /^BM_(Open|Save)Project$/ {
+    printf "project of 20 x 200 sections, %-5s %9.1f ms (%.1f ms CPU)   ratio to the 200 ms target %.2f\n", \
+      (name ~ /Open/ ? "open" : "save"), real, cpu, real / 200
+    next
+  }
+  name == "BM_SwitchSystem" {
+    printf "project, switching system and repaint %9.2f ms (%.2f ms CPU)   ratio to the 16 ms target %.2f\n", \
+      real, cpu, real / 16
     next
   }
   # Start-up: the bare window and the program started by turns; the counters are the average

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Configures a build folder with clang and Ninja; the other scripts call it:
 #   scripts/configure.sh <build folder> [cmake settings ...]
 # A folder first configured with another compiler starts afresh: CMake would otherwise switch

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what the build needs on a Debian machine; packages already present are left alone.
 set -euo pipefail
 # clang and lld build everything: twice as fast as g++ and the default linker under the sanitizers.

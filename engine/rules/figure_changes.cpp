@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/rules/figure_changes.h"
 
 namespace norvalis {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/rules/tee_v2.h"
 
 #include "engine/faults.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Balancing by the second rules: the thin orifice, and the verdict on each branch.
 #include "tests/engine/support.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fan's duty: the network's heaviest path from a far end to the fan.
 #include <vector>
 

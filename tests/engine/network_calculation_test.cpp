@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculation driven step by step as the user takes the steps, without any window.
 #include <functional>
 #include <vector>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A section's inputs changed after the walk: which steps typed them, and the whole network
 // taken again with the new texts.
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sizing and the flow relation of the second rules, beside the first rules' figures for the same
 // duct; sections outside their band.
 #include <vector>

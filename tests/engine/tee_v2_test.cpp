@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The second rules' tees against the handbook's tables of the middle side opening (supply and
 // exhaust), and the coefficient a section's Σζ takes from them.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Installs the build into a temporary prefix and looks at what landed where.
 #include <QDir>
 #include <QFile>

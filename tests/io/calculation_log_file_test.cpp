@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculation file of version 2 (the log of steps) and version-1 files opened through it.
 #include <functional>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures the build wrote beside the program: each one decodes with the program's own
 // decoder and shows whole in the window its menu item opens.
 #include <QDir>

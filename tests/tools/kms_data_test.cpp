@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The project's coefficient data: every item's tables with the published numbers.
 #include <QFile>
 #include <gtest/gtest.h>

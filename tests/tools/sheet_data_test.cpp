@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the sheet data and laying sheets out.
 #include <QFile>
 #include <gtest/gtest.h>

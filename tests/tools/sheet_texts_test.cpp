@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the sheets of the project's data say, and where they say it.
 #include <QFile>
 #include <QFontMetricsF>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kms_sheets: draws the pictures of the local-resistance reference from the data file.
 //   kms_sheets <data file> <output folder>
 // Every item of the reference menu gets its sheet, sized to show whole in the item's window,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/export/pdf_export.h"
 
 #include <cerrno>
@@ -140,7 +141,7 @@ void exportPdf(const QString& fileName, PrintWindow& print, const StringGrid& re
 {
     // The document's parts in order, each asking for the sheets it fills; run once to count
     // the sheets, once to paint them.
-    const std::vector<std::function<void(Sheets&)>> parts = {
+    const std::vector<SheetPart> parts = {
         [&](Sheets& sheets) { print.paintSheets(sheets, results, networkTotal, kind); },
         [&](Sheets& sheets) {
             if (schematic)
@@ -149,6 +150,11 @@ void exportPdf(const QString& fileName, PrintWindow& print, const StringGrid& re
         [&](Sheets& sheets) { paintRecord(sheets, recordParagraphs); },
     };
 
+    exportPdfSheets(fileName, print.report().properties, parts);
+}
+
+void exportPdfSheets(const QString& fileName, const DocumentProperties& properties, const std::vector<SheetPart>& parts)
+{
     // The printer writes its file as it goes; the target is replaced only by a finished one.
     QTemporaryDir work;
     if (!work.isValid())
@@ -159,7 +165,6 @@ void exportPdf(const QString& fileName, PrintWindow& print, const StringGrid& re
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(draft);
     printer.setPageOrientation(QPageLayout::Landscape);
-    const DocumentProperties& properties = print.report().properties;
     Sheets count(printer, properties);
     for (const auto& part : parts)
         part(count);

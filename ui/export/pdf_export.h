@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QString>
@@ -5,6 +6,7 @@
 
 #include "engine/network.h"
 #include "layout/schematic_layout.h"
+#include "ui/print/sheets.h"
 
 namespace norvalis {
 
@@ -18,5 +20,9 @@ class PrintWindow;
 // complete new one. Throws CalculationFileError naming the file.
 void exportPdf(const QString& fileName, PrintWindow& print, const StringGrid& results, const QString& networkTotal,
                NetworkKind kind, const QStringList& recordParagraphs, const Schematic* schematic = nullptr);
+
+// The parts' sheets written to a PDF file with no dialog, numbered over the whole; the old file
+// is replaced only by a complete new one. Throws CalculationFileError naming the file.
+void exportPdfSheets(const QString& fileName, const DocumentProperties& properties, const std::vector<SheetPart>& parts);
 
 }  // namespace norvalis

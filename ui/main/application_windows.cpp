@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/application_windows.h"
 
 #include <QAction>
@@ -12,7 +13,7 @@
 namespace norvalis {
 
 ApplicationWindows::ApplicationWindows(Dialogs& dialogs, RulesVersion rules)
-    : mainWindow(dialogs, rules), warningDialog(dialogs), printWindow(mainWindow.networkKind()), aboutWindow(), referenceWindow(mainWindow.network(), dialogs), session(mainWindow, printWindow, dialogs),
+    : mainWindow(dialogs, rules), warningDialog(dialogs), printWindow(mainWindow.networkKind()), aboutWindow(), referenceWindow(mainWindow.network(), dialogs), session(mainWindow, printWindow, dialogs), systems(mainWindow, session.project(), dialogs), documents(mainWindow, session.project(), printWindow, dialogs),
       schematic([this](SectionLabels labels) { return schematicOf(mainWindow, labels); },
                 [this] { return mainWindow.documentProperties(); }, dialogs), dialogs_(dialogs)
 {

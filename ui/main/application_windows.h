@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QList>
@@ -6,6 +7,8 @@
 #include "ui/about/about_window.h"
 #include "ui/main/calculation_session.h"
 #include "ui/main/main_window.h"
+#include "ui/main/project_documents.h"
+#include "ui/main/system_commands.h"
 #include "ui/main/warning_dialog.h"
 #include "ui/print/print_window.h"
 #include "ui/reference/reference_window.h"
@@ -35,6 +38,10 @@ public:
     ReferenceWindow referenceWindow;
     // Saving, opening and exporting whole calculations, and their recovery.
     CalculationSession session;
+    // The "Система" menu and the list of the project's systems.
+    SystemCommands systems;
+    // The summary and the printout of every system.
+    ProjectDocuments documents;
     // "Схема сети", following every step of the calculation in the main window.
     SchematicWindow schematic;
 

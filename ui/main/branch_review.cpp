@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The branch strip: a branch's total loss, its imbalance against the path it joins and the
 // diaphragm that removes a negative imbalance.
 #include "engine/branch_review.h"

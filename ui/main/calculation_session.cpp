@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/calculation_session.h"
 
 #include <algorithm>
@@ -27,6 +28,7 @@
 #include "io/results_csv.h"
 #include "io/io_error.h"
 #include "ui/export/csv_summary.h"
+#include "io/project_file.h"
 #include "ui/export/pdf_export.h"
 #include "ui/export/record_text.h"
 #include "ui/main/document_properties_dialog.h"
@@ -110,8 +112,17 @@ QAction* fileItem(QMenu* menu, const char* name, const QString& caption)
 }  // namespace
 
 CalculationSession::CalculationSession(MainWindow& window, PrintWindow& print, Dialogs& dialogs)
-    : window_(window), print_(print), dialogs_(dialogs)
+    : window_(window), project_(window), print_(print), dialogs_(dialogs)
 {
+    // A system put aside with work not saved leaves the project changed; the one shown next is
+    // compared with itself as it was shown.
+    project_.setCurrentChanged([this] { return window_.calculation() != saved_; });
+    project_.setShownAnew([this] {
+        saved_ = window_.calculation();
+        // The system shown is as it was shown: only the project's own changes are unsaved.
+        window_.setWindowTitle(calculationWindowTitle(fileName_, window_.networkKind()));
+        window_.setWindowModified(project_.changed());
+    });
     addMenuItems();
     window_.installEventFilter(this);
     // The title follows every step (the "*" of unsaved work) and the network's kind.
@@ -178,7 +189,17 @@ void CalculationSession::addMenuItems()
 
 bool CalculationSession::hasUnsavedChanges() const
 {
-    return window_.calculation() != saved_;
+    return window_.calculation() != saved_ || project_.changed();
+}
+
+std::vector<QByteArray> CalculationSession::projectContents(const QString& fileName, const QString& savedIn) const
+{
+    try {
+        return project_.contents(savedIn);
+    } catch (const CalculationContentError& e) {
+        // What could not be opened again is not written: the file is named with the reason.
+        throw calculationWriteError(fileName, e.text());
+    }
 }
 
 bool CalculationSession::saveAs()
@@ -192,8 +213,9 @@ bool CalculationSession::saveAs()
 bool CalculationSession::saveTo(const QString& fileName)
 {
     const Calculation calc = window_.calculation();
-    saveCalculationState(fileName, window_.storedCalculation());
+    saveProject(fileName, projectContents(fileName, {}));
     saved_ = calc;
+    project_.markSaved();
     takeFile(fileName);
     return true;
 }
@@ -289,12 +311,14 @@ void CalculationSession::showOpened(const QString& fileName, const OpenedCalcula
         window_.showStoredCalculation(*stored);
     else
         openLog(fileName, std::get<CalculationLog>(opened.content));
+    project_.startWith(opened.otherSystems);
 }
 
 void CalculationSession::detachFile()
 {
     // The new calculation is no file's: Ctrl+S asks for a name, the old file stays as it is.
     fileName_.clear();
+    project_.startWith({});
     saved_ = window_.calculation();
     refreshTitle();
 }
@@ -434,24 +458,27 @@ void CalculationSession::stepEnded()
         return;
     Calculation calc = window_.calculation();
     // Work that is all in its file, or not begun, has nothing to recover.
-    if (calc == saved_) {
+    if (calc == saved_ && !project_.changed()) {
         if (recoveryWritten_) {
             QFile::remove(recoveryFile_);
             recoveryWritten_ = false;
         }
         return;
     }
-    if (recoveryWritten_ && calc == recovered_)
+    if (recoveryWritten_ && calc == recovered_ && project_.revision() == recoveredRevision_)
         return;
     StoredCalculation stored = window_.storedCalculation();
     stored.savedIn = fileName_;
     try {
         // Written whole through the same replacement as every save: a full disk leaves the file
         // before the step, never a torn one. Texts typed but not taken change nothing in it.
-        if (!recoveryWritten_ || stored != recoveredStored_)
+        if (project_.count() > 1)
+            saveProject(recoveryFile_, projectContents(recoveryFile_, fileName_));
+        else if (!recoveryWritten_ || stored != recoveredStored_ || project_.revision() != recoveredRevision_)
             saveCalculationState(recoveryFile_, stored);
         recoveredStored_ = std::move(stored);
         recovered_ = std::move(calc);
+        recoveredRevision_ = project_.revision();
         recoveryWritten_ = true;
     } catch (const CalculationFileError& e) {
         // Said once; the work goes on and later steps try again.
@@ -478,6 +505,9 @@ void CalculationSession::offerRecovery()
                            setRecoveryAside(QStringLiteral("Расчёт не восстановлен")));
         return;
     }
+    // Every system of a recovered project is work not saved.
+    if (project_.count() > 1)
+        project_.markChanged();
     // The work came from a file: it keeps its name, still unsaved.
     if (const auto* stored = std::get_if<StoredCalculation>(&opened.content))
         fileName_ = stored->savedIn;
@@ -485,6 +515,7 @@ void CalculationSession::offerRecovery()
     recovered_ = window_.calculation();
     recoveredStored_ = window_.storedCalculation();
     recoveredStored_.savedIn = fileName_;
+    recoveredRevision_ = project_.revision();
     recoveryWritten_ = true;
     if (!opened.lost.isEmpty())
         dialogs_.showMessage(opened.lost);

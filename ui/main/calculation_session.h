@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include <QObject>
 #include <QString>
@@ -8,6 +11,7 @@
 #include "io/calculation_file.h"
 #include "io/calculation_file_reader.h"
 #include "io/calculation_log_file.h"
+#include "ui/main/project.h"
 
 class QAction;
 class QLockFile;
@@ -65,6 +69,10 @@ public:
     // The document's properties (object, system, engineer, date, …) the calculation file carries:
     // those of the file last opened, written back untouched with every save.
 
+    // The systems the file holds; the window shows the current one.
+    Project& project() { return project_; }
+    const Project& project() const { return project_; }
+
     QAction* saveItem() const { return saveItem_; }
     QAction* saveAsItem() const { return saveAsItem_; }
     QMenu* recentMenu() const { return recentMenu_; }
@@ -80,6 +88,8 @@ private:
     void addMenuItems();
     bool saveAs();
     bool saveTo(const QString& fileName);
+    // Every system's file content for writing that file; a content error names the file.
+    std::vector<QByteArray> projectContents(const QString& fileName, const QString& savedIn) const;
     void openChecked(const QString& fileName);
     // The file now in hand: the title, the recent files.
     void takeFile(const QString& fileName);
@@ -99,6 +109,7 @@ private:
     void detachFile();
 
     MainWindow& window_;
+    Project project_;
     PrintWindow& print_;
     Dialogs& dialogs_;
     // Compared as values: writing the file's text after every step would cost more than the step.
@@ -107,6 +118,7 @@ private:
     Calculation recovered_;     // the calculation last written to the recovery file
     // What the recovery file holds.
     StoredCalculation recoveredStored_;
+    std::uint64_t recoveredRevision_ = 0;
     bool recoveryWritten_ = false;
     std::unique_ptr<QLockFile> recoveryLock_;
     bool recoveryFailureShown_ = false;

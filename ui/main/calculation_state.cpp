@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's whole calculation as one value, and the window put back where a saved one stood.
 #include "ui/main/main_window.h"
 #include "ui/main/ui_main_window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/document_properties_dialog.h"
 
 #include "ui/main/ui_document_properties_dialog.h"

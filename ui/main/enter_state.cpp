@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Showing the calculation's state: the panels, the set-up's OK and the branch menu take the look
 // the calculation gives them. Only the tee and cross-section panels are also switched by the
 // section options' handlers and the walk, where the look leaves them to those.

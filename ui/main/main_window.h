@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cstddef>
@@ -174,6 +175,26 @@ public:
     // The tee side as the walk's keys choose it: the switch and the side's button, as clicked.
     void chooseTeeSide(TeeSide side);
 
+    // The window as it stood at a point of the calculation's undo (its undoPosition).
+    struct WindowPoint {
+        std::size_t position = 0;
+        WindowSnapshot window;
+    };
+    // One system of a project as the window holds it while it shows another: its calculation
+    // with its undo, the window's pictures of it for undo and redo, and the window itself.
+    struct SystemInWindow {
+        NetworkCalculation calc;
+        std::deque<WindowPoint> shownPoints;
+        std::vector<WindowPoint> undonePoints;
+        std::optional<Calculation> logStart;
+        DocumentProperties properties;
+        WindowSnapshot window;
+    };
+    // The system shown, taken out of the window (which then stands fresh until another is shown),
+    // and a system put back exactly where it stood, its undo going on from there.
+    SystemInWindow takeSystem();
+    void showSystem(SystemInWindow&& system);
+
     // Results file and printout.
     void saveResults();
     void openResults();
@@ -207,6 +228,8 @@ private:
     void replayLog(const std::vector<LoggedStep>& log);
     void replayStep(const LoggedStep& step);
     void replayStepThroughWindow(const LoggedStep& step);
+    // The steps that type nothing into a panel: navigation, materials, restarts, edits, files.
+    void replayOtherStep(const LoggedStep& step);
     // The grid filled with the lines of a results file.
     // The section edit: its dialog and keys, the edit taken as a step (with the separator it
     // was typed with when it is taken again from the log), and the window shown anew from the
@@ -296,11 +319,6 @@ private:
     bool showingStep_ = false;
     // Set while undo or redo replays logged steps.
     bool replaying_ = false;
-    // The window as it stood at a point of the calculation's undo (its undoPosition).
-    struct WindowPoint {
-        std::size_t position = 0;
-        WindowSnapshot window;
-    };
     // The pictures undo may show, the window's last at the back, and those redo may show, the
     // next at the back. A picture is kept just before each step is taken.
     std::deque<WindowPoint> shownPoints_;

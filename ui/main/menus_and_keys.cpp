@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menus' look and everything the keyboard does in the main window, in one place: the menu
 // keys, the file commands' shortcuts, what Enter presses and copying the grid.
 #include <QAction>

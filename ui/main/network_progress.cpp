@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/network_progress.h"
 
 #include "ui/main/main_window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Network set-up: the counts of the network, the calculation kind and the confirmation of each
 // path, and the restart that the warning dialog's Yes asks for.
 #include <QScopedValueRollback>

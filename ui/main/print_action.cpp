@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Печать": the results grid, the network total and the system type on the print window, with the
 // title block and the tables of bands and branches.
 #include <stdexcept>

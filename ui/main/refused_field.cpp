@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the keys go after a refusal: the field its message names, so that what is typed next
 // corrects that field and not the one Enter was pressed in.
 #include <map>

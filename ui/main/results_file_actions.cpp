@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Экспорт в текст (для других программ)…" and "Открыть": the results grid's data rows to and from the results text file.
 // Only the grid's texts travel; the network tables and the labels stay as they are.
 #include <optional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "ИСПРАВИТЬ": corrects the current section and rewrites the grid from the tables.
 #include <optional>
 

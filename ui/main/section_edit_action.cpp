@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Изменение участка": a section's typed inputs changed at any time. The calculation takes the
 // edit as a step of its own; the window then shows the whole log again as if the new texts had
 // been typed, and marks for a moment the grid's cells that came out differently.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Местные сопротивления участка…" from the walk's own-Σζ field: the section's fittings chosen
 // from the reference or typed, their sum put into the field.
 #include <QAction>

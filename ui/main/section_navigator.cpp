@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The section navigator: the section number field and its spinner choose the current section
 // and fill the section editor with what the tables hold for it.
 #include <QComboBox>

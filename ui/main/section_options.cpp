@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Section options: what a correction changes, the cross-section shape, the duct material and
 // the tee switch. They do no calculation; a material sets the current section's code, from which its friction takes Kэ.
 #include <QCheckBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "СЛЕДУЮЩИЙ": one section of the current path per click. The first pass takes flows and
 // lengths, the second the own coefficients and tees and closes the path at its last section.
 #include <optional>

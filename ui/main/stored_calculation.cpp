@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculation as a file of version 3 holds it: taken from the window, and the window shown
 // anew from it, its grid drawn from the tables.
 #include <QScopedValueRollback>
@@ -74,6 +75,11 @@ void MainWindow::writeStoredRow(int p, int s, WorkflowState state)
         grid.setCell(ResultsColumn::PathLoss, row, currencyText(rec.PathLoss));
         grid.setCell(ResultsColumn::ExtraLoss, row, currencyText(rec.ExtraLoss));
         grid.setCell(ResultsColumn::CrossSection, row, crossSectionText(net_.SectionWidth[s], net_.SectionHeight[s]));
+        // Every section of a closed path names its material; code 0 is the flexible duct a
+        // correction made it.
+        const Material* material = materialOfCode(net_.SectionMaterial[s]);
+        grid.setCell(ResultsColumn::Material, row,
+                     material ? QString::fromUtf8(material->name) : QStringLiteral("Гибкий"));
     }
 }
 

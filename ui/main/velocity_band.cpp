@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The velocity band's OK: sizes the current path and opens the second pass of the walk.
 #include <QScopedValueRollback>
 

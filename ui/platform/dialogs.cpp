@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/platform/dialogs.h"
 
 #include <QApplication>
@@ -5,6 +6,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
@@ -129,6 +132,30 @@ Dialogs::Answer QtDialogs::askQuestion(const QString& text, bool withCancel)
     if (box->clickedButton() == no || !cancel)
         return Answer::No;
     return Answer::Cancel;
+}
+
+Dialogs::Answer QtDialogs::askDestructiveQuestion(const QString& text)
+{
+    const KeyboardComesBack back;
+    const auto box = makeMessageBox(parent_, QMessageBox::Question, QCoreApplication::applicationName(), text,
+                                    QMessageBox::NoButton);
+    QPushButton* yes = box->addButton(QStringLiteral("Да"), QMessageBox::YesRole);
+    QPushButton* no = box->addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
+    box->setDefaultButton(no);
+    box->setEscapeButton(no);
+    box->exec();
+    return box->clickedButton() == yes ? Answer::Yes : Answer::No;
+}
+
+std::optional<QString> QtDialogs::askText(const QString& label, const QString& text)
+{
+    const KeyboardComesBack back;
+    bool accepted = false;
+    const QString typed = QInputDialog::getText(parent_, QCoreApplication::applicationName(), label, QLineEdit::Normal,
+                                                text, &accepted);
+    if (!accepted)
+        return std::nullopt;
+    return typed;
 }
 
 }  // namespace norvalis

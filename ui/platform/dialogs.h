@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <optional>
@@ -28,6 +29,11 @@ public:
     // A question with the buttons Да and Нет, and Отмена when cancel is offered; closing the box
     // answers Отмена, or Нет when there is no Отмена.
     virtual Answer askQuestion(const QString& text, bool withCancel) = 0;
+    // A question whose Да throws work away: Да and Нет, with Нет taken by Enter and Esc.
+    virtual Answer askDestructiveQuestion(const QString& text) = 0;
+    // A line of text typed in answer to the label, the given text standing in it first;
+    // nullopt when the user cancels.
+    virtual std::optional<QString> askText(const QString& label, const QString& text) = 0;
 };
 
 // The real dialogs, parented to the given window.
@@ -41,6 +47,8 @@ public:
     std::optional<QString> askOpenFileName(const QString& filter) override;
     bool askPrinter(QPrinter& printer) override;
     Answer askQuestion(const QString& text, bool withCancel) override;
+    Answer askDestructiveQuestion(const QString& text) override;
+    std::optional<QString> askText(const QString& label, const QString& text) override;
 
 private:
     QWidget* parent_;

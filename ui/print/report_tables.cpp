@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/print/report_tables.h"
 
 #include <vector>
@@ -113,18 +114,44 @@ private:
     bool started_ = false;
 };
 
+// The thin ruling pen for the time of the tables.
+class TablePen {
+public:
+    explicit TablePen(Sheets& sheets) : p_(sheets.painter())
+    {
+        if (!p_)
+            return;
+        p_->save();
+        QPen pen(Qt::black);
+        pen.setWidthF(sheets.printer().resolution() / 200.0);
+        p_->setPen(pen);
+        p_->setBrush(Qt::NoBrush);
+    }
+    ~TablePen()
+    {
+        if (p_)
+            p_->restore();
+    }
+    TablePen(const TablePen&) = delete;
+    TablePen& operator=(const TablePen&) = delete;
+
+private:
+    QPainter* p_;
+};
+
 }  // namespace
+
+void paintSummaryTable(Sheets& sheets, const QStringList& headings, const std::vector<QStringList>& rows)
+{
+    const TablePen pen(sheets);
+    TableWriter writer(sheets);
+    writer.write({QStringLiteral("Сводка по системам проекта"), headings, {0.10, 0.12, 0.13, 0.15, 0.22, 0.10, 0.14},
+                  &rows});
+}
 
 void paintReportTables(Sheets& sheets, const PrintReport& report)
 {
-    QPainter* p = sheets.painter();
-    if (p) {
-        p->save();
-        QPen pen(Qt::black);
-        pen.setWidthF(sheets.printer().resolution() / 200.0);
-        p->setPen(pen);
-        p->setBrush(Qt::NoBrush);
-    }
+    const TablePen pen(sheets);
     TableWriter writer(sheets);
     writer.write({QStringLiteral("Скорости воздуха по путям"),
                   {QStringLiteral("Путь"), QStringLiteral("Участки"), QStringLiteral("Скорость MIN, м/с"),
@@ -138,8 +165,6 @@ void paintReportTables(Sheets& sheets, const PrintReport& report)
                   report.verdicts ? std::vector<qreal>{0.10, 0.08, 0.10, 0.11, 0.12, 0.09, 0.40}
                                   : std::vector<qreal>{0.14, 0.11, 0.13, 0.14, 0.16, 0.12, 0.20},
                   &report.branches});
-    if (p)
-        p->restore();
 }
 
 }  // namespace norvalis

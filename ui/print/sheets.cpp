@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/print/sheets.h"
 
 #include <stdexcept>
@@ -90,6 +91,22 @@ void Sheets::paintTitleBlock()
         x += w;
     }
     p.restore();
+}
+
+void printSheetParts(QPrinter& printer, const DocumentProperties& properties, const std::vector<SheetPart>& parts)
+{
+    Sheets count(printer, properties);
+    for (const SheetPart& part : parts)
+        part(count);
+    QPainter painter;
+    if (!painter.begin(&printer))
+        throw std::runtime_error("Printing could not be started");
+    Sheets sheets(painter, printer, properties, count.sheetsStarted());
+    for (const SheetPart& part : parts)
+        part(sheets);
+    painter.end();
+    if (printer.printerState() == QPrinter::Error)
+        throw std::runtime_error("Printing failed");
 }
 
 }  // namespace norvalis

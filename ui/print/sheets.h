@@ -1,4 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+
+#include <functional>
+#include <vector>
 
 #include <QRectF>
 
@@ -24,6 +28,9 @@ public:
     QRectF startSheet();
     // Paints the current sheet's title block again, over whatever was painted since it started.
     void repaintTitleBlock();
+    // The properties of the sheets started from now on: a set of several systems changes them
+    // with each system, while "Лист N из M" counts on over the whole set.
+    void setProperties(const DocumentProperties& properties) { properties_ = properties; }
     QPainter* painter() const { return painter_; }
     QPrinter& printer() const { return printer_; }
     int sheetsStarted() const { return started_; }
@@ -42,5 +49,12 @@ private:
     int started_ = 0;
     QRectF block_;
 };
+
+// One part of a printed document: it asks for the sheets it fills.
+using SheetPart = std::function<void(Sheets&)>;
+
+// Runs the parts once to count the sheets and once to paint them onto the printer, every sheet
+// numbered over the whole. Throws std::runtime_error when printing fails.
+void printSheetParts(QPrinter& printer, const DocumentProperties& properties, const std::vector<SheetPart>& parts);
 
 }  // namespace norvalis

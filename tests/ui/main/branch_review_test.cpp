@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The branch strip: total loss, imbalance, diaphragm message and the warning dialog.
 
 #include "tests/ui/main/calculation_driver.h"

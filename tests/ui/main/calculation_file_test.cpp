@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <functional>
 
 #include <QDialog>
@@ -260,6 +261,9 @@ TEST_F(CalculationFileTest, UndoAfterOpeningStartsFromTheCalculationOpened)
     openFrom(path);
     EXPECT_EQ(outcome().content, whole.content);
     EXPECT_EQ(outcome().labels, whole.labels);
+    // The opened grid names every closed section's material, as the walk that closed it did.
+    EXPECT_EQ(cell(col(ResultsColumn::Material), 2), QStringLiteral("Листовая сталь"));
+    EXPECT_EQ(cell(col(ResultsColumn::Material), 6), QStringLiteral("Листовая сталь"));
 
     QAction* undo = find<QAction>("undoAction");
     QAction* redo = find<QAction>("redoAction");

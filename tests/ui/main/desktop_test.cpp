@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculation on the desktop: Ctrl+S into its own file, the title naming the file and the
 // network, the recent files and a file named on the command line.
 #include <QAction>

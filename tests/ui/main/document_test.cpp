@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculation as a document to file: its properties, the printout's title block and tables,
 // the PDF and the CSV, read back as the user would.
 #include <QDateEdit>

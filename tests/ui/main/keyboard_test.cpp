@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window from the keyboard alone: the menu keys, the file commands' shortcuts, Enter,
 // and where the focus goes after every step of a calculation.
 #include <functional>

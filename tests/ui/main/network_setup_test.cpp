@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Setting up the trunk and the branches, and the restart that the warning dialog's Yes runs.
 #include <QAction>
 #include <QCheckBox>

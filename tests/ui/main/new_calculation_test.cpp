@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Another network at any time: "Новый расчёт" and the trunk item after a branch, each behind the
 // one unsaved-work question (none when the work is saved), and the branch item once every
 // section is calculated.

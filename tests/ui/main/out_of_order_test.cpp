@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Clicks out of the workflow's order: each is refused by the state the window is in, nothing is
 // written and no internal error reaches the user.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window on screens of any size: the layout scrolls in a small window, the grid takes
 // the room of a large one, and the window comes back where it was closed.
 #include <QApplication>

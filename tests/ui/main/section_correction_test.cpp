@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "ИСПРАВИТЬ": every kind of correction of a section, the rows, total, size and material cells
 // it rewrites, and the clicks that must change nothing.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Изменение участка": a walked section changed from the grid, the whole network taken again,
 // the changed cells marked for a moment, a refused change leaving everything, undo taking it back.
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Местные сопротивления участка…": fittings added from the reference with their parameters or
 // typed with a name, removed, their sum shown and put into the own-Σζ field that opened them.
 #include <functional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The section navigator: the number field and its spinner refill the section editor.
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The option controls around the section editor: parameter, shape, material and tee switch.
 #include <QCheckBox>
 #include <QComboBox>

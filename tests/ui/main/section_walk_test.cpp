@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "СЛЕДУЮЩИЙ": the two passes of the section walk, the closing of a path and their failures.
 
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as the program opens it: layout, captions, start state and the About window.
 #include <QAction>
 #include <QCheckBox>
@@ -146,6 +147,9 @@ TEST_F(StartState, MenuItemsKeepTheirCaptionsAndOrder)
         {"exportPdfAction", QStringLiteral("&Экспорт в PDF…")},
         {"exportCsvAction", QStringLiteral("Экспорт в CS&V…")},
         {"calculationPropertiesAction", QStringLiteral("Сво&йства расчёта…")},
+        {"exportSummaryCsvAction", QStringLiteral("Экспорт сво&дки в CSV…")},
+        {"exportAllSystemsPdfAction", QStringLiteral("Экспорт вс&ех систем в PDF…")},
+        {"printAllSystemsAction", QStringLiteral("Печать всех систе&м…")},
         {"kindMenuAction", QStringLiteral(" ВИД    &РАСЧЁТА   :")},
         {"trunkCalculationAction", QStringLiteral("               Аэродинамический  расчёт  &магистрали   ")},
         {"branchCalculationAction", QStringLiteral("                    &Увязка  и  расчет  ответвлений")},
@@ -161,7 +165,8 @@ TEST_F(StartState, MenuItemsKeepTheirCaptionsAndOrder)
         fileItems << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
     EXPECT_EQ(fileItems, QStringList({"newCalculationAction", "openResultsAction", "-", "saveCalculationAction", "saveCalculationAsAction",
                                        "openCalculationAction", "recentCalculationsMenuAction", "calculationPropertiesAction",
-                                       "exportPdfAction", "exportCsvAction", "saveResultsAction", "-", "printAction", "-",
+                                       "exportPdfAction", "exportCsvAction", "saveResultsAction", "exportSummaryCsvAction",
+                                       "exportAllSystemsPdfAction", "-", "printAction", "printAllSystemsAction", "-",
                                        "refreshAction", "-", "exitAction"}));
 
     QStringList referenceItems;

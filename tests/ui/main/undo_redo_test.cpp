@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Правка > Отменить" and "Правка > Повторить": a calculation undone step by step and redone
 // shows what one uninterrupted run shows.
 #include <QAction>

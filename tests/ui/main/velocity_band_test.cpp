@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The velocity band's OK: sizing of the current path, grid columns 4 to 7 and the hand-over to
 // the second pass of the walk.
 

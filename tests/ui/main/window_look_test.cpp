@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's look is the calculation's: the same calculation reached by different routes
 // (undone to, opened from a file, started afresh) shows every panel, menu item, button and field
 // alike. The routes leave the window's own choices (the tee switch, the correction, the shape,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toolkit's own save and open dialogs, driven from the keyboard as a user would.
 #include <functional>
 

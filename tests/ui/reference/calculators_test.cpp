@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pyramidal diffuser and sudden expansion/contraction calculators of the reference window,
 // working by today's rules from F0/F1, the smaller cross-section's area over the larger's.
 #include <QComboBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding the reference pictures whatever folder the program was started from.
 #include "ui/reference/picture_files.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The thirteen items of the reference menu: picture, window size, calculator strip, and the
 // picture errors.
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/ui/support/main_controls.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <optional>
@@ -36,6 +37,14 @@ public:
         return answers.takeFirst();
     }
 
+    // Recorded with the questions; answered as a question without Отмена.
+    Answer askDestructiveQuestion(const QString& text) override { return askQuestion(text, false); }
+    std::optional<QString> askText(const QString& label, const QString&) override
+    {
+        textLabels.append(label);
+        return textAnswer;
+    }
+
     void clear()
     {
         messages.clear();
@@ -55,6 +64,8 @@ public:
     int printDialogsShown = 0;
     QStringList questions;
     QList<Answer> answers;
+    QStringList textLabels;
+    std::optional<QString> textAnswer;
 };
 
 }  // namespace norvalis::testing
