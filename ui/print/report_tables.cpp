@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/print/report_tables.h"
 
+#include <algorithm>
 #include <vector>
 
 #include <QFontMetricsF>
@@ -56,11 +57,12 @@ public:
         y_ += titleHeight_;
         headingRow(table);
         for (const QStringList& row : *table.rows) {
-            if (y_ + rowHeight_ > area_.bottom()) {
+            const qreal height = heightOf(table, row);
+            if (y_ + height > area_.bottom()) {
                 newSheet();
                 headingRow(table);
             }
-            cells(table, row, body_, rowHeight_);
+            cells(table, row, body_, height);
         }
     }
 
@@ -71,6 +73,21 @@ private:
         // Clear of the title block.
         y_ = area_.top();
         started_ = true;
+    }
+
+    // A row is as tall as its longest text wrapped in its cell, a verdict's sentence included.
+    qreal heightOf(const Table& table, const QStringList& texts) const
+    {
+        const QFontMetricsF metrics(body_, &sheets_.printer());
+        const qreal pad = sheets_.printer().resolution() / 24.0;
+        const qreal lineSpace = rowHeight_ - metrics.height();
+        qreal height = rowHeight_;
+        for (int c = 0; c < texts.size(); ++c) {
+            const qreal w = area_.width() * table.shares[static_cast<std::size_t>(c)] - 2 * pad;
+            const QRectF needed = metrics.boundingRect(QRectF(0, 0, w, 1e6), Qt::TextWordWrap, texts[c]);
+            height = std::max(height, needed.height() + lineSpace);
+        }
+        return height;
     }
 
     void headingRow(const Table& table) { cells(table, table.headings, heading_, headingHeight_); }
