@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the rules a calculation is taken with add under the grid: the fan's duty in place of the
 // trunk's total, the sections sized outside their band (marked in the grid too) and, for a
 // calculation kept under older rules, which rules those are.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Правка > Пересчитать по текущим правилам": the calculation's steps taken again under today's
 // rules, as one step undo takes back, with the figures that change listed.
 #include <QStringList>

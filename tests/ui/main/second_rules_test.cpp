@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window under the second rules: the fan's duty under the grid and in every document, each
 // branch's verdict against the tolerance of "Свойства расчёта…", sections outside their band, and
 // a calculation of the first rules retaken under today's as one undoable step.
