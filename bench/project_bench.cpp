@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "bench_dialogs.h"
+#include "closed_trunk.h"
 #include "engine/network_calculation.h"
 #include "io/project_file.h"
 #include "ui/main/application_windows.h"
@@ -21,21 +22,10 @@ using namespace norvalis;
 constexpr int kSystems = 20;
 constexpr int kSections = 200;
 
-// A supply trunk of `sections` sections walked, sized and closed, the flow growing towards the fan.
+// A closed trunk named as system number `number`.
 StoredCalculation closedTrunk(int sections, int number)
 {
-    NetworkCalculation calc;
-    calc.chooseTrunk();
-    calc.confirmSetup({std::to_string(sections), std::to_string(sections), "M", "", "", ""});
-    for (int s = 1; s <= sections; ++s)
-        calc.walkSection({std::to_string(200 + 10 * s), "3", "", TeeSide::None}, NetworkKind::Supply);
-    calc.confirmVelocityBand("3", "8");
-    for (int s = 1; s <= sections; ++s)
-        calc.walkSection({"", "", "0,5", s < sections ? TeeSide::Passage : TeeSide::None}, NetworkKind::Supply);
-    StoredCalculation stored;
-    stored.network = calc.network();
-    stored.state = calc.state();
-    stored.history = calc.walkHistory();
+    StoredCalculation stored = bench::closedTrunk(sections);
     stored.properties.system = QStringLiteral("П%1").arg(number);
     return stored;
 }

@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "bench_dialogs.h"
+#include "closed_trunk.h"
 #include "engine/network_calculation.h"
 #include "io/calculation_file_v3.h"
 #include "ui/main/application_windows.h"
@@ -20,30 +21,12 @@ namespace {
 
 using namespace norvalis;
 
-// A closed supply trunk of `sections` sections, taken through the calculation object.
-StoredCalculation closedTrunk(int sections)
-{
-    NetworkCalculation calc;
-    calc.chooseTrunk();
-    const std::string count = std::to_string(sections);
-    calc.confirmSetup({count, count, "M", "", "", ""});
-    for (int s = 1; s <= sections; ++s)
-        calc.walkSection({std::to_string(200 + 10 * s), "3", "", TeeSide::None}, NetworkKind::Supply);
-    calc.confirmVelocityBand("3", "8");
-    for (int s = 1; s <= sections; ++s)
-        calc.walkSection({"", "", "0,5", s < sections ? TeeSide::Passage : TeeSide::None}, NetworkKind::Supply);
-    StoredCalculation stored;
-    stored.network = calc.network();
-    stored.state = calc.state();
-    stored.history = calc.walkHistory();
-    return stored;
-}
 
 class WindowWithTrunk {
 public:
     explicit WindowWithTrunk(int sections) : windows_(dialogs_)
     {
-        windows_.mainWindow.showStoredCalculation(closedTrunk(sections));
+        windows_.mainWindow.showStoredCalculation(bench::closedTrunk(sections));
         windows_.mainWindow.show();
         QApplication::processEvents();
     }

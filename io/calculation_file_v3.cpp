@@ -603,6 +603,11 @@ void saveCalculationState(const QString& fileName, const StoredCalculation& calc
     } catch (const CalculationContentError& e) {
         throw calculationWriteError(fileName, e.text());
     }
+    replaceCalculationFile(fileName, content);
+}
+
+void replaceCalculationFile(const QString& fileName, const QByteArray& content)
+{
     try {
         replaceFileContent(fileName, content);
     } catch (const NoTemporaryFileError& e) {

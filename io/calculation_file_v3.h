@@ -66,5 +66,8 @@ RecoveredCalculation recoverCalculationState(const QByteArray& content);
 
 // The whole file written through the whole-file replacement. Throws CalculationFileError.
 void saveCalculationState(const QString& fileName, const StoredCalculation& calculation);
+// Any calculation file's bytes written through the whole-file replacement, never in place. Throws
+// CalculationFileError naming the file and the reason; the old file is then untouched.
+void replaceCalculationFile(const QString& fileName, const QByteArray& content);
 
 }  // namespace norvalis

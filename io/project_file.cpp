@@ -9,8 +9,7 @@
 
 #include "io/calculation_file.h"
 #include "io/calculation_file_error.h"
-#include "io/file_replace.h"
-#include "io/io_error.h"
+#include "io/calculation_file_v3.h"
 #include "io/json_fields.h"
 
 namespace norvalis {
@@ -198,15 +197,7 @@ RecoveredProject recoverProject(const QByteArray& content)
 
 void saveProject(const QString& fileName, const std::vector<QByteArray>& systemContents)
 {
-    try {
-        replaceFileContent(fileName, projectContent(systemContents));
-    } catch (const NoTemporaryFileError& e) {
-        throw calculationWriteError(fileName, QStringLiteral("рядом с ним не удаётся создать временный файл (%1), "
-                                                             "а писать поверх прежнего файла небезопасно; прежний файл не изменён")
-                                                  .arg(systemReasonText(e.systemCode())));
-    } catch (const InOutError& e) {
-        throw calculationWriteError(fileName, systemReasonText(e.systemCode()));
-    }
+    replaceCalculationFile(fileName, projectContent(systemContents));
 }
 
 }  // namespace norvalis
