@@ -88,6 +88,7 @@ SectionFigures sectionFigures(const Network& net, const Network& calculating, co
 {
     const SectionRecord& sec = net.Sections[s];
     SectionFigures rec;
+    rec.rules = net.Rules;
     rec.path = span.path;
     rec.section = s;
     rec.flow = sec.Flow;

@@ -22,12 +22,17 @@ inline constexpr const char* kReynoldsFormula = "Re = V·D/ν";
 inline constexpr const char* kKinematicViscosity = "ν = 1,5·10⁻⁵ м²/с";
 inline constexpr const char* kFrictionFactorFormula = "λ = 0,11·(Kэ/D + 68/Re)^0,25";
 inline constexpr const char* kSpecLossFormula = "R = λ/D · 1,2·V²/2";
-inline constexpr const char* kDynPressureFormula = "Pд = 0,61·V²";
+// The dynamic pressure's formula under each rules: the first took ρ = 1,22, today's 1,2.
+inline const char* dynPressureFormula(RulesVersion rules)
+{
+    return rules == RulesVersion::V1 ? "Pд = 0,61·V²" : "Pд = 0,6·V²";
+}
 inline constexpr const char* kSectionLossFormula = "Rl+Z = R·l + Pд·Σζ + Pдоп";
 inline constexpr const char* kImbalanceFormula = "Невязка = (Pотв − Pпути)·100 / Pпути";
 
 // One section's numbers, each recomputed from the tables where the engine can recompute it.
 struct SectionFigures {
+    RulesVersion rules = RulesVersion::V1;  // the rules the figures were taken under
     int path = 0;
     int section = 0;
     Currency flow;

@@ -81,7 +81,7 @@ QString sectionParagraph(const SectionFigures& r)
     lines << QStringLiteral("L = %1 м³/ч; l = %2 м; %3; V = %4 м/с")
                  .arg(currencyText(r.flow), currencyText(r.length), sizeLine(r), currencyText(r.velocity));
     lines << frictionLines(r);
-    lines << QStringLiteral("%1 = %2 Па").arg(QString::fromUtf8(kDynPressureFormula), currencyText(r.dynPressure));
+    lines << QStringLiteral("%1 = %2 Па").arg(QString::fromUtf8(dynPressureFormula(r.rules)), currencyText(r.dynPressure));
     lines << teeLine(r);
     lines << QStringLiteral("Собственные КМС Σζ = %1; Σζ участка = %2; Pдоп = %3 Па")
                  .arg(currencyText(r.ownZeta), currencyText(r.zetaSum), currencyText(r.extraLoss));

@@ -42,6 +42,18 @@ TEST_F(RecordText, EachFigureWithItsFormulaInTheLocalesFormat)
                                       "Диафрагма: не требуется"));
 }
 
+// Each rules' dynamic pressure names its own formula: ρ = 1,22 under the first, 1,2 today.
+TEST_F(RecordText, TheDynamicPressureFormulaFollowsTheRules)
+{
+    Network net = testing::closedNetwork();
+    net.Rules = RulesVersion::V2;
+    const QStringList text = calculationRecordText(MakeCalculationRecord(net, NetworkKind::Supply));
+    ASSERT_GE(text.size(), 2);
+    // The fixture's figures are the first rules'; only the formula's text is at stake here.
+    EXPECT_TRUE(text[1].contains(QStringLiteral("\nPд = 0,6·V² = "))) << text[1].toStdString();
+    EXPECT_FALSE(text[1].contains(QStringLiteral("0,61"))) << text[1].toStdString();
+}
+
 TEST_F(RecordText, DiaphragmOnlyWhereOneIsNeededAndToATenthOfAMillimetre)
 {
     struct Case {
