@@ -240,5 +240,40 @@ TEST_F(SectionFittingsFieldTest, F3OpensTheFittingsAndTheirSumLandsInTheField)
     EXPECT_EQ(net().SectionOwnZeta[1], Currency::fromValue(0.2058L));
 }
 
+// "Изменение участка": its "…" beside the own Σζ opens the same fittings, and OK of the edit takes
+// their sum as the section's own Σζ.
+TEST_F(SectionFittingsFieldTest, TheSectionEditsButtonOpensTheFittingsForItsOwnSum)
+{
+    setupTrunk(2, 2);
+    walkFirstPass({{"1000", "5"}, {"1500", "10"}});
+    confirmBand("4", "8");
+    walkSecondPass({{"0.5", 'p'}, {"1", 0}});
+    selectSection(1);
+    ASSERT_TRUE(trigger(find<QAction>("editSectionAction")));
+    auto* edit = mainWindow().findChild<QDialog*>(QStringLiteral("sectionEditDialog"));
+    ASSERT_TRUE(edit && edit->isVisible());
+    auto* own = edit->findChild<QLineEdit*>(QStringLiteral("ownZetaEdit"));
+    auto* button = edit->findChild<QToolButton*>(QStringLiteral("ownZetaFittingsButton"));
+    ASSERT_TRUE(own && button);
+    ASSERT_TRUE(button->isEnabled());
+
+    whenTheDialogOpens(
+        [](FittingsControls& f) {
+            f.table->selectRow(0);
+            QTest::mouseClick(f.removeButton, Qt::LeftButton);
+            f.chooseItem("Отвод гнутый или штампованный");
+            f.type(f.parameter1, QStringLiteral("1,5"));
+            f.type(f.parameter2, QStringLiteral("45"));
+            QTest::mouseClick(f.addItemButton, Qt::LeftButton);
+        },
+        true);
+    QTest::mouseClick(button, Qt::LeftButton);
+    // One bend of 45° at R0/D0 = 1.5: 0.60·0.21/√1.5.
+    EXPECT_EQ(own->text(), QStringLiteral("0,1029"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(net().SectionOwnZeta[1], Currency::fromValue(0.1029L));
+    EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
+}
+
 }  // namespace
 }  // namespace norvalis::testing
