@@ -43,6 +43,9 @@ INSTANTIATE_TEST_SUITE_P(Limits, BranchImbalance,
 TEST(SystemSummary, BranchJoiningAPathWithoutLossIsUnbalanced)
 {
     Network net = testing::closedNetwork();
+    // Balanced first (20 Pa against 20 Pa), so that only the missing path loss can count it.
+    net.BranchLoss[1] = Currency::fromInt(20);
+    ASSERT_EQ(systemSummary(net).unbalancedBranches, 0);
     net.Sections[1].PathLoss = Currency{};
     EXPECT_EQ(systemSummary(net).unbalancedBranches, 1);
 }

@@ -19,6 +19,11 @@ MainWindow::SystemInWindow MainWindow::takeSystem()
     undonePoints_.clear();
     logStart_.reset();
     properties_ = {};
+    // What belongs to the system taken out must not act on the next one: the undo of a retake
+    // under today's rules and the fittings chosen for its sections.
+    retakenFrom_.reset();
+    retakeUndone_.reset();
+    sectionFittings_.clear();
     return system;
 }
 
