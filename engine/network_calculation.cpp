@@ -2,6 +2,7 @@
 #include "engine/network_calculation.h"
 
 #include "engine/losses.h"
+#include "engine/messages.h"
 #include "engine/section_edit.h"
 #include "engine/setup_rules.h"
 #include "engine/sizing.h"
@@ -13,7 +14,6 @@ namespace norvalis {
 
 namespace {
 
-const char* const kNoMoreSections = "ЭТО  ВСЁ! - УЧАСТКИ ЗАКОНЧИЛИСЬ!";
 
 
 // The first code point of a UTF-8 text; '.' for an empty one.
@@ -264,7 +264,7 @@ void NetworkCalculation::doChooseBranch(const ChooseBranch& step, StepOutcome& o
         return;
     out.taken = true;
     if (everySectionCalculated(net_, typedTotalSections(step.total, net_.TotalSections))) {
-        out.message = kEverySectionCalculated;
+        out.message = message::kEverySectionCalculated;
         return;
     }
     if (const SetupRefusal refusal = checkBranchStart(net_, limits()); refusal != SetupRefusal::None) {
@@ -288,7 +288,7 @@ void NetworkCalculation::doConfirmSetup(const ConfirmSetup& step, StepOutcome& o
     if (!allows(WorkflowStep::ConfirmSetup))
         return;
     out.taken = true;
-    storeTotalSections(net_, integer(step.texts.totalSections, "total", "Общее количество участков в сети"));
+    storeTotalSections(net_, integer(step.texts.totalSections, "total", message::field::kTotalSections));
     out.gridRowCount = setupGridRowCount(net_, limits());
     if (net_.CalcMode == kTrunkMode)
         confirmTrunk(step.texts, out);
@@ -298,7 +298,7 @@ void NetworkCalculation::doConfirmSetup(const ConfirmSetup& step, StepOutcome& o
 
 void NetworkCalculation::confirmTrunk(const SetupTexts& step, StepOutcome& out)
 {
-    const TrunkSetup setup{integer(step.trunkSections, "trunk", "Количество участков в магистрали"), net_.TotalSections};
+    const TrunkSetup setup{integer(step.trunkSections, "trunk", message::field::kTrunkSections), net_.TotalSections};
     // Refused counts stay stored but are never walked: the state leaves only the trunk choice.
     storeTrunkSetup(net_, setup);
     if (const SetupRefusal refusal = checkTrunkSetup(setup, limits()); refusal != SetupRefusal::None) {
@@ -317,16 +317,16 @@ void NetworkCalculation::confirmBranch(const SetupTexts& step, StepOutcome& out)
 {
     BranchSetup setup{};
     setup.totalSections = net_.TotalSections;
-    setup.branch = integer(step.branch, "branch", "Номер ветки");
+    setup.branch = integer(step.branch, "branch", message::field::kBranchNumber);
     if (const SetupRefusal refusal = checkBranchNumber(setup.branch, limits()); refusal != SetupRefusal::None) {
         out.message = refusalMessage(refusal);
         if (!formerRules())
             out.message += "\n" + branchNumberRefusalDetail(step.branch, limits());
         return;
     }
-    setup.sectionCount = integer(step.sectionCount, "count", "Количество участков в ответвлении");
-    setup.firstSection = integer(step.firstSection, "first", "Номер начального участка в ответвлении");
-    setup.junctionSection = integer(step.junctionSection, "junction", "Участок, следующий за ответвлением");
+    setup.sectionCount = integer(step.sectionCount, "count", message::field::kBranchSectionCount);
+    setup.firstSection = integer(step.firstSection, "first", message::field::kBranchFirstSection);
+    setup.junctionSection = integer(step.junctionSection, "junction", message::field::kJunctionSection);
     // The refusal's detail reads the sections set up before the branch's input is stored.
     const std::string detail = branchRefusalDetail(net_, setup, limits());
     storeBranchInput(net_, setup);
@@ -352,7 +352,7 @@ void NetworkCalculation::doWalkSection(const WalkSection& step, StepOutcome& out
         return;
     out.taken = true;
     if (net_.CurrentSection > net_.LastSection) {
-        out.message = kNoMoreSections;
+        out.message = message::kNoMoreSections;
         return;
     }
     if (state_ == WorkflowState::FirstPass)
@@ -372,16 +372,15 @@ void NetworkCalculation::firstPassStep(const WalkSection& step, StepOutcome& out
         net_.Sections[s].Len = Currency::fromValue(real(step.texts.length, "length", {}));
     } else {
         // Both are read and checked before either is stored: a refused one changes nothing.
-        const std::string number = std::to_string(s);
-        const Currency storedFlow = currency(step.texts.flow, "flow", "Расход участка " + number);
-        const Currency storedLength = currency(step.texts.length, "length", "Длина участка " + number);
+        const Currency storedFlow = currency(step.texts.flow, "flow", message::field::flow(s));
+        const Currency storedLength = currency(step.texts.length, "length", message::field::length(s));
         // As stored: a flow that rounds to 0,0000 has no air to size for either.
         if (!(storedFlow > Currency{}) || !(storedLength > Currency{})) {
             const bool badFlow = !(storedFlow > Currency{});
             out.inputRefused = true;
             out.refusedInput = badFlow ? "flow" : "length";
-            out.message = fieldRefusal((badFlow ? "Расход участка " : "Длина участка ") + number,
-                                       badFlow ? step.texts.flow : step.texts.length, "нужно число больше нуля");
+            out.message = fieldRefusal(badFlow ? message::field::flow(s) : message::field::length(s),
+                                       badFlow ? step.texts.flow : step.texts.length, message::kNeedPositive);
             return;
         }
         out.section = s;
@@ -427,7 +426,7 @@ Currency NetworkCalculation::ownZetaOf(const WalkSection& step, int s) const
     // The former rules stored what a real number gave, a value beyond a Currency's being a fault.
     if (formerRules())
         return Currency::fromValue(real(step.texts.ownZeta, "ownZeta", {}));
-    return currency(step.texts.ownZeta, "ownZeta", "Σζ участка " + std::to_string(s));
+    return currency(step.texts.ownZeta, "ownZeta", message::field::ownZeta(s));
 }
 
 void NetworkCalculation::secondPassStep(const WalkSection& step, StepOutcome& out)
@@ -461,19 +460,18 @@ void NetworkCalculation::doConfirmVelocityBand(const ConfirmVelocityBand& step, 
         net_.VelocityMin = static_cast<double>(real(step.minimum, "min", {}));
         net_.VelocityMax = static_cast<double>(real(step.maximum, "max", {}));
     } else {
-        const auto minimum = static_cast<double>(real(step.minimum, "min", "Скорость MIN"));
-        const auto maximum = static_cast<double>(real(step.maximum, "max", "Скорость MAX"));
+        const auto minimum = static_cast<double>(real(step.minimum, "min", message::field::kMinVelocity));
+        const auto maximum = static_cast<double>(real(step.maximum, "max", message::field::kMaxVelocity));
         if (!(minimum > 0)) {
             out.inputRefused = true;
             out.refusedInput = "min";
-            out.message = fieldRefusal("Скорость MIN", step.minimum, "нужно число больше нуля");
+            out.message = fieldRefusal(message::field::kMinVelocity, step.minimum, message::kNeedPositive);
             return;
         }
         if (minimum > maximum) {
             out.inputRefused = true;
             out.refusedInput = "min";
-            out.message = "Скорость MIN: «" + step.minimum + "» больше скорости MAX «" + step.maximum +
-                          "» — MIN допускается не больше MAX.";
+            out.message = message::minAboveMax(step.minimum, step.maximum);
             return;
         }
         net_.VelocityMin = minimum;
@@ -505,37 +503,37 @@ void NetworkCalculation::doCorrectSection(const CorrectSection& step, StepOutcom
     if (quantity == Quantity::Diameter) {
         if (!step.texts.rectangular) {
             correction.kind = SectionCorrection::Kind::RoundDiameter;
-            correction.diameter = integer(step.texts.diameter, "diameter", "Диаметр участка " + std::to_string(net_.CurrentSection));
+            correction.diameter = integer(step.texts.diameter, "diameter", message::field::diameter(net_.CurrentSection));
         } else {
             correction.kind = SectionCorrection::Kind::RectangularDiameter;
-            correction.width = integer(step.texts.width, "width", "Ширина участка " + std::to_string(net_.CurrentSection));
-            correction.height = integer(step.texts.height, "height", "Высота участка " + std::to_string(net_.CurrentSection));
+            correction.width = integer(step.texts.width, "width", message::field::width(net_.CurrentSection));
+            correction.height = integer(step.texts.height, "height", message::field::height(net_.CurrentSection));
         }
     } else if (quantity == Quantity::Velocity) {
         correction.kind = SectionCorrection::Kind::Velocity;
         correction.velocity =
-            static_cast<double>(real(step.texts.velocity, "velocity", "Скорость участка " + std::to_string(net_.CurrentSection)));
+            static_cast<double>(real(step.texts.velocity, "velocity", message::field::velocity(net_.CurrentSection)));
     } else {
         correction.kind = SectionCorrection::Kind::ExtraLoss;
         correction.extraLoss =
-            currency(step.texts.extraLoss, "extraLoss", "Дополнительное сопротивление участка " + std::to_string(net_.CurrentSection));
+            currency(step.texts.extraLoss, "extraLoss", message::field::extraLoss(net_.CurrentSection));
     }
     if (!formerRules()) {
         // A size or velocity of nothing has no duct to recalculate: refused before the tables change.
-        const std::string n = std::to_string(net_.CurrentSection);
-        const auto refuse = [&](const char* field, const char* key, const std::string& typed) {
+        const int n = net_.CurrentSection;
+        const auto refuse = [&](const std::string& field, const char* key, const std::string& typed) {
             out.inputRefused = true;
             out.refusedInput = key;
-            out.message = fieldRefusal(field + n, typed, "нужно число больше нуля");
+            out.message = fieldRefusal(field, typed, message::kNeedPositive);
         };
         if (correction.kind == SectionCorrection::Kind::RoundDiameter && correction.diameter <= 0)
-            refuse("Диаметр участка ", "diameter", step.texts.diameter);
+            refuse(message::field::diameter(n), "diameter", step.texts.diameter);
         else if (correction.kind == SectionCorrection::Kind::RectangularDiameter && correction.width <= 0)
-            refuse("Ширина участка ", "width", step.texts.width);
+            refuse(message::field::width(n), "width", step.texts.width);
         else if (correction.kind == SectionCorrection::Kind::RectangularDiameter && correction.height <= 0)
-            refuse("Высота участка ", "height", step.texts.height);
+            refuse(message::field::height(n), "height", step.texts.height);
         else if (correction.kind == SectionCorrection::Kind::Velocity && !(correction.velocity > 0))
-            refuse("Скорость участка ", "velocity", step.texts.velocity);
+            refuse(message::field::velocity(n), "velocity", step.texts.velocity);
         if (out.inputRefused)
             return;
     }
@@ -558,7 +556,7 @@ StepOutcome NetworkCalculation::typeSectionNumber(const std::string& text)
 void NetworkCalculation::doTypeSectionNumber(const TypeSectionNumber& step, StepOutcome& out)
 {
     out.taken = true;
-    const int s = integer(step.text, "section", "Номер участка");
+    const int s = integer(step.text, "section", message::field::kSectionNumber);
     out.section = s;
     if (isShownSection(s))
         net_.CurrentSection = s;
@@ -651,11 +649,10 @@ StepOutcome NetworkCalculation::editSection(const SectionEdit& edit)
 void NetworkCalculation::doEditSection(const EditSection& step, StepOutcome& out)
 {
     const SectionEdit& edit = step.edit;
-    const std::string section = "Участок №" + std::to_string(edit.section);
     const NetworkCalculation from = start();
     const std::vector<LoggedStep>& plain = editedSteps_;
     if (!sectionInputs(from, plain, edit.section).walked()) {
-        out.message = section + " ещё не введён: изменять нечего.";
+        out.message = message::sectionNotWalked(edit.section);
         return;
     }
     const std::vector<LoggedStep> edited = editedLog(from, plain, edit, separator_);
@@ -668,12 +665,12 @@ void NetworkCalculation::doEditSection(const EditSection& step, StepOutcome& out
         const std::string text = outcomeText(now);
         if (now.taken && text == taken.outcome)
             continue;
-        std::string result = !now.taken                    ? "шаг не выполняется"
-                             : text == "done"              ? "шаг выполняется, хотя прежде не выполнялся"
+        std::string result = !now.taken                    ? message::kStepNoLongerTaken
+                             : text == "done"              ? message::kStepNowTaken
                              : text.rfind("message: ", 0) == 0 ? text.substr(9)
                              : text.rfind("error: ", 0) == 0   ? text.substr(7)
                                                                : text;
-        out.message = section + " не изменён: шаг «" + description + "» теперь не проходит (" + result + ").";
+        out.message = message::editRefused(edit.section, description, result);
         out.refusedInput = now.refusedInput;
         return;
     }
@@ -717,6 +714,8 @@ NetworkCalculation NetworkCalculation::replayed(std::size_t count) const
     calc.restore(startNetwork_, startState_, startGridFromResultsFile_, startHistory_);
     for (std::size_t i = 0; i < count && i < log_.size(); ++i) {
         const StepOutcome out = calc.replayAsRecorded(log_[i]);
+        // The outcome's text holds the step's message as version-2 files logged it: the texts of
+        // engine/messages.h that steps give must stay as they are for those files to open.
         if (!out.taken || outcomeText(out) != log_[i].outcome)
             throw ReplayMismatch(i, log_[i].name);
         calc.record(log_[i]);
