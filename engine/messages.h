@@ -55,6 +55,7 @@ inline constexpr const char* kJunctionSection = "Участок, следующ�
 inline constexpr const char* kMinVelocity = "Скорость MIN";
 inline constexpr const char* kMaxVelocity = "Скорость MAX";
 inline constexpr const char* kSectionNumber = "Номер участка";
+inline constexpr const char* kAngle = "Угол α";
 inline std::string flow(int s) { return "Расход участка " + detail::n(s); }
 inline std::string length(int s) { return "Длина участка " + detail::n(s); }
 inline std::string ownZeta(int s) { return "Σζ участка " + detail::n(s); }
@@ -234,5 +235,80 @@ inline std::string ratioNeedsSection(int s)
 {
     return "Отношение Fo/F1 не вычисляется: участок № " + detail::n(s) + " ещё не рассчитан.";
 }
+
+// ---- The window --------------------------------------------------------------------------
+// The window's texts that carry names or numbers hold Qt's placeholders %1, %2 … for QString::arg.
+namespace window {
+
+// Any handler's fault.
+inline constexpr const char* kInternalError =
+    "Внутренняя ошибка программы. Введённые данные не потеряны, работу можно продолжить.";
+
+// The positive imbalance warning.
+inline constexpr const char* kPositiveImbalance =
+    "На  этой  ветке  невязка  положительна  , т.е. \nмагистральный  путь  выбран  неправильно !";
+inline constexpr const char* kRetakeTrunkQuestion = "Будете  пересчитывать магистраль ?";
+
+// Section edits.
+inline constexpr const char* kGridFromResultsFile =
+    "Таблица открыта из файла результатов: её участки изменить нельзя, их можно только рассчитать заново.";
+inline constexpr const char* kChooseSectionToEdit = "Выберите в таблице строку участка, который нужно изменить.";
+
+// Rules.
+inline constexpr const char* kRetakenNoChange = "Расчёт пересчитан по текущим правилам; ни одна величина не изменилась.";
+inline constexpr const char* kRetakenChanges = "Расчёт пересчитан по текущим правилам. Изменились величины:";
+inline constexpr const char* kMoreChanges = "… и ещё %1";
+inline constexpr const char* kRetakeNeedsSteps =
+    "Расчёт открыт из файла без шагов расчёта: пересчитать его по текущим правилам можно, только введя участки заново.";
+inline constexpr const char* kOlderRules = "Расчёт по правилам версии %1";
+
+// Results files.
+inline constexpr const char* kResultsNotSaved = "Не удалось сохранить результаты в файл «%1»: %2.";
+inline constexpr const char* kResultsFileTooLong =
+    "Файл «%1» не открыт: в нём больше %2 строк, а таблица результатов вмещает не более %2.";
+
+// Systems of a project.
+inline constexpr const char* kNewSystemName = "Новое имя системы:";
+inline constexpr const char* kSystemNameEmpty = "Имя системы не может быть пустым.";
+inline constexpr const char* kSystemNameTaken = "Система «%1» в проекте уже есть.";
+inline constexpr const char* kLastSystem = "Последнюю систему проекта удалить нельзя.";
+inline constexpr const char* kDeleteSystemQuestion = "Удалить систему «%1» вместе с её расчётом?";
+
+// Calculation files and recovery.
+inline constexpr const char* kSaveQuestion = "Сохранить расчёт?";
+inline constexpr const char* kRecoveryQuestion =
+    "Программа в прошлый раз завершилась аварийно. Восстановить несохранённый расчёт?";
+inline constexpr const char* kRecoveryOff = "Автосохранение для восстановления не работает: %1. Сохраняйте расчёт вручную.";
+inline constexpr const char* kRecoveryOffInFolder = "%1 (папка «%2»)";
+inline constexpr const char* kRecoveryOffInFile = "%1 (файл «%2»)";
+inline constexpr const char* kNoLockFile = "не удаётся создать файл блокировки";
+inline constexpr const char* kRecoveryByFirstCopy =
+    "программа уже запущена, и несохранённый расчёт для восстановления записывает первая её копия";
+inline constexpr const char* kRecoveryDeclined = "Несохранённый расчёт не восстановлен";
+inline constexpr const char* kRecoveryFailed = "Расчёт не восстановлен";
+inline constexpr const char* kRecoveryLeftInPlace = "%1; он остался в файле «%2», переименовать его не удалось.";
+inline constexpr const char* kRecoverySetAside =
+    "%1 и сохранён в файле «%2»; его можно открыть командой «Открыть расчёт…».";
+inline constexpr const char* kNoRecordForFileGrid =
+    "Запись расчёта недоступна: таблица результатов открыта из файла, а не рассчитана по таблицам сети.";
+
+// Program settings.
+inline constexpr const char* kSettingsNotSaved = "Не удалось сохранить настройки программы в файл «%1»: %2.";
+inline constexpr const char* kSettingsReadOnly = "файл недоступен для записи";
+
+// PDF and schematic files.
+inline constexpr const char* kPdfNotWritten = "Не удалось записать PDF в файл «%1»: %2.";
+inline constexpr const char* kPdfNotCompleted = "не удалось дописать PDF во временной папке «%1»";
+inline constexpr const char* kNoTemporaryFolder = "не удалось создать временную папку в «%1»";
+inline constexpr const char* kPdfPrintNotStarted = "не удаётся начать печать в PDF";
+inline constexpr const char* kSchematicNotWritten = "Не удалось записать схему в файл «%1»: %2.";
+inline constexpr const char* kPictureTooLarge = "рисунок слишком велик";
+inline constexpr const char* kPngNotCompressed = "не удалось сжать рисунок PNG";
+inline constexpr const char* kSchematicFileKind =
+    "схема записывается в SVG, PNG или DXF, укажите расширение .svg, .png или .dxf";
+inline constexpr const char* kDrawingNotCompleted = "не удалось дописать чертёж во временной папке «%1»";
+inline constexpr const char* kSchematicAwaitsTrunk = "Схема появится, когда будет задана магистраль.";
+
+}  // namespace window
 
 }  // namespace norvalis::message
