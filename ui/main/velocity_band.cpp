@@ -9,17 +9,6 @@
 
 namespace norvalis {
 
-void MainWindow::writeSizedRow(int s)
-{
-    const SectionRecord& rec = net_.Sections[s];
-    const int row = gridRow(s);
-    ResultsGrid& grid = *ui_->resultsGrid;
-    grid.setCell(ResultsColumn::Diameter, row, currencyText(rec.Diameter));
-    grid.setCell(ResultsColumn::Velocity, row, currencyText(rec.Velocity));
-    grid.setCell(ResultsColumn::SpecificLoss, row, currencyText(rec.SpecLoss));
-    grid.setCell(ResultsColumn::DynamicPressure, row, currencyText(rec.DynPressure));
-}
-
 void MainWindow::sizeDiameters()
 {
     const StepOutcome outcome = steps().confirmVelocityBand(ui_->minVelocityEdit->text().toStdString(), ui_->maxVelocityEdit->text().toStdString());
@@ -31,9 +20,6 @@ void MainWindow::sizeDiameters()
         showStepMessage(outcome);
         return;
     }
-    // Rows are written for each section sized, so a fault further down keeps them.
-    for (int s : outcome.sizedSections)
-        writeSizedRow(s);
     rethrowFault(outcome);
 
     showState();
