@@ -49,7 +49,12 @@ struct GridPathRows {
     bool closed = false;
 
     int firstRow() const { return headingRow ? *headingRow : sectionGridRow(path, firstSection); }
-    int lastRow() const { return lastSection >= firstSection ? sectionGridRow(path, lastSection) : firstRow(); }
+    int lastRow() const
+    {
+        if (lastSection >= firstSection)
+            return sectionGridRow(path, lastSection);
+        return headingRow ? *headingRow : firstRow() - 1;
+    }
 };
 
 // The rows of a calculation as its walk has written them: every path set up, the one in hand as

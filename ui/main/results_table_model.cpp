@@ -46,7 +46,7 @@ QString ResultsTableModel::text(int column, int row) const
             return {};
         return QString::fromStdString(lines[line][static_cast<std::size_t>(column - 1)]);
     }
-    return resultsCellText(calc_.network(), layout_.at(row), column);
+    return resultsCellText(calc_.network(), rowAt(row), column);
 }
 
 QVariant ResultsTableModel::data(const QModelIndex& index, int role) const
@@ -85,7 +85,7 @@ int ResultsTableModel::sectionAtRow(int row) const
 {
     if (calc_.gridFromResultsFile())
         return 0;
-    const GridRow at = layout_.at(row);
+    const GridRow at = rowAt(row);
     return at.kind == GridRow::Kind::Section ? at.section : 0;
 }
 
@@ -112,6 +112,39 @@ void ResultsTableModel::setRowCount(int rows)
     }
 }
 
+std::pair<std::size_t, std::size_t> ResultsTableModel::stepPosition() const
+{
+    // Grows with every step taken, also while a log is taken again; undo and redo move it.
+    return {calc_.log().size(), calc_.undoPosition()};
+}
+
+GridRow ResultsTableModel::rowAt(int row) const
+{
+    if (storedBeforeFault_.empty() || faultPosition_ != stepPosition())
+        return layout_.at(row);
+    const auto kept = storedBeforeFault_.find(row);
+    return kept == storedBeforeFault_.end() ? layout_.at(row) : kept->second;
+}
+
+void ResultsTableModel::showStoredBeforeFault(const std::vector<int>& sections, Reached reached)
+{
+    if (faultPosition_ != stepPosition())
+        storedBeforeFault_.clear();
+    faultPosition_ = stepPosition();
+    const int path = calc_.network().CurrentBranch;
+    for (int s : sections) {
+        const int row = sectionGridRow(path, s);
+        GridRow shown = layout_.at(row);
+        shown.kind = GridRow::Kind::Section;
+        shown.path = path;
+        shown.section = s;
+        shown.sized = shown.sized || reached != Reached::Inputs;
+        shown.zeta = shown.zeta || reached == Reached::Zeta;
+        storedBeforeFault_[row] = shown;
+    }
+    refresh();
+}
+
 ResultsTableModel::RowSource ResultsTableModel::sourceOf(int row) const
 {
     RowSource source;
@@ -120,7 +153,7 @@ ResultsTableModel::RowSource ResultsTableModel::sourceOf(int row) const
         source.row.section = row;
         return source;
     }
-    source.row = layout_.at(row);
+    source.row = rowAt(row);
     if (source.row.kind != GridRow::Kind::Section)
         return source;
     const Network& net = calc_.network();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <map>
 #include <set>
 #include <utility>
 #include <vector>
@@ -48,6 +49,11 @@ public:
     // Sections whose figures are drawn in bold (a fixed diameter, for one).
     void setBoldSections(std::set<int> sections);
 
+    // A step stopped by a fault partway keeps what it stored before the fault: the sections of
+    // the path in hand it reached show that much until the next step or undo.
+    enum class Reached { Inputs, Sized, Zeta };
+    void showStoredBeforeFault(const std::vector<int>& sections, Reached reached);
+
 private:
     // What a row's texts are drawn from, to tell cheaply whether they changed.
     struct RowSource {
@@ -61,6 +67,8 @@ private:
         friend bool operator==(const RowSource&, const RowSource&) = default;
     };
     RowSource sourceOf(int row) const;
+    GridRow rowAt(int row) const;
+    std::pair<std::size_t, std::size_t> stepPosition() const;
     void rowsChanged(int first, int last, const QList<int>& roles = {});
     void cellsChanged(const std::set<std::pair<int, int>>& cells);
 
@@ -72,6 +80,8 @@ private:
     std::set<std::pair<int, int>> highlighted_;
     std::set<int> warnedSections_;
     std::set<int> boldSections_;
+    std::map<int, GridRow> storedBeforeFault_;
+    std::pair<std::size_t, std::size_t> faultPosition_;
 };
 
 }  // namespace norvalis

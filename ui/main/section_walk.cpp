@@ -8,6 +8,7 @@
 #include "engine/losses.h"
 #include "engine/tee.h"
 #include "ui/main/main_window.h"
+#include "ui/main/results_table_model.h"
 #include "ui/main/ui_main_window.h"
 #include "ui/platform/conversions.h"
 #include "ui/platform/results_table.h"
@@ -72,6 +73,8 @@ void MainWindow::closingRefresh()
 
 void MainWindow::showFirstPassStep(const StepOutcome& outcome)
 {
+    if (outcome.fault && outcome.section)
+        resultsModel_->showStoredBeforeFault({*outcome.section}, ResultsTableModel::Reached::Inputs);
     rethrowFault(outcome);
 
     ui_->sectionFlowEdit->clear();
@@ -121,8 +124,8 @@ void MainWindow::showSecondPassSection(int c)
 
 void MainWindow::showSecondPassStep(const StepOutcome& outcome, TeeSide chosenTee)
 {
-    if (!outcome.section)
-        rethrowFault(outcome);
+    if (outcome.fault && outcome.section)
+        resultsModel_->showStoredBeforeFault({*outcome.section}, ResultsTableModel::Reached::Zeta);
     rethrowFault(outcome);
 
     if (outcome.pathClosed)

@@ -3,6 +3,7 @@
 #include <QScopedValueRollback>
 
 #include "ui/main/main_window.h"
+#include "ui/main/results_table_model.h"
 #include "ui/main/ui_main_window.h"
 #include "ui/platform/conversions.h"
 #include "ui/platform/keyboard.h"
@@ -20,6 +21,8 @@ void MainWindow::sizeDiameters()
         showStepMessage(outcome);
         return;
     }
+    if (outcome.fault)
+        resultsModel_->showStoredBeforeFault(outcome.sizedSections, ResultsTableModel::Reached::Sized);
     rethrowFault(outcome);
 
     showState();
