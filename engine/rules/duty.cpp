@@ -104,13 +104,19 @@ NetworkDuty HeaviestPath(const Network& net)
     return heaviest;
 }
 
+std::string dutyPathText(const NetworkDuty& duty)
+{
+    std::string text = "участки " + sectionRuns(duty.sections);
+    if (duty.branch != 0)
+        text += ", ветка №" + std::to_string(duty.branch);
+    return text;
+}
+
 std::string dutyText(const NetworkDuty& duty, char decimalSeparator)
 {
-    std::string text = "Потери в сети (расчётный путь): " + duty.loss.text(decimalSeparator) + " Па — участки " +
-                       sectionRuns(duty.sections);
+    std::string text = "Потери в сети (расчётный путь): " + duty.loss.text(decimalSeparator) + " Па — " + dutyPathText(duty);
     if (duty.branch != 0)
-        text += ", ветка №" + std::to_string(duty.branch) + "; магистраль " + duty.trunkLoss.text(decimalSeparator) +
-                " Па";
+        text += "; магистраль " + duty.trunkLoss.text(decimalSeparator) + " Па";
     return text;
 }
 

@@ -214,6 +214,9 @@ NetworkKind MainWindow::networkKind() const
 
 void MainWindow::refreshGrid()
 {
+    // A log taken again step by step is drawn once, at its end.
+    if (replaying_)
+        return;
     resultsModel_->refresh();
 }
 

@@ -185,6 +185,7 @@ void MainWindow::showEditedCalculation()
     NetworkCalculation edited = std::move(calc_);
     replayLog(edited.logAsEdited());
     calc_ = std::move(edited);
+    refreshGrid();
 }
 
 }  // namespace norvalis
