@@ -3,6 +3,10 @@
 
 #include <algorithm>
 
+#include <QTableView>
+
+#include "ui/platform/plain_cell_delegate.h"
+
 namespace norvalis {
 
 ResultsGrid::ResultsGrid(QWidget* parent)
@@ -11,6 +15,11 @@ ResultsGrid::ResultsGrid(QWidget* parent)
     setRowHeight(15);
     StringGrid::setRowCount(5);
     setFixedRows(kResultsHeadingRows);
+    // A step repaints every visible row it changed: the cells are drawn without the style's
+    // text layout, which would otherwise make a step's cost follow the rows in sight.
+    auto* cells = new PlainCellDelegate(this);
+    headingView()->setItemDelegate(cells);
+    bodyView()->setItemDelegate(cells);
 }
 
 void ResultsGrid::setModel(ResultsTableModel* model)
