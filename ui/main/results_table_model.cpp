@@ -165,28 +165,78 @@ ResultsTableModel::RowSource ResultsTableModel::sourceOf(int row) const
     return source;
 }
 
+ResultsTableModel::Columns ResultsTableModel::changedColumns(const RowSource& was, const RowSource& now)
+{
+    Columns columns;
+    if (!(was.row == now.row) || was.lines != now.lines) {
+        columns.set();
+        return columns;
+    }
+    // The same row of the same layout: each figure is drawn in its own column.
+    const SectionRecord& a = was.record;
+    const SectionRecord& b = now.record;
+    const std::pair<bool, ResultsColumn> figures[] = {
+        {a.Flow != b.Flow, ResultsColumn::Flow},
+        {a.Len != b.Len, ResultsColumn::Length},
+        {a.Diameter != b.Diameter, ResultsColumn::Diameter},
+        {a.Velocity != b.Velocity, ResultsColumn::Velocity},
+        {a.SpecLoss != b.SpecLoss, ResultsColumn::SpecificLoss},
+        {a.DynPressure != b.DynPressure, ResultsColumn::DynamicPressure},
+        {a.ZetaSum != b.ZetaSum, ResultsColumn::ZetaSum},
+        {a.SectionLoss != b.SectionLoss, ResultsColumn::SectionLoss},
+        {a.PathLoss != b.PathLoss, ResultsColumn::PathLoss},
+        {a.ExtraLoss != b.ExtraLoss, ResultsColumn::ExtraLoss},
+        {was.width != now.width || was.height != now.height, ResultsColumn::CrossSection},
+        {was.material != now.material, ResultsColumn::Material},
+    };
+    for (const auto& [changed, column] : figures)
+        columns[static_cast<std::size_t>(col(column))] = changed;
+    return columns;
+}
+
 void ResultsTableModel::refresh()
 {
     layout_ = GridRows(calc_.network(), calc_.state());
     const int lineRows = calc_.gridFromResultsFile() ? static_cast<int>(calc_.resultsLines().size()) + 1 : 0;
     const int rows = std::max({layout_.lastRow(), lineRows, static_cast<int>(shown_.size()) - 1}) + 1;
     shown_.resize(static_cast<std::size_t>(rows));
-    int changedFrom = -1;
+    // Rows in a run that changed in the same columns are told together: a correction changes one
+    // column of every later row, and the views repaint that column only.
+    int runFrom = kResultsHeadingRows;
+    Columns runColumns;
     for (int r = kResultsHeadingRows; r <= rows; ++r) {
-        bool changed = false;
+        Columns changed;
         if (r < rows) {
             RowSource now = sourceOf(r);
             RowSource& was = shown_[static_cast<std::size_t>(r)];
-            changed = !(now == was);
-            if (changed)
+            if (!(now == was)) {
+                changed = changedColumns(was, now);
                 was = std::move(now);
+            }
         }
-        if (changed && changedFrom < 0)
-            changedFrom = r;
-        if (!changed && changedFrom >= 0) {
-            rowsChanged(changedFrom, r - 1);
-            changedFrom = -1;
+        if (changed != runColumns || r == rows) {
+            columnsChanged(runFrom, r - 1, runColumns);
+            runFrom = r;
+            runColumns = changed;
         }
+    }
+}
+
+void ResultsTableModel::columnsChanged(int first, int last, Columns columns)
+{
+    last = std::min(last, rowCount_ - 1);
+    if (first > last)
+        return;
+    for (int c = 0; c < kResultsColumnCount;) {
+        if (!columns[static_cast<std::size_t>(c)]) {
+            ++c;
+            continue;
+        }
+        int end = c;
+        while (end + 1 < kResultsColumnCount && columns[static_cast<std::size_t>(end + 1)])
+            ++end;
+        emit dataChanged(index(first, c), index(last, end));
+        c = end + 1;
     }
 }
 

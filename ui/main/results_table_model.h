@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <bitset>
 #include <map>
 #include <set>
 #include <utility>
@@ -10,6 +11,7 @@
 
 #include "engine/grid_rows.h"
 #include "engine/network.h"
+#include "ui/platform/results_table.h"
 
 namespace norvalis {
 
@@ -66,10 +68,14 @@ private:
 
         friend bool operator==(const RowSource&, const RowSource&) = default;
     };
+    using Columns = std::bitset<kResultsColumnCount>;
+    // The columns whose texts may differ between two sources of a row.
+    static Columns changedColumns(const RowSource& was, const RowSource& now);
     RowSource sourceOf(int row) const;
     GridRow rowAt(int row) const;
     std::pair<std::size_t, std::size_t> stepPosition() const;
     void rowsChanged(int first, int last, const QList<int>& roles = {});
+    void columnsChanged(int first, int last, Columns columns);
     void cellsChanged(const std::set<std::pair<int, int>>& cells);
 
     const NetworkCalculation& calc_;

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The grid's table model over a calculation: the rows at each stage of a walk, in the locale's
 // form, and the rows a step tells the views of.
+#include <set>
+#include <utility>
+
 #include <QLocale>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -114,6 +117,39 @@ TEST_F(ResultsTableModelTest, AStepTellsTheViewsOfTheRowsItChangedOnly)
 
     model_.refresh();
     EXPECT_EQ(changed.size(), 1) << "nothing changed, nothing is told";
+}
+
+// The cells (column, row) the views were told of, each range taken cell by cell.
+std::set<std::pair<int, int>> toldCells(const QSignalSpy& changed)
+{
+    std::set<std::pair<int, int>> cells;
+    for (const QList<QVariant>& signal : changed) {
+        const QModelIndex from = signal[0].toModelIndex();
+        const QModelIndex to = signal[1].toModelIndex();
+        for (int r = from.row(); r <= to.row(); ++r)
+            for (int c = from.column(); c <= to.column(); ++c)
+                cells.insert({c, r});
+    }
+    return cells;
+}
+
+TEST_F(ResultsTableModelTest, AnAdditionalResistanceTellsTheViewsOfTheLossCellsOnly)
+{
+    walkTo(5);
+    model_.setRowCount(5);
+    ASSERT_TRUE(calc_.typeSectionNumber("1").taken);
+    model_.refresh();
+    QSignalSpy changed(&model_, &QAbstractItemModel::dataChanged);
+
+    ASSERT_TRUE(calc_.correctSection({CorrectionTexts::Quantity::ExtraLoss, false, false, "", "", "", "", "5"},
+                                     NetworkKind::Supply)
+                    .taken);
+    model_.refresh();
+
+    // Section 1 (row 2) takes the 5 Pa into its own loss, its path loss and the added column;
+    // section 2 (row 3) only into its path loss. Nothing else is drawn again.
+    const std::set<std::pair<int, int>> expected{{9, 2}, {10, 2}, {11, 2}, {10, 3}};
+    EXPECT_EQ(toldCells(changed), expected);
 }
 
 TEST_F(ResultsTableModelTest, ABranchHasItsHeadingRowAboveItsSections)
