@@ -250,6 +250,9 @@ void StringGrid::setFixedRows(int rows)
         throw GridError("Fixed row count must be less than row count");
     if (rows < 0)
         throw GridError("Grid index out of range");
+    // Undo puts the window's shape back after every step: the same shape leaves the views be.
+    if (rows == fixedRows_)
+        return;
     headingModel_->beginReset();
     bodyModel_->beginReset();
     fixedRows_ = rows;

@@ -4,6 +4,7 @@
 #include <QAbstractItemModel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -55,6 +56,21 @@ TEST(StringGrid, FixedRowsStayBelowTheRowCount)
         EXPECT_EQ(grid->rowCount(), std::max(1, c.rows)) << c.rows;
         EXPECT_EQ(grid->fixedRows(), c.fixed) << c.rows;
     }
+}
+
+TEST(StringGrid, TheSameFixedRowsAgainLeaveTheViewsAsTheyAre)
+{
+    // Undo puts the grid's shape back after every step; resetting the views would repaint them.
+    std::unique_ptr<StringGrid> grid(makeGrid());
+    QSignalSpy headingReset(grid->headingView()->model(), &QAbstractItemModel::modelReset);
+    QSignalSpy bodyReset(grid->bodyView()->model(), &QAbstractItemModel::modelReset);
+    grid->setFixedRows(2);
+    EXPECT_EQ(headingReset.size(), 0);
+    EXPECT_EQ(bodyReset.size(), 0);
+    grid->setFixedRows(1);
+    EXPECT_EQ(headingReset.size(), 1);
+    EXPECT_EQ(bodyReset.size(), 1);
+    EXPECT_EQ(grid->bodyView()->model()->rowCount(), 4);
 }
 
 TEST(StringGrid, HeadingRowsStayOnTopWhileTheRowsScroll)
