@@ -99,10 +99,21 @@ public:
         endResetModel();
     }
 
-    void cellsChanged(int firstRow, int lastRow, int firstColumn, int lastColumn, const QList<int>& roles)
+    // Only the rows in sight are told: a view reads the others' data when they come into sight,
+    // and a view takes time for every row of a range it is told of.
+    void cellsChanged(int firstRow, int lastRow, int firstColumn, int lastColumn, const QList<int>& roles,
+                      const QTableView* view)
     {
-        const int first = std::max(firstRow - this->firstRow(), 0);
-        const int last = std::min(lastRow - this->firstRow(), rowCount() - 1);
+        int first = std::max(firstRow - this->firstRow(), 0);
+        int last = std::min(lastRow - this->firstRow(), rowCount() - 1);
+        if (first > last)
+            return;
+        if (view->isVisible()) {
+            const int top = view->rowAt(0);
+            const int bottom = view->rowAt(view->viewport()->height() - 1);
+            first = std::max(first, top < 0 ? 0 : top);
+            last = std::min(last, bottom < 0 ? rowCount() - 1 : bottom);
+        }
         if (first <= last)
             emit dataChanged(index(first, firstColumn), index(last, lastColumn), roles);
     }
@@ -210,8 +221,8 @@ void StringGrid::sourceRowsChanged()
 
 void StringGrid::sourceDataChanged(int firstRow, int lastRow, int firstColumn, int lastColumn, const QList<int>& roles)
 {
-    headingModel_->cellsChanged(firstRow, lastRow, firstColumn, lastColumn, roles);
-    bodyModel_->cellsChanged(firstRow, lastRow, firstColumn, lastColumn, roles);
+    headingModel_->cellsChanged(firstRow, lastRow, firstColumn, lastColumn, roles, headingView_);
+    bodyModel_->cellsChanged(firstRow, lastRow, firstColumn, lastColumn, roles, bodyView_);
 }
 
 int StringGrid::columnCount() const

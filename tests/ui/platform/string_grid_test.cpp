@@ -2,6 +2,7 @@
 #include "ui/platform/string_grid.h"
 
 #include <QAbstractItemModel>
+#include <QAbstractTableModel>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -71,6 +72,53 @@ TEST(StringGrid, TheSameFixedRowsAgainLeaveTheViewsAsTheyAre)
     EXPECT_EQ(headingReset.size(), 1);
     EXPECT_EQ(bodyReset.size(), 1);
     EXPECT_EQ(grid->bodyView()->model()->rowCount(), 4);
+}
+
+// A source whose every cell of column 1 changes at once, as a correction changes a column of
+// every later row.
+class ColumnModel : public QAbstractTableModel {
+public:
+    int rowCount(const QModelIndex& = {}) const override { return 60; }
+    int columnCount(const QModelIndex& = {}) const override { return 4; }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role != Qt::DisplayRole)
+            return {};
+        return QString::number(index.row() * value);
+    }
+    void change(int to)
+    {
+        value = to;
+        emit dataChanged(index(0, 1), index(59, 1));
+    }
+    int value = 1;
+};
+
+TEST(StringGrid, AChangeIsToldForTheRowsInSightAndTheOthersReadItLater)
+{
+    std::unique_ptr<StringGrid> grid(makeGrid());
+    ColumnModel source;
+    grid->setSourceModel(&source);
+    grid->resize(200, 120);
+    grid->show();
+    QTableView* body = grid->bodyView();
+    QSignalSpy told(body->model(), &QAbstractItemModel::dataChanged);
+
+    source.change(2);
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told[0][0].toModelIndex().row(), 0);
+    EXPECT_EQ(told[0][0].toModelIndex().column(), 1);
+    const int lastInSight = told[0][1].toModelIndex().row();
+    EXPECT_GE(lastInSight, 3);
+    EXPECT_LT(lastInSight, 10) << "of 58 rows, a view 120 pixels high shows fewer than ten";
+
+    // Rows scrolled into sight afterwards show the new figures; told from now on, they repaint.
+    body->scrollToBottom();
+    EXPECT_EQ(body->model()->data(body->model()->index(57, 1)).toString(), "118");
+    source.change(3);
+    ASSERT_EQ(told.size(), 2);
+    EXPECT_EQ(told[1][1].toModelIndex().row(), 57);
+    EXPECT_GT(told[1][0].toModelIndex().row(), 40);
 }
 
 TEST(StringGrid, HeadingRowsStayOnTopWhileTheRowsScroll)
