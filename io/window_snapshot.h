@@ -10,8 +10,9 @@
 namespace norvalis {
 
 // The main window's part of a calculation: the texts, choices and flags of the controls that the
-// next steps read, keyed by the controls' object names, and the results grid's texts. It holds no
-// widgets, so the calculation file can be written and read without a window.
+// next steps read, keyed by the controls' object names, and the results grid's shape (its texts
+// are the calculation's, drawn from it; only older files hold them). It holds no widgets, so the
+// calculation file can be written and read without a window.
 struct WindowSnapshot {
     // The workflow state by name (one of kWorkflowStateNames) and the path being worked on.
     QString state;
@@ -27,7 +28,8 @@ struct WindowSnapshot {
 
     int gridRowCount = 5;
     int gridFixedRows = 2;
-    // Every row the grid keeps, also past its row count; each row has kGridColumnCount texts.
+    // The texts of every row an older file's grid kept, also past its row count; each row
+    // has kGridColumnCount texts. Empty in the window's own pictures.
     std::vector<std::vector<QString>> gridCells;
     // The grid holds lines of an opened results file, which the tables did not produce.
     bool gridFromResultsFile = false;

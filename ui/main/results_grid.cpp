@@ -43,14 +43,6 @@ void ResultsGrid::setRowCount(int rows)
         StringGrid::setRowCount(rows);
 }
 
-int ResultsGrid::storedRowCount() const
-{
-    if (!model_)
-        return StringGrid::storedRowCount();
-    const int lines = model_->text(col(ResultsColumn::Section), rowCount()).isEmpty() ? 0 : 1;
-    return rowCount() + lines;
-}
-
 void ResultsGrid::setHighlightedCells(std::set<std::pair<int, int>> cells)
 {
     model_->setHighlightedCells(std::move(cells));

@@ -28,7 +28,6 @@ public:
     QString cell(int column, int row) const;
     QString cell(ResultsColumn column, int row) const { return cell(col(column), row); }
     void setRowCount(int rows);
-    int storedRowCount() const;
 
     void setHighlightedCells(std::set<std::pair<int, int>> cells);
     const std::set<std::pair<int, int>>& highlightedCells() const;

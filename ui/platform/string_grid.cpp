@@ -44,9 +44,7 @@ public:
         case Qt::AccessibleTextRole:
             return grid_.cell(index.column(), index.row() + firstRow());
         case Qt::BackgroundRole:
-            if (fixed)
-                return QApplication::palette().color(QPalette::Button);
-            return cellColour({index.column(), index.row() + firstRow()});
+            return fixed ? QApplication::palette().color(QPalette::Button) : QColor(Qt::white);
         default:
             return {};
         }
@@ -69,13 +67,6 @@ public:
         default:
             return {};
         }
-    }
-
-    QColor cellColour(const std::pair<int, int>& cell) const
-    {
-        if (grid_.highlighted_.contains(cell))
-            return {255, 236, 139};
-        return grid_.warned_.contains(cell) ? QColor(255, 200, 200) : QColor(Qt::white);
     }
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
@@ -190,8 +181,6 @@ void StringGrid::setSourceModel(QAbstractItemModel* model)
     bodyModel_->beginReset();
     source_ = model;
     texts_.clear();
-    highlighted_.clear();
-    warned_.clear();
     rowCount_ = std::max(1, model->rowCount());
     fixedRows_ = std::min(fixedRows_, rowCount_ - 1);
     headingModel_->endReset();
@@ -305,47 +294,6 @@ void StringGrid::setCell(int column, int row, const QString& text)
     texts_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = text;
     headingModel_->cellChanged(column, row);
     bodyModel_->cellChanged(column, row);
-}
-
-void StringGrid::setHighlightedCells(std::set<std::pair<int, int>> cells)
-{
-    std::set<std::pair<int, int>> touched = highlighted_;
-    touched.insert(cells.begin(), cells.end());
-    highlighted_ = std::move(cells);
-    for (const auto& [column, row] : touched) {
-        headingModel_->cellChanged(column, row);
-        bodyModel_->cellChanged(column, row);
-    }
-}
-
-void StringGrid::setWarnedCells(std::set<std::pair<int, int>> cells)
-{
-    if (cells == warned_)
-        return;
-    std::set<std::pair<int, int>> touched = warned_;
-    touched.insert(cells.begin(), cells.end());
-    warned_ = std::move(cells);
-    for (const auto& [column, row] : touched) {
-        headingModel_->cellChanged(column, row);
-        bodyModel_->cellChanged(column, row);
-    }
-}
-
-void StringGrid::clearCells(int firstColumn, int lastColumn, int firstRow)
-{
-    checkColumn(firstColumn);
-    checkColumn(lastColumn);
-    for (std::size_t r = static_cast<std::size_t>(std::max(0, firstRow)); r < texts_.size(); ++r)
-        for (int c = firstColumn; c <= lastColumn; ++c)
-            texts_[r][static_cast<std::size_t>(c)].clear();
-    headingModel_->reset();
-    bodyModel_->reset();
-    relayout();
-}
-
-int StringGrid::storedRowCount() const
-{
-    return std::max(rowCount_, static_cast<int>(texts_.size()));
 }
 
 void StringGrid::setRowHeight(int pixels)

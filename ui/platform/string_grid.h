@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <set>
 #include <stdexcept>
-#include <utility>
 #include <vector>
 
 #include <QString>
@@ -22,8 +20,7 @@ public:
 
 // A grid of texts addressed (column, row) with fixed heading rows that stay visible at the top,
 // a fixed first column, given column widths and cells the user cannot edit. Texts are kept for
-// any row, also past the row count: opening a file writes each row before the row count grows
-// to show it, and saving writes the row just past the last one.
+// any row, also past the row count, so rows may be written before the row count grows to them.
 // Given a table model of its own (setSourceModel), the grid is a view of it instead: its rows
 // are the model's, headings included, and it draws what the model answers for the cells in
 // sight, hearing of changes from the model.
@@ -50,25 +47,9 @@ public:
     QString cell(int column, int row) const;
     void setCell(int column, int row, const QString& text);
 
-    // The rows whose texts are kept, also past the row count: at least the row count.
-    int storedRowCount() const;
-
     void setRowHeight(int pixels);
     int rowHeight() const;
     int columnWidth(int column) const;
-
-    // Empties columns firstColumn..lastColumn of every row from firstRow on, the rows kept
-    // past the row count included.
-    void clearCells(int firstColumn, int lastColumn, int firstRow);
-
-    // Cells (column, row) drawn on a marked background, e.g. those a change has just rewritten;
-    // an empty set clears the mark.
-    void setHighlightedCells(std::set<std::pair<int, int>> cells);
-    const std::set<std::pair<int, int>>& highlightedCells() const { return highlighted_; }
-    // Cells (column, row) whose figure is out of bounds, drawn on a warning background until the
-    // set changes; a cell both highlighted and warned shows the highlight.
-    void setWarnedCells(std::set<std::pair<int, int>> cells);
-    const std::set<std::pair<int, int>>& warnedCells() const { return warned_; }
 
     // The two views: the fixed heading rows on top and the scrolling rows below.
     QTableView* headingView() const;
@@ -89,8 +70,6 @@ private:
     int rowHeight_ = 15;
     std::vector<int> columnWidths_;
     std::vector<std::vector<QString>> texts_;
-    std::set<std::pair<int, int>> highlighted_;
-    std::set<std::pair<int, int>> warned_;
     QAbstractItemModel* source_ = nullptr;
     PartModel* headingModel_ = nullptr;
     PartModel* bodyModel_ = nullptr;
