@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/network_calculation.h"
 
+#include "engine/fittings_text.h"
 #include "engine/losses.h"
+#include "engine/section_fitting.h"
 #include "engine/section_edit.h"
 #include "engine/setup_rules.h"
 #include "engine/sizing.h"
@@ -420,16 +422,21 @@ void NetworkCalculation::confirmBranch(const LoggedStep& step, StepOutcome& out)
     net_.CurrentSection = setup.firstSection;
 }
 
-StepOutcome NetworkCalculation::walkSection(const WalkTexts& texts, NetworkKind kind)
+StepOutcome NetworkCalculation::walkSection(const WalkTexts& texts, NetworkKind kind,
+                                            const std::vector<SectionFitting>& fittings)
 {
-    return take({step_name::WalkSection,
-                 {{"flow", texts.flow},
-                  {"length", texts.length},
-                  {"ownZeta", texts.ownZeta},
-                  {"tee", teeName(texts.tee)},
-                  {"kind", kindName(kind)}},
-                 {},
-                 {}});
+    LoggedStep step{step_name::WalkSection,
+                    {{"flow", texts.flow},
+                     {"length", texts.length},
+                     {"ownZeta", texts.ownZeta},
+                     {"tee", teeName(texts.tee)},
+                     {"kind", kindName(kind)}},
+                    {},
+                    {}};
+    // A step without a list logs as the steps before lists did.
+    if (!fittings.empty())
+        step.inputs.emplace_back("fittings", FittingsText(fittings));
+    return take(std::move(step));
 }
 
 void NetworkCalculation::doWalkSection(const LoggedStep& step, StepOutcome& out)
@@ -485,9 +492,10 @@ void NetworkCalculation::storeSecondPassCoefficients(int s, const LoggedStep& st
     const NetworkKind kind = kindOfName(step.input("kind"));
     if (s == net_.TrunkSections) {
         // The trunk's last section has no tee.
-        const Currency own = ownZetaOf(step, s);
-        net_.Sections[s].ZetaSum = own;
-        net_.SectionOwnZeta[s] = own;
+        OwnZeta own = ownZetaOf(step, s);
+        net_.Sections[s].ZetaSum = own.value;
+        net_.SectionOwnZeta[s] = own.value;
+        keepFittings(s, std::move(own.fittings));
         return;
     }
     std::optional<Currency> tee;
@@ -499,21 +507,41 @@ void NetworkCalculation::storeSecondPassCoefficients(int s, const LoggedStep& st
         net_.SectionTeeKind[s] = 'p';
         tee = TeeZeta(net_, s, 'p', kind);
     }
-    const Currency own = ownZetaOf(step, s);
+    OwnZeta own = ownZetaOf(step, s);
     if (tee)
-        net_.Sections[s].ZetaSum = *tee + own;
-    else if (own != net_.SectionOwnZeta[s])
+        net_.Sections[s].ZetaSum = *tee + own.value;
+    else if (own.value != net_.SectionOwnZeta[s])
         // Without a new tee coefficient only the own part of the sum changes.
-        net_.Sections[s].ZetaSum = net_.Sections[s].ZetaSum - net_.SectionOwnZeta[s] + own;
-    net_.SectionOwnZeta[s] = own;
+        net_.Sections[s].ZetaSum = net_.Sections[s].ZetaSum - net_.SectionOwnZeta[s] + own.value;
+    net_.SectionOwnZeta[s] = own.value;
+    keepFittings(s, std::move(own.fittings));
 }
 
-Currency NetworkCalculation::ownZetaOf(const LoggedStep& step, int s) const
+NetworkCalculation::OwnZeta NetworkCalculation::ownZetaOf(const LoggedStep& step, int s) const
 {
+    // A list stands for the Σζ it sums, under the rules the figures are taken by: a calculation
+    // taken again under other rules sums the same fittings by those.
+    if (const std::string listed = step.input("fittings"); !listed.empty()) {
+        std::vector<SectionFitting> fittings = FittingsOfText(listed);
+        try {
+            const Currency sum = SumOfFittings(fittings, net_.Rules);
+            return {sum, std::move(fittings)};
+        } catch (const FittingRefused& refused) {
+            throw FittingRefused("Местные сопротивления участка " + std::to_string(s) + ": " + refused.what());
+        }
+    }
     // The former rules stored what a real number gave, a value beyond a Currency's being a fault.
     if (formerRules())
-        return Currency::fromValue(real(step, "ownZeta", {}));
-    return currency(step, "ownZeta", "Σζ участка " + std::to_string(s));
+        return {Currency::fromValue(real(step, "ownZeta", {})), {}};
+    return {currency(step, "ownZeta", "Σζ участка " + std::to_string(s)), {}};
+}
+
+void NetworkCalculation::keepFittings(int s, std::vector<SectionFitting> fittings)
+{
+    if (fittings.empty())
+        net_.SectionFittings.erase(s);
+    else
+        net_.SectionFittings[s] = std::move(fittings);
 }
 
 void NetworkCalculation::secondPassStep(const LoggedStep& step, StepOutcome& out)
