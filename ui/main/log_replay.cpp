@@ -9,6 +9,7 @@
 #include <QSignalBlocker>
 
 #include "engine/branch_review.h"
+#include "engine/fittings_text.h"
 #include "engine/typed_numbers.h"
 #include "ui/main/main_window.h"
 #include "ui/main/ui_main_window.h"
@@ -184,6 +185,10 @@ void MainWindow::replayStepThroughWindow(const LoggedStep& step)
             confirmSetup();
         } else if (name == step_name::WalkSection) {
             typeWalk(ui, step);
+            // The list the step took, as if chosen for the field it was typed into.
+            walkFittings_.reset();
+            if (std::vector<SectionFitting> fittings = FittingsOfText(step.input("fittings")); !fittings.empty())
+                walkFittings_ = ChosenFittings{net_.CurrentSection, ui.zetaSumEdit->text().trimmed(), std::move(fittings)};
             nextSection();
         } else if (name == step_name::ConfirmVelocityBand) {
             ui.minVelocityEdit->setText(textOf(step, "min"));
