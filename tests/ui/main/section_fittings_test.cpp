@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QListWidget>
+#include <QTemporaryDir>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTimer>
@@ -15,6 +16,7 @@
 #include "engine/calculation_record.h"
 #include "tests/ui/main/calculation_driver.h"
 #include "ui/export/record_text.h"
+#include "ui/main/calculation_session.h"
 #include "ui/main/section_fittings_dialog.h"
 
 namespace norvalis::testing {
@@ -387,6 +389,16 @@ TEST_F(SectionFittingsFieldTest, TheWalkTakesTheChosenFittingsIntoTheCalculation
     QTest::keyClick(edit, Qt::Key_Return);
     EXPECT_EQ(net().SectionFittings.at(1), std::vector<SectionFitting>{Bend(2)});
     EXPECT_EQ(net().SectionOwnZeta[1], Currency::fromRaw(4200));
+
+    // Saved and opened again, the section keeps its list.
+    QTemporaryDir dir;
+    dialogs.saveAnswer = dir.filePath(QStringLiteral("расчёт.json"));
+    ASSERT_TRUE(trigger(windows->session.saveAsItem()));
+    restartProgram();
+    dialogs.openAnswer = dir.filePath(QStringLiteral("расчёт.json"));
+    ASSERT_TRUE(trigger(windows->session.openItem()));
+    ASSERT_EQ(net().SectionFittings.count(1), 1u);
+    EXPECT_EQ(net().SectionFittings.at(1), std::vector<SectionFitting>{Bend(2)});
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
 }
 
