@@ -2,6 +2,7 @@
 #include "engine/section_edit.h"
 
 #include "engine/fittings_text.h"
+#include "engine/network_calculation.h"
 #include "engine/typed_numbers.h"
 
 namespace norvalis {
@@ -15,7 +16,7 @@ bool isDone(const StepOutcome& out)
 
 bool beginsNewNetwork(const LoggedStep& step)
 {
-    return step.name == step_name::restartTrunk || step.name == step_name::StartNewCalculation;
+    return step.name == step_name::RestartTrunk || step.name == step_name::StartNewCalculation;
 }
 
 TeeSide teeOfInput(const std::string& name)
@@ -51,11 +52,6 @@ void setInput(LoggedStep& step, const std::string& key, const std::string& value
 char separatorOf(const LoggedStep& step)
 {
     return step.decimalSeparator.size() == 1 ? step.decimalSeparator[0] : ',';
-}
-
-std::string pathName(int branch)
-{
-    return branch == 0 ? "магистрали" : "ветки №" + std::to_string(branch);
 }
 
 }  // namespace
@@ -202,37 +198,6 @@ SectionEdit editOfStep(const LoggedStep& step)
         }
     }
     return edit;
-}
-
-std::string stepDescription(const NetworkCalculation& calc, const LoggedStep& step)
-{
-    const Network& net = calc.network();
-    const std::string& n = step.name;
-    const std::string current = std::to_string(net.CurrentSection);
-    if (n == step_name::WalkSection)
-        return calc.state() == WorkflowState::FirstPass ? "ввод расхода и длины участка №" + current
-                                                        : "ввод КМС участка №" + current;
-    if (n == step_name::ConfirmVelocityBand)
-        return "подбор диаметров " + pathName(net.CurrentBranch);
-    if (n == step_name::CorrectSection)
-        return "исправление участка №" + current;
-    if (n == step_name::ConfirmSetup)
-        return "ввод числа участков";
-    if (n == step_name::ChooseBranch)
-        return "выбор ветки";
-    if (n == step_name::EditSection)
-        return "изменение участка №" + step.input("section");
-    if (n == step_name::ChooseTrunk)
-        return "выбор магистрали";
-    if (n == step_name::TypeSectionNumber || n == step_name::SpinToSection)
-        return "выбор участка";
-    if (n == step_name::ChooseMaterial)
-        return "выбор материала участка №" + current;
-    if (n == step_name::restartTrunk)
-        return "новая магистраль";
-    if (n == step_name::StartNewCalculation)
-        return "новый расчёт";
-    return "открытие файла результатов";
 }
 
 }  // namespace norvalis

@@ -6,9 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/network_calculation.h"
+#include <utility>
+
+#include "engine/section_fitting_data.h"
+#include "engine/step_texts.h"
 
 namespace norvalis {
+
+class NetworkCalculation;
+struct LoggedStep;
 
 // What "Изменение участка" changes of one section; an empty field stays as it was typed.
 struct SectionEdit {
@@ -66,9 +72,5 @@ std::vector<LoggedStep> editedLog(const NetworkCalculation& start, const std::ve
 // The edit as the log keeps it, and back.
 std::vector<std::pair<std::string, std::string>> editInputs(const SectionEdit& edit);
 SectionEdit editOfStep(const LoggedStep& step);
-
-// The step as the user knows it, for a message (UTF-8): e.g. "подбор диаметров ветки №1",
-// "ввод участка №3". calc stands where the step is taken.
-std::string stepDescription(const NetworkCalculation& calc, const LoggedStep& step);
 
 }  // namespace norvalis

@@ -228,8 +228,8 @@ private:
     void replayLog(const std::vector<LoggedStep>& log);
     void replayStep(const LoggedStep& step);
     void replayStepThroughWindow(const LoggedStep& step);
-    // The steps that type nothing into a panel: navigation, materials, restarts, edits, files.
-    void replayOtherStep(const LoggedStep& step);
+    // The material chosen again: through its button, as the user chose it.
+    void replayMaterialChoice(int code);
     // The grid filled with the lines of a results file.
     // The section edit: its dialog and keys, the edit taken as a step (with the separator it
     // was typed with when it is taken again from the log), and the window shown anew from the
@@ -247,6 +247,8 @@ private:
     // The list the walk's own-Σζ field stands for now: the one chosen for the section, else the
     // one the section keeps, each only while the field holds its sum; none when typed over.
     std::vector<SectionFitting> walkFieldFittings() const;
+    // A logged walk step's list, as if chosen for the field its Σζ was typed into.
+    void chooseWalkFittings(std::vector<SectionFitting> fittings);
     void showResultsLines(const std::vector<ResultsRow>& lines);
     void replayResultsFile(const LoggedStep& step);
 

@@ -9,6 +9,7 @@
 #include <QTableView>
 #include <QTimer>
 
+#include "engine/messages.h"
 #include "ui/main/main_window.h"
 #include "ui/main/results_grid.h"
 #include "ui/main/section_edit_dialog.h"
@@ -19,11 +20,6 @@
 namespace norvalis {
 
 namespace {
-
-const QString kGridFromResultsFile =
-    QStringLiteral("Таблица открыта из файла результатов: её участки изменить нельзя, их можно только рассчитать заново.");
-
-const QString kChooseSection = QStringLiteral("Выберите в таблице строку участка, который нужно изменить.");
 
 // How long the changed cells stay marked.
 constexpr int kChangeMarkMilliseconds = 2500;
@@ -102,7 +98,7 @@ void MainWindow::editChosenSection()
     if (s > 0)
         editSection(s);
     else
-        dialogs_.showMessage(kChooseSection);
+        dialogs_.showMessage(QString::fromUtf8(message::window::kChooseSectionToEdit));
 }
 
 void MainWindow::editSectionAtGridRow(int row)
@@ -117,12 +113,12 @@ void MainWindow::editSectionAtGridRow(int row)
 void MainWindow::editSection(int s)
 {
     if (calc_.gridFromResultsFile()) {
-        dialogs_.showMessage(kGridFromResultsFile);
+        dialogs_.showMessage(QString::fromUtf8(message::window::kGridFromResultsFile));
         return;
     }
     const SectionInputs inputs = sectionInputs(calc_.start(), calc_.logAsEdited(), s);
     if (!inputs.walked()) {
-        dialogs_.showMessage(QStringLiteral("Участок №%1 ещё не введён: изменять нечего.").arg(s));
+        dialogs_.showMessage(QString::fromStdString(message::sectionNotWalked(s)));
         return;
     }
     if (!sectionEditDialog_) {

@@ -89,4 +89,11 @@ std::vector<SectionFitting> MainWindow::walkFieldFittings() const
     return {};
 }
 
+void MainWindow::chooseWalkFittings(std::vector<SectionFitting> fittings)
+{
+    walkFittings_.reset();
+    if (!fittings.empty())
+        walkFittings_ = ChosenFittings{net_.CurrentSection, ui_->zetaSumEdit->text().trimmed(), std::move(fittings)};
+}
+
 }  // namespace norvalis
