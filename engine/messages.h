@@ -137,6 +137,12 @@ inline std::string sectionOutsidePath(int s, int first, int last)
     return text + "исправлять можно участки с " + detail::n(first) + " по " + detail::n(last);
 }
 
+// A section's fittings one of which has no ζ under the calculation's rules; why: the reason.
+inline std::string fittingsRefused(int s, std::string_view why)
+{
+    return "Местные сопротивления участка " + detail::n(s) + ": " + std::string(why);
+}
+
 // ---- Section edits -----------------------------------------------------------------------
 
 inline std::string sectionNotWalked(int s)

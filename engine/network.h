@@ -2,10 +2,13 @@
 #pragma once
 
 #include <array>
+#include <map>
+#include <vector>
 
 #include "engine/bounded_table.h"
 #include "engine/currency.h"
 #include "engine/rules_version.h"
+#include "engine/section_fitting_data.h"
 
 namespace norvalis {
 
@@ -87,6 +90,10 @@ struct Network {
     BoundedTable<int, 1, kSectionSlots> SectionWidth;
     BoundedTable<int, 1, kSectionSlots> SectionHeight;
     BoundedTable<Currency, 1, kMaxSections> SectionOwnZeta;
+    // By section number, only the sections whose own Σζ is the sum of fittings chosen from the
+    // reference or typed: their list, never empty. Kept sparse, so that the copy every undo step
+    // takes costs what the lists hold.
+    std::map<int, std::vector<SectionFitting>> SectionFittings;
 
     int LastSection = 0;
     int TotalSections = 0;

@@ -3,6 +3,7 @@
 
 #include "engine/losses.h"
 #include "engine/messages.h"
+#include "engine/section_fitting.h"
 #include "engine/section_edit.h"
 #include "engine/setup_rules.h"
 #include "engine/sizing.h"
@@ -342,9 +343,10 @@ void NetworkCalculation::confirmBranch(const SetupTexts& step, StepOutcome& out)
     net_.CurrentSection = setup.firstSection;
 }
 
-StepOutcome NetworkCalculation::walkSection(const WalkTexts& texts, NetworkKind kind)
+StepOutcome NetworkCalculation::walkSection(const WalkTexts& texts, NetworkKind kind,
+                                            const std::vector<SectionFitting>& fittings)
 {
-    return take(WalkSection{texts, kind});
+    return take(WalkSection{texts, kind, fittings});
 }
 
 void NetworkCalculation::doWalkSection(const WalkSection& step, StepOutcome& out)
@@ -399,9 +401,10 @@ void NetworkCalculation::storeSecondPassCoefficients(int s, const WalkSection& s
     const NetworkKind kind = step.kind;
     if (s == net_.TrunkSections) {
         // The trunk's last section has no tee.
-        const Currency own = ownZetaOf(step, s);
-        net_.Sections[s].ZetaSum = own;
-        net_.SectionOwnZeta[s] = own;
+        OwnZeta own = ownZetaOf(step, s);
+        net_.Sections[s].ZetaSum = own.value;
+        net_.SectionOwnZeta[s] = own.value;
+        keepFittings(s, std::move(own.fittings));
         return;
     }
     std::optional<Currency> tee;
@@ -413,21 +416,39 @@ void NetworkCalculation::storeSecondPassCoefficients(int s, const WalkSection& s
         net_.SectionTeeKind[s] = 'p';
         tee = TeeZeta(net_, s, 'p', kind);
     }
-    const Currency own = ownZetaOf(step, s);
+    OwnZeta own = ownZetaOf(step, s);
     if (tee)
-        net_.Sections[s].ZetaSum = *tee + own;
-    else if (own != net_.SectionOwnZeta[s])
+        net_.Sections[s].ZetaSum = *tee + own.value;
+    else if (own.value != net_.SectionOwnZeta[s])
         // Without a new tee coefficient only the own part of the sum changes.
-        net_.Sections[s].ZetaSum = net_.Sections[s].ZetaSum - net_.SectionOwnZeta[s] + own;
-    net_.SectionOwnZeta[s] = own;
+        net_.Sections[s].ZetaSum = net_.Sections[s].ZetaSum - net_.SectionOwnZeta[s] + own.value;
+    net_.SectionOwnZeta[s] = own.value;
+    keepFittings(s, std::move(own.fittings));
 }
 
-Currency NetworkCalculation::ownZetaOf(const WalkSection& step, int s) const
+NetworkCalculation::OwnZeta NetworkCalculation::ownZetaOf(const WalkSection& step, int s) const
 {
+    // A list stands for the Σζ it sums, under the rules the figures are taken by: a calculation
+    // taken again under other rules sums the same fittings by those.
+    if (!step.fittings.empty()) {
+        try {
+            return {SumOfFittings(step.fittings, net_.Rules), step.fittings};
+        } catch (const FittingRefused& refused) {
+            throw FittingRefused(message::fittingsRefused(s, refused.what()));
+        }
+    }
     // The former rules stored what a real number gave, a value beyond a Currency's being a fault.
     if (formerRules())
-        return Currency::fromValue(real(step.texts.ownZeta, "ownZeta", {}));
-    return currency(step.texts.ownZeta, "ownZeta", message::field::ownZeta(s));
+        return {Currency::fromValue(real(step.texts.ownZeta, "ownZeta", {})), {}};
+    return {currency(step.texts.ownZeta, "ownZeta", message::field::ownZeta(s)), {}};
+}
+
+void NetworkCalculation::keepFittings(int s, std::vector<SectionFitting> fittings)
+{
+    if (fittings.empty())
+        net_.SectionFittings.erase(s);
+    else
+        net_.SectionFittings[s] = std::move(fittings);
 }
 
 void NetworkCalculation::secondPassStep(const WalkSection& step, StepOutcome& out)

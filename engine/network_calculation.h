@@ -101,7 +101,11 @@ public:
     // typedTotal: the network's section count as its field holds it now.
     StepOutcome chooseBranch(const std::string& typedTotal);
     StepOutcome confirmSetup(const SetupTexts& texts);
-    StepOutcome walkSection(const WalkTexts& texts, NetworkKind kind);
+    // fittings: on the second pass, the section's fittings when its own Σζ was built from them
+    // ("Местные сопротивления участка…"). They are kept with the section and their sum under the
+    // calculation's rules is its own Σζ, whatever texts.ownZeta says (the window writes the sum
+    // there). None: the Σζ was typed by hand, and a list the section had is dropped.
+    StepOutcome walkSection(const WalkTexts& texts, NetworkKind kind, const std::vector<SectionFitting>& fittings = {});
     StepOutcome confirmVelocityBand(const std::string& minimum, const std::string& maximum);
     StepOutcome correctSection(const CorrectionTexts& texts, NetworkKind kind);
     // The navigator: its number typed, or its spinner moved to a position.
@@ -213,7 +217,13 @@ private:
     long double real(const std::string& text, const char* key, const std::string& field) const;
     int integer(const std::string& text, const char* key, const std::string& field) const;
     Currency currency(const std::string& text, const char* key, const std::string& field) const;
-    Currency ownZetaOf(const WalkSection& step, int s) const;
+    // The step's own Σζ for section s and the fittings it is the sum of (none when typed).
+    struct OwnZeta {
+        Currency value;
+        std::vector<SectionFitting> fittings;
+    };
+    OwnZeta ownZetaOf(const WalkSection& step, int s) const;
+    void keepFittings(int s, std::vector<SectionFitting> fittings);
     // Replays a logged step as recorded: by today's rules, or else by those of the program that
     // logged it (see StepRules), so that files saved before still open.
     StepOutcome replayAsRecorded(const LoggedStep& step);

@@ -16,6 +16,7 @@
 #include "io/file_replace.h"
 #include "io/io_error.h"
 #include "io/json_fields.h"
+#include "io/section_fittings_json.h"
 #include "io/window_snapshot.h"
 #include "io/workflow_state_names.h"
 
@@ -52,6 +53,8 @@ const std::vector<QString> kSectionKeys = {
     QStringLiteral("figures"),
 };
 const QString kResultsLineKey = QStringLiteral("resultsLine");
+// On a section's line only when its own Σζ was built from fittings; a file without it has none.
+const QString kFittingsKey = QStringLiteral("fittings");
 
 struct FileSectionFigure {
     const char* key;
@@ -143,7 +146,8 @@ BlankSection blankOf(const Network& net)
 bool isBlank(const Network& net, int s, const BlankSection& blank)
 {
     const Currency ownZeta = decltype(net.SectionOwnZeta)::contains(s) ? net.SectionOwnZeta[s] : Currency{};
-    return net.Sections[s] == SectionRecord{} && ownZeta == Currency{} && net.SectionWidth[s] == 0 &&
+    return net.Sections[s] == SectionRecord{} && ownZeta == Currency{} && !net.SectionFittings.contains(s) &&
+           net.SectionWidth[s] == 0 &&
            net.SectionHeight[s] == 0 && net.SectionMaterial[s] == blank.material && net.SectionTeeKind[s] == blank.tee;
 }
 
@@ -224,15 +228,18 @@ QJsonObject sectionLine(const Network& net, int s)
     for (const FileSectionFigure& figure : kFileSectionFigures)
         figures.insert(QLatin1String(figure.key), number(rec.*figure.member));
     const Currency ownZeta = decltype(net.SectionOwnZeta)::contains(s) ? net.SectionOwnZeta[s] : Currency{};
-    return {{QStringLiteral("section"), s},
-            {QStringLiteral("flow"), number(rec.Flow)},
-            {QStringLiteral("length"), number(rec.Len)},
-            {QStringLiteral("ownZeta"), number(ownZeta)},
-            {QStringLiteral("tee"), teeText(net.SectionTeeKind[s])},
-            {QStringLiteral("material"), net.SectionMaterial[s]},
-            {QStringLiteral("width"), net.SectionWidth[s]},
-            {QStringLiteral("height"), net.SectionHeight[s]},
-            {QStringLiteral("figures"), figures}};
+    QJsonObject line{{QStringLiteral("section"), s},
+                     {QStringLiteral("flow"), number(rec.Flow)},
+                     {QStringLiteral("length"), number(rec.Len)},
+                     {QStringLiteral("ownZeta"), number(ownZeta)},
+                     {QStringLiteral("tee"), teeText(net.SectionTeeKind[s])},
+                     {QStringLiteral("material"), net.SectionMaterial[s]},
+                     {QStringLiteral("width"), net.SectionWidth[s]},
+                     {QStringLiteral("height"), net.SectionHeight[s]},
+                     {QStringLiteral("figures"), figures}};
+    if (const auto listed = net.SectionFittings.find(s); listed != net.SectionFittings.end())
+        line.insert(kFittingsKey, sectionFittingsJson(listed->second));
+    return line;
 }
 
 // The file as read so far; damage names the first line that could not be taken.
@@ -344,9 +351,15 @@ void readPath(const QJsonObject& line, int p, Network& net)
         currencyNumber(figures.value(QStringLiteral("diaphragm")), field + QStringLiteral(".figures.diaphragm"));
 }
 
-void readSection(const QJsonObject& line, int s, Network& net)
+void readSection(const QJsonObject& stored, int s, Network& net)
 {
     const QString field = QStringLiteral("участок %1").arg(s);
+    QJsonObject line = stored;
+    if (line.contains(kFittingsKey)) {
+        if (!decltype(net.SectionOwnZeta)::contains(s))
+            refuseField(field + QStringLiteral(".fittings"), QStringLiteral("заданы для участка за последним"));
+        net.SectionFittings[s] = sectionFittingsOfJson(line.take(kFittingsKey), field + QStringLiteral(".fittings"));
+    }
     requireKeys(line, kSectionKeys, field);
     if (integer(line.value(QStringLiteral("section")), field + QStringLiteral(".section"), 1, kSectionSlots) != s)
         refuseField(field + QStringLiteral(".section"), QStringLiteral("стоит не на своём месте"));
@@ -463,6 +476,7 @@ QString keepWholePaths(ReadFile& file)
     for (int s = keptLast + 1; s <= k; ++s) {
         net.Sections[s] = SectionRecord{};
         net.SectionOwnZeta[s] = Currency{};
+        net.SectionFittings.erase(s);
         net.SectionWidth[s] = net.SectionHeight[s] = 0;
         net.SectionTeeKind[s] = net.SectionTeeKind[kSectionSlots];
         net.SectionMaterial[s] = net.SectionMaterial[kSectionSlots];
@@ -513,6 +527,7 @@ void checkCalculation(const ReadFile& file)
     checkReachable(asWindow);
     if (!calc.gridFromResultsFile && !calc.resultsLines.empty())
         refuse(QStringLiteral("строки файла результатов записаны, но таблица показывает расчёт"));
+    checkSectionFittingSums(calc.network);
     const Network computed = figuresFromInputs(calc.network, calc.kind);
     if (const std::optional<QString> differs = firstFigureDifference(calc.network, computed, file.sections, file.paths))
         refuse(*differs);

@@ -237,10 +237,17 @@ private:
     StepOutcome takeSectionEdit(const SectionEdit& edit, std::optional<char32_t> separator);
     void replaySectionEdit(const LoggedStep& step);
     void showEditedCalculation();
-    // A section's fittings: "…" or F3 beside an own-Σζ field opens them, and OK puts their sum
-    // into the field.
+    // A section's fittings: "…" or F3 beside an own-Σζ field opens them, offered while the
+    // field still holds their sum (else the field's value stands as one typed entry), computed by
+    // the calculation's rules; OK puts their sum into the field and gives the list.
     void setUpSectionFittings();
-    void pickSectionFittings(QWidget* parent, QLineEdit* field, int section);
+    std::optional<std::vector<SectionFitting>> pickSectionFittings(QWidget* parent, QLineEdit* field, int section,
+                                                                   const std::vector<SectionFitting>& offered);
+    // The list the walk's own-Σζ field stands for now: the one chosen for the section, else the
+    // one the section keeps, each only while the field holds its sum; none when typed over.
+    std::vector<SectionFitting> walkFieldFittings() const;
+    // A logged walk step's list, as if chosen for the field its Σζ was typed into.
+    void chooseWalkFittings(std::vector<SectionFitting> fittings);
     // The grid shows the lines of the results file the calculation holds.
     void showResultsLines();
     void replayResultsFile(const LoggedStep& step);
@@ -350,9 +357,14 @@ private:
     DocumentProperties properties_;
     SectionEditDialog* sectionEditDialog_ = nullptr;
     QTimer* changeMarkTimer_ = nullptr;
-    // Each section's fittings as last chosen, by section number; a list whose sum is no longer
-    // the field's value has been overtyped and is not offered again.
-    std::map<int, std::vector<SectionFitting>> sectionFittings_;
+    // The fittings chosen for the walk's own-Σζ field, until the walk step takes them with the
+    // section: what the field holds besides its text. The calculation keeps every taken list.
+    struct ChosenFittings {
+        int section = 0;
+        QString sumText;
+        std::vector<SectionFitting> fittings;
+    };
+    std::optional<ChosenFittings> walkFittings_;
 };
 
 }  // namespace norvalis

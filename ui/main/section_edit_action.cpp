@@ -126,7 +126,9 @@ void MainWindow::editSection(int s)
     if (!sectionEditDialog_) {
         sectionEditDialog_ = new SectionEditDialog(this);
         sectionEditDialog_->setFittingsPicker(
-            [this](QWidget* parent, QLineEdit* field, int section) { pickSectionFittings(parent, field, section); });
+            [this](QWidget* parent, QLineEdit* field, int section, const std::vector<SectionFitting>& offered) {
+                return pickSectionFittings(parent, field, section, offered);
+            });
         keyboardReturnsAfter(*sectionEditDialog_, *this);
         sectionEditDialog_->setTaker([this](const SectionEdit& edit) -> std::optional<std::string> {
             // An error escaping the edit is shown, and the dialog stays with what was typed.

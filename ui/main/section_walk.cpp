@@ -159,11 +159,16 @@ void MainWindow::nextSection()
     const TeeSide tee = ui_->teeSideBranchButton->isChecked()   ? TeeSide::Branch
                         : ui_->teePassageButton->isChecked() ? TeeSide::Passage
                                                          : TeeSide::None;
+    // The second pass takes the section's fittings with the Σζ they sum to.
+    const std::vector<SectionFitting> fittings = pass == WorkflowState::SecondPass ? walkFieldFittings() : std::vector<SectionFitting>{};
     const StepOutcome outcome = steps().walkSection(
         {ui_->sectionFlowEdit->text().toStdString(), ui_->sectionLengthEdit->text().toStdString(), ui_->zetaSumEdit->text().toStdString(), tee},
-        networkKind());
+        networkKind(), fittings);
     if (!outcome.taken)
         return;
+    // The list chosen went with the step (or was typed over): the next section starts without.
+    if (outcome.section)
+        walkFittings_.reset();
     const QScopedValueRollback showing(showingStep_, true);
     focusRefusedField(outcome);
     if (outcome.inputRefused) {

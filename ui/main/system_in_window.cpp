@@ -20,10 +20,10 @@ MainWindow::SystemInWindow MainWindow::takeSystem()
     logStart_.reset();
     properties_ = {};
     // What belongs to the system taken out must not act on the next one: the undo of a retake
-    // under today's rules and the fittings chosen for its sections.
+    // under today's rules and the fittings chosen for its walk's field, not yet taken.
     retakenFrom_.reset();
     retakeUndone_.reset();
-    sectionFittings_.clear();
+    walkFittings_.reset();
     refreshGrid();
     return system;
 }

@@ -8,12 +8,15 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "engine/calculation_record.h"
 #include "io/calculation_file_error.h"
+#include "tests/engine/closed_network.h"
 #include "tests/io/file_bytes.h"
 #include "tests/io/file_size_limit.h"
 #include "tests/io/full_disk.h"
 #include "tests/ui/print/pdf_text.h"
 #include "ui/export/pdf_export.h"
+#include "ui/export/record_text.h"
 #include "ui/platform/string_grid.h"
 #include "ui/print/print_window.h"
 
@@ -61,6 +64,29 @@ TEST(PdfExport, PrintoutPagesThenTheRecordPages)
     for (int s = 1; s <= 60; ++s)
         EXPECT_TRUE(rest.contains(QStringLiteral("Участок № %1 (магистраль)").arg(s))) << s;
     EXPECT_FALSE(print.isVisible());
+}
+
+// The record's sheets list a section's fittings as the record gives them.
+TEST(PdfExport, TheRecordListsASectionsFittings)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("fittings.pdf");
+    Network net = testing::closedNetwork();
+    SectionFitting bend;  // R0/D0 = 1, α = 90°: ζ 0,21 in the handbook's table
+    bend.item = 11;
+    bend.parameters = {Currency::fromInt(1), Currency::fromInt(90)};
+    bend.count = 2;
+    SectionFitting grille;
+    grille.name = "Решётка";
+    grille.typedZeta = Currency::fromRaw(800);
+    net.SectionFittings[1] = {bend, grille};
+    PrintWindow print(NetworkKind::Supply);
+    exportPdf(path, print, TableTexts{}, QStringLiteral("0"), NetworkKind::Supply,
+              calculationRecordText(MakeCalculationRecord(net, NetworkKind::Supply)));
+    const QString record = testing::pdfPages(path).mid(1).join(QLatin1Char('\n'));
+    for (const char* text : {"Местные сопротивления участка:", "Отвод гнутый или штампованный (R0/D0 = 1; α = 90°), 2 шт. × ζ 0.21 = 0.42",
+                             "Решётка (ζ введён вручную), 1 шт. × ζ 0.08 = 0.08", "Собственные КМС Σζ = 0.5 (сумма перечня)"})
+        EXPECT_TRUE(record.contains(QString::fromUtf8(text))) << text << "\n" << record.toStdString();
 }
 
 // A heading never stands alone at the foot of a sheet: it goes over with the paragraph it heads.
