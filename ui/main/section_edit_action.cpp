@@ -9,10 +9,12 @@
 #include <QTableView>
 #include <QTimer>
 
+#include "engine/input_changes.h"
 #include "ui/main/main_window.h"
 #include "ui/main/results_grid.h"
 #include "ui/main/section_edit_dialog.h"
 #include "ui/main/ui_main_window.h"
+#include "ui/platform/conversions.h"
 #include "ui/platform/handler_guard.h"
 #include "ui/platform/keyboard.h"
 
@@ -120,7 +122,11 @@ void MainWindow::editSection(int s)
         dialogs_.showMessage(kGridFromResultsFile);
         return;
     }
-    const SectionInputs inputs = sectionInputs(calc_.start(), calc_.logAsEdited(), s);
+    // Under rules whose figures follow the inputs the network holds them, whatever steps led there.
+    const SectionInputs inputs =
+        figuresFollowInputs(net_.Rules)
+            ? InputsOfSection(net_, calc_.state(), s, localeDecimalSeparator().toLatin1())
+            : sectionInputs(calc_.start(), calc_.logAsEdited(), s);
     if (!inputs.walked()) {
         dialogs_.showMessage(QStringLiteral("Участок №%1 ещё не введён: изменять нечего.").arg(s));
         return;
@@ -184,6 +190,13 @@ void MainWindow::replaySectionEdit(const LoggedStep& step)
 
 void MainWindow::showEditedCalculation()
 {
+    if (figuresFollowInputs(net_.Rules)) {
+        // The edit changed inputs and the network was recomputed: the grid is drawn again from it.
+        drawStoredGrid(calc_.state());
+        refreshShownBranch();
+        showRulesFigures();
+        return;
+    }
     // The window follows the edited log through its own handlers, then keeps the calculation
     // with the edit as its last step, so that undo takes the edit back.
     NetworkCalculation edited = std::move(calc_);
