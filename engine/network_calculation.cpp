@@ -755,11 +755,14 @@ void NetworkCalculation::doChooseMaterial(const LoggedStep& step, StepOutcome& o
         net_.SectionMaterial[s] = code;
         return;
     }
-    // A duct of a material is no flexible one; a sized section's friction follows its material.
-    net_.SectionMaterial[s] = code;
-    net_.SectionSizings[s].flexible = false;
-    if (IsSectionSized(net_, state_, s))
-        RecomputeNetwork(net_, state_);
+    // A duct of a material is no flexible one; a sized section's friction follows its material,
+    // all of it or, when that faults, nothing.
+    Network changed = net_;
+    changed.SectionMaterial[s] = code;
+    changed.SectionSizings[s].flexible = false;
+    if (IsSectionSized(changed, state_, s))
+        RecomputeNetwork(changed, state_);
+    net_ = std::move(changed);
 }
 
 StepOutcome NetworkCalculation::restartTrunk(int gridRowCount)
