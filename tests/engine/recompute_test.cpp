@@ -313,7 +313,16 @@ TEST(RecomputeTest, AnEditOfACalculationWithoutStepsUndoesAndReplays)
                     .taken);
     EXPECT_EQ(calc.network().DiaphragmDiameter[1], C("175.6"));
     const NetworkCalculation edited = calc;
-    ASSERT_TRUE(calc.editSection({.section = 4, .flow = "450"}).taken);
+    // Every kind of input an edit carries goes into the log and comes back from it.
+    ASSERT_TRUE(calc.editSection({.section = 4,
+                                  .flow = "450",
+                                  .size = SectionSizeEdit{SectionSizeEdit::Kind::Rectangular, "", "300", "150", ""},
+                                  .extraLoss = "2,5",
+                                  .material = 4,
+                                  .flexible = false})
+                    .taken);
+    EXPECT_EQ(calc.network().Sections[4].Diameter, C("200"));
+    EXPECT_EQ(calc.network().SectionMaterial[4], 4);
     EXPECT_EQ(calc.logAsEdited().size(), 2u);
     EXPECT_TRUE(NetworkCalculation::fromLog(opened, calc.log()) == calc);
 
