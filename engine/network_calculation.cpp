@@ -99,6 +99,15 @@ int typedTotalSections(const std::string& text, int stored)
     }
 }
 
+// The navigator's section becomes the walk's. On the second pass under rules whose figures follow
+// the inputs, the sections stepped over count as passed: their Σζ is taken as their inputs give it.
+void moveWalkTo(Network& net, WorkflowState state, int s)
+{
+    net.CurrentSection = s;
+    if (figuresFollowInputs(net.Rules) && state == WorkflowState::SecondPass)
+        TakeZetaBefore(net, net.CurrentBranch, s);
+}
+
 // The kind a step names becomes the network's; true when it changed.
 bool takeKind(Network& net, NetworkKind kind)
 {
@@ -721,7 +730,7 @@ void NetworkCalculation::doTypeSectionNumber(const LoggedStep& step, StepOutcome
     const int s = integer(step, "section", "Номер участка");
     out.section = s;
     if (isShownSection(s))
-        net_.CurrentSection = s;
+        moveWalkTo(net_, state_, s);
 }
 
 StepOutcome NetworkCalculation::spinToSection(int position)
@@ -735,7 +744,7 @@ void NetworkCalculation::doSpinToSection(const LoggedStep& step, StepOutcome& ou
     const int s = loggedInt(step.input("section"));
     out.section = s;
     if (isShownSection(s))
-        net_.CurrentSection = s;
+        moveWalkTo(net_, state_, s);
 }
 
 StepOutcome NetworkCalculation::chooseMaterial(int code)

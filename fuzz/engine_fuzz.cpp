@@ -201,8 +201,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     // Section 1's flow and length typed again as they stand, where they were typed once: the
     // edit is taken and changes no figure (and the log checked below holds it).
-    const SectionInputs typed = sectionInputs(calc.start(), calc.logAsEdited(), 1);
-    if (typed.firstPassSteps.size() == 1) {
+    // Under the third rules the network holds the inputs (an edit may have changed them since they
+    // were typed), and an edit recomputes the network, which a fault may have left behind.
+    const bool follows = figuresFollowInputs(calc.rulesVersion());
+    const SectionInputs typed = follows ? InputsOfSection(calc.network(), calc.state(), 1, '.')
+                                        : sectionInputs(calc.start(), calc.logAsEdited(), 1);
+    if (typed.firstPassSteps.size() == 1 && !(follows && faulted)) {
         const NetworkCalculation before = calc;
         if (!calc.editSection({.section = 1, .flow = typed.flow, .length = typed.length}).taken)
             propertyBroken("an edit that changes nothing was refused");

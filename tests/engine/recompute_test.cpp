@@ -155,6 +155,12 @@ TEST(RecomputeTest, AfterEveryStepTheNetworkIsWhatItsInputsGive)
                   editedBy({.section = 3, .flow = "2500"}), [](NetworkCalculation& c) { c.chooseMaterial(5); },
                   secondPass("0,3", TeeSide::Passage), secondPass("1", TeeSide::None)}}),
          3},
+        {"the navigator moving the walk back on the first pass and on past sections on the second",
+         {[](NetworkCalculation& c) { setUpTrunk(c, "3", "4"); }, firstPass("1000", "5"), navigateTo("1"),
+          firstPass("1100", "5"), editedBy({.section = 1, .length = "6"}), firstPass("1500", "10"), firstPass("2000", "4"),
+          sizeIn("4", "8"), secondPass("1,5", TeeSide::Passage), navigateTo("3"), navigateTo("1"), navigateTo("3"),
+          secondPass("1", TeeSide::None)},
+         3},
     };
     for (const InputWalk& walkCase : cases) {
         SCOPED_TRACE(walkCase.name);
