@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "engine/messages.h"
 #include "engine/recompute.h"
 #include "engine/section_edit.h"
 #include "engine/typed_numbers.h"
@@ -16,7 +17,7 @@ struct Refused {
     InputEditRefusal refusal;
 };
 
-const std::string kPositive = "нужно число больше нуля";
+const std::string kPositive = message::kNeedPositive;
 
 // An edit with every text converted and checked.
 struct CheckedEdit {
@@ -85,24 +86,22 @@ std::optional<VelocityBand> checkedBand(const Network& net, WorkflowState state,
     VelocityBand band = net.PathVelocityBands[p];
     if (edit.minVelocity)
         band.min = static_cast<double>(
-            converted("Скорость MIN", *edit.minVelocity, "min",
+            converted(message::field::kMinVelocity, *edit.minVelocity, "min",
                       [](const std::string& f, const std::string& t) { return fieldReal(f, t); }));
     if (edit.maxVelocity)
         band.max = static_cast<double>(
-            converted("Скорость MAX", *edit.maxVelocity, "max",
+            converted(message::field::kMaxVelocity, *edit.maxVelocity, "max",
                       [](const std::string& f, const std::string& t) { return fieldReal(f, t); }));
     const std::string minText = edit.minVelocity.value_or(Currency::fromValue(band.min).text(','));
     const std::string maxText = edit.maxVelocity.value_or(Currency::fromValue(band.max).text(','));
     if (!(band.min > 0))
-        throw Refused{{fieldRefusal("Скорость MIN", minText, kPositive), "min"}};
+        throw Refused{{fieldRefusal(message::field::kMinVelocity, minText, kPositive), "min"}};
     if (band.min > band.max)
-        throw Refused{{"Скорость MIN: «" + minText + "» больше скорости MAX «" + maxText +
-                           "» — MIN допускается не больше MAX.",
-                       "min"}};
+        throw Refused{{message::minAboveMax(minText, maxText), "min"}};
     return band;
 }
 
-void checkSize(const SectionSizeEdit& size, const std::string& n, CheckedEdit& checked)
+void checkSize(const SectionSizeEdit& size, int s, CheckedEdit& checked)
 {
     switch (size.kind) {
     case SectionSizeEdit::Kind::Band:
@@ -110,37 +109,37 @@ void checkSize(const SectionSizeEdit& size, const std::string& n, CheckedEdit& c
         break;
     case SectionSizeEdit::Kind::Round:
         checked.sizeKind = SectionSizing::Kind::Round;
-        checked.diameter = positiveInt("Диаметр участка " + n, size.diameter, "diameter");
+        checked.diameter = positiveInt(message::field::diameter(s), size.diameter, "diameter");
         break;
     case SectionSizeEdit::Kind::Rectangular:
         checked.sizeKind = SectionSizing::Kind::Rectangular;
-        checked.width = positiveInt("Ширина участка " + n, size.width, "width");
-        checked.height = positiveInt("Высота участка " + n, size.height, "height");
+        checked.width = positiveInt(message::field::width(s), size.width, "width");
+        checked.height = positiveInt(message::field::height(s), size.height, "height");
         break;
     case SectionSizeEdit::Kind::Velocity:
         checked.sizeKind = SectionSizing::Kind::Velocity;
-        checked.velocity = positiveReal("Скорость участка " + n, size.velocity, "velocity");
+        checked.velocity = positiveReal(message::field::velocity(s), size.velocity, "velocity");
         break;
     }
 }
 
 CheckedEdit checkedEdit(const Network& net, WorkflowState state, const SectionEdit& edit)
 {
-    const std::string n = std::to_string(edit.section);
+    const int s = edit.section;
     CheckedEdit checked;
     if (edit.flow)
-        checked.flow = positiveCurrency("Расход участка " + n, *edit.flow, "flow");
+        checked.flow = positiveCurrency(message::field::flow(s), *edit.flow, "flow");
     if (edit.length)
-        checked.length = positiveCurrency("Длина участка " + n, *edit.length, "length");
+        checked.length = positiveCurrency(message::field::length(s), *edit.length, "length");
     if (edit.ownZeta)
-        checked.ownZeta = currencyOf("Σζ участка " + n, *edit.ownZeta, "ownZeta");
+        checked.ownZeta = currencyOf(message::field::ownZeta(s), *edit.ownZeta, "ownZeta");
     checked.band = checkedBand(net, state, edit);
     if (edit.size)
-        checkSize(*edit.size, n, checked);
+        checkSize(*edit.size, s, checked);
     if (edit.extraLoss)
-        checked.extraLoss = currencyOf("Дополнительное сопротивление участка " + n, *edit.extraLoss, "extraLoss");
+        checked.extraLoss = currencyOf(message::field::extraLoss(s), *edit.extraLoss, "extraLoss");
     if (edit.material && !materialOfCode(*edit.material))
-        throw Refused{{fieldRefusal("Материал участка " + n, std::to_string(*edit.material), "допускается код от 1 до 8"),
+        throw Refused{{fieldRefusal(message::field::material(s), std::to_string(*edit.material), message::kMaterialCodes),
                        "material"}};
     return checked;
 }
@@ -240,8 +239,7 @@ void CorrectSectionInputs(Network& net, WorkflowState state, int s, const Sectio
                           bool flexible)
 {
     if (!IsSectionSized(net, state, s))
-        throw SectionOutsidePathError("Участок № " + std::to_string(s) +
-                                      " ещё не рассчитан: исправлять можно только участки рассчитанных путей");
+        throw SectionOutsidePathError(message::sectionNotSized(s));
     changedAndRecomputed(net, state, [&](Network& changed) {
         SectionSizing& sizing = changed.SectionSizings[s];
         sizing = SizingAfterCorrection(sizing, correction, flexible);

@@ -27,17 +27,4 @@ inline constexpr bool figuresFollowInputs(RulesVersion rules)
     return rules >= RulesVersion::V3;
 }
 
-// A short description of the rules for the user (UTF-8).
-inline constexpr const char* rulesDescription(RulesVersion rules)
-{
-    switch (rules) {
-    case RulesVersion::V1: return "первые правила программы: подбор диаметров поиском вперёд, Pд = 0,61·V²";
-    case RulesVersion::V2: return "подбор диаметров внутри диапазона скоростей, тройники и диафрагмы по справочнику";
-    case RulesVersion::V3:
-        return "величины правил версии 2; любое исправление или изменение участка пересчитывает всё, что от него "
-               "зависит";
-    }
-    return "";
-}
-
 }  // namespace norvalis

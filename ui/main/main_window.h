@@ -228,8 +228,8 @@ private:
     void replayLog(const std::vector<LoggedStep>& log);
     void replayStep(const LoggedStep& step);
     void replayStepThroughWindow(const LoggedStep& step);
-    // The steps that type nothing into a panel: navigation, materials, restarts, edits, files.
-    void replayOtherStep(const LoggedStep& step);
+    // The material chosen again: through its button, as the user chose it.
+    void replayMaterialChoice(int code);
     // The grid filled with the lines of a results file.
     // The section edit: its dialog and keys, the edit taken as a step (with the separator it
     // was typed with when it is taken again from the log), and the window shown anew from the

@@ -5,6 +5,7 @@
 #include <set>
 #include <utility>
 
+#include "engine/messages.h"
 #include "engine/rules/band_check.h"
 #include "engine/rules/duty.h"
 #include "ui/main/main_window.h"
@@ -35,8 +36,9 @@ void MainWindow::showRulesFigures()
     showSectionsOutsideBand();
     const bool older = net_.Rules != kCurrentRules;
     ui_->rulesVersionLabel->setText(
-        older ? QStringLiteral("Расчёт по правилам версии %1").arg(static_cast<int>(net_.Rules)) : QString());
-    ui_->rulesVersionLabel->setToolTip(older ? QString::fromUtf8(rulesDescription(net_.Rules)) : QString());
+        older ? QString::fromUtf8(message::window::kOlderRules).arg(static_cast<int>(net_.Rules)) : QString());
+    ui_->rulesVersionLabel->setToolTip(
+        older ? QString::fromUtf8(message::window::rulesDescription(static_cast<int>(net_.Rules))) : QString());
     ui_->retakeUnderCurrentRulesAction->setEnabled(older && !calc_.gridFromResultsFile());
 }
 
