@@ -5,8 +5,10 @@
 
 #include "engine/branch_review.h"
 #include "engine/faults.h"
+#include "engine/fitting_catalogue.h"
 #include "engine/flex_duct.h"
 #include "engine/losses.h"
+#include "engine/section_fitting.h"
 #include "engine/sizing.h"
 #include "engine/tee.h"
 
@@ -83,6 +85,29 @@ void addTee(SectionFigures& rec, const Network& calculating, NetworkKind kind)
     }
 }
 
+FittingFigures fittingFigures(const SectionFitting& f, RulesVersion rules)
+{
+    FittingFigures rec;
+    rec.name = FittingName(f);
+    rec.typed = f.isTyped();
+    rec.count = f.count;
+    const std::vector<ReferenceFitting>& catalogue = FittingCatalogue();
+    if (!f.isTyped() && f.item >= 1 && f.item <= static_cast<int>(catalogue.size())) {
+        const std::vector<FittingVariant>& variants = catalogue[static_cast<std::size_t>(f.item - 1)].variants;
+        if (f.variant >= 0 && f.variant < static_cast<int>(variants.size())) {
+            const std::vector<FittingParameter>& shown = variants[static_cast<std::size_t>(f.variant)].parameters;
+            for (std::size_t i = 0; i < shown.size() && i < f.parameters.size(); ++i)
+                rec.parameters.push_back({shown[i].symbol, shown[i].unit, f.parameters[i]});
+        }
+    }
+    try {
+        rec.zeta = ZetaOfOne(f, rules);
+        rec.total = (*rec.zeta * Currency::fromInt(f.count)).rounded();
+    } catch (const FittingRefused&) {
+    }
+    return rec;
+}
+
 SectionFigures sectionFigures(const Network& net, const Network& calculating, const PathSpan& span, int s,
                             NetworkKind kind)
 {
@@ -103,6 +128,9 @@ SectionFigures sectionFigures(const Network& net, const Network& calculating, co
     rec.dynPressure = sec.DynPressure;
     rec.teeKind = net.SectionTeeKind[s];
     rec.ownZeta = net.SectionOwnZeta[s];
+    if (const auto listed = net.SectionFittings.find(s); listed != net.SectionFittings.end())
+        for (const SectionFitting& f : listed->second)
+            rec.fittings.push_back(fittingFigures(f, net.Rules));
     rec.zetaSum = sec.ZetaSum;
     rec.teeZetaStored = sec.ZetaSum - rec.ownZeta;
     rec.extraLoss = sec.ExtraLoss;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/network.h"
@@ -30,6 +31,21 @@ inline const char* dynPressureFormula(RulesVersion rules)
 inline constexpr const char* kSectionLossFormula = "Rl+Z = R·l + Pд·Σζ + Pдоп";
 inline constexpr const char* kImbalanceFormula = "Невязка = (Pотв − Pпути)·100 / Pпути";
 
+// One fitting of a section's list as the record gives it.
+struct FittingFigures {
+    struct Parameter {
+        std::string symbol;  // UTF-8, e.g. "R0/D0"
+        std::string unit;    // "°" or empty
+        Currency value;
+    };
+    std::string name;  // the reference item's name with its variant's, or the typed ζ's name
+    bool typed = false;
+    std::vector<Parameter> parameters;
+    int count = 1;
+    std::optional<Currency> zeta;   // of one; missing when its table refuses the parameters
+    std::optional<Currency> total;  // ζ × count, rounded as the sum takes it
+};
+
 // One section's numbers, each recomputed from the tables where the engine can recompute it.
 struct SectionFigures {
     RulesVersion rules = RulesVersion::V1;  // the rules the figures were taken under
@@ -55,6 +71,9 @@ struct SectionFigures {
     std::optional<Currency> teeZeta;  // recomputed; missing where it cannot be
     Currency teeZetaStored;           // the section's sum less its own coefficients
     Currency ownZeta;
+    // The fittings the own Σζ is the sum of; empty when it was typed by hand (a list typed over
+    // is dropped, so such a section reads as typed).
+    std::vector<FittingFigures> fittings;
     Currency zetaSum;
     Currency extraLoss;
     Currency sectionLoss;

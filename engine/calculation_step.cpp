@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/calculation_step.h"
 
+#include "engine/fittings_text.h"
 #include "engine/messages.h"
 #include "engine/network_calculation.h"
 #include "engine/typed_numbers.h"
@@ -84,11 +85,15 @@ Inputs setupInputs(const SetupTexts& texts)
 
 Inputs walkInputs(const WalkSection& step)
 {
-    return {{"flow", step.texts.flow},
-            {"length", step.texts.length},
-            {"ownZeta", step.texts.ownZeta},
-            {"tee", teeName(step.texts.tee)},
-            {"kind", kindName(step.kind)}};
+    Inputs inputs{{"flow", step.texts.flow},
+                  {"length", step.texts.length},
+                  {"ownZeta", step.texts.ownZeta},
+                  {"tee", teeName(step.texts.tee)},
+                  {"kind", kindName(step.kind)}};
+    // A step without a list logs as the steps before lists did.
+    if (!step.fittings.empty())
+        inputs.emplace_back("fittings", FittingsText(step.fittings));
+    return inputs;
 }
 
 Inputs correctionInputs(const CorrectSection& step)
@@ -114,7 +119,8 @@ ConfirmSetup setupOf(const LoggedStep& s)
 WalkSection walkOf(const LoggedStep& s)
 {
     return {{s.input("flow"), s.input("length"), s.input("ownZeta"), teeOfName(s.input("tee"))},
-            kindOfName(s.input("kind"))};
+            kindOfName(s.input("kind")),
+            FittingsOfText(s.input("fittings"))};
 }
 
 CorrectSection correctionOf(const LoggedStep& s)

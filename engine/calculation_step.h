@@ -36,9 +36,13 @@ struct ConfirmSetup {
     friend bool operator==(const ConfirmSetup&, const ConfirmSetup&) = default;
 };
 
+// fittings: on the second pass, the section's fittings when its own Σζ was built from them; their
+// sum under the calculation's rules is then the own Σζ, whatever texts.ownZeta says. None: the
+// Σζ was typed by hand, and a list the section had is dropped.
 struct WalkSection {
     WalkTexts texts;
     NetworkKind kind = NetworkKind::Supply;
+    std::vector<SectionFitting> fittings;
     friend bool operator==(const WalkSection&, const WalkSection&) = default;
 };
 
@@ -150,7 +154,8 @@ private:
 LoggedStep loggedStep(const Step& step);
 // The step a logged one names, its inputs read as the programs that logged them read them: an
 // input missing is an empty text, a whole number that does not read is 0. Throws
-// UnknownStepError for a name no step has.
+// UnknownStepError for a name no step has, FittingsTextError for a list of fittings that does not
+// read (only a damaged file holds one).
 Step stepOf(const LoggedStep& logged);
 
 // The step as the user knows it, for a message (UTF-8): e.g. "подбор диаметров ветки №1",

@@ -6,6 +6,7 @@
 #include "engine/messages.h"
 #include "engine/recompute.h"
 #include "engine/section_edit.h"
+#include "engine/section_fitting.h"
 #include "engine/typed_numbers.h"
 
 namespace norvalis {
@@ -24,6 +25,8 @@ struct CheckedEdit {
     std::optional<Currency> flow;
     std::optional<Currency> length;
     std::optional<Currency> ownZeta;
+    // The section's list of fittings: replaced (empty: dropped), or dropped under a typed own Σζ.
+    std::optional<std::vector<SectionFitting>> fittings;
     std::optional<VelocityBand> band;
     std::optional<SectionSizing::Kind> sizeKind;
     int diameter = 0;
@@ -133,6 +136,18 @@ CheckedEdit checkedEdit(const Network& net, WorkflowState state, const SectionEd
         checked.length = positiveCurrency(message::field::length(s), *edit.length, "length");
     if (edit.ownZeta)
         checked.ownZeta = currencyOf(message::field::ownZeta(s), *edit.ownZeta, "ownZeta");
+    // Fittings chosen stand for the Σζ they sum under the calculation's rules.
+    if (edit.fittings && !edit.fittings->empty()) {
+        try {
+            checked.ownZeta = SumOfFittings(*edit.fittings, net.Rules);
+        } catch (const FittingRefused& refused) {
+            throw Refused{{message::fittingsRefused(s, refused.what()), "ownZeta"}};
+        }
+    }
+    if (edit.fittings)
+        checked.fittings = *edit.fittings;
+    else if (edit.ownZeta)
+        checked.fittings = std::vector<SectionFitting>{};
     checked.band = checkedBand(net, state, edit);
     if (edit.size)
         checkSize(*edit.size, s, checked);
@@ -183,6 +198,10 @@ void applyEdit(Network& net, const SectionEdit& edit, const CheckedEdit& checked
         sec.Len = *checked.length;
     if (checked.ownZeta && decltype(net.SectionOwnZeta)::contains(s))
         net.SectionOwnZeta[s] = *checked.ownZeta;
+    if (checked.fittings && checked.fittings->empty())
+        net.SectionFittings.erase(s);
+    else if (checked.fittings && decltype(net.SectionOwnZeta)::contains(s))
+        net.SectionFittings[s] = *checked.fittings;
     // The trunk's last section has no tee.
     if (edit.tee && s != net.TrunkSections)
         net.SectionTeeKind[s] = *edit.tee == TeeSide::Branch ? 'o' : *edit.tee == TeeSide::Passage ? 'p' : 'n';
@@ -278,6 +297,8 @@ SectionInputs InputsOfSection(const Network& net, WorkflowState state, int s, ch
         inputs.ownZeta = (decltype(net.SectionOwnZeta)::contains(s) ? net.SectionOwnZeta[s] : Currency{}).text(decimalSeparator);
         const char side = net.SectionTeeKind[s];
         inputs.tee = side == 'o' ? TeeSide::Branch : side == 'p' ? TeeSide::Passage : TeeSide::None;
+        if (const auto listed = net.SectionFittings.find(s); listed != net.SectionFittings.end())
+            inputs.fittings = listed->second;
     }
     if (stage.sized && SpanOfPath(net, p).first == s) {
         inputs.bandSteps = {0};

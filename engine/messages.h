@@ -145,6 +145,12 @@ inline std::string sectionNotSized(int s)
     return "Участок № " + detail::n(s) + " ещё не рассчитан: исправлять можно только участки рассчитанных путей";
 }
 
+// A section's fittings one of which has no ζ under the calculation's rules; why: the reason.
+inline std::string fittingsRefused(int s, std::string_view why)
+{
+    return "Местные сопротивления участка " + detail::n(s) + ": " + std::string(why);
+}
+
 // ---- Section edits -----------------------------------------------------------------------
 
 inline std::string sectionNotWalked(int s)
@@ -217,6 +223,14 @@ inline std::string verdictHeavier(std::string_view excess)
 inline std::string duty(std::string_view loss, std::string_view sections)
 {
     return "Потери в сети (расчётный путь): " + std::string(loss) + " Па — участки " + std::string(sections);
+}
+// The heaviest path alone, as the CSV names it: "участки 1–3, ветка №2".
+inline std::string dutyPath(std::string_view sections, int branch)
+{
+    std::string text = "участки " + std::string(sections);
+    if (branch != 0)
+        text += ", ветка №" + detail::n(branch);
+    return text;
 }
 inline std::string dutyThroughBranch(int branch, std::string_view trunkLoss)
 {

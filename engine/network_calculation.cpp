@@ -5,6 +5,7 @@
 #include "engine/losses.h"
 #include "engine/recompute.h"
 #include "engine/messages.h"
+#include "engine/section_fitting.h"
 #include "engine/section_edit.h"
 #include "engine/setup_rules.h"
 #include "engine/sizing.h"
@@ -148,7 +149,7 @@ StepOutcome NetworkCalculation::take(const Step& taken)
 
 NetworkCalculation::StepSide NetworkCalculation::sideNow(const LoggedStep& step) const
 {
-    StepSide side{net_, state_, history_, gridFromResultsFile_, step, {}};
+    StepSide side{net_, state_, history_, gridFromResultsFile_, resultsLines_, step, {}};
     // Only a folded edit rewrites the edited steps before it; copying them is its own cost anyway.
     if (foldedEdit(step, net_))
         side.editedSteps = editedSteps_;
@@ -163,6 +164,7 @@ void NetworkCalculation::crossTo(StepSide&& side, StepSide& now)
     state_ = side.state;
     history_ = side.history;
     gridFromResultsFile_ = side.gridFromResultsFile;
+    resultsLines_ = std::move(side.resultsLines);
     if (folded)
         editedSteps_ = std::move(side.editedSteps);
 }
@@ -391,9 +393,10 @@ void NetworkCalculation::confirmBranch(const SetupTexts& step, StepOutcome& out)
     net_.CurrentSection = setup.firstSection;
 }
 
-StepOutcome NetworkCalculation::walkSection(const WalkTexts& texts, NetworkKind kind)
+StepOutcome NetworkCalculation::walkSection(const WalkTexts& texts, NetworkKind kind,
+                                            const std::vector<SectionFitting>& fittings)
 {
-    return take(WalkSection{texts, kind});
+    return take(WalkSection{texts, kind, fittings});
 }
 
 void NetworkCalculation::doWalkSection(const WalkSection& step, StepOutcome& out)
@@ -454,17 +457,19 @@ void NetworkCalculation::storeSecondPassCoefficients(int s, const WalkSection& s
     const NetworkKind kind = step.kind;
     if (s == net_.TrunkSections) {
         // The trunk's last section has no tee.
-        const Currency own = ownZetaOf(step, s);
-        net_.Sections[s].ZetaSum = own;
-        net_.SectionOwnZeta[s] = own;
+        OwnZeta own = ownZetaOf(step, s);
+        net_.Sections[s].ZetaSum = own.value;
+        net_.SectionOwnZeta[s] = own.value;
+        keepFittings(s, std::move(own.fittings));
         return;
     }
     if (figuresFollowInputs(net_.Rules)) {
         const TeeSide chosen = step.texts.tee;
-        const Currency own = ownZetaOf(step, s);
+        OwnZeta own = ownZetaOf(step, s);
         if (chosen != TeeSide::None)
             net_.SectionTeeKind[s] = chosen == TeeSide::Branch ? 'o' : 'p';
-        net_.SectionOwnZeta[s] = own;
+        net_.SectionOwnZeta[s] = own.value;
+        keepFittings(s, std::move(own.fittings));
         TakeSectionZeta(net_, net_.CurrentBranch, s);
         return;
     }
@@ -477,21 +482,39 @@ void NetworkCalculation::storeSecondPassCoefficients(int s, const WalkSection& s
         net_.SectionTeeKind[s] = 'p';
         tee = TeeZeta(net_, s, 'p', kind);
     }
-    const Currency own = ownZetaOf(step, s);
+    OwnZeta own = ownZetaOf(step, s);
     if (tee)
-        net_.Sections[s].ZetaSum = *tee + own;
-    else if (own != net_.SectionOwnZeta[s])
+        net_.Sections[s].ZetaSum = *tee + own.value;
+    else if (own.value != net_.SectionOwnZeta[s])
         // Without a new tee coefficient only the own part of the sum changes.
-        net_.Sections[s].ZetaSum = net_.Sections[s].ZetaSum - net_.SectionOwnZeta[s] + own;
-    net_.SectionOwnZeta[s] = own;
+        net_.Sections[s].ZetaSum = net_.Sections[s].ZetaSum - net_.SectionOwnZeta[s] + own.value;
+    net_.SectionOwnZeta[s] = own.value;
+    keepFittings(s, std::move(own.fittings));
 }
 
-Currency NetworkCalculation::ownZetaOf(const WalkSection& step, int s) const
+NetworkCalculation::OwnZeta NetworkCalculation::ownZetaOf(const WalkSection& step, int s) const
 {
+    // A list stands for the Σζ it sums, under the rules the figures are taken by: a calculation
+    // taken again under other rules sums the same fittings by those.
+    if (!step.fittings.empty()) {
+        try {
+            return {SumOfFittings(step.fittings, net_.Rules), step.fittings};
+        } catch (const FittingRefused& refused) {
+            throw FittingRefused(message::fittingsRefused(s, refused.what()));
+        }
+    }
     // The former rules stored what a real number gave, a value beyond a Currency's being a fault.
     if (formerRules())
-        return Currency::fromValue(real(step.texts.ownZeta, "ownZeta", {}));
-    return currency(step.texts.ownZeta, "ownZeta", message::field::ownZeta(s));
+        return {Currency::fromValue(real(step.texts.ownZeta, "ownZeta", {})), {}};
+    return {currency(step.texts.ownZeta, "ownZeta", message::field::ownZeta(s)), {}};
+}
+
+void NetworkCalculation::keepFittings(int s, std::vector<SectionFitting> fittings)
+{
+    if (fittings.empty())
+        net_.SectionFittings.erase(s);
+    else
+        net_.SectionFittings[s] = std::move(fittings);
 }
 
 void NetworkCalculation::secondPassStep(const WalkSection& step, StepOutcome& out)
@@ -714,10 +737,11 @@ StepOutcome NetworkCalculation::fillGridFromResultsFile(const std::string& fileN
     return take(FillGridFromResultsFile{fileName, lines});
 }
 
-void NetworkCalculation::doFillGridFromResultsFile(const FillGridFromResultsFile&, StepOutcome& out)
+void NetworkCalculation::doFillGridFromResultsFile(const FillGridFromResultsFile& step, StepOutcome& out)
 {
     out.taken = true;
     gridFromResultsFile_ = true;
+    resultsLines_ = std::make_shared<const ResultsLines>(splitResultsLines(step.lines));
 }
 
 void NetworkCalculation::enter(WorkflowState state)
@@ -783,19 +807,21 @@ void NetworkCalculation::doEditSection(const EditSection& step, StepOutcome& out
     state_ = calc.state_;
     history_ = calc.history_;
     gridFromResultsFile_ = calc.gridFromResultsFile_;
+    resultsLines_ = calc.resultsLines_;
 }
 
-void NetworkCalculation::restore(const Network& net, WorkflowState state, bool gridFromResultsFile)
+void NetworkCalculation::restore(const Network& net, WorkflowState state, bool gridFromResultsFile,
+                                 const ResultsLines& lines)
 {
     // A calculation saved without its steps or history: its history as far as the state and
     // tables tell. A branch is only chosen once the trunk is closed.
     const bool branchBegun = net.CurrentBranch > 0;
     const WalkHistory history = afterEntering({}, branchBegun ? WorkflowState::PathClosed : WorkflowState::Start);
-    restore(net, state, gridFromResultsFile, afterEntering(history, state));
+    restore(net, state, gridFromResultsFile, afterEntering(history, state), lines);
 }
 
 void NetworkCalculation::restore(const Network& net, WorkflowState state, bool gridFromResultsFile,
-                                 const WalkHistory& history)
+                                 const WalkHistory& history, const ResultsLines& lines)
 {
     net_ = net;
     state_ = state;
@@ -805,6 +831,8 @@ void NetworkCalculation::restore(const Network& net, WorkflowState state, bool g
     startNetwork_ = net;
     startState_ = state;
     startGridFromResultsFile_ = gridFromResultsFile;
+    resultsLines_ = gridFromResultsFile && !lines.empty() ? std::make_shared<const ResultsLines>(lines) : nullptr;
+    startResultsLines_ = resultsLines_;
     log_.clear();
     editedSteps_.clear();
     forgetUndo();
@@ -814,6 +842,7 @@ NetworkCalculation NetworkCalculation::replayed(std::size_t count) const
 {
     NetworkCalculation calc(newRules_);
     calc.restore(startNetwork_, startState_, startGridFromResultsFile_, startHistory_);
+    calc.resultsLines_ = calc.startResultsLines_ = startResultsLines_;
     for (std::size_t i = 0; i < count && i < log_.size(); ++i) {
         const StepOutcome out = calc.replayAsRecorded(log_[i]);
         // The outcome's text holds the step's message as version-2 files logged it: the texts of
@@ -895,6 +924,7 @@ NetworkCalculation NetworkCalculation::retakenUnder(RulesVersion rules) const
         RecomputeNetwork(from, startState_);
     NetworkCalculation calc(rules);
     calc.restore(from, startState_, startGridFromResultsFile_, startHistory_);
+    calc.resultsLines_ = calc.startResultsLines_ = startResultsLines_;
     for (const LoggedStep& step : log_) {
         const StepRules stepRules = logged.rulesLoggedUnder(step);
         logged.replayAsRecorded(step);

@@ -4,12 +4,14 @@
 #include <cstddef>
 #include <deque>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/grid_rows.h"
 #include "engine/calculation_step.h"
 #include "engine/network.h"
 #include "engine/recalc.h"
@@ -78,6 +80,12 @@ public:
     bool allows(WorkflowStep step) const { return stepAllowed(state_, step); }
     // Whether the grid shows lines of an opened results file rather than what the tables hold.
     bool gridFromResultsFile() const { return gridFromResultsFile_; }
+    // The lines of the results file the grid shows, while it shows one.
+    const ResultsLines& resultsLines() const
+    {
+        static const ResultsLines none;
+        return gridFromResultsFile_ && resultsLines_ ? *resultsLines_ : none;
+    }
     // Once a branch is begun, choosing the trunk is refused until a new calculation is started.
     bool trunkChoiceStartsAfresh() const { return net_.CurrentBranch > 0; }
 
@@ -93,7 +101,11 @@ public:
     // typedTotal: the network's section count as its field holds it now.
     StepOutcome chooseBranch(const std::string& typedTotal);
     StepOutcome confirmSetup(const SetupTexts& texts);
-    StepOutcome walkSection(const WalkTexts& texts, NetworkKind kind);
+    // fittings: on the second pass, the section's fittings when its own Σζ was built from them
+    // ("Местные сопротивления участка…"). They are kept with the section and their sum under the
+    // calculation's rules is its own Σζ, whatever texts.ownZeta says (the window writes the sum
+    // there). None: the Σζ was typed by hand, and a list the section had is dropped.
+    StepOutcome walkSection(const WalkTexts& texts, NetworkKind kind, const std::vector<SectionFitting>& fittings = {});
     StepOutcome confirmVelocityBand(const std::string& minimum, const std::string& maximum);
     StepOutcome correctSection(const CorrectionTexts& texts, NetworkKind kind);
     // The navigator: its number typed, or its spinner moved to a position.
@@ -112,9 +124,11 @@ public:
     StepOutcome editSection(const SectionEdit& edit);
 
     // Puts back a calculation saved without a log; it becomes the start the log replays from.
-    void restore(const Network& net, WorkflowState state, bool gridFromResultsFile);
+    // lines: those of the results file a grid shown from one holds.
+    void restore(const Network& net, WorkflowState state, bool gridFromResultsFile, const ResultsLines& lines = {});
     // The same with the history of the paths walked before, as a calculation file keeps it.
-    void restore(const Network& net, WorkflowState state, bool gridFromResultsFile, const WalkHistory& history);
+    void restore(const Network& net, WorkflowState state, bool gridFromResultsFile, const WalkHistory& history,
+                 const ResultsLines& lines = {});
 
     // Undo and redo inside the calculation. Each step taken keeps the calculation as it was
     // before it, without the logs, which are cut back or extended instead; so one undo or redo
@@ -169,7 +183,8 @@ public:
 
     friend bool operator==(const NetworkCalculation& a, const NetworkCalculation& b)
     {
-        return a.net_ == b.net_ && a.state_ == b.state_ && a.gridFromResultsFile_ == b.gridFromResultsFile_;
+        return a.net_ == b.net_ && a.state_ == b.state_ && a.gridFromResultsFile_ == b.gridFromResultsFile_ &&
+               a.resultsLines() == b.resultsLines();
     }
 
 private:
@@ -202,7 +217,13 @@ private:
     long double real(const std::string& text, const char* key, const std::string& field) const;
     int integer(const std::string& text, const char* key, const std::string& field) const;
     Currency currency(const std::string& text, const char* key, const std::string& field) const;
-    Currency ownZetaOf(const WalkSection& step, int s) const;
+    // The step's own Σζ for section s and the fittings it is the sum of (none when typed).
+    struct OwnZeta {
+        Currency value;
+        std::vector<SectionFitting> fittings;
+    };
+    OwnZeta ownZetaOf(const WalkSection& step, int s) const;
+    void keepFittings(int s, std::vector<SectionFitting> fittings);
     // Replays a logged step as recorded: by today's rules, or else by those of the program that
     // logged it (see StepRules), so that files saved before still open.
     StepOutcome replayAsRecorded(const LoggedStep& step);
@@ -218,6 +239,7 @@ private:
         WorkflowState state = WorkflowState::Start;
         WalkHistory history;
         bool gridFromResultsFile = false;
+        std::shared_ptr<const ResultsLines> resultsLines;
         LoggedStep step;
         std::vector<LoggedStep> editedSteps;
     };
@@ -229,6 +251,8 @@ private:
     WorkflowState state_ = WorkflowState::Start;
     WalkHistory history_;
     bool gridFromResultsFile_ = false;
+    // Shared with the sides kept for undo: a file's lines are read once.
+    std::shared_ptr<const ResultsLines> resultsLines_;
     char32_t separator_ = U',';
     std::deque<StepSide> undo_;
     std::vector<StepSide> redo_;
@@ -243,6 +267,7 @@ private:
     WorkflowState startState_ = WorkflowState::Start;
     WalkHistory startHistory_;
     bool startGridFromResultsFile_ = false;
+    std::shared_ptr<const ResultsLines> startResultsLines_;
     std::vector<LoggedStep> log_;
     // Kept step by step so that an edit costs one pass over the log, not one per earlier edit.
     std::vector<LoggedStep> editedSteps_;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/section_edit.h"
 
+#include "engine/fittings_text.h"
 #include "engine/network_calculation.h"
 #include "engine/typed_numbers.h"
 
@@ -70,6 +71,11 @@ SectionSizeEdit::Kind sizeKindOfInput(const std::string& name)
     return SectionSizeEdit::Kind::Band;
 }
 
+char separatorOf(const LoggedStep& step)
+{
+    return step.decimalSeparator.size() == 1 ? step.decimalSeparator[0] : ',';
+}
+
 }  // namespace
 
 SectionInputs sectionInputs(const NetworkCalculation& start, const std::vector<LoggedStep>& log, int section)
@@ -97,6 +103,11 @@ SectionInputs sectionInputs(const NetworkCalculation& start, const std::vector<L
                 found.secondPassSteps.push_back(i);
                 found.ownZeta = step.input("ownZeta");
                 found.tee = teeOfInput(step.input("tee"));
+                found.fittings = FittingsOfText(step.input("fittings"));
+                // A list's sum follows the rules the calculation is taken by, not the text the
+                // step was typed with.
+                if (!found.fittings.empty())
+                    found.ownZeta = calc.network().SectionOwnZeta[section].text(separatorOf(step));
             }
         } else if (step.name == step_name::ConfirmVelocityBand) {
             const Network& net = calc.network();
@@ -130,6 +141,11 @@ std::vector<LoggedStep> applyEdit(const NetworkCalculation& start, const std::ve
         put(edited[i], "ownZeta", edit.ownZeta);
         if (edit.tee && inputs.hasTee)
             setInput(edited[i], "tee", teeInput(*edit.tee));
+        if (edit.fittings)
+            setInput(edited[i], "fittings", edit.fittings->empty() ? std::string() : FittingsText(*edit.fittings));
+        else if (edit.ownZeta && !edited[i].input("fittings").empty())
+            // A Σζ typed over the list: the list no longer applies.
+            setInput(edited[i], "fittings", {});
     }
     for (std::size_t i : inputs.bandSteps) {
         put(edited[i], "min", edit.minVelocity);
@@ -184,6 +200,8 @@ std::vector<std::pair<std::string, std::string>> editInputs(const SectionEdit& e
         inputs.emplace_back("material", std::to_string(*edit.material));
     if (edit.flexible)
         inputs.emplace_back("flexible", *edit.flexible ? "yes" : "no");
+    if (edit.fittings)
+        inputs.emplace_back("fittings", FittingsText(*edit.fittings));
     return inputs;
 }
 
@@ -228,6 +246,8 @@ SectionEdit editOfStep(const LoggedStep& step)
             }
         } else if (key == "flexible") {
             edit.flexible = value == "yes";
+        } else if (key == "fittings") {
+            edit.fittings = FittingsOfText(value);
         }
     }
     return edit;

@@ -8,6 +8,7 @@
 
 #include <utility>
 
+#include "engine/section_fitting_data.h"
 #include "engine/step_texts.h"
 
 namespace norvalis {
@@ -38,6 +39,11 @@ struct SectionEdit {
     // The velocity band of the path the section begins; both or neither.
     std::optional<std::string> minVelocity;
     std::optional<std::string> maxVelocity;
+    // The section's fittings chosen anew: their sum becomes the own Σζ (ownZeta then holds its
+    // text), an empty list drops the one the section had. Without it, an own Σζ typed over the
+    // section's list drops the list: it no longer adds up to what was typed.
+    std::optional<std::vector<SectionFitting>> fittings;
+
     // Taken only by calculations whose figures follow their inputs.
     std::optional<SectionSizeEdit> size;
     std::optional<std::string> extraLoss;
@@ -62,6 +68,9 @@ struct SectionInputs {
     TeeSide tee = TeeSide::None;
     std::string minVelocity;
     std::string maxVelocity;
+    // The fittings the own Σζ was last built from; empty when it was typed. ownZeta then holds
+    // their sum as the calculation's rules give it, in the step's own decimal separator.
+    std::vector<SectionFitting> fittings;
     // The trunk's last section has no tee.
     bool hasTee = true;
 

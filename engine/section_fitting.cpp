@@ -23,4 +23,18 @@ Currency SumOfFittings(const std::vector<SectionFitting>& fittings, RulesVersion
     return sum;
 }
 
+std::string FittingName(const SectionFitting& fitting)
+{
+    if (fitting.isTyped())
+        return fitting.name;
+    const std::vector<ReferenceFitting>& catalogue = FittingCatalogue();
+    if (fitting.item < 1 || fitting.item > static_cast<int>(catalogue.size()))
+        return "Элемент справочника № " + std::to_string(fitting.item);
+    const ReferenceFitting& item = catalogue[static_cast<std::size_t>(fitting.item - 1)];
+    if (fitting.variant < 0 || fitting.variant >= static_cast<int>(item.variants.size()))
+        return item.name;
+    const std::string& variant = item.variants[static_cast<std::size_t>(fitting.variant)].name;
+    return variant.empty() ? item.name : item.name + " — " + variant;
+}
+
 }  // namespace norvalis

@@ -7,22 +7,9 @@
 
 #include "engine/currency.h"
 #include "engine/rules_version.h"
+#include "engine/section_fitting_data.h"
 
 namespace norvalis {
-
-// One fitting of a section: an item of the reference with its parameters, or a ζ typed with a
-// name of its own; `count` of them alike.
-struct SectionFitting {
-    int item = 0;     // 1..13, the reference item; 0 for a typed ζ
-    int variant = 0;  // the item's variant
-    std::vector<Currency> parameters;
-    int count = 1;
-    std::string name;  // UTF-8, of a typed ζ
-    Currency typedZeta;
-
-    bool isTyped() const { return item == 0; }
-    friend bool operator==(const SectionFitting&, const SectionFitting&) = default;
-};
 
 // A fitting of a section whose ζ cannot be had (a parameter beyond its table); what() says why.
 class FittingRefused : public std::runtime_error {
@@ -35,5 +22,9 @@ Currency ZetaOfOne(const SectionFitting& fitting, RulesVersion rules, char decim
 
 // The section's own Σζ: every fitting's ζ times its count, summed exactly.
 Currency SumOfFittings(const std::vector<SectionFitting>& fittings, RulesVersion rules);
+
+// What a record or a list calls the fitting (UTF-8): the reference item's name with its variant's,
+// e.g. "Внезапное расширение/сужение попер. сечения — Внезапное сужение", or a typed ζ's own name.
+std::string FittingName(const SectionFitting& fitting);
 
 }  // namespace norvalis

@@ -35,6 +35,9 @@ void ResetNetworkTables(Network& net, int gridRowCount)
     net.SectionMaterial.fill(kSheetSteelCode);
     for (int s = 1, last = std::min(gridRowCount, kMaxSections); s <= last; ++s)
         net.SectionOwnZeta[s] = Currency{};
+    // The lists go with the own Σζ they made.
+    net.SectionFittings.erase(net.SectionFittings.begin(),
+                              net.SectionFittings.upper_bound(std::min(gridRowCount, kMaxSections)));
     for (int p = 0, last = std::min(gridRowCount, kMaxPathNumber); p <= last; ++p) {
         net.BranchFirstSection[p] = 0;
         net.BranchSectionCount[p] = 0;

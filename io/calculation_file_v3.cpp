@@ -16,6 +16,7 @@
 #include "io/file_replace.h"
 #include "io/io_error.h"
 #include "io/json_fields.h"
+#include "io/section_fittings_json.h"
 #include "io/window_snapshot.h"
 #include "io/workflow_state_names.h"
 
@@ -79,6 +80,8 @@ QJsonObject sizingObject(const SectionSizing& sizing)
             {QStringLiteral("velocity"), sizing.velocity},
             {QStringLiteral("flexible"), sizing.flexible}};
 }
+// On a section's line only when its own Σζ was built from fittings; a file without it has none.
+const QString kFittingsKey = QStringLiteral("fittings");
 
 struct FileSectionFigure {
     const char* key;
@@ -171,6 +174,7 @@ bool isBlank(const Network& net, int s, const BlankSection& blank)
 {
     const Currency ownZeta = decltype(net.SectionOwnZeta)::contains(s) ? net.SectionOwnZeta[s] : Currency{};
     return net.Sections[s] == SectionRecord{} && ownZeta == Currency{} && net.SectionSizings[s] == SectionSizing{} &&
+           !net.SectionFittings.contains(s) &&
            net.SectionWidth[s] == 0 &&
            net.SectionHeight[s] == 0 && net.SectionMaterial[s] == blank.material && net.SectionTeeKind[s] == blank.tee;
 }
@@ -253,19 +257,20 @@ QJsonObject sectionLine(const Network& net, int s)
         figures.insert(QLatin1String(figure.key), number(rec.*figure.member));
     const Currency ownZeta = decltype(net.SectionOwnZeta)::contains(s) ? net.SectionOwnZeta[s] : Currency{};
     QJsonObject line{{QStringLiteral("section"), s},
-            {QStringLiteral("flow"), number(rec.Flow)},
-            {QStringLiteral("length"), number(rec.Len)},
-            {QStringLiteral("ownZeta"), number(ownZeta)},
-            {QStringLiteral("tee"), teeText(net.SectionTeeKind[s])},
-            {QStringLiteral("material"), net.SectionMaterial[s]},
-            {QStringLiteral("width"), net.SectionWidth[s]},
-            {QStringLiteral("height"), net.SectionHeight[s]},
-            {QStringLiteral("figures"), figures}};
+                     {QStringLiteral("flow"), number(rec.Flow)},
+                     {QStringLiteral("length"), number(rec.Len)},
+                     {QStringLiteral("ownZeta"), number(ownZeta)},
+                     {QStringLiteral("tee"), teeText(net.SectionTeeKind[s])},
+                     {QStringLiteral("material"), net.SectionMaterial[s]},
+                     {QStringLiteral("width"), net.SectionWidth[s]},
+                     {QStringLiteral("height"), net.SectionHeight[s]},
+                     {QStringLiteral("figures"), figures}};
+    if (const auto listed = net.SectionFittings.find(s); listed != net.SectionFittings.end())
+        line.insert(kFittingsKey, sectionFittingsJson(listed->second));
     if (net.SectionSizings[s] != SectionSizing{})
         line.insert(kSizingKey, sizingObject(net.SectionSizings[s]));
     return line;
 }
-
 SectionSizing readSizing(const QJsonObject& line, const QString& field)
 {
     const QJsonObject sizing = json::object(line, kSizingKey, field);
@@ -406,6 +411,11 @@ void readSection(const QJsonObject& stored, int s, Network& net)
         net.SectionSizings[s] = readSizing(line, field + QStringLiteral(".sizing"));
         line.remove(kSizingKey);
     }
+    if (line.contains(kFittingsKey)) {
+        if (!decltype(net.SectionOwnZeta)::contains(s))
+            refuseField(field + QStringLiteral(".fittings"), QStringLiteral("заданы для участка за последним"));
+        net.SectionFittings[s] = sectionFittingsOfJson(line.take(kFittingsKey), field + QStringLiteral(".fittings"));
+    }
     requireKeys(line, kSectionKeys, field);
     if (integer(line.value(QStringLiteral("section")), field + QStringLiteral(".section"), 1, kSectionSlots) != s)
         refuseField(field + QStringLiteral(".section"), QStringLiteral("стоит не на своём месте"));
@@ -523,6 +533,7 @@ QString keepWholePaths(ReadFile& file)
         net.Sections[s] = SectionRecord{};
         net.SectionOwnZeta[s] = Currency{};
         net.SectionSizings[s] = SectionSizing{};
+        net.SectionFittings.erase(s);
         net.SectionWidth[s] = net.SectionHeight[s] = 0;
         net.SectionTeeKind[s] = net.SectionTeeKind[kSectionSlots];
         net.SectionMaterial[s] = net.SectionMaterial[kSectionSlots];
@@ -573,6 +584,7 @@ void checkCalculation(const ReadFile& file)
     checkReachable(asWindow);
     if (!calc.gridFromResultsFile && !calc.resultsLines.empty())
         refuse(QStringLiteral("строки файла результатов записаны, но таблица показывает расчёт"));
+    checkSectionFittingSums(calc.network);
     Network computed;
     try {
         computed = figuresFromInputs(calc.network, calc.kind, calc.state);

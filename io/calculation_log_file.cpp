@@ -13,6 +13,7 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 
+#include "engine/fittings_text.h"
 #include "io/figures_check.h"
 #include "io/file_replace.h"
 #include "io/io_error.h"
@@ -200,6 +201,8 @@ void checkStep(const LoggedStep& logged, const QString& where)
     try {
         step = stepOf(logged);
     } catch (const UnknownStepError& e) {
+        refuse(QStringLiteral("%1: %2").arg(where, utf8(e.what())));
+    } catch (const FittingsTextError& e) {
         refuse(QStringLiteral("%1: %2").arg(where, utf8(e.what())));
     }
     const auto* results = std::get_if<FillGridFromResultsFile>(&step);

@@ -19,6 +19,10 @@ struct LoggedForm {
     Inputs inputs;
 };
 
+// Two bent elbows R0/D0 = 1, α = 90°, and their text in the log.
+const SectionFitting kTwoBends{11, 0, {Currency::fromInt(1), Currency::fromInt(90)}, 2, "", Currency{}};
+const char* const kTwoBendsText = R"([{"item":11,"variant":0,"parameters":[1,90],"count":2,"name":"","zeta":0}])";
+
 // Each kind of step with the name and inputs a version-2 calculation file holds for it.
 const LoggedForm kLoggedForms[] = {
     {"trunk", ChooseTrunk{}, "chooseTrunk", {}},
@@ -28,17 +32,21 @@ const LoggedForm kLoggedForms[] = {
      "confirmSetup",
      {{"total", "12"}, {"trunk", "5"}, {"branch", "1"}, {"count", "3"}, {"first", "6"}, {"junction", "4"}}},
     {"first pass",
-     WalkSection{{"1000", "4,5", "", TeeSide::None}, NetworkKind::Supply},
+     WalkSection{{"1000", "4,5", "", TeeSide::None}, NetworkKind::Supply, {}},
      "walkSection",
      {{"flow", "1000"}, {"length", "4,5"}, {"ownZeta", ""}, {"tee", "none"}, {"kind", "supply"}}},
     {"second pass through the branch side",
-     WalkSection{{"", "", "1.25", TeeSide::Branch}, NetworkKind::Exhaust},
+     WalkSection{{"", "", "1.25", TeeSide::Branch}, NetworkKind::Exhaust, {}},
      "walkSection",
      {{"flow", ""}, {"length", ""}, {"ownZeta", "1.25"}, {"tee", "branch"}, {"kind", "exhaust"}}},
     {"second pass through the passage",
-     WalkSection{{"", "", "0", TeeSide::Passage}, NetworkKind::Supply},
+     WalkSection{{"", "", "0", TeeSide::Passage}, NetworkKind::Supply, {}},
      "walkSection",
      {{"flow", ""}, {"length", ""}, {"ownZeta", "0"}, {"tee", "passage"}, {"kind", "supply"}}},
+    {"second pass with the section's fittings",
+     WalkSection{{"", "", "0,42", TeeSide::None}, NetworkKind::Supply, {kTwoBends}},
+     "walkSection",
+     {{"flow", ""}, {"length", ""}, {"ownZeta", "0,42"}, {"tee", "none"}, {"kind", "supply"}, {"fittings", kTwoBendsText}}},
     {"band", ConfirmVelocityBand{"4", "8,5"}, "confirmVelocityBand", {{"min", "4"}, {"max", "8,5"}}},
     {"round diameter, flexible",
      CorrectSection{{CorrectionTexts::Quantity::Diameter, false, true, "250", "", "", "", ""}, NetworkKind::Exhaust},
@@ -75,11 +83,19 @@ const LoggedForm kLoggedForms[] = {
      "fillGridFromResultsFile",
      {{"file", "/tmp/ПВ1.txt"}, {"rows", "1;2\x1e" "3;4"}}},
     {"edit of every input",
-     EditSection{{3, "900", "2,5", "0,4", TeeSide::Passage, "3", "7"}},
+     EditSection{{3, "900", "2,5", "0,4", TeeSide::Passage, "3", "7", {},
+                  SectionSizeEdit{SectionSizeEdit::Kind::Rectangular, "", "300", "150", ""}, "7,5", 4, true}},
      "editSection",
      {{"section", "3"}, {"flow", "900"}, {"length", "2,5"}, {"ownZeta", "0,4"}, {"tee", "passage"}, {"min", "3"},
-      {"max", "7"}}},
-    {"edit of the flow alone", EditSection{{12, "450", {}, {}, {}, {}, {}}}, "editSection",
+      {"max", "7"}, {"size", "rectangular"}, {"diameter", ""}, {"width", "300"}, {"height", "150"}, {"velocity", ""},
+      {"extraLoss", "7,5"}, {"material", "4"}, {"flexible", "yes"}}},
+    {"edit of the fittings",
+     EditSection{{.section = 5, .ownZeta = "0,42", .fittings = std::vector<SectionFitting>{kTwoBends}}},
+     "editSection",
+     {{"section", "5"}, {"ownZeta", "0,42"}, {"fittings", kTwoBendsText}}},
+    {"edit dropping the fittings", EditSection{{.section = 5, .ownZeta = "1", .fittings = std::vector<SectionFitting>{}}}, "editSection",
+     {{"section", "5"}, {"ownZeta", "1"}, {"fittings", "[]"}}},
+    {"edit of the flow alone", EditSection{{.section = 12, .flow = "450"}}, "editSection",
      {{"section", "12"}, {"flow", "450"}}},
 };
 
@@ -109,10 +125,10 @@ TEST(CalculationStepTest, InputsMissingOrUnknownReadAsTheStepsAlwaysReadThem)
         LoggedStep logged;
         Step step;
     } cases[] = {
-        {"a walk without inputs", {"walkSection", {}, ",", "done"}, WalkSection{{"", "", "", TeeSide::None}, NetworkKind::Supply}},
+        {"a walk without inputs", {"walkSection", {}, ",", "done"}, WalkSection{{"", "", "", TeeSide::None}, NetworkKind::Supply, {}}},
         {"an unknown tee side and kind",
          {"walkSection", {{"tee", "left"}, {"kind", "return"}}, ",", "done"},
-         WalkSection{{"", "", "", TeeSide::None}, NetworkKind::Supply}},
+         WalkSection{{"", "", "", TeeSide::None}, NetworkKind::Supply, {}}},
         {"an unknown quantity corrects the extra loss",
          {"correctSection", {{"quantity", "area"}, {"shape", "oval"}, {"flexible", "true"}}, ",", "done"},
          CorrectSection{{CorrectionTexts::Quantity::ExtraLoss, false, false, "", "", "", "", ""}, NetworkKind::Supply}},
@@ -120,7 +136,7 @@ TEST(CalculationStepTest, InputsMissingOrUnknownReadAsTheStepsAlwaysReadThem)
         {"a material without its code", {"chooseMaterial", {}, ",", "done"}, ChooseMaterial{0}},
         {"a restart whose row count is no number", {"restartTrunk", {{"gridRows", "4.5"}}, ",", "done"}, RestartTrunk{0}},
         {"an edit whose section is no number", {"editSection", {{"section", "x"}, {"min", "2"}}, ",", "done"},
-         EditSection{{0, {}, {}, {}, {}, "2", {}}}},
+         EditSection{{.section = 0, .minVelocity = "2"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

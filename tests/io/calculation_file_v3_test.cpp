@@ -337,3 +337,75 @@ TEST(CalculationFileV3, AFileWithoutAToleranceReadsTenPercent)
 
 }  // namespace
 }  // namespace norvalis
+
+namespace norvalis {
+namespace {
+
+// The closed sample with section 1's own Σζ 1,5 built from fittings: two bent elbows R0/D0 = 1,
+// α = 90° (ζ 0,21 each in the handbook's table) and a typed 1,08.
+StoredCalculation withFittings()
+{
+    StoredCalculation calc = parseCalculationState(fileBytes(kClosedFile));
+    SectionFitting bend;
+    bend.item = 11;
+    bend.parameters = {Currency::fromInt(1), Currency::fromInt(90)};
+    bend.count = 2;
+    SectionFitting typed;
+    typed.name = "Воздухораспределитель «ВР-1»";
+    typed.typedZeta = Currency::fromRaw(10800);
+    calc.network.SectionFittings[1] = {bend, typed};
+    return calc;
+}
+
+const QByteArray kFittingsOfSectionOne =
+    R"("fittings":[{"count":2,"item":11,"name":"","parameters":[1,90],"variant":0,"zeta":0},)"
+    R"({"count":1,"item":0,"name":"Воздухораспределитель «ВР-1»","parameters":[],"variant":0,"zeta":1.08}])";
+
+TEST(CalculationFileV3, KeepsEachSectionsFittings)
+{
+    const StoredCalculation calc = withFittings();
+    const QByteArray bytes = calculationStateContent(calc);
+    const QList<QByteArray> lines = bytes.split('\n');
+    ASSERT_GT(lines.size(), 4);
+    // Section 1's line, after the heading and the two paths'.
+    EXPECT_TRUE(lines[3].contains(kFittingsOfSectionOne)) << lines[3].toStdString();
+    EXPECT_FALSE(lines[4].contains("fittings")) << lines[4].toStdString();
+    EXPECT_EQ(parseCalculationState(bytes), calc);
+    // A file without the key has none.
+    EXPECT_TRUE(parseCalculationState(fileBytes(kClosedFile)).network.SectionFittings.empty());
+}
+
+TEST(CalculationFileV3, FittingsThatDoNotAddUpToTheSectionsSigmaZetaAreRefused)
+{
+    const struct {
+        const char* name;
+        QByteArray from;
+        QByteArray to;
+        QString reason;
+    } cases[] = {
+        // 2 × 0,21 + 1,18 = 1,6
+        {"TypedZetaAltered", "\"zeta\":1.08", "\"zeta\":1.18",
+         QStringLiteral("Участок 1: сумма местных сопротивлений 1,6 не равна собственной Σζ участка в файле 1,5")},
+        {"ParameterBeyondItsTable", "\"parameters\":[1,90]", "\"parameters\":[0.3,90]",
+         QStringLiteral("Участок 1: местное сопротивление не вычисляется по правилам файла: Относительный радиус "
+                        "поворота 0,3 вне диапазона таблицы 0,5–6")},
+        {"EmptyList", kFittingsOfSectionOne, "\"fittings\":[]", QStringLiteral("участок 1.fittings")},
+        {"NoCount", R"({"count":2,"item":11,)", R"({"item":11,)", QStringLiteral("участок 1.fittings[0].count")},
+    };
+    const QByteArray bytes = calculationStateContent(withFittings());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray altered = bytes;
+        ASSERT_TRUE(altered.contains(c.from));
+        altered.replace(c.from, c.to);
+        try {
+            parseCalculationState(altered);
+            FAIL() << "opened";
+        } catch (const CalculationContentError& e) {
+            EXPECT_TRUE(e.text().contains(c.reason)) << e.text().toStdString();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace norvalis

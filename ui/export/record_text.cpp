@@ -74,6 +74,39 @@ QString teeLine(const SectionFigures& r)
     return text;
 }
 
+QString fittingLine(const FittingFigures& f)
+{
+    QStringList parameters;
+    for (const FittingFigures::Parameter& p : f.parameters)
+        parameters << QStringLiteral("%1 = %2%3").arg(QString::fromStdString(p.symbol), currencyText(p.value),
+                                                      QString::fromStdString(p.unit));
+    QString text = QStringLiteral("— ") + QString::fromStdString(f.name);
+    if (f.typed)
+        text += QStringLiteral(" (ζ введён вручную)");
+    else if (!parameters.isEmpty())
+        text += QStringLiteral(" (") + parameters.join(QStringLiteral("; ")) + QLatin1Char(')');
+    if (!f.zeta || !f.total)
+        return text + QStringLiteral(", %1 шт.: ζ не вычисляется по правилам расчёта").arg(f.count);
+    return text + QStringLiteral(", %1 шт. × ζ %2 = %3").arg(f.count).arg(currencyText(*f.zeta), currencyText(*f.total));
+}
+
+// The own Σζ: the fittings it sums, each on its line, or a word that it was typed.
+QString ownZetaLines(const SectionFigures& r)
+{
+    QString text;
+    if (!r.fittings.empty()) {
+        text = QStringLiteral("Местные сопротивления участка:\n");
+        for (const FittingFigures& f : r.fittings)
+            text += fittingLine(f) + QLatin1Char('\n');
+    }
+    text += QStringLiteral("Собственные КМС Σζ = %1").arg(currencyText(r.ownZeta));
+    if (!r.fittings.empty())
+        text += QStringLiteral(" (сумма перечня)");
+    else if (r.ownZeta != Currency{})
+        text += QStringLiteral(" (введены вручную)");
+    return text;
+}
+
 QString sectionParagraph(const SectionFigures& r)
 {
     QStringList lines;
@@ -83,8 +116,8 @@ QString sectionParagraph(const SectionFigures& r)
     lines << frictionLines(r);
     lines << QStringLiteral("%1 = %2 Па").arg(QString::fromUtf8(dynPressureFormula(r.rules)), currencyText(r.dynPressure));
     lines << teeLine(r);
-    lines << QStringLiteral("Собственные КМС Σζ = %1; Σζ участка = %2; Pдоп = %3 Па")
-                 .arg(currencyText(r.ownZeta), currencyText(r.zetaSum), currencyText(r.extraLoss));
+    lines << QStringLiteral("%1; Σζ участка = %2; Pдоп = %3 Па")
+                 .arg(ownZetaLines(r), currencyText(r.zetaSum), currencyText(r.extraLoss));
     lines << QStringLiteral("%1 = %2 Па; потери от начала пути = %3 Па")
                  .arg(QString::fromUtf8(kSectionLossFormula), currencyText(r.sectionLoss), currencyText(r.pathLoss));
     return lines.join(QLatin1Char('\n'));

@@ -110,6 +110,7 @@ void MainWindow::openLog(const std::optional<Calculation>& start, const std::vec
     calc_ = NetworkCalculation(rules);
     logStart_ = start;
     replayLog(steps);
+    refreshGrid();
     // Undo starts from the calculation opened.
     forgetShownWindows();
 }
@@ -188,7 +189,11 @@ void MainWindow::replayStepThroughWindow(const LoggedStep& step)
                            chooseBranchCalculation();
                        },
                        [&](const ConfirmSetup& s) { typeSetup(ui, s.texts); confirmSetup(); },
-                       [&](const WalkSection& s) { typeWalk(ui, s); nextSection(); },
+                       [&](const WalkSection& s) {
+                           typeWalk(ui, s);
+                           chooseWalkFittings(s.fittings);
+                           nextSection();
+                       },
                        [&](const ConfirmVelocityBand& s) { typeBand(ui, s); sizeDiameters(); },
                        [&](const CorrectSection& s) { typeCorrection(ui, s); correctSection(); },
                        [&](const TypeSectionNumber& s) { typeSectionNumber(ui, s); sectionNumberTyped(); },

@@ -35,6 +35,7 @@ namespace norvalis {
 
 class Dialogs;
 class ResultsGrid;
+class ResultsTableModel;
 class WarningDialog;
 class PrintWindow;
 class SectionEditDialog;
@@ -77,8 +78,6 @@ public:
     // A section chosen elsewhere (on the network's picture), taken as if its number were typed
     // into the navigator, where typing is possible.
     void chooseSection(int section);
-    // Grid row of section q of the current path: q + 1 in trunk mode, q + CurrentBranch + 1 in branch mode.
-    int gridRow(int q) const;
 
     // Where the set-up and walk stand, and putting the calculation into a state with the tables
     // as they are (the log then starts there): panels, menu items and buttons take its settings.
@@ -238,16 +237,24 @@ private:
     StepOutcome takeSectionEdit(const SectionEdit& edit, std::optional<char32_t> separator);
     void replaySectionEdit(const LoggedStep& step);
     void showEditedCalculation();
-    // A section's fittings: "…" or F3 beside an own-Σζ field opens them, and OK puts their sum
-    // into the field.
+    // A section's fittings: "…" or F3 beside an own-Σζ field opens them, offered while the
+    // field still holds their sum (else the field's value stands as one typed entry), computed by
+    // the calculation's rules; OK puts their sum into the field and gives the list.
     void setUpSectionFittings();
-    void pickSectionFittings(QWidget* parent, QLineEdit* field, int section);
-    void showResultsLines(const std::vector<ResultsRow>& lines);
+    std::optional<std::vector<SectionFitting>> pickSectionFittings(QWidget* parent, QLineEdit* field, int section,
+                                                                   const std::vector<SectionFitting>& offered);
+    // The list the walk's own-Σζ field stands for now: the one chosen for the section, else the
+    // one the section keeps, each only while the field holds its sum; none when typed over.
+    std::vector<SectionFitting> walkFieldFittings() const;
+    // A logged walk step's list, as if chosen for the field its Σζ was typed into.
+    void chooseWalkFittings(std::vector<SectionFitting> fittings);
+    // The grid shows the lines of the results file the calculation holds.
+    void showResultsLines();
     void replayResultsFile(const LoggedStep& step);
 
-    // The grid of a calculation shown from a file: each path's rows as far as its walk got.
-    void drawStoredGrid(WorkflowState state);
-    void writeStoredRow(int p, int s, WorkflowState state);
+    // The grid of a calculation shown from a file: its rows as the set-up gives them, or the
+    // lines of its results file, and the network's total.
+    void drawStoredGrid();
     void showStoredBranch(WorkflowState state);
 
     // Section navigator.
@@ -285,9 +292,6 @@ private:
     QWidget* correctionField() const;
     void showClosedPath();
 
-    // Velocity band.
-    void writeSizedRow(int s);
-
     // Branch review: the strip's figures of one branch, and those of the branch it shows
     // recomputed after the tables changed under it.
     void showBranchReview(const BranchReview& review, int b);
@@ -303,9 +307,9 @@ private:
     void showDuty();
     void showSectionsOutsideBand();
 
-    // Correction.
-    void rewriteCorrectedRows(int s);
-    void writeCorrectionDetails(int s, const SectionCorrection& correction, bool flexible);
+
+    // The grid drawn again from the calculation: only the rows whose texts changed are repainted.
+    void refreshGrid();
 
     std::unique_ptr<Ui::MainWindowForm> ui_;
     std::vector<QAction*> referenceActions_;
@@ -314,6 +318,8 @@ private:
     NetworkCalculation calc_;
     // What the handlers read of the calculation; only its steps change it.
     const Network& net_{calc_.network()};
+    // The grid's table model over calc_.
+    ResultsTableModel* resultsModel_ = nullptr;
     // Set while the window shows a step's outcome: the handlers the widgets run on the way only
     // follow the calculation, they take no step of their own.
     bool showingStep_ = false;
@@ -353,9 +359,14 @@ private:
     DocumentProperties properties_;
     SectionEditDialog* sectionEditDialog_ = nullptr;
     QTimer* changeMarkTimer_ = nullptr;
-    // Each section's fittings as last chosen, by section number; a list whose sum is no longer
-    // the field's value has been overtyped and is not offered again.
-    std::map<int, std::vector<SectionFitting>> sectionFittings_;
+    // The fittings chosen for the walk's own-Σζ field, until the walk step takes them with the
+    // section: what the field holds besides its text. The calculation keeps every taken list.
+    struct ChosenFittings {
+        int section = 0;
+        QString sumText;
+        std::vector<SectionFitting> fittings;
+    };
+    std::optional<ChosenFittings> walkFittings_;
 };
 
 }  // namespace norvalis

@@ -16,6 +16,7 @@
 #include "ui/main/section_edit_dialog.h"
 #include "ui/main/ui_main_window.h"
 #include "ui/platform/conversions.h"
+#include "ui/platform/results_table.h"
 #include "ui/platform/handler_guard.h"
 #include "ui/platform/keyboard.h"
 
@@ -48,14 +49,17 @@ private:
     std::function<void()> onEnter_;
 };
 
-// Every data cell's text, by (column, row).
-std::map<std::pair<int, int>, QString> dataCells(const ResultsGrid& grid)
+// The data cells (column, row) whose texts differ between two tables of the same calculation.
+std::set<std::pair<int, int>> changedCells(const TableTexts& before, const TableTexts& after)
 {
-    std::map<std::pair<int, int>, QString> cells;
-    for (int row = grid.fixedRows(); row < grid.storedRowCount(); ++row)
-        for (int column = col(ResultsColumn::Section); column < grid.columnCount(); ++column)
-            cells[{column, row}] = grid.cell(column, row);
-    return cells;
+    std::set<std::pair<int, int>> changed;
+    for (std::size_t r = kResultsHeadingRows; r < after.size(); ++r)
+        for (int c = col(ResultsColumn::Section); c < kResultsColumnCount; ++c) {
+            const QString was = r < before.size() ? before[r][c] : QString();
+            if (was != after[r][c])
+                changed.insert({c, static_cast<int>(r)});
+        }
+    return changed;
 }
 
 }  // namespace
@@ -77,7 +81,7 @@ void MainWindow::setUpSectionEdit()
     changeMarkTimer_->setObjectName(QStringLiteral("changeMarkTimer"));
     changeMarkTimer_->setSingleShot(true);
     changeMarkTimer_->setInterval(kChangeMarkMilliseconds);
-    connect(changeMarkTimer_, &QTimer::timeout, this, [this] { ui_->resultsGrid->setHighlightedCells({}); });
+    connect(changeMarkTimer_, &QTimer::timeout, this, [this] { resultsModel_->setHighlightedCells({}); });
 }
 
 void MainWindow::setChangeMarkDuration(int milliseconds)
@@ -91,7 +95,7 @@ void MainWindow::editChosenSection()
     const QModelIndex current = ui_->resultsGrid->bodyView()->currentIndex();
     if (current.isValid()) {
         const int row = current.row() + ui_->resultsGrid->fixedRows();
-        if (ui_->resultsGrid->cell(ResultsColumn::Section, row).trimmed().toInt() > 0) {
+        if (resultsModel_->sectionAtRow(row) > 0) {
             editSectionAtGridRow(row);
             return;
         }
@@ -105,10 +109,8 @@ void MainWindow::editChosenSection()
 
 void MainWindow::editSectionAtGridRow(int row)
 {
-    bool isNumber = false;
-    const int s = ui_->resultsGrid->cell(ResultsColumn::Section, row).trimmed().toInt(&isNumber);
     // Headings and empty rows hold no section.
-    if (isNumber && s > 0)
+    if (const int s = resultsModel_->sectionAtRow(row); s > 0)
         editSection(s);
 }
 
@@ -130,7 +132,9 @@ void MainWindow::editSection(int s)
     if (!sectionEditDialog_) {
         sectionEditDialog_ = new SectionEditDialog(this);
         sectionEditDialog_->setFittingsPicker(
-            [this](QWidget* parent, QLineEdit* field, int section) { pickSectionFittings(parent, field, section); });
+            [this](QWidget* parent, QLineEdit* field, int section, const std::vector<SectionFitting>& offered) {
+                return pickSectionFittings(parent, field, section, offered);
+            });
         keyboardReturnsAfter(*sectionEditDialog_, *this);
         sectionEditDialog_->setTaker([this](const SectionEdit& edit) -> std::optional<std::string> {
             // An error escaping the edit is shown, and the dialog stays with what was typed.
@@ -151,7 +155,7 @@ StepOutcome MainWindow::takeSectionEdit(const SectionEdit& edit, std::optional<c
     // Nothing changed: no step.
     if (edit == SectionEdit{.section = edit.section})
         return StepOutcome{.taken = true};
-    const auto before = dataCells(*ui_->resultsGrid);
+    const TableTexts before = resultsTableRows(calc_);
     NetworkCalculation& calc = steps();
     if (separator)
         calc.setDecimalSeparator(*separator);
@@ -166,14 +170,8 @@ StepOutcome MainWindow::takeSectionEdit(const SectionEdit& edit, std::optional<c
     showEditedCalculation();
     if (replaying_)
         return outcome;
-    const auto after = dataCells(*ui_->resultsGrid);
-    std::set<std::pair<int, int>> changed;
-    for (const auto& [cell, text] : after) {
-        const auto was = before.find(cell);
-        if (was == before.end() ? !text.isEmpty() : was->second != text)
-            changed.insert(cell);
-    }
-    ui_->resultsGrid->setHighlightedCells(std::move(changed));
+    refreshGrid();
+    resultsModel_->setHighlightedCells(changedCells(before, resultsTableRows(calc_)));
     changeMarkTimer_->start();
     return outcome;
 }
@@ -187,8 +185,9 @@ void MainWindow::replaySectionEdit(const LoggedStep& step)
 void MainWindow::showEditedCalculation()
 {
     if (figuresFollowInputs(net_.Rules)) {
-        // The edit changed inputs and the network was recomputed: the grid is drawn again from it.
-        drawStoredGrid(calc_.state());
+        // The edit changed inputs and the network was recomputed: the window is drawn again from it.
+        ui_->networkLossLabel->setText(norvalis::networkTotalText(calc_));
+        refreshGrid();
         refreshShownBranch();
         showRulesFigures();
         return;
@@ -198,6 +197,7 @@ void MainWindow::showEditedCalculation()
     NetworkCalculation edited = std::move(calc_);
     replayLog(edited.logAsEdited());
     calc_ = std::move(edited);
+    refreshGrid();
 }
 
 }  // namespace norvalis

@@ -18,8 +18,14 @@ SectionEditDialog::SectionEditDialog(QWidget* parent)
     nameOkCancelButtons(*ui_->buttonBox);
 
     auto pick = [this] {
-        if (pickFittings_ && ui_->ownZetaEdit->isEnabled())
-            pickFittings_(this, ui_->ownZetaEdit, shown_.section);
+        if (!pickFittings_ || !ui_->ownZetaEdit->isEnabled())
+            return;
+        const bool chosenStands = chosenFittings_ && ui_->ownZetaEdit->text().trimmed() == chosenSumText_;
+        if (auto chosen = pickFittings_(this, ui_->ownZetaEdit, shown_.section,
+                                        chosenStands ? *chosenFittings_ : shown_.fittings)) {
+            chosenFittings_ = std::move(chosen);
+            chosenSumText_ = ui_->ownZetaEdit->text().trimmed();
+        }
     };
     connect(ui_->ownZetaFittingsButton, &QToolButton::clicked, this, pick);
     auto* f3 = new QAction(ui_->ownZetaEdit);
@@ -34,6 +40,7 @@ SectionEditDialog::~SectionEditDialog() = default;
 void SectionEditDialog::setInputs(const SectionInputs& inputs)
 {
     shown_ = inputs;
+    chosenFittings_.reset();
     const QString title = QStringLiteral("Изменение участка №%1").arg(inputs.section);
     setWindowTitle(title);
     setAccessibleName(title);
@@ -98,6 +105,17 @@ SectionEdit SectionEditDialog::edit() const
     edit.flow = changed(ui_->flowEdit, shown_.flow);
     edit.length = changed(ui_->lengthEdit, shown_.length);
     edit.ownZeta = changed(ui_->ownZetaEdit, shown_.ownZeta);
+    // A list chosen here goes with the sum it put into the field; typed over, it is dropped.
+    const QString own = ui_->ownZetaEdit->text().trimmed();
+    if (chosenFittings_ && ui_->ownZetaEdit->isEnabled() && own == chosenSumText_) {
+        if (*chosenFittings_ != shown_.fittings) {
+            edit.fittings = *chosenFittings_;
+            edit.ownZeta = own.toStdString();
+        } else {
+            // The section's own list again: nothing changes, however its sum is written.
+            edit.ownZeta.reset();
+        }
+    }
     if (ui_->teeBox->isEnabled() && chosenTee() != shown_.tee)
         edit.tee = chosenTee();
     if (changed(ui_->minVelocityEdit, shown_.minVelocity) || changed(ui_->maxVelocityEdit, shown_.maxVelocity)) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <QDialog>
 
@@ -32,8 +33,10 @@ public:
     // What was changed from the texts shown; the band goes whole when either speed changed.
     SectionEdit edit() const;
 
-    // Who fills the own-Σζ field from the section's fittings ("…" or F3 beside it).
-    using FittingsPicker = std::function<void(QWidget* parent, QLineEdit* field, int section)>;
+    // Who fills the own-Σζ field from the section's fittings ("…" or F3 beside it): offered the
+    // list the field stands for, it gives the list chosen, nothing when cancelled.
+    using FittingsPicker = std::function<std::optional<std::vector<SectionFitting>>(
+        QWidget* parent, QLineEdit* field, int section, const std::vector<SectionFitting>& offered)>;
     void setFittingsPicker(FittingsPicker picker) { pickFittings_ = std::move(picker); }
 
     // Takes the edit; nullopt when it was taken, else the key of the input the refusal names
@@ -49,6 +52,10 @@ private:
     std::unique_ptr<Ui::SectionEditForm> ui_;
     SectionInputs shown_;
     FittingsPicker pickFittings_;
+    // The fittings chosen here and the field's text they were put in as; they go with the edit
+    // while the field still holds that text.
+    std::optional<std::vector<SectionFitting>> chosenFittings_;
+    QString chosenSumText_;
     EditTaker taker_;
 };
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Местные сопротивления участка…" from the walk's own-Σζ field: the section's fittings chosen
-// from the reference or typed, their sum put into the field.
+// from the reference or typed, their sum put into the field, the list going with the walk's step.
 #include <QAction>
 #include <QLineEdit>
 #include <QToolButton>
@@ -14,12 +14,33 @@
 
 namespace norvalis {
 
+namespace {
+
+// Whether the field holds the list's sum under the rules: otherwise it was typed over.
+bool fieldHoldsSum(const QLineEdit& field, const std::vector<SectionFitting>& fittings, RulesVersion rules)
+{
+    if (fittings.empty())
+        return false;
+    try {
+        return fieldCurrency("Σζ", field.text().toStdString()) == SumOfFittings(fittings, rules);
+    } catch (const ConversionError&) {
+        return false;
+    } catch (const FittingRefused&) {
+        return false;
+    }
+}
+
+}  // namespace
+
 void MainWindow::setUpSectionFittings()
 {
     Ui::MainWindowForm& ui = *ui_;
     auto pick = [this] {
-        if (ui_->zetaSumEdit->isEnabled())
-            pickSectionFittings(this, ui_->zetaSumEdit, net_.CurrentSection);
+        if (!ui_->zetaSumEdit->isEnabled())
+            return;
+        const int s = net_.CurrentSection;
+        if (auto chosen = pickSectionFittings(this, ui_->zetaSumEdit, s, walkFieldFittings()))
+            walkFittings_ = ChosenFittings{s, ui_->zetaSumEdit->text().trimmed(), std::move(*chosen)};
     };
     connectHandler(ui.zetaFittingsButton, &QToolButton::clicked, this, dialogs_, pick);
     auto* f3 = new QAction(ui.zetaSumEdit);
@@ -30,14 +51,16 @@ void MainWindow::setUpSectionFittings()
     connectHandler(f3, &QAction::triggered, this, dialogs_, pick);
 }
 
-void MainWindow::pickSectionFittings(QWidget* parent, QLineEdit* field, int section)
+std::optional<std::vector<SectionFitting>> MainWindow::pickSectionFittings(QWidget* parent, QLineEdit* field,
+                                                                           int section,
+                                                                           const std::vector<SectionFitting>& offered)
 {
-    // The list last chosen for the section while the field still holds its sum; otherwise the
-    // field's value stands as one typed entry, so that nothing typed is lost.
+    const RulesVersion rules = calc_.rulesVersion();
+    // The list offered while the field still holds its sum; otherwise the field's value stands
+    // as one typed entry, so that nothing typed is lost.
     std::vector<SectionFitting> fittings;
-    const auto kept = sectionFittings_.find(section);
-    if (kept != sectionFittings_.end() && currencyText(SumOfFittings(kept->second, kCurrentRules)) == field->text().trimmed()) {
-        fittings = kept->second;
+    if (fieldHoldsSum(*field, offered, rules)) {
+        fittings = offered;
     } else {
         try {
             fittings = typedSumAsFittings(fieldCurrency("Σζ", field->text().toStdString()));
@@ -45,13 +68,32 @@ void MainWindow::pickSectionFittings(QWidget* parent, QLineEdit* field, int sect
             // A text that is no number yet: the list starts empty.
         }
     }
-    const std::optional<std::vector<SectionFitting>> chosen = editSectionFittings(parent, dialogs_, section, fittings);
+    std::optional<std::vector<SectionFitting>> chosen = editSectionFittings(parent, dialogs_, section, fittings, rules);
     field->setFocus();
     if (!chosen)
-        return;
-    sectionFittings_[section] = *chosen;
-    field->setText(currencyText(SumOfFittings(*chosen, kCurrentRules)));
+        return std::nullopt;
+    field->setText(currencyText(SumOfFittings(*chosen, rules)));
     field->selectAll();
+    return chosen;
+}
+
+std::vector<SectionFitting> MainWindow::walkFieldFittings() const
+{
+    const int s = net_.CurrentSection;
+    const RulesVersion rules = calc_.rulesVersion();
+    if (walkFittings_ && walkFittings_->section == s && walkFittings_->sumText == ui_->zetaSumEdit->text().trimmed())
+        return walkFittings_->fittings;
+    if (const auto kept = net_.SectionFittings.find(s);
+        kept != net_.SectionFittings.end() && fieldHoldsSum(*ui_->zetaSumEdit, kept->second, rules))
+        return kept->second;
+    return {};
+}
+
+void MainWindow::chooseWalkFittings(std::vector<SectionFitting> fittings)
+{
+    walkFittings_.reset();
+    if (!fittings.empty())
+        walkFittings_ = ChosenFittings{net_.CurrentSection, ui_->zetaSumEdit->text().trimmed(), std::move(fittings)};
 }
 
 }  // namespace norvalis

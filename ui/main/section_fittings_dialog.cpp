@@ -37,10 +37,7 @@ QString utf8(const std::string& text)
 
 QString fittingName(const SectionFitting& f)
 {
-    if (f.isTyped())
-        return utf8(f.name);
-    const std::string& variant = variantOf(f).name;
-    return utf8(catalogueItem(f.item).name) + (variant.empty() ? QString() : QStringLiteral(" — ") + utf8(variant));
+    return utf8(FittingName(f));
 }
 
 QString parametersText(const SectionFitting& f)

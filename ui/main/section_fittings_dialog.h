@@ -52,11 +52,10 @@ private:
     std::vector<SectionFitting> fittings_;
 };
 
-// Opens the dialog on section s's fittings; the list as the user left it on OK, nothing on
-// Cancel.
+// Opens the dialog on section s's fittings, each ζ by the rules of the calculation they belong
+// to; the list as the user left it on OK, nothing on Cancel.
 std::optional<std::vector<SectionFitting>> editSectionFittings(QWidget* parent, Dialogs& dialogs, int section,
-                                                              std::vector<SectionFitting> fittings,
-                                                              RulesVersion rules = kCurrentRules);
+                                                              std::vector<SectionFitting> fittings, RulesVersion rules);
 
 // A list standing for a Σζ typed by hand: one typed fitting, none for zero.
 std::vector<SectionFitting> typedSumAsFittings(Currency sum);

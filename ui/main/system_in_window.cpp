@@ -20,10 +20,11 @@ MainWindow::SystemInWindow MainWindow::takeSystem()
     logStart_.reset();
     properties_ = {};
     // What belongs to the system taken out must not act on the next one: the undo of a retake
-    // under today's rules and the fittings chosen for its sections.
+    // under today's rules and the fittings chosen for its walk's field, not yet taken.
     retakenFrom_.reset();
     retakeUndone_.reset();
-    sectionFittings_.clear();
+    walkFittings_.reset();
+    refreshGrid();
     return system;
 }
 
@@ -36,6 +37,7 @@ void MainWindow::showSystem(SystemInWindow&& system)
     logStart_ = std::move(system.logStart);
     properties_ = std::move(system.properties);
     applyWindowSnapshot(*this, system.window);
+    refreshGrid();
     if (warningDialog_)
         warningDialog_->hide();
 }

@@ -8,12 +8,15 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "engine/calculation_record.h"
 #include "io/calculation_file_error.h"
+#include "tests/engine/closed_network.h"
 #include "tests/io/file_bytes.h"
 #include "tests/io/file_size_limit.h"
 #include "tests/io/full_disk.h"
 #include "tests/ui/print/pdf_text.h"
 #include "ui/export/pdf_export.h"
+#include "ui/export/record_text.h"
 #include "ui/platform/string_grid.h"
 #include "ui/print/print_window.h"
 
@@ -21,6 +24,19 @@ namespace norvalis {
 namespace {
 
 const std::vector<int> kMainWidths = {5, 34, 62, 55, 58, 61, 63, 60, 47, 70, 77, 67, 82, 116};
+
+// The rows of texts a grid holds, as the printout and the PDF take them.
+TableTexts rowsOf(const StringGrid& grid)
+{
+    TableTexts rows;
+    for (int r = 0; r < grid.rowCount(); ++r) {
+        QStringList texts;
+        for (int c = 0; c < grid.columnCount(); ++c)
+            texts.append(grid.cell(c, r));
+        rows.push_back(texts);
+    }
+    return rows;
+}
 
 TEST(PdfExport, PrintoutPagesThenTheRecordPages)
 {
@@ -37,7 +53,7 @@ TEST(PdfExport, PrintoutPagesThenTheRecordPages)
     QStringList record{QStringLiteral("Протокол расчёта участков")};
     for (int s = 1; s <= 60; ++s)
         record << QStringLiteral("Участок № %1 (магистраль)\nL = %1 м³/ч").arg(s);
-    exportPdf(path, print, results, QStringLiteral("45,5"), NetworkKind::Exhaust, record);
+    exportPdf(path, print, rowsOf(results), QStringLiteral("45,5"), NetworkKind::Exhaust, record);
 
     const QStringList pages = testing::pdfPages(path);
     ASSERT_GE(pages.size(), 3);
@@ -48,6 +64,29 @@ TEST(PdfExport, PrintoutPagesThenTheRecordPages)
     for (int s = 1; s <= 60; ++s)
         EXPECT_TRUE(rest.contains(QStringLiteral("Участок № %1 (магистраль)").arg(s))) << s;
     EXPECT_FALSE(print.isVisible());
+}
+
+// The record's sheets list a section's fittings as the record gives them.
+TEST(PdfExport, TheRecordListsASectionsFittings)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("fittings.pdf");
+    Network net = testing::closedNetwork();
+    SectionFitting bend;  // R0/D0 = 1, α = 90°: ζ 0,21 in the handbook's table
+    bend.item = 11;
+    bend.parameters = {Currency::fromInt(1), Currency::fromInt(90)};
+    bend.count = 2;
+    SectionFitting grille;
+    grille.name = "Решётка";
+    grille.typedZeta = Currency::fromRaw(800);
+    net.SectionFittings[1] = {bend, grille};
+    PrintWindow print(NetworkKind::Supply);
+    exportPdf(path, print, TableTexts{}, QStringLiteral("0"), NetworkKind::Supply,
+              calculationRecordText(MakeCalculationRecord(net, NetworkKind::Supply)));
+    const QString record = testing::pdfPages(path).mid(1).join(QLatin1Char('\n'));
+    for (const char* text : {"Местные сопротивления участка:", "Отвод гнутый или штампованный (R0/D0 = 1; α = 90°), 2 шт. × ζ 0.21 = 0.42",
+                             "Решётка (ζ введён вручную), 1 шт. × ζ 0.08 = 0.08", "Собственные КМС Σζ = 0.5 (сумма перечня)"})
+        EXPECT_TRUE(record.contains(QString::fromUtf8(text))) << text << "\n" << record.toStdString();
 }
 
 // A heading never stands alone at the foot of a sheet: it goes over with the paragraph it heads.
@@ -66,7 +105,7 @@ TEST(PdfExport, AHeadingKeepsWithItsParagraph)
             lines << QStringLiteral("a%1 = %2").arg(line).arg(k);
         record << lines.join(u'\n');
     }
-    exportPdf(path, print, results, QString(), NetworkKind::Supply, record);
+    exportPdf(path, print, rowsOf(results), QString(), NetworkKind::Supply, record);
 
     const QStringList pages = testing::pdfPages(path);
     ASSERT_GE(pages.size(), 4);
@@ -94,7 +133,7 @@ TEST(PdfExport, UnwritableTargetLeavesTheOldFileAndNamesIt)
     StringGrid results(14, kMainWidths);
     PrintWindow print(NetworkKind::Supply);
     try {
-        exportPdf(path, print, results, QString(), NetworkKind::Supply, {QStringLiteral("x")});
+        exportPdf(path, print, rowsOf(results), QString(), NetworkKind::Supply, {QStringLiteral("x")});
         ADD_FAILURE() << "no error";
     } catch (const CalculationFileError& e) {
         EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("calc.pdf"))) << e.what();
@@ -127,7 +166,7 @@ TEST(PdfExport, FailedWriteKeepsTheOldFileAndSaysWhy)
         else
             limit.emplace(4096);
         try {
-            exportPdf(c.path, print, results, QString(), NetworkKind::Supply, {QStringLiteral("x")});
+            exportPdf(c.path, print, rowsOf(results), QString(), NetworkKind::Supply, {QStringLiteral("x")});
             ADD_FAILURE() << "no error";
         } catch (const CalculationFileError& e) {
             EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("Не удалось записать PDF в файл «%1»: %2.")

@@ -28,7 +28,7 @@ TEST_F(RecordText, EachFigureWithItsFormulaInTheLocalesFormat)
                                       "R = λ/D · 1,2·V²/2 = 1,5174 Па/м\n"
                                       "Pд = 0,61·V² = 19,1296 Па\n"
                                       "Тройник: проход, встречный участок № 2, ζ = 0,2594\n"
-                                      "Собственные КМС Σζ = 0,5; Σζ участка = 0,7594; Pдоп = 0 Па\n"
+                                      "Собственные КМС Σζ = 0,5 (введены вручную); Σζ участка = 0,7594; Pдоп = 0 Па\n"
                                       "Rl+Z = R·l + Pд·Σζ + Pдоп = 20 Па; потери от начала пути = 20 Па"));
     EXPECT_TRUE(text[2].contains(QStringLiteral(
         "R = 1,5 Па/м, вычислено до смены материала (с Kэ нынешнего материала было бы 1,0274)")))
@@ -96,6 +96,42 @@ TEST_F(RecordText, DiaphragmOnlyWhereOneIsNeededAndToATenthOfAMillimetre)
         const QStringList text = calculationRecordText(record);
         EXPECT_EQ(text.last().split('\n').last(), QString::fromUtf8(c.text)) << c.name;
     }
+}
+
+// Section 1's own Σζ 0,5 of the closed network built from fittings: two bent elbows R0/D0 = 1,
+// α = 90° (0,21 each in the handbook's table), a typed grille of 0,08 and, beyond its table, a
+// pyramidal diffuser α = 30° (the first rules had curves for set angles only).
+Network networkWithFittings()
+{
+    Network net = testing::closedNetwork();
+    SectionFitting bend;
+    bend.item = 11;
+    bend.parameters = {Currency::fromInt(1), Currency::fromInt(90)};
+    bend.count = 2;
+    SectionFitting grille;
+    grille.name = "Решётка";
+    grille.typedZeta = Currency::fromRaw(800);
+    SectionFitting diffuser;
+    diffuser.item = 2;
+    diffuser.parameters = {Currency::fromRaw(2500), Currency::fromInt(30)};
+    net.SectionFittings[1] = {bend, grille, diffuser};
+    return net;
+}
+
+TEST_F(RecordText, ASectionsFittingsAreListedWithTheirZetaAndSum)
+{
+    const QStringList text = calculationRecordText(MakeCalculationRecord(networkWithFittings(), NetworkKind::Supply));
+    ASSERT_GE(text.size(), 3);
+    EXPECT_TRUE(text[1].contains(QStringLiteral(
+        "Тройник: проход, встречный участок № 2, ζ = 0,2594\n"
+        "Местные сопротивления участка:\n"
+        "— Отвод гнутый или штампованный (R0/D0 = 1; α = 90°), 2 шт. × ζ 0,21 = 0,42\n"
+        "— Решётка (ζ введён вручную), 1 шт. × ζ 0,08 = 0,08\n"
+        "— Диффузор пирамидальный (F0/F1 = 0,25; α = 30°), 1 шт.: ζ не вычисляется по правилам расчёта\n"
+        "Собственные КМС Σζ = 0,5 (сумма перечня); Σζ участка = 0,7594; Pдоп = 0 Па\n")))
+        << text[1].toStdString();
+    // Section 2 has no list.
+    EXPECT_FALSE(text[2].contains(QStringLiteral("Местные сопротивления"))) << text[2].toStdString();
 }
 
 }  // namespace

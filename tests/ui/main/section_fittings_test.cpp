@@ -6,12 +6,17 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QListWidget>
+#include <QTemporaryDir>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
 
+#include "engine/calculation_record.h"
 #include "tests/ui/main/calculation_driver.h"
+#include "ui/export/record_text.h"
+#include "ui/main/calculation_session.h"
 #include "ui/main/section_fittings_dialog.h"
 
 namespace norvalis::testing {
@@ -272,6 +277,165 @@ TEST_F(SectionFittingsFieldTest, TheSectionEditsButtonOpensTheFittingsForItsOwnS
     EXPECT_EQ(own->text(), QStringLiteral("0,1029"));
     QTest::keyClick(edit, Qt::Key_Return);
     EXPECT_EQ(net().SectionOwnZeta[1], Currency::fromValue(0.1029L));
+    EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
+}
+
+SectionFitting Bend(int count)
+{
+    SectionFitting f;
+    f.item = 11;
+    f.parameters = {Currency::fromInt(1), Currency::fromInt(90)};
+    f.count = count;
+    return f;
+}
+
+SectionFitting Diffuser()
+{
+    SectionFitting f;
+    f.item = 3;
+    f.parameters = {Currency::fromRaw(2500), Currency::fromInt(22)};
+    return f;
+}
+
+// Adds the fittings of Bend and Diffuser through the dialog: two bent elbows R0/D0 = 1, α = 90°
+// (0,21 each in the handbook's table) and a conical diffuser at F0/F1 = 0,25, α = 22°, halfway
+// between the table's 0,20 at 20° and 0,26 at 24°: 0,23. Σζ 0,65. Both are the handbook's under
+// either rules.
+void addBendsAndDiffuser(FittingsControls& f)
+{
+    f.chooseItem("Отвод гнутый или штампованный");
+    f.type(f.parameter1, QStringLiteral("1"));
+    f.type(f.parameter2, QStringLiteral("90"));
+    f.countSpin->setValue(2);
+    QTest::mouseClick(f.addItemButton, Qt::LeftButton);
+    f.chooseItem("Диффузор конический");
+    f.type(f.parameter1, QStringLiteral("0,25"));
+    f.type(f.parameter2, QStringLiteral("22"));
+    f.countSpin->setValue(1);
+    QTest::mouseClick(f.addItemButton, Qt::LeftButton);
+}
+
+QString recordText(const Network& net)
+{
+    return calculationRecordText(MakeCalculationRecord(net, NetworkKind::Supply)).join(QLatin1Char('\n'));
+}
+
+const QString kListedInRecord = QStringLiteral(
+    "Местные сопротивления участка:\n"
+    "— Отвод гнутый или штампованный (R0/D0 = 1; α = 90°), 2 шт. × ζ 0,21 = 0,42\n"
+    "— Диффузор конический (F0/F1 = 0,25; α = 22°), 1 шт. × ζ 0,23 = 0,23\n"
+    "Собственные КМС Σζ = 0,65 (сумма перечня)");
+
+// The fittings chosen for the walk's field go with the step into the calculation: its record
+// lists them, undo and redo take them back and forth, and the section edit offers them again.
+TEST_F(SectionFittingsFieldTest, TheWalkTakesTheChosenFittingsIntoTheCalculation)
+{
+    setupTrunk(2, 2);
+    walkFirstPass({{"1000", "5"}, {"1500", "10"}});
+    confirmBand("4", "8");
+    whenTheDialogOpens(
+        [](FittingsControls& f) {
+            // The calculation's rules are the first: their curve for a sudden contraction at
+            // F0/F1 = 0,7 gives 0,5·(1 − 0,7) = 0,15 (the handbook's formula 0,2027).
+            f.chooseItem("Внезапное расширение/сужение попер. сечения");
+            f.variantCombo->setCurrentIndex(1);
+            f.type(f.parameter1, QStringLiteral("0,7"));
+            EXPECT_EQ(f.zetaLabel->text(), QStringLiteral("ζ = 0,15"));
+            addBendsAndDiffuser(f);
+        },
+        true);
+    QTest::keyClick(ui().zetaSumEdit, Qt::Key_F3);
+    EXPECT_EQ(ui().zetaSumEdit->text(), QStringLiteral("0,65")) << dialogs.messages.join('\n').toStdString();
+    click(ui().nextSectionButton);
+    const std::vector<SectionFitting> chosen{Bend(2), Diffuser()};
+    ASSERT_EQ(net().SectionFittings.count(1), 1u);
+    EXPECT_EQ(net().SectionFittings.at(1), chosen);
+    EXPECT_EQ(net().SectionOwnZeta[1], Currency::fromRaw(6500));
+    // Section 2's fittings chosen, then another Σζ typed over their sum: the list is dropped.
+    whenTheDialogOpens([](FittingsControls& f) { addBendsAndDiffuser(f); }, true);
+    QTest::mouseClick(find<QToolButton>("zetaFittingsButton"), Qt::LeftButton);
+    EXPECT_EQ(ui().zetaSumEdit->text(), QStringLiteral("0,65"));
+    typeInto(ui().zetaSumEdit, typed("1"));
+    click(ui().nextSectionButton);
+    EXPECT_EQ(net().SectionFittings.count(2), 0u);
+    EXPECT_EQ(net().SectionOwnZeta[2], Currency::fromInt(1));
+    EXPECT_TRUE(recordText(net()).contains(kListedInRecord)) << recordText(net()).toStdString();
+
+    ASSERT_TRUE(trigger(find<QAction>("undoAction")));
+    ASSERT_TRUE(trigger(find<QAction>("undoAction")));
+    EXPECT_TRUE(net().SectionFittings.empty());
+    ASSERT_TRUE(trigger(find<QAction>("redoAction")));
+    ASSERT_TRUE(trigger(find<QAction>("redoAction")));
+    EXPECT_EQ(net().SectionFittings.at(1), chosen);
+
+    // The section edit opens the section's own list, and a list chosen there replaces it.
+    selectSection(1);
+    ASSERT_TRUE(trigger(find<QAction>("editSectionAction")));
+    auto* edit = mainWindow().findChild<QDialog*>(QStringLiteral("sectionEditDialog"));
+    ASSERT_TRUE(edit && edit->isVisible());
+    auto* own = edit->findChild<QLineEdit*>(QStringLiteral("ownZetaEdit"));
+    EXPECT_EQ(own->text(), QStringLiteral("0,65"));
+    whenTheDialogOpens(
+        [](FittingsControls& f) {
+            ASSERT_EQ(f.table->rowCount(), 2);
+            EXPECT_EQ(f.row(0)[1], QStringLiteral("R0/D0 = 1; α = 90°"));
+            EXPECT_EQ(f.row(1)[1], QStringLiteral("F0/F1 = 0,25; α = 22°"));
+            f.table->selectRow(1);
+            QTest::mouseClick(f.removeButton, Qt::LeftButton);
+        },
+        true);
+    QTest::mouseClick(edit->findChild<QToolButton*>(QStringLiteral("ownZetaFittingsButton")), Qt::LeftButton);
+    EXPECT_EQ(own->text(), QStringLiteral("0,42"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(net().SectionFittings.at(1), std::vector<SectionFitting>{Bend(2)});
+    EXPECT_EQ(net().SectionOwnZeta[1], Currency::fromRaw(4200));
+
+    // Saved and opened again, the section keeps its list.
+    QTemporaryDir dir;
+    dialogs.saveAnswer = dir.filePath(QStringLiteral("расчёт.json"));
+    ASSERT_TRUE(trigger(windows->session.saveAsItem()));
+    restartProgram();
+    dialogs.openAnswer = dir.filePath(QStringLiteral("расчёт.json"));
+    ASSERT_TRUE(trigger(windows->session.openItem()));
+    ASSERT_EQ(net().SectionFittings.count(1), 1u);
+    EXPECT_EQ(net().SectionFittings.at(1), std::vector<SectionFitting>{Bend(2)});
+    EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
+}
+
+// Each system of a project keeps its own sections' fittings: switching shows each its own.
+TEST_F(SectionFittingsFieldTest, SwitchingSystemsKeepsEachSystemsFittings)
+{
+    auto walkTrunkWithList = [this](std::function<void(FittingsControls&)> choose) {
+        setupTrunk(1, 1);
+        walkFirstPass({{"1000", "5"}});
+        confirmBand("4", "8");
+        whenTheDialogOpens(std::move(choose), true);
+        QTest::mouseClick(find<QToolButton>("zetaFittingsButton"), Qt::LeftButton);
+        click(ui().nextSectionButton);
+    };
+    walkTrunkWithList([](FittingsControls& f) { addBendsAndDiffuser(f); });
+    ASSERT_TRUE(trigger(find<QAction>("newSystemAction")));
+    walkTrunkWithList([](FittingsControls& f) {
+        f.type(f.typedNameEdit, QStringLiteral("Решётка"));
+        f.type(f.typedZetaEdit, QStringLiteral("2,2"));
+        QTest::mouseClick(f.addTypedButton, Qt::LeftButton);
+    });
+    const std::vector<SectionFitting> first{Bend(2), Diffuser()};
+    SectionFitting grille;
+    grille.name = "Решётка";
+    grille.typedZeta = Currency::fromRaw(22000);
+    ASSERT_EQ(net().SectionFittings.count(1), 1u);
+    EXPECT_EQ(net().SectionFittings.at(1), std::vector<SectionFitting>{grille});
+
+    auto* systems = find<QListWidget>("systemList");
+    systems->setCurrentRow(0);
+    ASSERT_EQ(net().SectionFittings.count(1), 1u);
+    EXPECT_EQ(net().SectionFittings.at(1), first);
+    EXPECT_TRUE(recordText(net()).contains(kListedInRecord)) << recordText(net()).toStdString();
+    systems->setCurrentRow(1);
+    ASSERT_EQ(net().SectionFittings.count(1), 1u);
+    EXPECT_EQ(net().SectionFittings.at(1), std::vector<SectionFitting>{grille});
+    EXPECT_TRUE(recordText(net()).contains(QStringLiteral("— Решётка (ζ введён вручную), 1 шт. × ζ 2,2 = 2,2")));
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
 }
 
