@@ -1,0 +1,270 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/network_shape.h"
+
+#include <algorithm>
+
+namespace norvalis {
+
+namespace {
+
+// The last path set up: a branch counts once its set-up was accepted (its junction recorded).
+int lastPathSetUp(const Network& net)
+{
+    int p = net.CurrentBranch;
+    while (p > 0 && net.BranchNextSection[p] == 0)
+        --p;
+    return p;
+}
+
+// Every table by section, entries from..last moved one place up (by +1) or down (by -1); the
+// place left behind is written by the caller.
+void moveSections(Network& net, int from, int last, int by)
+{
+    auto move = [&](auto& table) {
+        if (by > 0)
+            for (int k = last; k >= from; --k)
+                table[k + 1] = table[k];
+        else
+            for (int k = from; k <= last; ++k)
+                table[k - 1] = table[k];
+    };
+    move(net.Sections);
+    move(net.SectionMaterial);
+    move(net.SectionTeeKind);
+    move(net.SectionWidth);
+    move(net.SectionHeight);
+    move(net.SectionOwnZeta);
+}
+
+// A section slot as a fresh calculation holds it.
+void clearSection(Network& net, int s)
+{
+    net.Sections[s] = SectionRecord{};
+    net.SectionMaterial[s] = kSheetSteelCode;
+    net.SectionTeeKind[s] = '\0';
+    net.SectionWidth[s] = 0;
+    net.SectionHeight[s] = 0;
+    net.SectionOwnZeta[s] = Currency{};
+}
+
+// Every table by path, path p taken out and those after it one number lower.
+void removePath(Network& net, int p, int lastPath)
+{
+    auto shift = [&](auto& table, auto empty) {
+        for (int q = p; q < lastPath; ++q)
+            table[q] = table[q + 1];
+        table[lastPath] = empty;
+    };
+    shift(net.BranchSectionCount, 0);
+    shift(net.BranchFirstSection, 0);
+    shift(net.BranchNextSection, 0);
+    shift(net.BranchLoss, Currency{});
+    shift(net.DiaphragmDiameter, Currency{});
+    shift(net.PathVelocityBands, VelocityBand{});
+}
+
+// Section numbers from `from` on, in every path's first section and junction, moved by `by`.
+void renumberPaths(Network& net, int from, int by, int lastPath)
+{
+    for (int q = 1; q <= lastPath; ++q) {
+        if (net.BranchFirstSection[q] >= from)
+            net.BranchFirstSection[q] += by;
+        if (net.BranchNextSection[q] >= from)
+            net.BranchNextSection[q] += by;
+    }
+    if (net.JunctionSection >= from)
+        net.JunctionSection += by;
+    if (net.CurrentSection >= from)
+        net.CurrentSection += by;
+}
+
+void growPath(Network& net, int p, int by)
+{
+    if (p == 0)
+        net.TrunkSections += by;
+    else
+        net.BranchSectionCount[p] += by;
+}
+
+// Whether a branch of path number `branch` may join section j (today's numbers) once section
+// `gone` is deleted (0: none is): a calculated section of an earlier path, not the first of its
+// path then.
+bool mayJoin(const Network& net, int branch, int j, int gone)
+{
+    const int q = PathOfSection(net, j);
+    if (q < 0 || q >= branch || j == gone || j == FirstSectionOfPath(net, q))
+        return false;
+    // Deleting a path's first section makes the next one first.
+    return !(gone != 0 && gone == FirstSectionOfPath(net, q) && j == gone + 1);
+}
+
+}  // namespace
+
+int FirstSectionOfPath(const Network& net, int p)
+{
+    return p == 0 ? 1 : net.BranchFirstSection[p];
+}
+
+int LastSectionOfPath(const Network& net, int p)
+{
+    return p == 0 ? net.TrunkSections : net.BranchFirstSection[p] + net.BranchSectionCount[p] - 1;
+}
+
+int PathOfSection(const Network& net, int s)
+{
+    if (s < 1)
+        return -1;
+    for (int p = 0, last = lastPathSetUp(net); p <= last; ++p)
+        if (s >= FirstSectionOfPath(net, p) && s <= LastSectionOfPath(net, p))
+            return p;
+    return -1;
+}
+
+std::string shapeRefusalMessage(const ShapeVerdict& verdict, const Network& net)
+{
+    const std::string n = std::to_string(verdict.subject);
+    switch (verdict.refusal) {
+    case ShapeRefusal::None: return {};
+    case ShapeRefusal::SectionNotCalculated:
+        return "Участок №" + n + " не рассчитан: менять можно только рассчитанные участки, с 1 по " +
+               std::to_string(net.LastSection) + ".";
+    case ShapeRefusal::TooManySections:
+        return "В одном расчёте может быть не больше " + std::to_string(kMaxSections) + " участков.";
+    case ShapeRefusal::TooManyBranches:
+        return "Ветвей может быть не больше " + std::to_string(kMaxPathNumber) + ".";
+    case ShapeRefusal::LastTrunkSection:
+        return "Участок №" + n + " — единственный участок магистрали: его удалить нельзя.";
+    case ShapeRefusal::RejoinMissing:
+        return "Ветка №" + n + ": не указано, к какому участку она теперь присоединяется.";
+    case ShapeRefusal::RejoinWrong:
+        return "Ветка №" + n +
+               ": присоединить её можно к рассчитанному участку пути, рассчитанного раньше неё, но не к "
+               "удаляемому участку и не к начальному участку пути.";
+    case ShapeRefusal::JunctionWrong:
+        return "Участок, следующий за ответвлением: «" + n + "» — допускается рассчитанный участок от 2 до " +
+               std::to_string(net.LastSection) + ", не начальный участок пути.";
+    case ShapeRefusal::CountWrong:
+        return "Количество участков в ответвлении: «" + n + "» — допускается от 1 до " +
+               std::to_string(kMaxSections - net.LastSection) + ".";
+    }
+    return {};
+}
+
+ShapeVerdict CheckInsertion(const Network& net, int after)
+{
+    if (PathOfSection(net, after) < 0)
+        return {ShapeRefusal::SectionNotCalculated, after};
+    if (net.LastSection >= kMaxSections || net.TotalSections >= kMaxSections)
+        return {ShapeRefusal::TooManySections, after};
+    return {};
+}
+
+void InsertSection(Network& net, int after, Currency flow, Currency length)
+{
+    const int p = PathOfSection(net, after);
+    const int lastPath = lastPathSetUp(net);
+    const int added = after + 1;
+    // Moved from the top down so that no section is written over before it is moved.
+    moveSections(net, added, std::max(net.LastSection, added - 1), +1);
+    renumberPaths(net, added, +1, lastPath);
+    growPath(net, p, +1);
+    net.LastSection += 1;
+    net.TotalSections += 1;
+
+    clearSection(net, added);
+    net.Sections[added].Flow = flow;
+    net.Sections[added].Len = length;
+    net.SectionMaterial[added] = net.SectionMaterial[after];
+    net.SectionTeeKind[added] = net.SectionTeeKind[after];
+    net.SectionTeeKind[after] = 'p';
+}
+
+std::vector<int> BranchesToRejoin(const Network& net, int s)
+{
+    const int p = PathOfSection(net, s);
+    if (p < 0)
+        return {};
+    int joint = s;
+    if (s == FirstSectionOfPath(net, p)) {
+        if (s == LastSectionOfPath(net, p))
+            return {};
+        joint = s + 1;
+    }
+    std::vector<int> branches;
+    for (int b = 1, last = lastPathSetUp(net); b <= last; ++b)
+        if (net.BranchNextSection[b] == joint)
+            branches.push_back(b);
+    return branches;
+}
+
+ShapeVerdict CheckDeletion(const Network& net, int s, const std::vector<Rejoin>& rejoins)
+{
+    const int p = PathOfSection(net, s);
+    if (p < 0)
+        return {ShapeRefusal::SectionNotCalculated, s};
+    if (p == 0 && net.TrunkSections == 1)
+        return {ShapeRefusal::LastTrunkSection, s};
+    for (const int b : BranchesToRejoin(net, s)) {
+        const auto answer = std::find_if(rejoins.begin(), rejoins.end(), [b](const Rejoin& r) { return r.branch == b; });
+        if (answer == rejoins.end())
+            return {ShapeRefusal::RejoinMissing, b};
+        if (!mayJoin(net, b, answer->junction, s))
+            return {ShapeRefusal::RejoinWrong, b};
+    }
+    return {};
+}
+
+void DeleteSection(Network& net, int s, const std::vector<Rejoin>& rejoins)
+{
+    const int p = PathOfSection(net, s);
+    const int lastPath = lastPathSetUp(net);
+    for (const int b : BranchesToRejoin(net, s))
+        for (const Rejoin& r : rejoins)
+            if (r.branch == b)
+                net.BranchNextSection[b] = r.junction;
+    // The section before takes over where s ended: its tee, and the junction of its path.
+    if (s != FirstSectionOfPath(net, p))
+        net.SectionTeeKind[s - 1] = net.SectionTeeKind[s];
+    const int last = net.LastSection;
+    moveSections(net, s + 1, last, -1);
+    clearSection(net, last);
+    renumberPaths(net, s + 1, -1, lastPath);
+    growPath(net, p, -1);
+    net.LastSection -= 1;
+    net.TotalSections -= 1;
+    if (p > 0 && net.BranchSectionCount[p] == 0) {
+        removePath(net, p, lastPath);
+        net.CurrentBranch -= 1;
+        if (net.CurrentBranch == 0)
+            net.CalcMode = kTrunkMode;
+    }
+    net.JunctionSection = net.CurrentBranch > 0 ? net.BranchNextSection[net.CurrentBranch] : 0;
+    net.CurrentSection = std::clamp(net.CurrentSection, 1, std::max(net.LastSection, 1));
+}
+
+ShapeVerdict CheckNewBranch(const Network& net, int junction, int count)
+{
+    if (lastPathSetUp(net) >= kMaxPathNumber)
+        return {ShapeRefusal::TooManyBranches, 0};
+    if (count < 1 || count > kMaxSections - net.LastSection)
+        return {net.LastSection >= kMaxSections ? ShapeRefusal::TooManySections : ShapeRefusal::CountWrong, count};
+    if (junction < 2 || !mayJoin(net, kMaxPathNumber + 1, junction, 0))
+        return {ShapeRefusal::JunctionWrong, junction};
+    return {};
+}
+
+void BeginNewBranch(Network& net, int junction, int count)
+{
+    const int b = lastPathSetUp(net) + 1;
+    net.CalcMode = kBranchMode;
+    net.TotalSections = std::max(net.TotalSections, net.LastSection + count);
+    net.CurrentBranch = b;
+    net.BranchSectionCount[b] = count;
+    net.BranchFirstSection[b] = net.LastSection + 1;
+    net.BranchNextSection[b] = junction;
+    net.JunctionSection = junction;
+    net.CurrentSection = net.LastSection + 1;
+    net.LastSection += count;
+}
+
+}  // namespace norvalis
