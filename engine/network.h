@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "engine/bounded_table.h"
 #include "engine/currency.h"
@@ -69,6 +70,23 @@ struct VelocityBand {
     friend bool operator==(const VelocityBand&, const VelocityBand&) = default;
 };
 
+// How a section's size is set: by its path's band, or fixed by hand (a correction or an edit)
+// until released. A fixed size stays when its path is sized again.
+struct SectionSizing {
+    enum class Kind : std::uint8_t {
+        Band,         // sized with its path inside the band
+        Round,        // a round diameter, mm (diameter)
+        Rectangular,  // W×H, mm, held in SectionWidth and SectionHeight
+        Velocity,     // the standard size nearest a velocity, m/s (velocity)
+    };
+    Kind kind = Kind::Band;
+    int diameter = 0;
+    double velocity = 0.0;
+    bool flexible = false;  // a flexible duct: the flexible-duct table's friction
+
+    friend bool operator==(const SectionSizing&, const SectionSizing&) = default;
+};
+
 // The whole state of one duct-network calculation. Zero-filled on construction;
 // InitNetworkTables gives it its start-up values.
 struct Network {
@@ -87,6 +105,10 @@ struct Network {
     BoundedTable<int, 1, kSectionSlots> SectionWidth;
     BoundedTable<int, 1, kSectionSlots> SectionHeight;
     BoundedTable<Currency, 1, kMaxSections> SectionOwnZeta;
+    BoundedTable<SectionSizing, 1, kSectionSlots> SectionSizings;
+
+    // Supply or exhaust, as the last step that names it said; the tees are taken for it.
+    NetworkKind Kind = NetworkKind::Supply;
 
     int LastSection = 0;
     int TotalSections = 0;

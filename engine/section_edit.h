@@ -10,6 +10,19 @@
 
 namespace norvalis {
 
+// A size set on a section by an edit: fixed round, W×H or by a velocity, or Band to release a
+// fixed size so that the path's band sizes the section again. Texts as typed, either separator.
+struct SectionSizeEdit {
+    enum class Kind { Band, Round, Rectangular, Velocity };
+    Kind kind = Kind::Band;
+    std::string diameter;
+    std::string width;
+    std::string height;
+    std::string velocity;
+
+    friend bool operator==(const SectionSizeEdit&, const SectionSizeEdit&) = default;
+};
+
 // What "Изменение участка" changes of one section; an empty field stays as it was typed.
 struct SectionEdit {
     int section = 0;
@@ -20,6 +33,11 @@ struct SectionEdit {
     // The velocity band of the path the section begins; both or neither.
     std::optional<std::string> minVelocity;
     std::optional<std::string> maxVelocity;
+    // Taken only by calculations whose figures follow their inputs.
+    std::optional<SectionSizeEdit> size;
+    std::optional<std::string> extraLoss;
+    std::optional<int> material;  // code 1..8
+    std::optional<bool> flexible;
 
     friend bool operator==(const SectionEdit&, const SectionEdit&) = default;
 };
