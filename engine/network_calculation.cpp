@@ -259,6 +259,12 @@ StepOutcome NetworkCalculation::perform(const LoggedStep& step)
             doStartNewCalculation(out);
         else if (n == step_name::EditSection)
             doEditSection(step, out);
+        else if (n == step_name::InsertSection)
+            doInsertSection(step, out);
+        else if (n == step_name::DeleteSection)
+            doDeleteSection(step, out);
+        else if (n == step_name::AddBranch)
+            doAddBranch(step, out);
         else if (n == step_name::FillGridFromResultsFile) {
             out.taken = true;
             gridFromResultsFile_ = true;

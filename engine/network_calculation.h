@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/network.h"
+#include "engine/network_shape.h"
 #include "engine/recalc.h"
 #include "engine/setup_rules.h"
 #include "engine/workflow_state.h"
@@ -40,6 +41,9 @@ inline constexpr const char* restartTrunk = "restartTrunk";
 inline constexpr const char* StartNewCalculation = "startNewCalculation";
 inline constexpr const char* FillGridFromResultsFile = "fillGridFromResultsFile";
 inline constexpr const char* EditSection = "editSection";
+inline constexpr const char* InsertSection = "insertSection";
+inline constexpr const char* DeleteSection = "deleteSection";
+inline constexpr const char* AddBranch = "addBranch";
 }  // namespace step_name
 
 // One user step as the log keeps it: its name, its inputs exactly as typed (UTF-8) with the
@@ -101,6 +105,19 @@ struct CorrectionTexts {
     std::string height;
     std::string velocity;
     std::string extraLoss;
+};
+
+// What "Вставить участок" reads: the section it follows, and the new one's flow and length.
+struct InsertionTexts {
+    int after = 0;
+    std::string flow;
+    std::string length;
+};
+
+// What "Добавить ветку" reads: the section the branch joins and its section count.
+struct NewBranchTexts {
+    std::string junction;
+    std::string count;
 };
 
 // A log whose step does not come out as recorded; index counts from 0.
@@ -172,6 +189,14 @@ public:
     // texts and the whole log is taken again. Refused, with a message naming the section and
     // the step, when any step would come out otherwise than it did; then nothing changes.
     StepOutcome editSection(const SectionEdit& edit);
+
+    // The network's shape changed once every path set up is closed, under rules whose figures
+    // follow their inputs (others refuse with a message): a section inserted or deleted, the
+    // figures then worked out again; or a branch begun at any calculated section, to be walked
+    // as any other. gridRowCount gives the grid's new row count.
+    StepOutcome insertSection(const InsertionTexts& texts);
+    StepOutcome deleteSection(int section, const std::vector<Rejoin>& rejoins);
+    StepOutcome addBranch(const NewBranchTexts& texts);
 
     // Puts back a calculation saved without a log; it becomes the start the log replays from.
     void restore(const Network& net, WorkflowState state, bool gridFromResultsFile);
@@ -255,6 +280,13 @@ private:
     void doRestartTrunk(const LoggedStep& step, StepOutcome& out);
     void doStartNewCalculation(StepOutcome& out);
     void doEditSection(const LoggedStep& step, StepOutcome& out);
+    void doInsertSection(const LoggedStep& step, StepOutcome& out);
+    void doDeleteSection(const LoggedStep& step, StepOutcome& out);
+    void doAddBranch(const LoggedStep& step, StepOutcome& out);
+    // Whether the shape may change now; if not, out says why.
+    bool shapeMayChange(StepOutcome& out) const;
+    // Every figure worked out again from the inputs after the shape changed.
+    void refigure();
 
     void enter(WorkflowState state);
     // A typed text of the step converted: named and either separator accepted, or, replaying a

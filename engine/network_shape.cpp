@@ -34,6 +34,7 @@ void moveSections(Network& net, int from, int last, int by)
     move(net.SectionWidth);
     move(net.SectionHeight);
     move(net.SectionOwnZeta);
+    move(net.SectionSizings);
 }
 
 // A section slot as a fresh calculation holds it.
@@ -45,6 +46,7 @@ void clearSection(Network& net, int s)
     net.SectionWidth[s] = 0;
     net.SectionHeight[s] = 0;
     net.SectionOwnZeta[s] = Currency{};
+    net.SectionSizings[s] = SectionSizing{};
 }
 
 // Every table by path, path p taken out and those after it one number lower.
@@ -165,7 +167,7 @@ void InsertSection(Network& net, int after, Currency flow, Currency length)
     const int lastPath = lastPathSetUp(net);
     const int added = after + 1;
     // Moved from the top down so that no section is written over before it is moved.
-    moveSections(net, added, std::max(net.LastSection, added - 1), +1);
+    moveSections(net, added, net.LastSection, +1);
     renumberPaths(net, added, +1, lastPath);
     growPath(net, p, +1);
     net.LastSection += 1;

@@ -1,0 +1,181 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The steps that change the network's shape: "Вставить участок", "Удалить участок" and
+// "Добавить ветку".
+#include <sstream>
+
+#include "engine/losses.h"
+#include "engine/network_calculation.h"
+#include "engine/setup_rules.h"
+#include "engine/sizing.h"
+#include "engine/tee.h"
+#include "engine/typed_numbers.h"
+
+namespace norvalis {
+
+namespace {
+
+const char* const kShapeNeedsCurrentRules =
+    "Вставлять и удалять участки и добавлять ветки можно только в расчёте по текущим правилам: "
+    "пересчитайте его командой «Правка > Пересчитать по текущим правилам».";
+const char* const kShapeNeedsClosedPaths =
+    "Вставлять и удалять участки и добавлять ветки можно, когда рассчитанный путь закрыт.";
+
+// The branches' new junctions as the log keeps them: "branch:junction" pairs split by ';'.
+std::string rejoinText(const std::vector<Rejoin>& rejoins)
+{
+    std::string text;
+    for (const Rejoin& r : rejoins)
+        text += (text.empty() ? "" : ";") + std::to_string(r.branch) + ":" + std::to_string(r.junction);
+    return text;
+}
+
+std::vector<Rejoin> rejoinsOfText(const std::string& text)
+{
+    std::vector<Rejoin> rejoins;
+    std::istringstream in(text);
+    std::string pair;
+    while (std::getline(in, pair, ';')) {
+        Rejoin r;
+        char colon = 0;
+        std::istringstream item(pair);
+        if (item >> r.branch >> colon >> r.junction && colon == ':')
+            rejoins.push_back(r);
+    }
+    return rejoins;
+}
+
+int loggedNumber(const std::string& text)
+{
+    try {
+        return typedInt(text);
+    } catch (const ConversionError&) {
+        return 0;
+    }
+}
+
+}  // namespace
+
+StepOutcome NetworkCalculation::insertSection(const InsertionTexts& texts)
+{
+    return take({step_name::InsertSection,
+                 {{"after", std::to_string(texts.after)}, {"flow", texts.flow}, {"length", texts.length}},
+                 {},
+                 {}});
+}
+
+StepOutcome NetworkCalculation::deleteSection(int section, const std::vector<Rejoin>& rejoins)
+{
+    return take({step_name::DeleteSection, {{"section", std::to_string(section)}, {"rejoin", rejoinText(rejoins)}}, {}, {}});
+}
+
+StepOutcome NetworkCalculation::addBranch(const NewBranchTexts& texts)
+{
+    return take({step_name::AddBranch, {{"junction", texts.junction}, {"count", texts.count}}, {}, {}});
+}
+
+bool NetworkCalculation::shapeMayChange(StepOutcome& out) const
+{
+    if (!figuresFollowInputs(net_.Rules))
+        out.message = kShapeNeedsCurrentRules;
+    else if (state_ != WorkflowState::PathClosed || gridFromResultsFile_)
+        out.message = kShapeNeedsClosedPaths;
+    return out.message.empty();
+}
+
+void NetworkCalculation::doInsertSection(const LoggedStep& step, StepOutcome& out)
+{
+    out.taken = true;
+    if (!shapeMayChange(out))
+        return;
+    const int after = loggedNumber(step.input("after"));
+    if (const ShapeVerdict verdict = CheckInsertion(net_, after); verdict.refused()) {
+        out.message = shapeRefusalMessage(verdict, net_);
+        return;
+    }
+    const std::string number = std::to_string(after + 1);
+    const Currency flow = currency(step, "flow", "Расход участка " + number);
+    const Currency length = currency(step, "length", "Длина участка " + number);
+    if (!(flow > Currency{}) || !(length > Currency{})) {
+        const bool badFlow = !(flow > Currency{});
+        out.inputRefused = true;
+        out.refusedInput = badFlow ? "flow" : "length";
+        out.message = fieldRefusal((badFlow ? "Расход участка " : "Длина участка ") + number,
+                                   step.input(out.refusedInput), "нужно число больше нуля");
+        return;
+    }
+    InsertSection(net_, after, flow, length);
+    refigure();
+    out.section = after + 1;
+    out.gridRowCount = setupGridRowCount(net_);
+}
+
+void NetworkCalculation::doDeleteSection(const LoggedStep& step, StepOutcome& out)
+{
+    out.taken = true;
+    if (!shapeMayChange(out))
+        return;
+    const int s = loggedNumber(step.input("section"));
+    const std::vector<Rejoin> rejoins = rejoinsOfText(step.input("rejoin"));
+    if (const ShapeVerdict verdict = CheckDeletion(net_, s, rejoins); verdict.refused()) {
+        out.message = shapeRefusalMessage(verdict, net_);
+        if (verdict.refusal == ShapeRefusal::RejoinWrong || verdict.refusal == ShapeRefusal::RejoinMissing) {
+            out.inputRefused = true;
+            out.refusedInput = "rejoin:" + std::to_string(verdict.subject);
+        }
+        return;
+    }
+    DeleteSection(net_, s, rejoins);
+    refigure();
+    out.section = s;
+    out.gridRowCount = setupGridRowCount(net_);
+}
+
+void NetworkCalculation::doAddBranch(const LoggedStep& step, StepOutcome& out)
+{
+    out.taken = true;
+    if (!shapeMayChange(out))
+        return;
+    const int junction = integer(step, "junction", "Участок, следующий за ответвлением");
+    const int count = integer(step, "count", "Количество участков в ответвлении");
+    if (const ShapeVerdict verdict = CheckNewBranch(net_, junction, count); verdict.refused()) {
+        out.message = shapeRefusalMessage(verdict, net_);
+        out.inputRefused = true;
+        out.refusedInput = verdict.refusal == ShapeRefusal::JunctionWrong ? "junction" : "count";
+        return;
+    }
+    BeginNewBranch(net_, junction, count);
+    enter(WorkflowState::FirstPass);
+    out.gridRowCount = setupGridRowCount(net_);
+}
+
+void NetworkCalculation::refigure()
+{
+    // Each path sized in its own band and closed again, in calculation order, so that a branch
+    // reads the path it joins as already worked out.
+    Network& net = net_;
+    const Network kept = net;
+    for (int p = 0; p <= kept.CurrentBranch; ++p) {
+        const int first = FirstSectionOfPath(net, p);
+        const int last = LastSectionOfPath(net, p);
+        net.CurrentBranch = p;
+        net.CalcMode = p == 0 ? kTrunkMode : kBranchMode;
+        net.LastSection = last;
+        net.VelocityMin = net.PathVelocityBands[p].min;
+        net.VelocityMax = net.PathVelocityBands[p].max;
+        SizePath(net);
+        for (int s = first; s <= last; ++s) {
+            const char side = net.SectionTeeKind[s];
+            const bool tee = !(p == 0 && s == net.TrunkSections) && (side == 'o' || side == 'p');
+            net.Sections[s].ZetaSum = net.SectionOwnZeta[s] + (tee ? TeeZeta(net, s, side, net.Kind) : Currency{});
+        }
+        PathTotals(net);
+        DiaphragmBore(net);
+    }
+    net.CurrentBranch = kept.CurrentBranch;
+    net.CalcMode = kept.CalcMode;
+    net.LastSection = kept.LastSection;
+    net.VelocityMin = kept.VelocityMin;
+    net.VelocityMax = kept.VelocityMax;
+}
+
+}  // namespace norvalis
