@@ -227,6 +227,8 @@ void MainWindow::replayOtherStep(const LoggedStep& step)
         startAfresh();
     } else if (name == step_name::EditSection) {
         replaySectionEdit(step);
+    } else if (name == step_name::InsertSection || name == step_name::DeleteSection || name == step_name::AddBranch) {
+        replayShapeStep(step);
     } else if (name == step_name::FillGridFromResultsFile) {
         replayResultsFile(step);
     }

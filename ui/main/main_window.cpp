@@ -49,6 +49,7 @@ MainWindow::MainWindow(Dialogs& dialogs, RulesVersion rules, QWidget* parent)
     connectHandlers();
     setUpMenusAndKeys();
     setUpSectionEdit();
+    setUpShapeActions();
     setUpSectionFittings();
 
     // Large enough to show the grid and the branch strip whole, where the screen allows;

@@ -38,6 +38,9 @@ class ResultsGrid;
 class WarningDialog;
 class PrintWindow;
 class SectionEditDialog;
+class InsertSectionDialog;
+class DeleteSectionDialog;
+class AddBranchDialog;
 
 // The main window: every input panel, the results grid, the branch strip and the main menu.
 // It owns the network tables. Its controls live in the form (main_window.ui) and are reached by
@@ -146,6 +149,12 @@ public:
     void editChosenSection();
     void setChangeMarkDuration(int milliseconds);
 
+    // The network's shape: "Вставить участок", "Удалить участок" and "Добавить ветку", each at the
+    // section chosen in the grid or the navigator.
+    void insertSectionAfter(int s);
+    void deleteSection(int s);
+    void addBranchAt(int s);
+
     // Velocity band OK: sizing of the current path.
     void sizeDiameters();
 
@@ -240,6 +249,15 @@ private:
     void showEditedCalculation();
     // A section's fittings: "…" or F3 beside an own-Σζ field opens them, and OK puts their sum
     // into the field.
+    void setUpShapeActions();
+    // The section of the grid's current row, else the navigator's; 0 when neither shows one.
+    int chosenSection() const;
+    void runAtChosenSection(void (MainWindow::*action)(int));
+    StepOutcome takeShapeStep(const std::function<StepOutcome(NetworkCalculation&)>& step);
+    void showReshapedNetwork(int section);
+    void showNewBranch();
+    void replayShapeStep(const LoggedStep& step);
+
     void setUpSectionFittings();
     void pickSectionFittings(QWidget* parent, QLineEdit* field, int section);
     void showResultsLines(const std::vector<ResultsRow>& lines);
@@ -350,6 +368,9 @@ private:
     std::function<void()> startedAfresh_;
     DocumentProperties properties_;
     SectionEditDialog* sectionEditDialog_ = nullptr;
+    InsertSectionDialog* insertSectionDialog_ = nullptr;
+    DeleteSectionDialog* deleteSectionDialog_ = nullptr;
+    AddBranchDialog* addBranchDialog_ = nullptr;
     QTimer* changeMarkTimer_ = nullptr;
     // Each section's fittings as last chosen, by section number; a list whose sum is no longer
     // the field's value has been overtyped and is not offered again.

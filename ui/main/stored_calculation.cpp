@@ -95,8 +95,9 @@ void MainWindow::drawStoredGrid(WorkflowState state)
         const int last = p == net_.CurrentBranch ? net_.LastSection
                          : p == 0                ? net_.TrunkSections
                                                  : first + net_.BranchSectionCount[p] - 1;
-        if (const std::optional<int> headingRow = p > 0 ? branchHeadingRow(net_, p) : std::nullopt)
-            ui_->resultsGrid->setCell(ResultsColumn::Velocity, *headingRow, QStringLiteral("Ветка №") + QString::number(p));
+        // A branch's heading stands just above its first section's row.
+        if (p > 0)
+            ui_->resultsGrid->setCell(ResultsColumn::Velocity, first + p, QStringLiteral("Ветка №") + QString::number(p));
         // The first pass has written the sections before the one in hand.
         const int written = p == net_.CurrentBranch && state == WorkflowState::FirstPass ? net_.CurrentSection - 1 : last;
         for (int s = first; s <= written; ++s)
