@@ -9,6 +9,7 @@
 #include <QTableView>
 #include <QTimer>
 
+#include "engine/network_shape.h"
 #include "ui/main/main_window.h"
 #include "ui/main/results_grid.h"
 #include "ui/main/section_edit_dialog.h"
@@ -141,6 +142,11 @@ void MainWindow::editSection(int s)
         });
     }
     sectionEditDialog_->setInputs(inputs);
+    // A size is set on a sized section, and taken only where the figures follow their inputs.
+    const int p = PathOfSection(net_, s);
+    const bool sized = p >= 0 && (p < net_.CurrentBranch || calc_.state() == WorkflowState::SecondPass ||
+                                  calc_.state() == WorkflowState::PathClosed);
+    sectionEditDialog_->setSizeInputs(net_, s, sized && figuresFollowInputs(net_.Rules));
     sectionEditDialog_->open();
 }
 
