@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The steps that change the network's shape: "Вставить участок", "Удалить участок" and
 // "Добавить ветку".
-#include <sstream>
-
 #include "engine/losses.h"
 #include "engine/network_calculation.h"
 #include "engine/setup_rules.h"
@@ -19,30 +17,6 @@ const char* const kShapeNeedsCurrentRules =
     "пересчитайте его командой «Правка > Пересчитать по текущим правилам».";
 const char* const kShapeNeedsClosedPaths =
     "Вставлять и удалять участки и добавлять ветки можно, когда рассчитанный путь закрыт.";
-
-// The branches' new junctions as the log keeps them: "branch:junction" pairs split by ';'.
-std::string rejoinText(const std::vector<Rejoin>& rejoins)
-{
-    std::string text;
-    for (const Rejoin& r : rejoins)
-        text += (text.empty() ? "" : ";") + std::to_string(r.branch) + ":" + std::to_string(r.junction);
-    return text;
-}
-
-std::vector<Rejoin> rejoinsOfText(const std::string& text)
-{
-    std::vector<Rejoin> rejoins;
-    std::istringstream in(text);
-    std::string pair;
-    while (std::getline(in, pair, ';')) {
-        Rejoin r;
-        char colon = 0;
-        std::istringstream item(pair);
-        if (item >> r.branch >> colon >> r.junction && colon == ':')
-            rejoins.push_back(r);
-    }
-    return rejoins;
-}
 
 int loggedNumber(const std::string& text)
 {
@@ -65,7 +39,7 @@ StepOutcome NetworkCalculation::insertSection(const InsertionTexts& texts)
 
 StepOutcome NetworkCalculation::deleteSection(int section, const std::vector<Rejoin>& rejoins)
 {
-    return take({step_name::DeleteSection, {{"section", std::to_string(section)}, {"rejoin", rejoinText(rejoins)}}, {}, {}});
+    return take({step_name::DeleteSection, {{"section", std::to_string(section)}, {"rejoin", RejoinsText(rejoins)}}, {}, {}});
 }
 
 StepOutcome NetworkCalculation::addBranch(const NewBranchTexts& texts)
@@ -115,7 +89,7 @@ void NetworkCalculation::doDeleteSection(const LoggedStep& step, StepOutcome& ou
     if (!shapeMayChange(out))
         return;
     const int s = loggedNumber(step.input("section"));
-    const std::vector<Rejoin> rejoins = rejoinsOfText(step.input("rejoin"));
+    const std::vector<Rejoin> rejoins = RejoinsOfText(step.input("rejoin"));
     if (const ShapeVerdict verdict = CheckDeletion(net_, s, rejoins); verdict.refused()) {
         out.message = shapeRefusalMessage(verdict, net_);
         if (verdict.refusal == ShapeRefusal::RejoinWrong || verdict.refusal == ShapeRefusal::RejoinMissing) {

@@ -2,6 +2,7 @@
 #include "engine/network_shape.h"
 
 #include <algorithm>
+#include <sstream>
 
 namespace norvalis {
 
@@ -91,7 +92,7 @@ void growPath(Network& net, int p, int by)
 // Whether a branch of path number `branch` may join section j (today's numbers) once section
 // `gone` is deleted (0: none is): a calculated section of an earlier path, not the first of its
 // path then.
-bool mayJoin(const Network& net, int branch, int j, int gone)
+bool mayJoinAfter(const Network& net, int branch, int j, int gone)
 {
     const int q = PathOfSection(net, j);
     if (q < 0 || q >= branch || j == gone || j == FirstSectionOfPath(net, q))
@@ -101,6 +102,34 @@ bool mayJoin(const Network& net, int branch, int j, int gone)
 }
 
 }  // namespace
+
+bool MayRejoin(const Network& net, int branch, int junction, int deleted)
+{
+    return mayJoinAfter(net, branch, junction, deleted);
+}
+
+std::string RejoinsText(const std::vector<Rejoin>& rejoins)
+{
+    std::string text;
+    for (const Rejoin& r : rejoins)
+        text += (text.empty() ? "" : ";") + std::to_string(r.branch) + ":" + std::to_string(r.junction);
+    return text;
+}
+
+std::vector<Rejoin> RejoinsOfText(const std::string& text)
+{
+    std::vector<Rejoin> rejoins;
+    std::istringstream in(text);
+    std::string pair;
+    while (std::getline(in, pair, ';')) {
+        Rejoin r;
+        char colon = 0;
+        std::istringstream item(pair);
+        if (item >> r.branch >> colon >> r.junction && colon == ':')
+            rejoins.push_back(r);
+    }
+    return rejoins;
+}
 
 int FirstSectionOfPath(const Network& net, int p)
 {
@@ -210,7 +239,7 @@ ShapeVerdict CheckDeletion(const Network& net, int s, const std::vector<Rejoin>&
         const auto answer = std::find_if(rejoins.begin(), rejoins.end(), [b](const Rejoin& r) { return r.branch == b; });
         if (answer == rejoins.end())
             return {ShapeRefusal::RejoinMissing, b};
-        if (!mayJoin(net, b, answer->junction, s))
+        if (!mayJoinAfter(net, b, answer->junction, s))
             return {ShapeRefusal::RejoinWrong, b};
     }
     return {};
@@ -250,7 +279,7 @@ ShapeVerdict CheckNewBranch(const Network& net, int junction, int count)
         return {ShapeRefusal::TooManyBranches, 0};
     if (count < 1 || count > kMaxSections - net.LastSection)
         return {net.LastSection >= kMaxSections ? ShapeRefusal::TooManySections : ShapeRefusal::CountWrong, count};
-    if (junction < 2 || !mayJoin(net, kMaxPathNumber + 1, junction, 0))
+    if (junction < 2 || !mayJoinAfter(net, kMaxPathNumber + 1, junction, 0))
         return {ShapeRefusal::JunctionWrong, junction};
     return {};
 }

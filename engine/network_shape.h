@@ -66,8 +66,15 @@ std::vector<int> BranchesToRejoin(const Network& net, int s);
 // left without sections goes and the paths after it take the numbers one lower. Every branch of
 // BranchesToRejoin must have its new junction among rejoins: a section of a path before the
 // branch's, not s, not a path's first section (after the deletion).
+// Whether branch may join section junction once section deleted goes (numbers of today).
+bool MayRejoin(const Network& net, int branch, int junction, int deleted);
 ShapeVerdict CheckDeletion(const Network& net, int s, const std::vector<Rejoin>& rejoins);
 void DeleteSection(Network& net, int s, const std::vector<Rejoin>& rejoins);
+
+// Rejoins as the log keeps them: "branch:junction" pairs split by ';'. Pairs that do not read
+// are left out.
+std::string RejoinsText(const std::vector<Rejoin>& rejoins);
+std::vector<Rejoin> RejoinsOfText(const std::string& text);
 
 // A new branch of count sections joining section junction, begun as the set-up of a branch
 // would begin it (its first section the next free number). The network's total grows as far as

@@ -320,6 +320,7 @@ private:
     void showRulesFigures();
     void showDuty();
     void showSectionsOutsideBand();
+    void showFixedSizes();
 
     // Correction.
     void rewriteCorrectedRows(int s);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the rules a calculation is taken with add under the grid: the fan's duty in place of the
 // trunk's total, the sections sized outside their band (marked in the grid too) and, for a
-// calculation kept under older rules, which rules those are.
+// calculation kept under older rules, which rules those are; the sizes fixed by hand stand out.
 #include <set>
 #include <utility>
 
@@ -33,6 +33,7 @@ void MainWindow::showRulesFigures()
 {
     showDuty();
     showSectionsOutsideBand();
+    showFixedSizes();
     const bool older = net_.Rules != kCurrentRules;
     ui_->rulesVersionLabel->setText(
         older ? QStringLiteral("Расчёт по правилам версии %1").arg(static_cast<int>(net_.Rules)) : QString());
@@ -75,6 +76,16 @@ void MainWindow::showSectionsOutsideBand()
     ui_->resultsGrid->setWarnedCells(std::move(cells));
     ui_->outOfBandLabel->setText(lines.join(QStringLiteral("; ")));
     ui_->outOfBandLabel->setToolTip(lines.join(QLatin1Char('\n')));
+}
+
+void MainWindow::showFixedSizes()
+{
+    std::set<std::pair<int, int>> cells;
+    if (!calc_.gridFromResultsFile())
+        for (int s = 1; s <= net_.LastSection; ++s)
+            if (net_.SectionSizings[s].kind != SectionSizing::Kind::Band)
+                cells.insert({col(ResultsColumn::Diameter), gridRowOfSection(net_, s)});
+    ui_->resultsGrid->setFixedCells(std::move(cells));
 }
 
 QString MainWindow::networkTotalText() const

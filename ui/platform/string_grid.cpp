@@ -6,6 +6,7 @@
 
 #include <QAbstractTableModel>
 #include <QApplication>
+#include <QFont>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTableView>
@@ -45,6 +46,10 @@ public:
             if (fixed)
                 return QApplication::palette().color(QPalette::Button);
             return cellColour({index.column(), index.row() + firstRow()});
+        case Qt::FontRole:
+            if (fixed || !grid_.fixed_.contains({index.column(), index.row() + firstRow()}))
+                return {};
+            return fixedFont();
         default:
             return {};
         }
@@ -55,6 +60,14 @@ public:
         if (grid_.highlighted_.contains(cell))
             return {255, 236, 139};
         return grid_.warned_.contains(cell) ? QColor(255, 200, 200) : QColor(Qt::white);
+    }
+
+    QFont fixedFont() const
+    {
+        QFont font = grid_.font();
+        font.setWeight(QFont::Black);
+        font.setUnderline(true);
+        return font;
     }
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
@@ -235,6 +248,19 @@ void StringGrid::setWarnedCells(std::set<std::pair<int, int>> cells)
     std::set<std::pair<int, int>> touched = warned_;
     touched.insert(cells.begin(), cells.end());
     warned_ = std::move(cells);
+    for (const auto& [column, row] : touched) {
+        headingModel_->cellChanged(column, row);
+        bodyModel_->cellChanged(column, row);
+    }
+}
+
+void StringGrid::setFixedCells(std::set<std::pair<int, int>> cells)
+{
+    if (cells == fixed_)
+        return;
+    std::set<std::pair<int, int>> touched = fixed_;
+    touched.insert(cells.begin(), cells.end());
+    fixed_ = std::move(cells);
     for (const auto& [column, row] : touched) {
         headingModel_->cellChanged(column, row);
         bodyModel_->cellChanged(column, row);

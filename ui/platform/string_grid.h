@@ -61,6 +61,11 @@ public:
     void setWarnedCells(std::set<std::pair<int, int>> cells);
     const std::set<std::pair<int, int>>& warnedCells() const { return warned_; }
 
+    // Cells (column, row) whose figure was fixed by hand, e.g. a diameter kept when its path is
+    // sized again: drawn in a heavier, underlined face, since every cell is bold already.
+    void setFixedCells(std::set<std::pair<int, int>> cells);
+    const std::set<std::pair<int, int>>& fixedCells() const { return fixed_; }
+
     // The two views: the fixed heading rows on top and the scrolling rows below.
     QTableView* headingView() const;
     QTableView* bodyView() const;
@@ -80,6 +85,7 @@ private:
     std::vector<std::vector<QString>> texts_;
     std::set<std::pair<int, int>> highlighted_;
     std::set<std::pair<int, int>> warned_;
+    std::set<std::pair<int, int>> fixed_;
     PartModel* headingModel_ = nullptr;
     PartModel* bodyModel_ = nullptr;
     QTableView* headingView_ = nullptr;
