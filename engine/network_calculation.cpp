@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/network_calculation.h"
 
+#include "engine/input_changes.h"
 #include "engine/losses.h"
+#include "engine/recompute.h"
 #include "engine/section_edit.h"
 #include "engine/setup_rules.h"
 #include "engine/sizing.h"
@@ -97,6 +99,44 @@ int typedTotalSections(const std::string& text, int stored)
     }
 }
 
+// The kind a step names becomes the network's; true when it changed.
+bool takeKind(Network& net, NetworkKind kind)
+{
+    const bool changed = net.Kind != kind;
+    net.Kind = kind;
+    return changed;
+}
+
+// A correction of the navigator's section: under rules whose figures follow the inputs, of any
+// sized section, as an input the network is recomputed from; under earlier ones, of the path in
+// hand, as those rules took it, its inputs recorded beside.
+void correctSectionAsRules(Network& net, WorkflowState state, const SectionCorrection& correction, bool flexible,
+                           NetworkKind kind)
+{
+    const int s = net.CurrentSection;
+    if (figuresFollowInputs(net.Rules)) {
+        const NetworkKind before = net.Kind;
+        net.Kind = kind;
+        try {
+            CorrectSectionInputs(net, state, s, correction, flexible);
+        } catch (...) {
+            net.Kind = before;
+            throw;
+        }
+        return;
+    }
+    RecalcSection(net, s, correction, flexible, kind);
+    net.SectionSizings[s] = SizingAfterCorrection(net.SectionSizings[s], correction, flexible);
+    net.Kind = kind;
+}
+
+// An edit whose texts are folded into the steps that typed them and the log taken again: under
+// the rules whose figures follow the inputs, an edit is a step of its own instead.
+bool foldedEdit(const LoggedStep& step, const Network& net)
+{
+    return step.name == step_name::EditSection && !figuresFollowInputs(net.Rules);
+}
+
 }  // namespace
 
 std::string LoggedStep::input(const std::string& key) const
@@ -158,8 +198,8 @@ StepOutcome NetworkCalculation::take(LoggedStep step)
 NetworkCalculation::StepSide NetworkCalculation::sideNow(const LoggedStep& step) const
 {
     StepSide side{net_, state_, history_, gridFromResultsFile_, step, {}};
-    // Only an edit rewrites the edited steps before it; copying them is its own cost anyway.
-    if (step.name == step_name::EditSection)
+    // Only a folded edit rewrites the edited steps before it; copying them is its own cost anyway.
+    if (foldedEdit(step, net_))
         side.editedSteps = editedSteps_;
     return side;
 }
@@ -167,11 +207,12 @@ NetworkCalculation::StepSide NetworkCalculation::sideNow(const LoggedStep& step)
 void NetworkCalculation::crossTo(StepSide&& side, StepSide& now)
 {
     now = sideNow(side.step);
+    const bool folded = foldedEdit(side.step, side.net);
     net_ = std::move(side.net);
     state_ = side.state;
     history_ = side.history;
     gridFromResultsFile_ = side.gridFromResultsFile;
-    if (side.step.name == step_name::EditSection)
+    if (folded)
         editedSteps_ = std::move(side.editedSteps);
 }
 
@@ -185,7 +226,7 @@ bool NetworkCalculation::undo()
     StepSide after;
     crossTo(std::move(before), after);
     log_.pop_back();
-    if (after.step.name != step_name::EditSection)
+    if (!foldedEdit(after.step, after.net))
         editedSteps_.pop_back();
     redo_.push_back(std::move(after));
     return true;
@@ -200,7 +241,7 @@ bool NetworkCalculation::redo()
     StepSide before;
     crossTo(std::move(after), before);
     log_.push_back(before.step);
-    if (before.step.name != step_name::EditSection)
+    if (!foldedEdit(before.step, before.net))
         editedSteps_.push_back(before.step);
     undoSections_ += before.net.Sections.storedCount();
     undo_.push_back(std::move(before));
@@ -217,8 +258,8 @@ void NetworkCalculation::forgetUndo()
 
 void NetworkCalculation::record(const LoggedStep& step)
 {
-    // An edit has already put its texts into the edited steps.
-    if (step.name != step_name::EditSection)
+    // A folded edit has already put its texts into the edited steps.
+    if (!foldedEdit(step, net_))
         editedSteps_.push_back(step);
     log_.push_back(step);
 }
@@ -447,10 +488,16 @@ void NetworkCalculation::doWalkSection(const LoggedStep& step, StepOutcome& out)
         out.message = kNoMoreSections;
         return;
     }
+    const bool kindChanged = takeKind(net_, kindOfName(step.input("kind")));
+    const bool retaking = state_ == WorkflowState::PathClosed;
     if (state_ == WorkflowState::FirstPass)
         firstPassStep(step, out);
     else
         secondPassStep(step, out);
+    // The walk's own steps are incremental; a path taken again once closed, or tees taken for the
+    // other kind, change what other paths read.
+    if (figuresFollowInputs(net_.Rules) && (kindChanged || retaking))
+        RecomputeNetwork(net_, state_);
 }
 
 void NetworkCalculation::firstPassStep(const LoggedStep& step, StepOutcome& out)
@@ -496,6 +543,15 @@ void NetworkCalculation::storeSecondPassCoefficients(int s, const LoggedStep& st
         net_.SectionOwnZeta[s] = own;
         return;
     }
+    if (figuresFollowInputs(net_.Rules)) {
+        const TeeSide chosen = teeOfName(step.input("tee"));
+        const Currency own = ownZetaOf(step, s);
+        if (chosen != TeeSide::None)
+            net_.SectionTeeKind[s] = chosen == TeeSide::Branch ? 'o' : 'p';
+        net_.SectionOwnZeta[s] = own;
+        TakeSectionZeta(net_, net_.CurrentBranch, s);
+        return;
+    }
     std::optional<Currency> tee;
     const TeeSide side = teeOfName(step.input("tee"));
     if (side == TeeSide::Branch) {
@@ -528,8 +584,12 @@ void NetworkCalculation::secondPassStep(const LoggedStep& step, StepOutcome& out
     storeSecondPassCoefficients(s, step);
     out.section = s;
     if (s == net_.LastSection) {
-        PathTotals(net_);
-        DiaphragmBore(net_);
+        if (figuresFollowInputs(net_.Rules)) {
+            TotalPathFromInputs(net_, net_.CurrentBranch);
+        } else {
+            PathTotals(net_);
+            DiaphragmBore(net_);
+        }
         enter(WorkflowState::PathClosed);
         net_.CurrentSection = net_.BranchFirstSection[net_.CurrentBranch];
         out.pathClosed = true;
@@ -574,7 +634,10 @@ void NetworkCalculation::doConfirmVelocityBand(const LoggedStep& step, StepOutco
     // The printout gives each path's band; the tables keep only the last one typed.
     net_.PathVelocityBands[net_.CurrentBranch] = {net_.VelocityMin, net_.VelocityMax};
     // Each section is reported as it is sized, so a fault further down keeps the rows before it.
-    SizePath(net_, [&out](int s) { out.sizedSections.push_back(s); });
+    if (figuresFollowInputs(net_.Rules))
+        SizePathFromInputs(net_, net_.CurrentBranch, [&out](int s) { out.sizedSections.push_back(s); });
+    else
+        SizePath(net_, [&out](int s) { out.sizedSections.push_back(s); });
     enter(WorkflowState::SecondPass);
     net_.CurrentSection = net_.BranchFirstSection[net_.CurrentBranch];
 }
@@ -641,9 +704,9 @@ void NetworkCalculation::doCorrectSection(const LoggedStep& step, StepOutcome& o
         if (out.inputRefused)
             return;
     }
+    const bool flexible = step.input("flexible") == "yes";
     try {
-        RecalcSection(net_, net_.CurrentSection, correction, step.input("flexible") == "yes",
-                      kindOfName(step.input("kind")));
+        correctSectionAsRules(net_, state_, correction, flexible, kindOfName(step.input("kind")));
     } catch (const SectionOutsidePathError& refused) {
         // A section of another path is refused in a plain box; nothing has changed.
         out.message = refused.what();
@@ -690,9 +753,19 @@ void NetworkCalculation::doChooseMaterial(const LoggedStep& step, StepOutcome& o
 {
     out.taken = true;
     const int code = loggedInt(step.input("code"));
+    const int s = net_.CurrentSection;
     // The navigator does not bound the current section; a number outside the table stores nothing.
-    if (materialOfCode(code) && decltype(net_.SectionMaterial)::contains(net_.CurrentSection))
-        net_.SectionMaterial[net_.CurrentSection] = code;
+    if (!materialOfCode(code) || !decltype(net_.SectionMaterial)::contains(s))
+        return;
+    if (!figuresFollowInputs(net_.Rules)) {
+        net_.SectionMaterial[s] = code;
+        return;
+    }
+    // A duct of a material is no flexible one; a sized section's friction follows its material.
+    net_.SectionMaterial[s] = code;
+    net_.SectionSizings[s].flexible = false;
+    if (IsSectionSized(net_, state_, s))
+        RecomputeNetwork(net_, state_);
 }
 
 StepOutcome NetworkCalculation::restartTrunk(int gridRowCount)
@@ -749,6 +822,23 @@ void NetworkCalculation::doEditSection(const LoggedStep& step, StepOutcome& out)
 {
     const SectionEdit edit = editOfStep(step);
     const std::string section = "Участок №" + std::to_string(edit.section);
+    if (figuresFollowInputs(net_.Rules)) {
+        // The inputs change and the network is recomputed: no step is taken again.
+        if (!IsSectionWalked(net_, state_, edit.section)) {
+            out.message = section + " ещё не введён: изменять нечего.";
+            return;
+        }
+        const InputEditRefusal refusal = EditSectionInputs(net_, state_, edit);
+        if (!refusal.message.empty()) {
+            out.message = refusal.message;
+            out.refusedInput = refusal.input;
+            out.inputRefused = true;
+            return;
+        }
+        out.taken = true;
+        out.section = edit.section;
+        return;
+    }
     const NetworkCalculation from = start();
     const std::vector<LoggedStep>& plain = editedSteps_;
     if (!sectionInputs(from, plain, edit.section).walked()) {
@@ -880,6 +970,16 @@ StepOutcome NetworkCalculation::replayAsRecorded(const LoggedStep& step)
 
 NetworkCalculation NetworkCalculation::retakenUnder(RulesVersion rules) const
 {
+    // A calculation put back from a file without its steps: under rules whose figures follow the
+    // inputs, the network itself is taken again.
+    if (log_.empty() && figuresFollowInputs(rules)) {
+        Network net = net_;
+        net.Rules = rules;
+        RecomputeNetwork(net, state_);
+        NetworkCalculation calc(rules);
+        calc.restore(net, state_, gridFromResultsFile_, history_);
+        return calc;
+    }
     // The calculation as logged, step by step beside the new one, tells by which program's
     // reading of typed input each step was logged.
     NetworkCalculation logged = start();

@@ -52,6 +52,33 @@ const std::vector<QString> kSectionKeys = {
     QStringLiteral("figures"),
 };
 const QString kResultsLineKey = QStringLiteral("resultsLine");
+// A section whose size is fixed by hand, or a flexible duct; absent for one sized in its band.
+const QString kSizingKey = QStringLiteral("sizing");
+const std::vector<QString> kSizingKeys = {QStringLiteral("kind"), QStringLiteral("diameter"),
+                                          QStringLiteral("velocity"), QStringLiteral("flexible")};
+
+struct SizingKindName {
+    SectionSizing::Kind kind;
+    const char* name;
+};
+constexpr SizingKindName kSizingKindNames[] = {
+    {SectionSizing::Kind::Band, "band"},
+    {SectionSizing::Kind::Round, "round"},
+    {SectionSizing::Kind::Rectangular, "rectangular"},
+    {SectionSizing::Kind::Velocity, "velocity"},
+};
+
+QJsonObject sizingObject(const SectionSizing& sizing)
+{
+    QString kind;
+    for (const SizingKindName& k : kSizingKindNames)
+        if (k.kind == sizing.kind)
+            kind = QLatin1String(k.name);
+    return {{QStringLiteral("kind"), kind},
+            {QStringLiteral("diameter"), sizing.diameter},
+            {QStringLiteral("velocity"), sizing.velocity},
+            {QStringLiteral("flexible"), sizing.flexible}};
+}
 
 struct FileSectionFigure {
     const char* key;
@@ -143,7 +170,8 @@ BlankSection blankOf(const Network& net)
 bool isBlank(const Network& net, int s, const BlankSection& blank)
 {
     const Currency ownZeta = decltype(net.SectionOwnZeta)::contains(s) ? net.SectionOwnZeta[s] : Currency{};
-    return net.Sections[s] == SectionRecord{} && ownZeta == Currency{} && net.SectionWidth[s] == 0 &&
+    return net.Sections[s] == SectionRecord{} && ownZeta == Currency{} && net.SectionSizings[s] == SectionSizing{} &&
+           net.SectionWidth[s] == 0 &&
            net.SectionHeight[s] == 0 && net.SectionMaterial[s] == blank.material && net.SectionTeeKind[s] == blank.tee;
 }
 
@@ -224,7 +252,7 @@ QJsonObject sectionLine(const Network& net, int s)
     for (const FileSectionFigure& figure : kFileSectionFigures)
         figures.insert(QLatin1String(figure.key), number(rec.*figure.member));
     const Currency ownZeta = decltype(net.SectionOwnZeta)::contains(s) ? net.SectionOwnZeta[s] : Currency{};
-    return {{QStringLiteral("section"), s},
+    QJsonObject line{{QStringLiteral("section"), s},
             {QStringLiteral("flow"), number(rec.Flow)},
             {QStringLiteral("length"), number(rec.Len)},
             {QStringLiteral("ownZeta"), number(ownZeta)},
@@ -233,6 +261,30 @@ QJsonObject sectionLine(const Network& net, int s)
             {QStringLiteral("width"), net.SectionWidth[s]},
             {QStringLiteral("height"), net.SectionHeight[s]},
             {QStringLiteral("figures"), figures}};
+    if (net.SectionSizings[s] != SectionSizing{})
+        line.insert(kSizingKey, sizingObject(net.SectionSizings[s]));
+    return line;
+}
+
+SectionSizing readSizing(const QJsonObject& line, const QString& field)
+{
+    const QJsonObject sizing = json::object(line, kSizingKey, field);
+    requireKeys(sizing, kSizingKeys, field);
+    SectionSizing read;
+    const QString kind = string(sizing.value(QStringLiteral("kind")), field + QStringLiteral(".kind"));
+    bool known = false;
+    for (const SizingKindName& k : kSizingKindNames)
+        if (kind == QLatin1String(k.name)) {
+            read.kind = k.kind;
+            known = true;
+        }
+    if (!known)
+        refuseField(field + QStringLiteral(".kind"), QStringLiteral("называет неизвестный способ задать размер «%1»").arg(kind.left(40)));
+    read.diameter = integer(sizing.value(QStringLiteral("diameter")), field + QStringLiteral(".diameter"), 0,
+                            std::numeric_limits<int>::max());
+    read.velocity = realNumber(sizing.value(QStringLiteral("velocity")), field + QStringLiteral(".velocity"));
+    read.flexible = boolean(sizing.value(QStringLiteral("flexible")), field + QStringLiteral(".flexible"));
+    return read;
 }
 
 // The file as read so far; damage names the first line that could not be taken.
@@ -264,6 +316,8 @@ void readHeading(const QJsonObject& stored, ReadFile& file)
     if (kind != kindKey(NetworkKind::Supply) && kind != kindKey(NetworkKind::Exhaust))
         refuseField(QStringLiteral("kind"), QStringLiteral("называет неизвестный вид системы «%1»").arg(kind.left(40)));
     calc.kind = kind == kindKey(NetworkKind::Exhaust) ? NetworkKind::Exhaust : NetworkKind::Supply;
+    // The tees of the figures in the file were taken for this kind.
+    calc.network.Kind = calc.kind;
     auto state = [](const QJsonValue& value, const QString& field) {
         const std::optional<WorkflowState> found = findWorkflowState(string(value, field));
         if (!found)
@@ -344,9 +398,14 @@ void readPath(const QJsonObject& line, int p, Network& net)
         currencyNumber(figures.value(QStringLiteral("diaphragm")), field + QStringLiteral(".figures.diaphragm"));
 }
 
-void readSection(const QJsonObject& line, int s, Network& net)
+void readSection(const QJsonObject& stored, int s, Network& net)
 {
     const QString field = QStringLiteral("участок %1").arg(s);
+    QJsonObject line = stored;
+    if (line.contains(kSizingKey)) {
+        net.SectionSizings[s] = readSizing(line, field + QStringLiteral(".sizing"));
+        line.remove(kSizingKey);
+    }
     requireKeys(line, kSectionKeys, field);
     if (integer(line.value(QStringLiteral("section")), field + QStringLiteral(".section"), 1, kSectionSlots) != s)
         refuseField(field + QStringLiteral(".section"), QStringLiteral("стоит не на своём месте"));
@@ -463,6 +522,7 @@ QString keepWholePaths(ReadFile& file)
     for (int s = keptLast + 1; s <= k; ++s) {
         net.Sections[s] = SectionRecord{};
         net.SectionOwnZeta[s] = Currency{};
+        net.SectionSizings[s] = SectionSizing{};
         net.SectionWidth[s] = net.SectionHeight[s] = 0;
         net.SectionTeeKind[s] = net.SectionTeeKind[kSectionSlots];
         net.SectionMaterial[s] = net.SectionMaterial[kSectionSlots];
@@ -513,7 +573,12 @@ void checkCalculation(const ReadFile& file)
     checkReachable(asWindow);
     if (!calc.gridFromResultsFile && !calc.resultsLines.empty())
         refuse(QStringLiteral("строки файла результатов записаны, но таблица показывает расчёт"));
-    const Network computed = figuresFromInputs(calc.network, calc.kind);
+    Network computed;
+    try {
+        computed = figuresFromInputs(calc.network, calc.kind, calc.state);
+    } catch (const std::exception& e) {
+        refuse(QStringLiteral("величины не вычисляются из исходных данных: %1").arg(QString::fromUtf8(e.what())));
+    }
     if (const std::optional<QString> differs = firstFigureDifference(calc.network, computed, file.sections, file.paths))
         refuse(*differs);
 }
