@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The steps that change the network's shape: "Вставить участок", "Удалить участок" and
 // "Добавить ветку".
-#include "engine/losses.h"
 #include "engine/network_calculation.h"
+#include "engine/recompute.h"
 #include "engine/setup_rules.h"
-#include "engine/sizing.h"
-#include "engine/tee.h"
 #include "engine/typed_numbers.h"
 
 namespace norvalis {
@@ -124,32 +122,7 @@ void NetworkCalculation::doAddBranch(const LoggedStep& step, StepOutcome& out)
 
 void NetworkCalculation::refigure()
 {
-    // Each path sized in its own band and closed again, in calculation order, so that a branch
-    // reads the path it joins as already worked out.
-    Network& net = net_;
-    const Network kept = net;
-    for (int p = 0; p <= kept.CurrentBranch; ++p) {
-        const int first = FirstSectionOfPath(net, p);
-        const int last = LastSectionOfPath(net, p);
-        net.CurrentBranch = p;
-        net.CalcMode = p == 0 ? kTrunkMode : kBranchMode;
-        net.LastSection = last;
-        net.VelocityMin = net.PathVelocityBands[p].min;
-        net.VelocityMax = net.PathVelocityBands[p].max;
-        SizePath(net);
-        for (int s = first; s <= last; ++s) {
-            const char side = net.SectionTeeKind[s];
-            const bool tee = !(p == 0 && s == net.TrunkSections) && (side == 'o' || side == 'p');
-            net.Sections[s].ZetaSum = net.SectionOwnZeta[s] + (tee ? TeeZeta(net, s, side, net.Kind) : Currency{});
-        }
-        PathTotals(net);
-        DiaphragmBore(net);
-    }
-    net.CurrentBranch = kept.CurrentBranch;
-    net.CalcMode = kept.CalcMode;
-    net.LastSection = kept.LastSection;
-    net.VelocityMin = kept.VelocityMin;
-    net.VelocityMax = kept.VelocityMax;
+    RecomputeNetwork(net_, state_);
 }
 
 }  // namespace norvalis

@@ -141,16 +141,6 @@ int LastSectionOfPath(const Network& net, int p)
     return p == 0 ? net.TrunkSections : net.BranchFirstSection[p] + net.BranchSectionCount[p] - 1;
 }
 
-int PathOfSection(const Network& net, int s)
-{
-    if (s < 1)
-        return -1;
-    for (int p = 0, last = lastPathSetUp(net); p <= last; ++p)
-        if (s >= FirstSectionOfPath(net, p) && s <= LastSectionOfPath(net, p))
-            return p;
-    return -1;
-}
-
 std::string shapeRefusalMessage(const ShapeVerdict& verdict, const Network& net)
 {
     const std::string n = std::to_string(verdict.subject);

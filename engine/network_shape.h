@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/network.h"
+#include "engine/recompute.h"
 
 namespace norvalis {
 
@@ -13,8 +14,7 @@ namespace norvalis {
 // branch a consecutive run), so every table by section or by path is renumbered here. Only the
 // inputs and the numbering change; the figures are worked out again by the caller.
 
-// The path whose sections include s: 0 the trunk, p a branch set up; -1 when none does.
-int PathOfSection(const Network& net, int s);
+// Path p's first and last sections (PathOfSection finds the path of a section).
 int FirstSectionOfPath(const Network& net, int p);
 int LastSectionOfPath(const Network& net, int p);
 
