@@ -255,6 +255,8 @@ private:
     void runAtChosenSection(void (MainWindow::*action)(int));
     StepOutcome takeShapeStep(const std::function<StepOutcome(NetworkCalculation&)>& step);
     void showReshapedNetwork(int section);
+    // The grid drawn again from the tables, the branch on the strip and the rules' figures with it.
+    void redrawGridFromTables();
     void showNewBranch();
     void replayShapeStep(const LoggedStep& step);
 

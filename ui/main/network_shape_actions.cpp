@@ -7,6 +7,7 @@
 #include <QScopedValueRollback>
 #include <QTableView>
 
+#include "engine/branch_review.h"
 #include "engine/setup_rules.h"
 #include "ui/main/add_branch_dialog.h"
 #include "ui/main/delete_section_dialog.h"
@@ -136,6 +137,19 @@ void MainWindow::addBranchAt(int s)
     }
     addBranchDialog_->setUp(s);
     addBranchDialog_->open();
+}
+
+void MainWindow::redrawGridFromTables()
+{
+    const QScopedValueRollback showing(showingStep_, true);
+    ui_->resultsGrid->clearCells(col(ResultsColumn::Section), col(ResultsColumn::Material), kResultsHeadingRows);
+    drawStoredGrid(calc_.state());
+    const int b = ui_->branchSpinner->position();
+    if (!ui_->branchLossLabel->text().isEmpty() && isReviewableBranch(net_, b)) {
+        ui_->branchLossLabel->setText(currencyText(net_.BranchLoss[b]));
+        refreshShownBranch();
+    }
+    showRulesFigures();
 }
 
 void MainWindow::showReshapedNetwork(int section)

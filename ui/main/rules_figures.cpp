@@ -2,6 +2,7 @@
 // What the rules a calculation is taken with add under the grid: the fan's duty in place of the
 // trunk's total, the sections sized outside their band (marked in the grid too) and, for a
 // calculation kept under older rules, which rules those are; the sizes fixed by hand stand out.
+#include <algorithm>
 #include <set>
 #include <utility>
 
@@ -82,7 +83,8 @@ void MainWindow::showFixedSizes()
 {
     std::set<std::pair<int, int>> cells;
     if (!calc_.gridFromResultsFile())
-        for (int s = 1; s <= net_.LastSection; ++s)
+        // A refused trunk count stays stored, beyond the tables.
+        for (int s = 1, last = std::min(net_.LastSection, kMaxSections); s <= last; ++s)
             if (net_.SectionSizings[s].kind != SectionSizing::Kind::Band)
                 cells.insert({col(ResultsColumn::Diameter), gridRowOfSection(net_, s)});
     ui_->resultsGrid->setFixedCells(std::move(cells));

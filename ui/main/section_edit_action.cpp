@@ -10,10 +10,12 @@
 #include <QTimer>
 
 #include "engine/network_shape.h"
+#include "engine/recompute.h"
 #include "ui/main/main_window.h"
 #include "ui/main/results_grid.h"
 #include "ui/main/section_edit_dialog.h"
 #include "ui/main/ui_main_window.h"
+#include "ui/platform/conversions.h"
 #include "ui/platform/handler_guard.h"
 #include "ui/platform/keyboard.h"
 
@@ -59,6 +61,36 @@ std::map<std::pair<int, int>, QString> dataCells(const ResultsGrid& grid)
         for (int column = col(ResultsColumn::Section); column < grid.columnCount(); ++column)
             cells[{column, row}] = grid.cell(column, row);
     return cells;
+}
+
+// Under rules whose figures follow their inputs the tables hold every input a section was
+// given, whatever shape changes renumbered it since; each list of steps then holds one entry
+// where the input is there.
+SectionInputs inputsInTables(const Network& net, WorkflowState state, int s)
+{
+    SectionInputs in;
+    in.section = s;
+    if (!IsSectionWalked(net, state, s))
+        return in;
+    const auto text = [](Currency value) { return currencyText(value).toStdString(); };
+    const int p = PathOfSection(net, s);
+    const PathStage stage = StageOfPath(net, state, p);
+    in.firstPassSteps = {0};
+    in.flow = text(net.Sections[s].Flow);
+    in.length = text(net.Sections[s].Len);
+    in.hasTee = !(p == 0 && s == net.TrunkSections);
+    if (stage.sized && s < stage.zetaBefore) {
+        in.secondPassSteps = {0};
+        in.ownZeta = text(net.SectionOwnZeta[s]);
+        const char side = net.SectionTeeKind[s];
+        in.tee = side == 'o' ? TeeSide::Branch : side == 'p' ? TeeSide::Passage : TeeSide::None;
+    }
+    if (stage.sized && s == SpanOfPath(net, p).first) {
+        in.bandSteps = {0};
+        in.minVelocity = text(Currency::fromValue(net.PathVelocityBands[p].min));
+        in.maxVelocity = text(Currency::fromValue(net.PathVelocityBands[p].max));
+    }
+    return in;
 }
 
 }  // namespace
@@ -121,7 +153,9 @@ void MainWindow::editSection(int s)
         dialogs_.showMessage(kGridFromResultsFile);
         return;
     }
-    const SectionInputs inputs = sectionInputs(calc_.start(), calc_.logAsEdited(), s);
+    const SectionInputs inputs = figuresFollowInputs(net_.Rules)
+                                     ? inputsInTables(net_, calc_.state(), s)
+                                     : sectionInputs(calc_.start(), calc_.logAsEdited(), s);
     if (!inputs.walked()) {
         dialogs_.showMessage(QStringLiteral("Участок №%1 ещё не введён: изменять нечего.").arg(s));
         return;
@@ -167,7 +201,12 @@ StepOutcome MainWindow::takeSectionEdit(const SectionEdit& edit, std::optional<c
             rethrowFault(outcome);
         return outcome;
     }
-    showEditedCalculation();
+    // Where the figures follow their inputs the edit is a step of its own: the grid is drawn from
+    // the tables, not from the log taken again.
+    if (figuresFollowInputs(net_.Rules))
+        redrawGridFromTables();
+    else
+        showEditedCalculation();
     if (replaying_)
         return outcome;
     const auto after = dataCells(*ui_->resultsGrid);

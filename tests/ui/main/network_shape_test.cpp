@@ -208,6 +208,92 @@ TEST_F(NetworkShapeTest, ABranchAddedOnceEverySectionIsInIsWalkedAsAnyOther)
     EXPECT_EQ(net().BranchNextSection[2], 2);
 }
 
+// Trunk section 2 fixed at 250 mm while branch 3 waits for its band; the trunk's band changed
+// from 4..8 to 3..6 keeps it; released, the band sizes it again. Figures worked out
+// independently: section 1's passage and the trunk's loss follow section 2's size.
+TEST_F(NetworkShapeTest, ADiameterFixedByHandStaysThroughANewBandUntilReleased)
+{
+    setupTrunk(3, 6);
+    walkFirstPass({{"1000", "5"}, {"1500", "10"}, {"2000", "4"}});
+    confirmBand("4", "8");
+    walkSecondPass({{"1.5", 'p'}, {"0.3", 'p'}, {"1", 0}});
+    setupBranch(1, 4, 3);
+    walkFirstPass({{"500", "3"}});
+    confirmBand("3", "5");
+    walkSecondPass({{"0.8", 'o'}});
+    setupBranch(1, 5, 2);
+    walkFirstPass({{"300", "2"}});
+    confirmBand("3", "5");
+    walkSecondPass({{"0.5", 'o'}});
+    setupBranch(1, 6, 2);
+    walkFirstPass({{"200", "2"}});
+    ASSERT_EQ(mainWindow().workflowState(), WorkflowState::VelocityBand);
+
+    auto editRow = [&](int section) {
+        chooseRow(section);
+        QTest::keyClick(ui().resultsGrid->bodyView(), Qt::Key_F2);
+        QDialog* dialog = dialogNamed("sectionEditDialog");
+        EXPECT_TRUE(dialog && dialog->isVisible());
+        return dialog;
+    };
+    const auto figure = [&](ResultsColumn column, int section) { return cell(col(column), rowOf(section)); };
+    const auto isFixed = [&](int section) {
+        return ui().resultsGrid->fixedCells().contains({col(ResultsColumn::Diameter), rowOf(section)});
+    };
+
+    QDialog* dialog = editRow(2);
+    auto* kind = dialog->findChild<QComboBox*>(QStringLiteral("sizeKindCombo"));
+    auto* diameter = dialog->findChild<QComboBox*>(QStringLiteral("diameterCombo"));
+    ASSERT_TRUE(kind && diameter);
+    EXPECT_EQ(kind->currentText(), "по полосе скоростей");
+    EXPECT_FALSE(diameter->isEnabled());
+    QTest::keyClick(kind, Qt::Key_Down);
+    EXPECT_EQ(kind->currentText(), "круглый");
+    ASSERT_TRUE(diameter->isEnabled());
+    QTest::keyClicks(diameter, "250");
+    EXPECT_EQ(diameter->currentText(), "250");
+    QTest::keyClick(diameter, Qt::Key_Return);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+    EXPECT_EQ(figure(ResultsColumn::Diameter, 2), "250");
+    EXPECT_EQ(figure(ResultsColumn::Velocity, 2), "8,4883");
+    EXPECT_EQ(figure(ResultsColumn::ZetaSum, 1), "1,6574");
+    EXPECT_EQ(figure(ResultsColumn::PathLoss, 3), "108,7576");
+    EXPECT_TRUE(isFixed(2));
+    EXPECT_FALSE(isFixed(1));
+
+    // The trunk's band, on its first section.
+    dialog = editRow(1);
+    typeInto(dialog->findChild<QLineEdit*>(QStringLiteral("minVelocityEdit")), "3");
+    typeInto(dialog->findChild<QLineEdit*>(QStringLiteral("maxVelocityEdit")), "6");
+    QTest::keyClick(dialog->findChild<QLineEdit*>(QStringLiteral("maxVelocityEdit")), Qt::Key_Return);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(figure(ResultsColumn::Diameter, 1), "315");
+    EXPECT_EQ(figure(ResultsColumn::Diameter, 2), "250");
+    EXPECT_EQ(figure(ResultsColumn::Diameter, 3), "355");
+    EXPECT_EQ(figure(ResultsColumn::ZetaSum, 1), "1,752");
+    EXPECT_EQ(figure(ResultsColumn::PathLoss, 3), "84,8885");
+    EXPECT_TRUE(isFixed(2));
+
+    dialog = editRow(2);
+    EXPECT_EQ(kind->currentText(), "круглый");
+    click(dialog->findChild<QPushButton*>(QStringLiteral("releaseButton")));
+    EXPECT_EQ(kind->currentText(), "по полосе скоростей");
+    QTest::keyClick(dialog->findChild<QLineEdit*>(QStringLiteral("flowEdit")), Qt::Key_Return);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(figure(ResultsColumn::Diameter, 2), "355");
+    EXPECT_EQ(figure(ResultsColumn::Velocity, 2), "4,2096");
+    EXPECT_EQ(figure(ResultsColumn::PathLoss, 3), "46,6995");
+    EXPECT_FALSE(isFixed(2));
+    EXPECT_EQ(net().SectionSizings[2].kind, SectionSizing::Kind::Band);
+
+    // Branch 3 goes on where it stood.
+    EXPECT_EQ(mainWindow().workflowState(), WorkflowState::VelocityBand);
+    confirmBand("3", "5");
+    walkSecondPass({{"0.5", 'o'}});
+    EXPECT_EQ(mainWindow().workflowState(), WorkflowState::PathClosed);
+}
+
 TEST_F(NetworkShapeTest, ACalculationUnderTheFirstRulesKeepsItsShape)
 {
     restartProgram(RulesVersion::V1);
