@@ -262,6 +262,34 @@ void CorrectSectionInputs(Network& net, WorkflowState state, int s, const Sectio
     });
 }
 
+SectionInputs InputsOfSection(const Network& net, WorkflowState state, int s, char decimalSeparator)
+{
+    SectionInputs inputs;
+    inputs.section = s;
+    inputs.hasTee = s != net.TrunkSections;
+    if (!IsSectionWalked(net, state, s))
+        return inputs;
+    const SectionRecord& sec = net.Sections[s];
+    inputs.firstPassSteps = {0};
+    inputs.flow = sec.Flow.text(decimalSeparator);
+    inputs.length = sec.Len.text(decimalSeparator);
+    const int p = PathOfSection(net, s);
+    const PathStage stage = StageOfPath(net, state, p);
+    if (s < stage.zetaBefore) {
+        inputs.secondPassSteps = {0};
+        inputs.ownZeta = (decltype(net.SectionOwnZeta)::contains(s) ? net.SectionOwnZeta[s] : Currency{}).text(decimalSeparator);
+        const char side = net.SectionTeeKind[s];
+        inputs.tee = side == 'o' ? TeeSide::Branch : side == 'p' ? TeeSide::Passage : TeeSide::None;
+    }
+    if (stage.sized && SpanOfPath(net, p).first == s) {
+        inputs.bandSteps = {0};
+        const VelocityBand band = net.PathVelocityBands[p];
+        inputs.minVelocity = Currency::fromValue(band.min).text(decimalSeparator);
+        inputs.maxVelocity = Currency::fromValue(band.max).text(decimalSeparator);
+    }
+    return inputs;
+}
+
 InputEditRefusal EditSectionInputs(Network& net, WorkflowState state, const SectionEdit& edit)
 {
     CheckedEdit checked;

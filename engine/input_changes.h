@@ -10,6 +10,7 @@
 namespace norvalis {
 
 struct SectionEdit;
+struct SectionInputs;
 
 // Corrections and edits of a calculation whose figures follow its inputs: each changes inputs
 // only and then recomputes the network, so every figure that depends on them follows.
@@ -34,5 +35,11 @@ struct InputEditRefusal {
 // converted (either separator) and checked before anything changes; a refusal changes nothing,
 // and so does a fault, which is thrown on. The section must be walked: the caller checks it.
 InputEditRefusal EditSectionInputs(Network& net, WorkflowState state, const SectionEdit& edit);
+
+// A section's inputs as the network holds them, its numbers written with the separator, for an
+// edit to start from. No step typed them: each list of steps holds one entry where the input was
+// given (the flow and length walked, the Σζ taken, the band of the path it begins confirmed) and
+// none where not.
+SectionInputs InputsOfSection(const Network& net, WorkflowState state, int s, char decimalSeparator);
 
 }  // namespace norvalis

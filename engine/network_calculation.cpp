@@ -970,21 +970,15 @@ StepOutcome NetworkCalculation::replayAsRecorded(const LoggedStep& step)
 
 NetworkCalculation NetworkCalculation::retakenUnder(RulesVersion rules) const
 {
-    // A calculation put back from a file without its steps: under rules whose figures follow the
-    // inputs, the network itself is taken again.
-    if (log_.empty() && figuresFollowInputs(rules)) {
-        Network net = net_;
-        net.Rules = rules;
-        RecomputeNetwork(net, state_);
-        NetworkCalculation calc(rules);
-        calc.restore(net, state_, gridFromResultsFile_, history_);
-        return calc;
-    }
     // The calculation as logged, step by step beside the new one, tells by which program's
     // reading of typed input each step was logged.
     NetworkCalculation logged = start();
     Network from = startNetwork_;
     from.Rules = rules;
+    // Rules whose figures follow the inputs take the start's figures again too, as a calculation
+    // opened from a file without its steps has no others.
+    if (figuresFollowInputs(rules))
+        RecomputeNetwork(from, startState_);
     NetworkCalculation calc(rules);
     calc.restore(from, startState_, startGridFromResultsFile_, startHistory_);
     for (const LoggedStep& step : log_) {

@@ -354,9 +354,11 @@ private:
         NetworkCalculation calculation;
         std::deque<WindowPoint> shownPoints;
         WindowPoint window;
+        std::optional<Calculation> logStart;
     };
     bool undoRetake();
     bool redoRetake();
+    void retakeOpenedCalculation();
     std::optional<RetakenFrom> retakenFrom_;
     std::optional<RetakenFrom> retakeUndone_;
     // The window where the log starts when it was put back from a file without a log.

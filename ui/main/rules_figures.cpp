@@ -38,6 +38,7 @@ void MainWindow::showRulesFigures()
     const bool older = net_.Rules != kCurrentRules;
     ui_->rulesVersionLabel->setText(
         older ? QStringLiteral("Расчёт по правилам версии %1").arg(static_cast<int>(net_.Rules)) : QString());
+    ui_->rulesVersionLabel->setToolTip(older ? QString::fromUtf8(rulesDescription(net_.Rules)) : QString());
     ui_->retakeUnderCurrentRulesAction->setEnabled(older && !calc_.gridFromResultsFile());
 }
 

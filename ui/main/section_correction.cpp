@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// "ИСПРАВИТЬ": corrects the current section and rewrites the grid from the tables.
+// "ИСПРАВИТЬ": corrects the navigator's section and rewrites the grid from the tables.
 #include <optional>
 
 #include <QScopedValueRollback>
@@ -108,9 +108,14 @@ void MainWindow::correctSection()
     if (rectangular)
         ui_->diameterCombo->setCurrentText(currencyText(net_.Sections[s].Diameter));
 
-    rewriteCorrectedRows(s);
-    ui_->networkLossLabel->setText(currencyText(net_.Sections[net_.TrunkSections].PathLoss));
-    writeCorrectionDetails(s, correction, flexible);
+    if (figuresFollowInputs(net_.Rules)) {
+        // Any path may follow the section corrected: the grid is drawn again from the tables.
+        drawStoredGrid(calc_.state());
+    } else {
+        rewriteCorrectedRows(s);
+        ui_->networkLossLabel->setText(currencyText(net_.Sections[net_.TrunkSections].PathLoss));
+        writeCorrectionDetails(s, correction, flexible);
+    }
     refreshShownBranch();
     showRulesFigures();
 }

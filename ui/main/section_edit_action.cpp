@@ -9,7 +9,7 @@
 #include <QTableView>
 #include <QTimer>
 
-#include "engine/network_shape.h"
+#include "engine/input_changes.h"
 #include "engine/recompute.h"
 #include "ui/main/main_window.h"
 #include "ui/main/results_grid.h"
@@ -61,36 +61,6 @@ std::map<std::pair<int, int>, QString> dataCells(const ResultsGrid& grid)
         for (int column = col(ResultsColumn::Section); column < grid.columnCount(); ++column)
             cells[{column, row}] = grid.cell(column, row);
     return cells;
-}
-
-// Under rules whose figures follow their inputs the tables hold every input a section was
-// given, whatever shape changes renumbered it since; each list of steps then holds one entry
-// where the input is there.
-SectionInputs inputsInTables(const Network& net, WorkflowState state, int s)
-{
-    SectionInputs in;
-    in.section = s;
-    if (!IsSectionWalked(net, state, s))
-        return in;
-    const auto text = [](Currency value) { return currencyText(value).toStdString(); };
-    const int p = PathOfSection(net, s);
-    const PathStage stage = StageOfPath(net, state, p);
-    in.firstPassSteps = {0};
-    in.flow = text(net.Sections[s].Flow);
-    in.length = text(net.Sections[s].Len);
-    in.hasTee = !(p == 0 && s == net.TrunkSections);
-    if (stage.sized && s < stage.zetaBefore) {
-        in.secondPassSteps = {0};
-        in.ownZeta = text(net.SectionOwnZeta[s]);
-        const char side = net.SectionTeeKind[s];
-        in.tee = side == 'o' ? TeeSide::Branch : side == 'p' ? TeeSide::Passage : TeeSide::None;
-    }
-    if (stage.sized && s == SpanOfPath(net, p).first) {
-        in.bandSteps = {0};
-        in.minVelocity = text(Currency::fromValue(net.PathVelocityBands[p].min));
-        in.maxVelocity = text(Currency::fromValue(net.PathVelocityBands[p].max));
-    }
-    return in;
 }
 
 }  // namespace
@@ -153,9 +123,11 @@ void MainWindow::editSection(int s)
         dialogs_.showMessage(kGridFromResultsFile);
         return;
     }
-    const SectionInputs inputs = figuresFollowInputs(net_.Rules)
-                                     ? inputsInTables(net_, calc_.state(), s)
-                                     : sectionInputs(calc_.start(), calc_.logAsEdited(), s);
+    // Under rules whose figures follow the inputs the network holds them, whatever steps led there.
+    const SectionInputs inputs =
+        figuresFollowInputs(net_.Rules)
+            ? InputsOfSection(net_, calc_.state(), s, localeDecimalSeparator().toLatin1())
+            : sectionInputs(calc_.start(), calc_.logAsEdited(), s);
     if (!inputs.walked()) {
         dialogs_.showMessage(QStringLiteral("Участок №%1 ещё не введён: изменять нечего.").arg(s));
         return;
@@ -177,10 +149,7 @@ void MainWindow::editSection(int s)
     }
     sectionEditDialog_->setInputs(inputs);
     // A size is set on a sized section, and taken only where the figures follow their inputs.
-    const int p = PathOfSection(net_, s);
-    const bool sized = p >= 0 && (p < net_.CurrentBranch || calc_.state() == WorkflowState::SecondPass ||
-                                  calc_.state() == WorkflowState::PathClosed);
-    sectionEditDialog_->setSizeInputs(net_, s, sized && figuresFollowInputs(net_.Rules));
+    sectionEditDialog_->setSizeInputs(net_, s, IsSectionSized(net_, calc_.state(), s) && figuresFollowInputs(net_.Rules));
     sectionEditDialog_->open();
 }
 
@@ -201,12 +170,7 @@ StepOutcome MainWindow::takeSectionEdit(const SectionEdit& edit, std::optional<c
             rethrowFault(outcome);
         return outcome;
     }
-    // Where the figures follow their inputs the edit is a step of its own: the grid is drawn from
-    // the tables, not from the log taken again.
-    if (figuresFollowInputs(net_.Rules))
-        redrawGridFromTables();
-    else
-        showEditedCalculation();
+    showEditedCalculation();
     if (replaying_)
         return outcome;
     const auto after = dataCells(*ui_->resultsGrid);
@@ -229,6 +193,12 @@ void MainWindow::replaySectionEdit(const LoggedStep& step)
 
 void MainWindow::showEditedCalculation()
 {
+    if (figuresFollowInputs(net_.Rules)) {
+        // The edit changed inputs and the network was recomputed: the grid is drawn again from it,
+        // not from the log taken again through the window, where the edit is a step of its own.
+        redrawGridFromTables();
+        return;
+    }
     // The window follows the edited log through its own handlers, then keeps the calculation
     // with the edit as its last step, so that undo takes the edit back.
     NetworkCalculation edited = std::move(calc_);
