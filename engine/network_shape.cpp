@@ -38,6 +38,26 @@ void moveSections(Network& net, int from, int last, int by)
     move(net.SectionSizings);
 }
 
+// A table kept sparse by section number (only the sections that have an entry): the entry of
+// section `gone` dropped, if any, and every number from `from` on moved by `by`.
+template <typename Sparse>
+void renumberSparse(Sparse& table, int from, int by, int gone)
+{
+    Sparse moved;
+    for (auto& [s, entry] : table)
+        if (s != gone)
+            moved.emplace(s >= from ? s + by : s, std::move(entry));
+    table = std::move(moved);
+}
+
+// The sections' fittings, where the network keeps them, follow their sections' numbers.
+template <typename N>
+void renumberFittings(N& net, int from, int by, int gone)
+{
+    if constexpr (requires { net.SectionFittings.begin(); })
+        renumberSparse(net.SectionFittings, from, by, gone);
+}
+
 // A section slot as a fresh calculation holds it.
 void clearSection(Network& net, int s)
 {
@@ -187,6 +207,7 @@ void InsertSection(Network& net, int after, Currency flow, Currency length)
     const int added = after + 1;
     // Moved from the top down so that no section is written over before it is moved.
     moveSections(net, added, net.LastSection, +1);
+    renumberFittings(net, added, +1, 0);
     renumberPaths(net, added, +1, lastPath);
     growPath(net, p, +1);
     net.LastSection += 1;
@@ -248,6 +269,7 @@ void DeleteSection(Network& net, int s, const std::vector<Rejoin>& rejoins)
         net.SectionTeeKind[s - 1] = net.SectionTeeKind[s];
     const int last = net.LastSection;
     moveSections(net, s + 1, last, -1);
+    renumberFittings(net, s + 1, -1, s);
     clearSection(net, last);
     renumberPaths(net, s + 1, -1, lastPath);
     growPath(net, p, -1);
