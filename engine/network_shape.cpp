@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <utility>
 
 namespace norvalis {
 
@@ -22,12 +23,18 @@ int lastPathSetUp(const Network& net)
 void moveSections(Network& net, int from, int last, int by)
 {
     auto move = [&](auto& table) {
+        // Each entry is taken before the place it goes to is written: writing may grow the table
+        // and so move what a reference to the entry pointed at.
         if (by > 0)
-            for (int k = last; k >= from; --k)
-                table[k + 1] = table[k];
+            for (int k = last; k >= from; --k) {
+                auto entry = table[k];
+                table[k + 1] = std::move(entry);
+            }
         else
-            for (int k = from; k <= last; ++k)
-                table[k - 1] = table[k];
+            for (int k = from; k <= last; ++k) {
+                auto entry = table[k];
+                table[k - 1] = std::move(entry);
+            }
     };
     move(net.Sections);
     move(net.SectionMaterial);
@@ -74,8 +81,10 @@ void clearSection(Network& net, int s)
 void removePath(Network& net, int p, int lastPath)
 {
     auto shift = [&](auto& table, auto empty) {
-        for (int q = p; q < lastPath; ++q)
-            table[q] = table[q + 1];
+        for (int q = p; q < lastPath; ++q) {
+            auto entry = table[q + 1];
+            table[q] = std::move(entry);
+        }
         table[lastPath] = empty;
     };
     shift(net.BranchSectionCount, 0);
