@@ -5,6 +5,7 @@
 
 #include "engine/faults.h"
 #include "engine/losses.h"
+#include "engine/messages.h"
 #include "engine/rules/balancing.h"
 
 namespace norvalis {
@@ -17,7 +18,7 @@ bool isReviewableBranch(const Network& net, int b)
 
 std::string noSuchBranchMessage(const Network& net)
 {
-    return "У вас всего  " + std::to_string(net.CurrentBranch) + "  ответвлений(-я)(-е)";
+    return message::noSuchBranch(net.CurrentBranch);
 }
 
 namespace {
@@ -74,8 +75,7 @@ BranchReview reviewBranch(const Network& net, int b, double tolerancePercent)
 
 std::string diaphragmMessage(const BranchReview& review, char decimalSeparator)
 {
-    return "НЕВЯЗКА = 0 ПРИ УСТАНОВКЕ ДИАФРАГМЫ , ДИАМЕТРОМ :  " + review.diaphragmBore.text(decimalSeparator) +
-           "  mm  НА  УЧАСТКЕ № " + std::to_string(review.diaphragmSection);
+    return message::diaphragm(review.diaphragmBore.text(decimalSeparator), review.diaphragmSection);
 }
 
 }  // namespace norvalis

@@ -3,6 +3,7 @@
 
 #include "engine/input_changes.h"
 #include "engine/losses.h"
+#include "engine/messages.h"
 #include "engine/recompute.h"
 #include "engine/section_edit.h"
 #include "engine/setup_rules.h"
@@ -15,7 +16,6 @@ namespace norvalis {
 
 namespace {
 
-const char* const kNoMoreSections = "ЭТО  ВСЁ! - УЧАСТКИ ЗАКОНЧИЛИСЬ!";
 
 
 // The first code point of a UTF-8 text; '.' for an empty one.
@@ -29,57 +29,6 @@ char32_t firstCodePoint(const std::string& text)
     for (int k = 1; k < length && static_cast<std::size_t>(k) < text.size(); ++k)
         c = c << 6 | (static_cast<unsigned char>(text[static_cast<std::size_t>(k)]) & 0x3F);
     return c;
-}
-
-const char* teeName(TeeSide side)
-{
-    switch (side) {
-    case TeeSide::Branch: return "branch";
-    case TeeSide::Passage: return "passage";
-    case TeeSide::None: break;
-    }
-    return "none";
-}
-
-TeeSide teeOfName(const std::string& name)
-{
-    if (name == "branch")
-        return TeeSide::Branch;
-    if (name == "passage")
-        return TeeSide::Passage;
-    return TeeSide::None;
-}
-
-const char* kindName(NetworkKind kind)
-{
-    return kind == NetworkKind::Exhaust ? "exhaust" : "supply";
-}
-
-NetworkKind kindOfName(const std::string& name)
-{
-    return name == "exhaust" ? NetworkKind::Exhaust : NetworkKind::Supply;
-}
-
-const char* quantityName(CorrectionTexts::Quantity quantity)
-{
-    switch (quantity) {
-    case CorrectionTexts::Quantity::Diameter: return "diameter";
-    case CorrectionTexts::Quantity::Velocity: return "velocity";
-    case CorrectionTexts::Quantity::ExtraLoss: return "extraLoss";
-    case CorrectionTexts::Quantity::None: break;
-    }
-    return "none";
-}
-
-// Whole numbers the log holds (a grid row count, a spinner position, a material code) were
-// written by the program, never typed; anything else reads as 0.
-int loggedInt(const std::string& text)
-{
-    try {
-        return typedInt(text);
-    } catch (const ConversionError&) {
-        return 0;
-    }
 }
 
 // Numbers the navigator shows; anything else gets the placeholders, like "0".
@@ -139,14 +88,6 @@ bool foldedEdit(const LoggedStep& step, const Network& net)
 
 }  // namespace
 
-std::string LoggedStep::input(const std::string& key) const
-{
-    for (const auto& [name, value] : inputs)
-        if (name == key)
-            return value;
-    return {};
-}
-
 NetworkCalculation::NetworkCalculation(RulesVersion rules) : newRules_(rules)
 {
     InitNetworkTables(net_);
@@ -170,13 +111,14 @@ std::string NetworkCalculation::outcomeText(const StepOutcome& outcome)
     return "done";
 }
 
-StepOutcome NetworkCalculation::take(LoggedStep step)
+StepOutcome NetworkCalculation::take(const Step& taken)
 {
+    LoggedStep step = loggedStep(taken);
     step.decimalSeparator = utf8Of(separator_);
     std::optional<StepSide> before;
     if (keepsUndo_)
         before = sideNow(step);
-    StepOutcome out = perform(step);
+    StepOutcome out = perform(taken, separator_);
     if (out.taken) {
         step.outcome = outcomeText(out);
         record(step);
@@ -266,50 +208,34 @@ void NetworkCalculation::record(const LoggedStep& step)
 
 StepOutcome NetworkCalculation::replayStep(const LoggedStep& step)
 {
-    return perform(step);
+    return perform(stepOf(step), firstCodePoint(step.decimalSeparator));
 }
 
-StepOutcome NetworkCalculation::perform(const LoggedStep& step)
+StepOutcome NetworkCalculation::perform(const Step& step, char32_t separator)
 {
     StepOutcome out;
     const char32_t separatorBefore = separator_;
-    separator_ = firstCodePoint(step.decimalSeparator);
+    separator_ = separator;
     try {
-        const std::string& n = step.name;
-        if (n == step_name::ChooseTrunk)
-            doChooseTrunk(out);
-        else if (n == step_name::ChooseBranch)
-            doChooseBranch(step, out);
-        else if (n == step_name::ConfirmSetup)
-            doConfirmSetup(step, out);
-        else if (n == step_name::WalkSection)
-            doWalkSection(step, out);
-        else if (n == step_name::ConfirmVelocityBand)
-            doConfirmVelocityBand(step, out);
-        else if (n == step_name::CorrectSection)
-            doCorrectSection(step, out);
-        else if (n == step_name::TypeSectionNumber)
-            doTypeSectionNumber(step, out);
-        else if (n == step_name::SpinToSection)
-            doSpinToSection(step, out);
-        else if (n == step_name::ChooseMaterial)
-            doChooseMaterial(step, out);
-        else if (n == step_name::restartTrunk)
-            doRestartTrunk(step, out);
-        else if (n == step_name::StartNewCalculation)
-            doStartNewCalculation(out);
-        else if (n == step_name::EditSection)
-            doEditSection(step, out);
-        else if (n == step_name::InsertSection)
-            doInsertSection(step, out);
-        else if (n == step_name::DeleteSection)
-            doDeleteSection(step, out);
-        else if (n == step_name::AddBranch)
-            doAddBranch(step, out);
-        else if (n == step_name::FillGridFromResultsFile) {
-            out.taken = true;
-            gridFromResultsFile_ = true;
-        }
+        std::visit(StepCases{
+                       [&](const ChooseTrunk& s) { doChooseTrunk(s, out); },
+                       [&](const ChooseBranch& s) { doChooseBranch(s, out); },
+                       [&](const ConfirmSetup& s) { doConfirmSetup(s, out); },
+                       [&](const WalkSection& s) { doWalkSection(s, out); },
+                       [&](const ConfirmVelocityBand& s) { doConfirmVelocityBand(s, out); },
+                       [&](const CorrectSection& s) { doCorrectSection(s, out); },
+                       [&](const TypeSectionNumber& s) { doTypeSectionNumber(s, out); },
+                       [&](const SpinToSection& s) { doSpinToSection(s, out); },
+                       [&](const ChooseMaterial& s) { doChooseMaterial(s, out); },
+                       [&](const RestartTrunk& s) { doRestartTrunk(s, out); },
+                       [&](const StartNewCalculation& s) { doStartNewCalculation(s, out); },
+                       [&](const FillGridFromResultsFile& s) { doFillGridFromResultsFile(s, out); },
+                       [&](const EditSection& s) { doEditSection(s, out); },
+                       [&](const InsertSection& s) { doInsertSection(s, out); },
+                       [&](const DeleteSection& s) { doDeleteSection(s, out); },
+                       [&](const AddBranch& s) { doAddBranch(s, out); },
+                   },
+                   step);
     } catch (const InputConversionError& e) {
         out.refusedInput = e.input();
         out.fault = std::current_exception();
@@ -323,12 +249,12 @@ StepOutcome NetworkCalculation::perform(const LoggedStep& step)
 
 namespace {
 
-// Converts a step's input, a text that does not convert naming the input it came from.
+// Converts a step's typed text, a text that does not convert naming the input it came from.
 template <typename Convert>
-auto convertInput(const LoggedStep& step, const std::string& key, Convert convert)
+auto convertInput(const std::string& text, const char* key, Convert convert)
 {
     try {
-        return convert(step.input(key));
+        return convert(text);
     } catch (const ConversionError& e) {
         throw InputConversionError(e.what(), key);
     }
@@ -336,32 +262,32 @@ auto convertInput(const LoggedStep& step, const std::string& key, Convert conver
 
 }  // namespace
 
-long double NetworkCalculation::real(const LoggedStep& step, const std::string& key, const std::string& field) const
+long double NetworkCalculation::real(const std::string& typed, const char* key, const std::string& field) const
 {
-    return convertInput(step, key, [&](const std::string& text) {
+    return convertInput(typed, key, [&](const std::string& text) {
         return formerRules() ? typedReal(text, separator_) : fieldReal(field, text);
     });
 }
 
-int NetworkCalculation::integer(const LoggedStep& step, const std::string& key, const std::string& field) const
+int NetworkCalculation::integer(const std::string& typed, const char* key, const std::string& field) const
 {
-    return convertInput(step, key,
+    return convertInput(typed, key,
                         [&](const std::string& text) { return formerRules() ? typedInt(text) : fieldInt(field, text); });
 }
 
-Currency NetworkCalculation::currency(const LoggedStep& step, const std::string& key, const std::string& field) const
+Currency NetworkCalculation::currency(const std::string& typed, const char* key, const std::string& field) const
 {
-    return convertInput(step, key, [&](const std::string& text) {
+    return convertInput(typed, key, [&](const std::string& text) {
         return formerRules() ? typedCurrency(text, separator_) : fieldCurrency(field, text);
     });
 }
 
 StepOutcome NetworkCalculation::chooseTrunk()
 {
-    return take({step_name::ChooseTrunk, {}, {}, {}});
+    return take(ChooseTrunk{});
 }
 
-void NetworkCalculation::doChooseTrunk(StepOutcome& out)
+void NetworkCalculation::doChooseTrunk(const ChooseTrunk&, StepOutcome& out)
 {
     // Once a branch is begun the trunk belongs to that network: a new calculation comes first.
     if (!allows(WorkflowStep::ChooseTrunk) || trunkChoiceStartsAfresh())
@@ -373,16 +299,16 @@ void NetworkCalculation::doChooseTrunk(StepOutcome& out)
 
 StepOutcome NetworkCalculation::chooseBranch(const std::string& typedTotal)
 {
-    return take({step_name::ChooseBranch, {{"total", typedTotal}}, {}, {}});
+    return take(ChooseBranch{typedTotal});
 }
 
-void NetworkCalculation::doChooseBranch(const LoggedStep& step, StepOutcome& out)
+void NetworkCalculation::doChooseBranch(const ChooseBranch& step, StepOutcome& out)
 {
     if (!allows(WorkflowStep::ChooseBranch))
         return;
     out.taken = true;
-    if (everySectionCalculated(net_, typedTotalSections(step.input("total"), net_.TotalSections))) {
-        out.message = kEverySectionCalculated;
+    if (everySectionCalculated(net_, typedTotalSections(step.total, net_.TotalSections))) {
+        out.message = message::kEverySectionCalculated;
         return;
     }
     if (const SetupRefusal refusal = checkBranchStart(net_, limits()); refusal != SetupRefusal::None) {
@@ -398,33 +324,25 @@ void NetworkCalculation::doChooseBranch(const LoggedStep& step, StepOutcome& out
 
 StepOutcome NetworkCalculation::confirmSetup(const SetupTexts& texts)
 {
-    return take({step_name::ConfirmSetup,
-                 {{"total", texts.totalSections},
-                  {"trunk", texts.trunkSections},
-                  {"branch", texts.branch},
-                  {"count", texts.sectionCount},
-                  {"first", texts.firstSection},
-                  {"junction", texts.junctionSection}},
-                 {},
-                 {}});
+    return take(ConfirmSetup{texts});
 }
 
-void NetworkCalculation::doConfirmSetup(const LoggedStep& step, StepOutcome& out)
+void NetworkCalculation::doConfirmSetup(const ConfirmSetup& step, StepOutcome& out)
 {
     if (!allows(WorkflowStep::ConfirmSetup))
         return;
     out.taken = true;
-    storeTotalSections(net_, integer(step, "total", "Общее количество участков в сети"));
+    storeTotalSections(net_, integer(step.texts.totalSections, "total", message::field::kTotalSections));
     out.gridRowCount = setupGridRowCount(net_, limits());
     if (net_.CalcMode == kTrunkMode)
-        confirmTrunk(step, out);
+        confirmTrunk(step.texts, out);
     else if (net_.CalcMode == kBranchMode)
-        confirmBranch(step, out);
+        confirmBranch(step.texts, out);
 }
 
-void NetworkCalculation::confirmTrunk(const LoggedStep& step, StepOutcome& out)
+void NetworkCalculation::confirmTrunk(const SetupTexts& step, StepOutcome& out)
 {
-    const TrunkSetup setup{integer(step, "trunk", "Количество участков в магистрали"), net_.TotalSections};
+    const TrunkSetup setup{integer(step.trunkSections, "trunk", message::field::kTrunkSections), net_.TotalSections};
     // Refused counts stay stored but are never walked: the state leaves only the trunk choice.
     storeTrunkSetup(net_, setup);
     if (const SetupRefusal refusal = checkTrunkSetup(setup, limits()); refusal != SetupRefusal::None) {
@@ -439,20 +357,20 @@ void NetworkCalculation::confirmTrunk(const LoggedStep& step, StepOutcome& out)
     enter(WorkflowState::FirstPass);
 }
 
-void NetworkCalculation::confirmBranch(const LoggedStep& step, StepOutcome& out)
+void NetworkCalculation::confirmBranch(const SetupTexts& step, StepOutcome& out)
 {
     BranchSetup setup{};
     setup.totalSections = net_.TotalSections;
-    setup.branch = integer(step, "branch", "Номер ветки");
+    setup.branch = integer(step.branch, "branch", message::field::kBranchNumber);
     if (const SetupRefusal refusal = checkBranchNumber(setup.branch, limits()); refusal != SetupRefusal::None) {
         out.message = refusalMessage(refusal);
         if (!formerRules())
-            out.message += "\n" + branchNumberRefusalDetail(step.input("branch"), limits());
+            out.message += "\n" + branchNumberRefusalDetail(step.branch, limits());
         return;
     }
-    setup.sectionCount = integer(step, "count", "Количество участков в ответвлении");
-    setup.firstSection = integer(step, "first", "Номер начального участка в ответвлении");
-    setup.junctionSection = integer(step, "junction", "Участок, следующий за ответвлением");
+    setup.sectionCount = integer(step.sectionCount, "count", message::field::kBranchSectionCount);
+    setup.firstSection = integer(step.firstSection, "first", message::field::kBranchFirstSection);
+    setup.junctionSection = integer(step.junctionSection, "junction", message::field::kJunctionSection);
     // The refusal's detail reads the sections set up before the branch's input is stored.
     const std::string detail = branchRefusalDetail(net_, setup, limits());
     storeBranchInput(net_, setup);
@@ -469,26 +387,19 @@ void NetworkCalculation::confirmBranch(const LoggedStep& step, StepOutcome& out)
 
 StepOutcome NetworkCalculation::walkSection(const WalkTexts& texts, NetworkKind kind)
 {
-    return take({step_name::WalkSection,
-                 {{"flow", texts.flow},
-                  {"length", texts.length},
-                  {"ownZeta", texts.ownZeta},
-                  {"tee", teeName(texts.tee)},
-                  {"kind", kindName(kind)}},
-                 {},
-                 {}});
+    return take(WalkSection{texts, kind});
 }
 
-void NetworkCalculation::doWalkSection(const LoggedStep& step, StepOutcome& out)
+void NetworkCalculation::doWalkSection(const WalkSection& step, StepOutcome& out)
 {
     if (!allows(WorkflowStep::WalkSection))
         return;
     out.taken = true;
     if (net_.CurrentSection > net_.LastSection) {
-        out.message = kNoMoreSections;
+        out.message = message::kNoMoreSections;
         return;
     }
-    const bool kindChanged = takeKind(net_, kindOfName(step.input("kind")));
+    const bool kindChanged = takeKind(net_, step.kind);
     const bool retaking = state_ == WorkflowState::PathClosed;
     if (state_ == WorkflowState::FirstPass)
         firstPassStep(step, out);
@@ -500,27 +411,26 @@ void NetworkCalculation::doWalkSection(const LoggedStep& step, StepOutcome& out)
         RecomputeNetwork(net_, state_);
 }
 
-void NetworkCalculation::firstPassStep(const LoggedStep& step, StepOutcome& out)
+void NetworkCalculation::firstPassStep(const WalkSection& step, StepOutcome& out)
 {
     const int s = net_.CurrentSection;
     if (formerRules()) {
         // The grid took the typed texts as they stood, before they were converted, and the flow
         // was stored before the length was read: a bad length left the new flow.
         out.section = s;
-        net_.Sections[s].Flow = Currency::fromValue(real(step, "flow", {}));
-        net_.Sections[s].Len = Currency::fromValue(real(step, "length", {}));
+        net_.Sections[s].Flow = Currency::fromValue(real(step.texts.flow, "flow", {}));
+        net_.Sections[s].Len = Currency::fromValue(real(step.texts.length, "length", {}));
     } else {
         // Both are read and checked before either is stored: a refused one changes nothing.
-        const std::string number = std::to_string(s);
-        const Currency storedFlow = currency(step, "flow", "Расход участка " + number);
-        const Currency storedLength = currency(step, "length", "Длина участка " + number);
+        const Currency storedFlow = currency(step.texts.flow, "flow", message::field::flow(s));
+        const Currency storedLength = currency(step.texts.length, "length", message::field::length(s));
         // As stored: a flow that rounds to 0,0000 has no air to size for either.
         if (!(storedFlow > Currency{}) || !(storedLength > Currency{})) {
             const bool badFlow = !(storedFlow > Currency{});
             out.inputRefused = true;
             out.refusedInput = badFlow ? "flow" : "length";
-            out.message = fieldRefusal((badFlow ? "Расход участка " : "Длина участка ") + number,
-                                       step.input(badFlow ? "flow" : "length"), "нужно число больше нуля");
+            out.message = fieldRefusal(badFlow ? message::field::flow(s) : message::field::length(s),
+                                       badFlow ? step.texts.flow : step.texts.length, message::kNeedPositive);
             return;
         }
         out.section = s;
@@ -533,9 +443,9 @@ void NetworkCalculation::firstPassStep(const LoggedStep& step, StepOutcome& out)
         net_.CurrentSection = s + 1;
 }
 
-void NetworkCalculation::storeSecondPassCoefficients(int s, const LoggedStep& step)
+void NetworkCalculation::storeSecondPassCoefficients(int s, const WalkSection& step)
 {
-    const NetworkKind kind = kindOfName(step.input("kind"));
+    const NetworkKind kind = step.kind;
     if (s == net_.TrunkSections) {
         // The trunk's last section has no tee.
         const Currency own = ownZetaOf(step, s);
@@ -544,7 +454,7 @@ void NetworkCalculation::storeSecondPassCoefficients(int s, const LoggedStep& st
         return;
     }
     if (figuresFollowInputs(net_.Rules)) {
-        const TeeSide chosen = teeOfName(step.input("tee"));
+        const TeeSide chosen = step.texts.tee;
         const Currency own = ownZetaOf(step, s);
         if (chosen != TeeSide::None)
             net_.SectionTeeKind[s] = chosen == TeeSide::Branch ? 'o' : 'p';
@@ -553,7 +463,7 @@ void NetworkCalculation::storeSecondPassCoefficients(int s, const LoggedStep& st
         return;
     }
     std::optional<Currency> tee;
-    const TeeSide side = teeOfName(step.input("tee"));
+    const TeeSide side = step.texts.tee;
     if (side == TeeSide::Branch) {
         net_.SectionTeeKind[s] = 'o';
         tee = TeeZeta(net_, s, 'o', kind);
@@ -570,15 +480,15 @@ void NetworkCalculation::storeSecondPassCoefficients(int s, const LoggedStep& st
     net_.SectionOwnZeta[s] = own;
 }
 
-Currency NetworkCalculation::ownZetaOf(const LoggedStep& step, int s) const
+Currency NetworkCalculation::ownZetaOf(const WalkSection& step, int s) const
 {
     // The former rules stored what a real number gave, a value beyond a Currency's being a fault.
     if (formerRules())
-        return Currency::fromValue(real(step, "ownZeta", {}));
-    return currency(step, "ownZeta", "Σζ участка " + std::to_string(s));
+        return Currency::fromValue(real(step.texts.ownZeta, "ownZeta", {}));
+    return currency(step.texts.ownZeta, "ownZeta", message::field::ownZeta(s));
 }
 
-void NetworkCalculation::secondPassStep(const LoggedStep& step, StepOutcome& out)
+void NetworkCalculation::secondPassStep(const WalkSection& step, StepOutcome& out)
 {
     const int s = net_.CurrentSection;
     storeSecondPassCoefficients(s, step);
@@ -600,32 +510,31 @@ void NetworkCalculation::secondPassStep(const LoggedStep& step, StepOutcome& out
 
 StepOutcome NetworkCalculation::confirmVelocityBand(const std::string& minimum, const std::string& maximum)
 {
-    return take({step_name::ConfirmVelocityBand, {{"min", minimum}, {"max", maximum}}, {}, {}});
+    return take(ConfirmVelocityBand{minimum, maximum});
 }
 
-void NetworkCalculation::doConfirmVelocityBand(const LoggedStep& step, StepOutcome& out)
+void NetworkCalculation::doConfirmVelocityBand(const ConfirmVelocityBand& step, StepOutcome& out)
 {
     if (!allows(WorkflowStep::ConfirmVelocityBand))
         return;
     out.taken = true;
     if (formerRules()) {
         // MIN was taken before MAX was read: a bad MAX left the new MIN stored.
-        net_.VelocityMin = static_cast<double>(real(step, "min", {}));
-        net_.VelocityMax = static_cast<double>(real(step, "max", {}));
+        net_.VelocityMin = static_cast<double>(real(step.minimum, "min", {}));
+        net_.VelocityMax = static_cast<double>(real(step.maximum, "max", {}));
     } else {
-        const auto minimum = static_cast<double>(real(step, "min", "Скорость MIN"));
-        const auto maximum = static_cast<double>(real(step, "max", "Скорость MAX"));
+        const auto minimum = static_cast<double>(real(step.minimum, "min", message::field::kMinVelocity));
+        const auto maximum = static_cast<double>(real(step.maximum, "max", message::field::kMaxVelocity));
         if (!(minimum > 0)) {
             out.inputRefused = true;
             out.refusedInput = "min";
-            out.message = fieldRefusal("Скорость MIN", step.input("min"), "нужно число больше нуля");
+            out.message = fieldRefusal(message::field::kMinVelocity, step.minimum, message::kNeedPositive);
             return;
         }
         if (minimum > maximum) {
             out.inputRefused = true;
             out.refusedInput = "min";
-            out.message = "Скорость MIN: «" + step.input("min") + "» больше скорости MAX «" + step.input("max") +
-                          "» — MIN допускается не больше MAX.";
+            out.message = message::minAboveMax(step.minimum, step.maximum);
             return;
         }
         net_.VelocityMin = minimum;
@@ -644,69 +553,58 @@ void NetworkCalculation::doConfirmVelocityBand(const LoggedStep& step, StepOutco
 
 StepOutcome NetworkCalculation::correctSection(const CorrectionTexts& texts, NetworkKind kind)
 {
-    return take({step_name::CorrectSection,
-                 {{"quantity", quantityName(texts.quantity)},
-                  {"shape", texts.rectangular ? "rectangular" : "round"},
-                  {"flexible", texts.flexible ? "yes" : "no"},
-                  {"diameter", texts.diameter},
-                  {"width", texts.width},
-                  {"height", texts.height},
-                  {"velocity", texts.velocity},
-                  {"extraLoss", texts.extraLoss},
-                  {"kind", kindName(kind)}},
-                 {},
-                 {}});
+    return take(CorrectSection{texts, kind});
 }
 
-void NetworkCalculation::doCorrectSection(const LoggedStep& step, StepOutcome& out)
+void NetworkCalculation::doCorrectSection(const CorrectSection& step, StepOutcome& out)
 {
-    const std::string quantity = step.input("quantity");
+    using Quantity = CorrectionTexts::Quantity;
+    const Quantity quantity = step.texts.quantity;
     // No quantity chosen: there is nothing to correct.
-    if (!allows(WorkflowStep::CorrectSection) || quantity == "none")
+    if (!allows(WorkflowStep::CorrectSection) || quantity == Quantity::None)
         return;
     out.taken = true;
     // Every text is read and converted before anything is recalculated, so a bad one changes nothing.
     SectionCorrection correction;
-    if (quantity == "diameter") {
-        if (step.input("shape") != "rectangular") {
+    if (quantity == Quantity::Diameter) {
+        if (!step.texts.rectangular) {
             correction.kind = SectionCorrection::Kind::RoundDiameter;
-            correction.diameter = integer(step, "diameter", "Диаметр участка " + std::to_string(net_.CurrentSection));
+            correction.diameter = integer(step.texts.diameter, "diameter", message::field::diameter(net_.CurrentSection));
         } else {
             correction.kind = SectionCorrection::Kind::RectangularDiameter;
-            correction.width = integer(step, "width", "Ширина участка " + std::to_string(net_.CurrentSection));
-            correction.height = integer(step, "height", "Высота участка " + std::to_string(net_.CurrentSection));
+            correction.width = integer(step.texts.width, "width", message::field::width(net_.CurrentSection));
+            correction.height = integer(step.texts.height, "height", message::field::height(net_.CurrentSection));
         }
-    } else if (quantity == "velocity") {
+    } else if (quantity == Quantity::Velocity) {
         correction.kind = SectionCorrection::Kind::Velocity;
         correction.velocity =
-            static_cast<double>(real(step, "velocity", "Скорость участка " + std::to_string(net_.CurrentSection)));
+            static_cast<double>(real(step.texts.velocity, "velocity", message::field::velocity(net_.CurrentSection)));
     } else {
         correction.kind = SectionCorrection::Kind::ExtraLoss;
         correction.extraLoss =
-            currency(step, "extraLoss", "Дополнительное сопротивление участка " + std::to_string(net_.CurrentSection));
+            currency(step.texts.extraLoss, "extraLoss", message::field::extraLoss(net_.CurrentSection));
     }
     if (!formerRules()) {
         // A size or velocity of nothing has no duct to recalculate: refused before the tables change.
-        const std::string n = std::to_string(net_.CurrentSection);
-        const auto refuse = [&](const char* field, const char* key) {
+        const int n = net_.CurrentSection;
+        const auto refuse = [&](const std::string& field, const char* key, const std::string& typed) {
             out.inputRefused = true;
             out.refusedInput = key;
-            out.message = fieldRefusal(field + n, step.input(key), "нужно число больше нуля");
+            out.message = fieldRefusal(field, typed, message::kNeedPositive);
         };
         if (correction.kind == SectionCorrection::Kind::RoundDiameter && correction.diameter <= 0)
-            refuse("Диаметр участка ", "diameter");
+            refuse(message::field::diameter(n), "diameter", step.texts.diameter);
         else if (correction.kind == SectionCorrection::Kind::RectangularDiameter && correction.width <= 0)
-            refuse("Ширина участка ", "width");
+            refuse(message::field::width(n), "width", step.texts.width);
         else if (correction.kind == SectionCorrection::Kind::RectangularDiameter && correction.height <= 0)
-            refuse("Высота участка ", "height");
+            refuse(message::field::height(n), "height", step.texts.height);
         else if (correction.kind == SectionCorrection::Kind::Velocity && !(correction.velocity > 0))
-            refuse("Скорость участка ", "velocity");
+            refuse(message::field::velocity(n), "velocity", step.texts.velocity);
         if (out.inputRefused)
             return;
     }
-    const bool flexible = step.input("flexible") == "yes";
     try {
-        correctSectionAsRules(net_, state_, correction, flexible, kindOfName(step.input("kind")));
+        correctSectionAsRules(net_, state_, correction, step.texts.flexible, step.kind);
     } catch (const SectionOutsidePathError& refused) {
         // A section of another path is refused in a plain box; nothing has changed.
         out.message = refused.what();
@@ -718,13 +616,13 @@ void NetworkCalculation::doCorrectSection(const LoggedStep& step, StepOutcome& o
 
 StepOutcome NetworkCalculation::typeSectionNumber(const std::string& text)
 {
-    return take({step_name::TypeSectionNumber, {{"section", text}}, {}, {}});
+    return take(TypeSectionNumber{text});
 }
 
-void NetworkCalculation::doTypeSectionNumber(const LoggedStep& step, StepOutcome& out)
+void NetworkCalculation::doTypeSectionNumber(const TypeSectionNumber& step, StepOutcome& out)
 {
     out.taken = true;
-    const int s = integer(step, "section", "Номер участка");
+    const int s = integer(step.text, "section", message::field::kSectionNumber);
     out.section = s;
     if (isShownSection(s))
         net_.CurrentSection = s;
@@ -732,13 +630,13 @@ void NetworkCalculation::doTypeSectionNumber(const LoggedStep& step, StepOutcome
 
 StepOutcome NetworkCalculation::spinToSection(int position)
 {
-    return take({step_name::SpinToSection, {{"section", std::to_string(position)}}, {}, {}});
+    return take(SpinToSection{position});
 }
 
-void NetworkCalculation::doSpinToSection(const LoggedStep& step, StepOutcome& out)
+void NetworkCalculation::doSpinToSection(const SpinToSection& step, StepOutcome& out)
 {
     out.taken = true;
-    const int s = loggedInt(step.input("section"));
+    const int s = step.position;
     out.section = s;
     if (isShownSection(s))
         net_.CurrentSection = s;
@@ -746,13 +644,13 @@ void NetworkCalculation::doSpinToSection(const LoggedStep& step, StepOutcome& ou
 
 StepOutcome NetworkCalculation::chooseMaterial(int code)
 {
-    return take({step_name::ChooseMaterial, {{"code", std::to_string(code)}}, {}, {}});
+    return take(ChooseMaterial{code});
 }
 
-void NetworkCalculation::doChooseMaterial(const LoggedStep& step, StepOutcome& out)
+void NetworkCalculation::doChooseMaterial(const ChooseMaterial& step, StepOutcome& out)
 {
     out.taken = true;
-    const int code = loggedInt(step.input("code"));
+    const int code = step.code;
     const int s = net_.CurrentSection;
     // The navigator does not bound the current section; a number outside the table stores nothing.
     if (!materialOfCode(code) || !decltype(net_.SectionMaterial)::contains(s))
@@ -761,22 +659,25 @@ void NetworkCalculation::doChooseMaterial(const LoggedStep& step, StepOutcome& o
         net_.SectionMaterial[s] = code;
         return;
     }
-    // A duct of a material is no flexible one; a sized section's friction follows its material.
-    net_.SectionMaterial[s] = code;
-    net_.SectionSizings[s].flexible = false;
-    if (IsSectionSized(net_, state_, s))
-        RecomputeNetwork(net_, state_);
+    // A duct of a material is no flexible one; a sized section's friction follows its material,
+    // all of it or, when that faults, nothing.
+    Network changed = net_;
+    changed.SectionMaterial[s] = code;
+    changed.SectionSizings[s].flexible = false;
+    if (IsSectionSized(changed, state_, s))
+        RecomputeNetwork(changed, state_);
+    net_ = std::move(changed);
 }
 
 StepOutcome NetworkCalculation::restartTrunk(int gridRowCount)
 {
-    return take({step_name::restartTrunk, {{"gridRows", std::to_string(gridRowCount)}}, {}, {}});
+    return take(RestartTrunk{gridRowCount});
 }
 
-void NetworkCalculation::doRestartTrunk(const LoggedStep& step, StepOutcome& out)
+void NetworkCalculation::doRestartTrunk(const RestartTrunk& step, StepOutcome& out)
 {
     out.taken = true;
-    ResetNetworkTables(net_, loggedInt(step.input("gridRows")));
+    ResetNetworkTables(net_, step.gridRows);
     net_.Rules = newRules_;
     // The new trunk's walk starts at section 1, as at start-up, not where the old network stood.
     net_.CurrentSection = 1;
@@ -787,10 +688,10 @@ void NetworkCalculation::doRestartTrunk(const LoggedStep& step, StepOutcome& out
 
 StepOutcome NetworkCalculation::startNewCalculation()
 {
-    return take({step_name::StartNewCalculation, {}, {}, {}});
+    return take(StartNewCalculation{});
 }
 
-void NetworkCalculation::doStartNewCalculation(StepOutcome& out)
+void NetworkCalculation::doStartNewCalculation(const StartNewCalculation&, StepOutcome& out)
 {
     out.taken = true;
     // Nothing of the closed network stays behind, not even what the restart keeps.
@@ -804,7 +705,13 @@ void NetworkCalculation::doStartNewCalculation(StepOutcome& out)
 
 StepOutcome NetworkCalculation::fillGridFromResultsFile(const std::string& fileName, const std::string& lines)
 {
-    return take({step_name::FillGridFromResultsFile, {{"file", fileName}, {"rows", lines}}, {}, {}});
+    return take(FillGridFromResultsFile{fileName, lines});
+}
+
+void NetworkCalculation::doFillGridFromResultsFile(const FillGridFromResultsFile&, StepOutcome& out)
+{
+    out.taken = true;
+    gridFromResultsFile_ = true;
 }
 
 void NetworkCalculation::enter(WorkflowState state)
@@ -815,17 +722,16 @@ void NetworkCalculation::enter(WorkflowState state)
 
 StepOutcome NetworkCalculation::editSection(const SectionEdit& edit)
 {
-    return take({step_name::EditSection, editInputs(edit), {}, {}});
+    return take(EditSection{edit});
 }
 
-void NetworkCalculation::doEditSection(const LoggedStep& step, StepOutcome& out)
+void NetworkCalculation::doEditSection(const EditSection& step, StepOutcome& out)
 {
-    const SectionEdit edit = editOfStep(step);
-    const std::string section = "Участок №" + std::to_string(edit.section);
+    const SectionEdit& edit = step.edit;
     if (figuresFollowInputs(net_.Rules)) {
         // The inputs change and the network is recomputed: no step is taken again.
         if (!IsSectionWalked(net_, state_, edit.section)) {
-            out.message = section + " ещё не введён: изменять нечего.";
+            out.message = message::sectionNotWalked(edit.section);
             return;
         }
         const InputEditRefusal refusal = EditSectionInputs(net_, state_, edit);
@@ -842,7 +748,7 @@ void NetworkCalculation::doEditSection(const LoggedStep& step, StepOutcome& out)
     const NetworkCalculation from = start();
     const std::vector<LoggedStep>& plain = editedSteps_;
     if (!sectionInputs(from, plain, edit.section).walked()) {
-        out.message = section + " ещё не введён: изменять нечего.";
+        out.message = message::sectionNotWalked(edit.section);
         return;
     }
     const std::vector<LoggedStep> edited = editedLog(from, plain, edit, separator_);
@@ -850,17 +756,17 @@ void NetworkCalculation::doEditSection(const LoggedStep& step, StepOutcome& out)
     // out otherwise would change the course of the calculation, so the edit is refused there.
     NetworkCalculation calc = from;
     for (const LoggedStep& taken : edited) {
-        const std::string description = stepDescription(calc, taken);
+        const std::string description = stepDescription(calc, stepOf(taken));
         const StepOutcome now = calc.replayStep(taken);
         const std::string text = outcomeText(now);
         if (now.taken && text == taken.outcome)
             continue;
-        std::string result = !now.taken                    ? "шаг не выполняется"
-                             : text == "done"              ? "шаг выполняется, хотя прежде не выполнялся"
+        std::string result = !now.taken                    ? message::kStepNoLongerTaken
+                             : text == "done"              ? message::kStepNowTaken
                              : text.rfind("message: ", 0) == 0 ? text.substr(9)
                              : text.rfind("error: ", 0) == 0   ? text.substr(7)
                                                                : text;
-        out.message = section + " не изменён: шаг «" + description + "» теперь не проходит (" + result + ").";
+        out.message = message::editRefused(edit.section, description, result);
         out.refusedInput = now.refusedInput;
         return;
     }
@@ -904,6 +810,8 @@ NetworkCalculation NetworkCalculation::replayed(std::size_t count) const
     calc.restore(startNetwork_, startState_, startGridFromResultsFile_, startHistory_);
     for (std::size_t i = 0; i < count && i < log_.size(); ++i) {
         const StepOutcome out = calc.replayAsRecorded(log_[i]);
+        // The outcome's text holds the step's message as version-2 files logged it: the texts of
+        // engine/messages.h that steps give must stay as they are for those files to open.
         if (!out.taken || outcomeText(out) != log_[i].outcome)
             throw ReplayMismatch(i, log_[i].name);
         calc.record(log_[i]);

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/calculation_step.h"
 #include "engine/network.h"
 #include "engine/network_shape.h"
 #include "engine/recalc.h"
@@ -18,47 +19,8 @@
 
 namespace norvalis {
 
-struct SectionEdit;
-
 // Network::CalcMode as the steps speak of it.
 enum class CalculationMode { None = 0, Trunk = kTrunkMode, Branch = kBranchMode };
-
-// The tee side chosen for a section on the second pass.
-enum class TeeSide { None, Branch, Passage };  // none, 'o' "Отвод", 'p' "Проход"
-
-// The names of the steps in the log and in calculation files.
-namespace step_name {
-inline constexpr const char* ChooseTrunk = "chooseTrunk";
-inline constexpr const char* ChooseBranch = "chooseBranch";
-inline constexpr const char* ConfirmSetup = "confirmSetup";
-inline constexpr const char* WalkSection = "walkSection";
-inline constexpr const char* ConfirmVelocityBand = "confirmVelocityBand";
-inline constexpr const char* CorrectSection = "correctSection";
-inline constexpr const char* TypeSectionNumber = "typeSectionNumber";
-inline constexpr const char* SpinToSection = "spinToSection";
-inline constexpr const char* ChooseMaterial = "chooseMaterial";
-inline constexpr const char* restartTrunk = "restartTrunk";
-inline constexpr const char* StartNewCalculation = "startNewCalculation";
-inline constexpr const char* FillGridFromResultsFile = "fillGridFromResultsFile";
-inline constexpr const char* EditSection = "editSection";
-inline constexpr const char* InsertSection = "insertSection";
-inline constexpr const char* DeleteSection = "deleteSection";
-inline constexpr const char* AddBranch = "addBranch";
-}  // namespace step_name
-
-// One user step as the log keeps it: its name, its inputs exactly as typed (UTF-8) with the
-// decimal separator they were typed with, and its outcome.
-struct LoggedStep {
-    std::string name;
-    std::vector<std::pair<std::string, std::string>> inputs;
-    std::string decimalSeparator;
-    std::string outcome;
-
-    // The input of that name; empty when the step has none.
-    std::string input(const std::string& key) const;
-
-    friend bool operator==(const LoggedStep&, const LoggedStep&) = default;
-};
 
 // What a step did and what the window must show for it.
 struct StepOutcome {
@@ -73,51 +35,6 @@ struct StepOutcome {
     bool inputRefused = false;        // message: a typed value refused before anything was stored
     // The key of the typed input a refusal or a conversion fault names ("flow", "max" …), or empty.
     std::string refusedInput;
-};
-
-// The texts of the set-up panel.
-struct SetupTexts {
-    std::string totalSections;
-    std::string trunkSections;
-    std::string branch;
-    std::string sectionCount;
-    std::string firstSection;
-    std::string junctionSection;
-};
-
-// What "СЛЕДУЮЩИЙ" reads: the flow and length on the first pass, the own Σζ and the tee side
-// on the second.
-struct WalkTexts {
-    std::string flow;
-    std::string length;
-    std::string ownZeta;
-    TeeSide tee = TeeSide::None;
-};
-
-// What "ИСПРАВИТЬ" reads.
-struct CorrectionTexts {
-    enum class Quantity { None, Diameter, Velocity, ExtraLoss };
-    Quantity quantity = Quantity::None;
-    bool rectangular = false;
-    bool flexible = false;
-    std::string diameter;
-    std::string width;
-    std::string height;
-    std::string velocity;
-    std::string extraLoss;
-};
-
-// What "Вставить участок" reads: the section it follows, and the new one's flow and length.
-struct InsertionTexts {
-    int after = 0;
-    std::string flow;
-    std::string length;
-};
-
-// What "Добавить ветку" reads: the section the branch joins and its section count.
-struct NewBranchTexts {
-    std::string junction;
-    std::string count;
 };
 
 // A log whose step does not come out as recorded; index counts from 0.
@@ -168,6 +85,11 @@ public:
     // The separator the next steps' texts are typed with (the user's locale).
     void setDecimalSeparator(char32_t separator) { separator_ = separator; }
 
+    // The one way a step is taken: refused (taken false) when the state forbids it, otherwise
+    // logged with the separator set above, and kept for undo.
+    StepOutcome take(const Step& step);
+
+    // The same, one kind of step each.
     StepOutcome chooseTrunk();
     // typedTotal: the network's section count as its field holds it now.
     StepOutcome chooseBranch(const std::string& typedTotal);
@@ -260,41 +182,41 @@ public:
     }
 
 private:
-    StepOutcome take(LoggedStep step);
     void record(const LoggedStep& step);
-    StepOutcome perform(const LoggedStep& step);
-    void doChooseTrunk(StepOutcome& out);
-    void doChooseBranch(const LoggedStep& step, StepOutcome& out);
-    void doConfirmSetup(const LoggedStep& step, StepOutcome& out);
-    void confirmTrunk(const LoggedStep& step, StepOutcome& out);
-    void confirmBranch(const LoggedStep& step, StepOutcome& out);
-    void doWalkSection(const LoggedStep& step, StepOutcome& out);
-    void firstPassStep(const LoggedStep& step, StepOutcome& out);
-    void secondPassStep(const LoggedStep& step, StepOutcome& out);
-    void storeSecondPassCoefficients(int s, const LoggedStep& step);
-    void doConfirmVelocityBand(const LoggedStep& step, StepOutcome& out);
-    void doCorrectSection(const LoggedStep& step, StepOutcome& out);
-    void doTypeSectionNumber(const LoggedStep& step, StepOutcome& out);
-    void doSpinToSection(const LoggedStep& step, StepOutcome& out);
-    void doChooseMaterial(const LoggedStep& step, StepOutcome& out);
-    void doRestartTrunk(const LoggedStep& step, StepOutcome& out);
-    void doStartNewCalculation(StepOutcome& out);
-    void doEditSection(const LoggedStep& step, StepOutcome& out);
-    void doInsertSection(const LoggedStep& step, StepOutcome& out);
-    void doDeleteSection(const LoggedStep& step, StepOutcome& out);
-    void doAddBranch(const LoggedStep& step, StepOutcome& out);
+    // The step taken with its texts read with the separator they were typed with.
+    StepOutcome perform(const Step& step, char32_t separator);
+    void doChooseTrunk(const ChooseTrunk& step, StepOutcome& out);
+    void doChooseBranch(const ChooseBranch& step, StepOutcome& out);
+    void doConfirmSetup(const ConfirmSetup& step, StepOutcome& out);
+    void confirmTrunk(const SetupTexts& step, StepOutcome& out);
+    void confirmBranch(const SetupTexts& step, StepOutcome& out);
+    void doWalkSection(const WalkSection& step, StepOutcome& out);
+    void firstPassStep(const WalkSection& step, StepOutcome& out);
+    void secondPassStep(const WalkSection& step, StepOutcome& out);
+    void storeSecondPassCoefficients(int s, const WalkSection& step);
+    void doConfirmVelocityBand(const ConfirmVelocityBand& step, StepOutcome& out);
+    void doCorrectSection(const CorrectSection& step, StepOutcome& out);
+    void doTypeSectionNumber(const TypeSectionNumber& step, StepOutcome& out);
+    void doSpinToSection(const SpinToSection& step, StepOutcome& out);
+    void doChooseMaterial(const ChooseMaterial& step, StepOutcome& out);
+    void doRestartTrunk(const RestartTrunk& step, StepOutcome& out);
+    void doStartNewCalculation(const StartNewCalculation& step, StepOutcome& out);
+    void doFillGridFromResultsFile(const FillGridFromResultsFile& step, StepOutcome& out);
+    void doEditSection(const EditSection& step, StepOutcome& out);
+    void doInsertSection(const InsertSection& step, StepOutcome& out);
+    void doDeleteSection(const DeleteSection& step, StepOutcome& out);
+    void doAddBranch(const AddBranch& step, StepOutcome& out);
     // Whether the shape may change now; if not, out says why.
     bool shapeMayChange(StepOutcome& out) const;
-    // Every figure worked out again from the inputs after the shape changed.
-    void refigure();
 
     void enter(WorkflowState state);
-    // A typed text of the step converted: named and either separator accepted, or, replaying a
-    // step logged before fields were named, as that program read it.
-    long double real(const LoggedStep& step, const std::string& key, const std::string& field) const;
-    int integer(const LoggedStep& step, const std::string& key, const std::string& field) const;
-    Currency currency(const LoggedStep& step, const std::string& key, const std::string& field) const;
-    Currency ownZetaOf(const LoggedStep& step, int s) const;
+    // A typed text of a step converted: named and either separator accepted, or, replaying a
+    // step logged before fields were named, as that program read it. key: the step's input the
+    // text was typed into, named by a conversion fault.
+    long double real(const std::string& text, const char* key, const std::string& field) const;
+    int integer(const std::string& text, const char* key, const std::string& field) const;
+    Currency currency(const std::string& text, const char* key, const std::string& field) const;
+    Currency ownZetaOf(const WalkSection& step, int s) const;
     // Replays a logged step as recorded: by today's rules, or else by those of the program that
     // logged it (see StepRules), so that files saved before still open.
     StepOutcome replayAsRecorded(const LoggedStep& step);

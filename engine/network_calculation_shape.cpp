@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The steps that change the network's shape: "Вставить участок", "Удалить участок" and
 // "Добавить ветку".
+#include "engine/messages.h"
 #include "engine/network_calculation.h"
 #include "engine/recompute.h"
 #include "engine/setup_rules.h"
@@ -8,87 +9,62 @@
 
 namespace norvalis {
 
-namespace {
-
-const char* const kShapeNeedsCurrentRules =
-    "Вставлять и удалять участки и добавлять ветки можно только в расчёте по текущим правилам: "
-    "пересчитайте его командой «Правка > Пересчитать по текущим правилам».";
-const char* const kShapeNeedsClosedPaths =
-    "Вставлять и удалять участки и добавлять ветки можно, когда рассчитанный путь закрыт.";
-
-int loggedNumber(const std::string& text)
-{
-    try {
-        return typedInt(text);
-    } catch (const ConversionError&) {
-        return 0;
-    }
-}
-
-}  // namespace
-
 StepOutcome NetworkCalculation::insertSection(const InsertionTexts& texts)
 {
-    return take({step_name::InsertSection,
-                 {{"after", std::to_string(texts.after)}, {"flow", texts.flow}, {"length", texts.length}},
-                 {},
-                 {}});
+    return take(InsertSection{texts});
 }
 
 StepOutcome NetworkCalculation::deleteSection(int section, const std::vector<Rejoin>& rejoins)
 {
-    return take({step_name::DeleteSection, {{"section", std::to_string(section)}, {"rejoin", RejoinsText(rejoins)}}, {}, {}});
+    return take(DeleteSection{section, rejoins});
 }
 
 StepOutcome NetworkCalculation::addBranch(const NewBranchTexts& texts)
 {
-    return take({step_name::AddBranch, {{"junction", texts.junction}, {"count", texts.count}}, {}, {}});
+    return take(AddBranch{texts});
 }
 
 bool NetworkCalculation::shapeMayChange(StepOutcome& out) const
 {
     if (!figuresFollowInputs(net_.Rules))
-        out.message = kShapeNeedsCurrentRules;
+        out.message = message::kShapeNeedsCurrentRules;
     else if (state_ != WorkflowState::PathClosed || gridFromResultsFile_)
-        out.message = kShapeNeedsClosedPaths;
+        out.message = message::kShapeNeedsClosedPath;
     return out.message.empty();
 }
 
-void NetworkCalculation::doInsertSection(const LoggedStep& step, StepOutcome& out)
+void NetworkCalculation::doInsertSection(const InsertSection& step, StepOutcome& out)
 {
     out.taken = true;
     if (!shapeMayChange(out))
         return;
-    const int after = loggedNumber(step.input("after"));
+    const int after = step.texts.after;
     if (const ShapeVerdict verdict = CheckInsertion(net_, after); verdict.refused()) {
         out.message = shapeRefusalMessage(verdict, net_);
         return;
     }
-    const std::string number = std::to_string(after + 1);
-    const Currency flow = currency(step, "flow", "Расход участка " + number);
-    const Currency length = currency(step, "length", "Длина участка " + number);
+    const Currency flow = currency(step.texts.flow, "flow", message::field::flow(after + 1));
+    const Currency length = currency(step.texts.length, "length", message::field::length(after + 1));
     if (!(flow > Currency{}) || !(length > Currency{})) {
         const bool badFlow = !(flow > Currency{});
         out.inputRefused = true;
         out.refusedInput = badFlow ? "flow" : "length";
-        out.message = fieldRefusal((badFlow ? "Расход участка " : "Длина участка ") + number,
-                                   step.input(out.refusedInput), "нужно число больше нуля");
+        out.message = fieldRefusal(badFlow ? message::field::flow(after + 1) : message::field::length(after + 1),
+                                   badFlow ? step.texts.flow : step.texts.length, message::kNeedPositive);
         return;
     }
-    InsertSection(net_, after, flow, length);
-    refigure();
+    InsertSectionAfter(net_, after, flow, length);
+    RecomputeNetwork(net_, state_);
     out.section = after + 1;
     out.gridRowCount = setupGridRowCount(net_);
 }
 
-void NetworkCalculation::doDeleteSection(const LoggedStep& step, StepOutcome& out)
+void NetworkCalculation::doDeleteSection(const DeleteSection& step, StepOutcome& out)
 {
     out.taken = true;
     if (!shapeMayChange(out))
         return;
-    const int s = loggedNumber(step.input("section"));
-    const std::vector<Rejoin> rejoins = RejoinsOfText(step.input("rejoin"));
-    if (const ShapeVerdict verdict = CheckDeletion(net_, s, rejoins); verdict.refused()) {
+    if (const ShapeVerdict verdict = CheckDeletion(net_, step.section, step.rejoins); verdict.refused()) {
         out.message = shapeRefusalMessage(verdict, net_);
         if (verdict.refusal == ShapeRefusal::RejoinWrong || verdict.refusal == ShapeRefusal::RejoinMissing) {
             out.inputRefused = true;
@@ -96,19 +72,19 @@ void NetworkCalculation::doDeleteSection(const LoggedStep& step, StepOutcome& ou
         }
         return;
     }
-    DeleteSection(net_, s, rejoins);
-    refigure();
-    out.section = s;
+    RemoveSection(net_, step.section, step.rejoins);
+    RecomputeNetwork(net_, state_);
+    out.section = step.section;
     out.gridRowCount = setupGridRowCount(net_);
 }
 
-void NetworkCalculation::doAddBranch(const LoggedStep& step, StepOutcome& out)
+void NetworkCalculation::doAddBranch(const AddBranch& step, StepOutcome& out)
 {
     out.taken = true;
     if (!shapeMayChange(out))
         return;
-    const int junction = integer(step, "junction", "Участок, следующий за ответвлением");
-    const int count = integer(step, "count", "Количество участков в ответвлении");
+    const int junction = integer(step.texts.junction, "junction", message::field::kJunctionSection);
+    const int count = integer(step.texts.count, "count", message::field::kBranchSectionCount);
     if (const ShapeVerdict verdict = CheckNewBranch(net_, junction, count); verdict.refused()) {
         out.message = shapeRefusalMessage(verdict, net_);
         out.inputRefused = true;
@@ -118,11 +94,6 @@ void NetworkCalculation::doAddBranch(const LoggedStep& step, StepOutcome& out)
     BeginNewBranch(net_, junction, count);
     enter(WorkflowState::FirstPass);
     out.gridRowCount = setupGridRowCount(net_);
-}
-
-void NetworkCalculation::refigure()
-{
-    RecomputeNetwork(net_, state_);
 }
 
 }  // namespace norvalis

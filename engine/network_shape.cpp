@@ -5,6 +5,8 @@
 #include <sstream>
 #include <utility>
 
+#include "engine/messages.h"
+
 namespace norvalis {
 
 namespace {
@@ -172,30 +174,17 @@ int LastSectionOfPath(const Network& net, int p)
 
 std::string shapeRefusalMessage(const ShapeVerdict& verdict, const Network& net)
 {
-    const std::string n = std::to_string(verdict.subject);
+    const int n = verdict.subject;
     switch (verdict.refusal) {
     case ShapeRefusal::None: return {};
-    case ShapeRefusal::SectionNotCalculated:
-        return "Участок №" + n + " не рассчитан: менять можно только рассчитанные участки, с 1 по " +
-               std::to_string(net.LastSection) + ".";
-    case ShapeRefusal::TooManySections:
-        return "В одном расчёте может быть не больше " + std::to_string(kMaxSections) + " участков.";
-    case ShapeRefusal::TooManyBranches:
-        return "Ветвей может быть не больше " + std::to_string(kMaxPathNumber) + ".";
-    case ShapeRefusal::LastTrunkSection:
-        return "Участок №" + n + " — единственный участок магистрали: его удалить нельзя.";
-    case ShapeRefusal::RejoinMissing:
-        return "Ветка №" + n + ": не указано, к какому участку она теперь присоединяется.";
-    case ShapeRefusal::RejoinWrong:
-        return "Ветка №" + n +
-               ": присоединить её можно к рассчитанному участку пути, рассчитанного раньше неё, но не к "
-               "удаляемому участку и не к начальному участку пути.";
-    case ShapeRefusal::JunctionWrong:
-        return "Участок, следующий за ответвлением: «" + n + "» — допускается рассчитанный участок от 2 до " +
-               std::to_string(net.LastSection) + ", не начальный участок пути.";
-    case ShapeRefusal::CountWrong:
-        return "Количество участков в ответвлении: «" + n + "» — допускается от 1 до " +
-               std::to_string(kMaxSections - net.LastSection) + ".";
+    case ShapeRefusal::SectionNotCalculated: return message::sectionNotCalculated(n, net.LastSection);
+    case ShapeRefusal::TooManySections: return message::sectionLimit(kMaxSections);
+    case ShapeRefusal::TooManyBranches: return message::branchLimit(kMaxPathNumber);
+    case ShapeRefusal::LastTrunkSection: return message::lastTrunkSection(n);
+    case ShapeRefusal::RejoinMissing: return message::rejoinMissing(n);
+    case ShapeRefusal::RejoinWrong: return message::rejoinWrong(n);
+    case ShapeRefusal::JunctionWrong: return message::branchJunction(n, net.LastSection);
+    case ShapeRefusal::CountWrong: return message::newBranchSectionCount(n, kMaxSections - net.LastSection);
     }
     return {};
 }
@@ -209,7 +198,7 @@ ShapeVerdict CheckInsertion(const Network& net, int after)
     return {};
 }
 
-void InsertSection(Network& net, int after, Currency flow, Currency length)
+void InsertSectionAfter(Network& net, int after, Currency flow, Currency length)
 {
     const int p = PathOfSection(net, after);
     const int lastPath = lastPathSetUp(net);
@@ -265,7 +254,7 @@ ShapeVerdict CheckDeletion(const Network& net, int s, const std::vector<Rejoin>&
     return {};
 }
 
-void DeleteSection(Network& net, int s, const std::vector<Rejoin>& rejoins)
+void RemoveSection(Network& net, int s, const std::vector<Rejoin>& rejoins)
 {
     const int p = PathOfSection(net, s);
     const int lastPath = lastPathSetUp(net);

@@ -48,7 +48,7 @@ std::string shapeRefusalMessage(const ShapeVerdict& verdict, const Network& net)
 // (its tee and whatever joins there), and `after` then runs straight into it through a passage.
 // It keeps after's material and starts with no own Σζ, no extra loss and no fixed size.
 ShapeVerdict CheckInsertion(const Network& net, int after);
-void InsertSection(Network& net, int after, Currency flow, Currency length);
+void InsertSectionAfter(Network& net, int after, Currency flow, Currency length);
 
 // Where a branch joins once the section it joined is deleted; the section in today's numbers.
 struct Rejoin {
@@ -69,7 +69,7 @@ std::vector<int> BranchesToRejoin(const Network& net, int s);
 // Whether branch may join section junction once section deleted goes (numbers of today).
 bool MayRejoin(const Network& net, int branch, int junction, int deleted);
 ShapeVerdict CheckDeletion(const Network& net, int s, const std::vector<Rejoin>& rejoins);
-void DeleteSection(Network& net, int s, const std::vector<Rejoin>& rejoins);
+void RemoveSection(Network& net, int s, const std::vector<Rejoin>& rejoins);
 
 // Rejoins as the log keeps them: "branch:junction" pairs split by ';'. Pairs that do not read
 // are left out.

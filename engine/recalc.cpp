@@ -9,6 +9,7 @@
 #include "engine/faults.h"
 #include "engine/flex_duct.h"
 #include "engine/losses.h"
+#include "engine/messages.h"
 #include "engine/rules/sizing_v2.h"
 #include "engine/sizing.h"
 #include "engine/tee.h"
@@ -23,14 +24,7 @@ void refuseOutsidePath(const Network& net, int s)
     const int last = net.LastSection;
     if (s >= first && s <= last)
         return;
-    std::string text = "Участок № " + std::to_string(s) + " не входит в рассчитываемый путь: ";
-    if (first > last)
-        text += "в этом пути ещё нет участков";
-    else if (first == last)
-        text += "исправлять можно только участок № " + std::to_string(first);
-    else
-        text += "исправлять можно участки с " + std::to_string(first) + " по " + std::to_string(last);
-    throw SectionOutsidePathError(text);
+    throw SectionOutsidePathError(message::sectionOutsidePath(s, first, last));
 }
 
 // Velocity from the flow and a typed diameter; under the first rules a typed size uses 353

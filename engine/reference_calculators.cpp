@@ -2,6 +2,7 @@
 #include "engine/reference_calculators.h"
 
 #include "engine/faults.h"
+#include "engine/messages.h"
 
 namespace norvalis {
 
@@ -40,7 +41,7 @@ std::string DiameterRatioRefusal(const Network& net, int s)
         return {};
     for (int q : {s, s + 1})
         if (net.Sections[q].Diameter == Currency{})
-            return "Отношение Fo/F1 не вычисляется: участок № " + std::to_string(q) + " ещё не рассчитан.";
+            return message::ratioNeedsSection(q);
     return {};
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/section_edit.h"
 
+#include "engine/network_calculation.h"
 #include "engine/typed_numbers.h"
 
 namespace norvalis {
@@ -14,7 +15,7 @@ bool isDone(const StepOutcome& out)
 
 bool beginsNewNetwork(const LoggedStep& step)
 {
-    return step.name == step_name::restartTrunk || step.name == step_name::StartNewCalculation;
+    return step.name == step_name::RestartTrunk || step.name == step_name::StartNewCalculation;
 }
 
 TeeSide teeOfInput(const std::string& name)
@@ -67,11 +68,6 @@ SectionSizeEdit::Kind sizeKindOfInput(const std::string& name)
     if (name == "velocity")
         return SectionSizeEdit::Kind::Velocity;
     return SectionSizeEdit::Kind::Band;
-}
-
-std::string pathName(int branch)
-{
-    return branch == 0 ? "магистрали" : "ветки №" + std::to_string(branch);
 }
 
 }  // namespace
@@ -235,37 +231,6 @@ SectionEdit editOfStep(const LoggedStep& step)
         }
     }
     return edit;
-}
-
-std::string stepDescription(const NetworkCalculation& calc, const LoggedStep& step)
-{
-    const Network& net = calc.network();
-    const std::string& n = step.name;
-    const std::string current = std::to_string(net.CurrentSection);
-    if (n == step_name::WalkSection)
-        return calc.state() == WorkflowState::FirstPass ? "ввод расхода и длины участка №" + current
-                                                        : "ввод КМС участка №" + current;
-    if (n == step_name::ConfirmVelocityBand)
-        return "подбор диаметров " + pathName(net.CurrentBranch);
-    if (n == step_name::CorrectSection)
-        return "исправление участка №" + current;
-    if (n == step_name::ConfirmSetup)
-        return "ввод числа участков";
-    if (n == step_name::ChooseBranch)
-        return "выбор ветки";
-    if (n == step_name::EditSection)
-        return "изменение участка №" + step.input("section");
-    if (n == step_name::ChooseTrunk)
-        return "выбор магистрали";
-    if (n == step_name::TypeSectionNumber || n == step_name::SpinToSection)
-        return "выбор участка";
-    if (n == step_name::ChooseMaterial)
-        return "выбор материала участка №" + current;
-    if (n == step_name::restartTrunk)
-        return "новая магистраль";
-    if (n == step_name::StartNewCalculation)
-        return "новый расчёт";
-    return "открытие файла результатов";
 }
 
 }  // namespace norvalis

@@ -6,9 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/network_calculation.h"
+#include <utility>
+
+#include "engine/step_texts.h"
 
 namespace norvalis {
+
+class NetworkCalculation;
+struct LoggedStep;
 
 // A size set on a section by an edit: fixed round, W×H or by a velocity, or Band to release a
 // fixed size so that the path's band sizes the section again. Texts as typed, either separator.
@@ -77,9 +82,5 @@ std::vector<LoggedStep> editedLog(const NetworkCalculation& start, const std::ve
 // The edit as the log keeps it, and back.
 std::vector<std::pair<std::string, std::string>> editInputs(const SectionEdit& edit);
 SectionEdit editOfStep(const LoggedStep& step);
-
-// The step as the user knows it, for a message (UTF-8): e.g. "подбор диаметров ветки №1",
-// "ввод участка №3". calc stands where the step is taken.
-std::string stepDescription(const NetworkCalculation& calc, const LoggedStep& step);
 
 }  // namespace norvalis

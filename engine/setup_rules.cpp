@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/messages.h"
+
 namespace norvalis {
 
 namespace {
@@ -27,7 +29,7 @@ std::string setupRefusalMessage(SetupRefusal refusal)
 {
     std::string message = formerSetupRefusalMessage(refusal);
     if (refusal == SetupRefusal::TooManySections)
-        message += "\nВ одном расчёте может быть не больше " + std::to_string(kMaxSections) + " участков.";
+        message += "\n" + message::sectionLimit(kMaxSections);
     return message;
 }
 
@@ -35,9 +37,9 @@ std::string formerSetupRefusalMessage(SetupRefusal refusal)
 {
     switch (refusal) {
     case SetupRefusal::None: return {};
-    case SetupRefusal::TooManySections: return "Слишком много участков!   Я вам столько не посчитаю!";
-    case SetupRefusal::TrunkCountsWrong: return "ВНИМАТЕЛЬНЕЕ!   ПРОФЕССОР";
-    case SetupRefusal::BranchDataWrong: return "ВНИМАТЕЛЬНЕЕ  вводите данные!   ПРОФЕССОР";
+    case SetupRefusal::TooManySections: return message::kTooManySections;
+    case SetupRefusal::TrunkCountsWrong: return message::kTrunkCountsWrong;
+    case SetupRefusal::BranchDataWrong: return message::kBranchDataWrong;
     }
     return {};
 }
@@ -58,23 +60,22 @@ std::string trunkRefusalDetail(const TrunkSetup& setup, const SetupLimits& limit
 {
     const int most = limits.maxSections;
     if (setup.totalSections > most || setup.totalSections < 1)
-        return "В сети может быть от 1 до " + std::to_string(most) + " участков.";
+        return message::networkSectionRange(most);
     if (setup.trunkSections > most || setup.trunkSections < 1)
-        return "В магистрали может быть от 1 до " + std::to_string(most) + " участков.";
+        return message::trunkSectionRange(most);
     if (setup.trunkSections > setup.totalSections)
-        return "Количество участков в магистрали: «" + std::to_string(setup.trunkSections) +
-               "» — допускается не больше общего количества участков в сети, " + std::to_string(setup.totalSections) + ".";
+        return message::trunkBeyondNetwork(setup.trunkSections, setup.totalSections);
     return {};
 }
 
 std::string branchNumberRefusalDetail(const std::string& typed, const SetupLimits& limits)
 {
-    return "Номер ветки: «" + typed + "» — допускается от 1 до " + std::to_string(limits.maxPathNumber) + ".";
+    return message::branchNumberRange(typed, limits.maxPathNumber);
 }
 
 std::string branchStartRefusalDetail(const SetupLimits& limits)
 {
-    return "Ветвей может быть не больше " + std::to_string(limits.maxPathNumber) + ".";
+    return message::branchLimit(limits.maxPathNumber);
 }
 
 std::string branchRefusalDetail(const Network& net, const BranchSetup& setup, const SetupLimits& limits)
@@ -84,16 +85,12 @@ std::string branchRefusalDetail(const Network& net, const BranchSetup& setup, co
     const std::int64_t j = setup.junctionSection;
     const std::int64_t last = net.LastSection;
     const std::int64_t room = std::max<std::int64_t>(std::min<std::int64_t>(setup.totalSections, limits.maxSections) - last, 0);
-    const auto quoted = [](std::int64_t v) { return "«" + std::to_string(v) + "»"; };
     if (f != last + 1)
-        return "Номер начального участка в ответвлении: " + quoted(f) +
-               " — допускается только следующий свободный номер, " + std::to_string(last + 1) + ".";
+        return message::branchFirstSection(f, last + 1);
     if (n < 1 || n > room)
-        return "Количество участков в ответвлении: " + quoted(n) + " — допускается от 1 до " + std::to_string(room) +
-               ", по числу участков сети, ещё не вошедших в расчёт.";
+        return message::branchSectionCount(n, room);
     if (j < 2 || j > last || startsAPath(net, setup.junctionSection, setup.branch))
-        return "Участок, следующий за ответвлением: " + quoted(j) + " — допускается рассчитанный участок от 2 до " +
-               std::to_string(last) + ", не начальный участок пути.";
+        return message::branchJunction(j, last);
     return {};
 }
 

@@ -79,9 +79,6 @@ SetupRefusal checkTrunkSetup(const TrunkSetup& setup, const SetupLimits& limits 
 // LastSection take the trunk count.
 void storeTrunkSetup(Network& net, const TrunkSetup& setup);
 
-// What the branch choice says when every section of the network is calculated already (UTF-8).
-inline constexpr const char* kEverySectionCalculated = "Все участки сети рассчитаны.";
-
 // Whether every section up to the network's total has been set up in a path: no branch is left.
 bool everySectionCalculated(const Network& net, int totalSections);
 

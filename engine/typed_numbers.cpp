@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "engine/faults.h"
+#include "engine/messages.h"
 
 namespace norvalis {
 
@@ -14,12 +15,12 @@ namespace {
 
 [[noreturn]] void throwNotInteger(std::string_view text)
 {
-    throw ConversionError("'" + std::string(text) + "' is not a valid integer value");
+    throw ConversionError(message::formerNotInteger(text));
 }
 
 [[noreturn]] void throwNotFloat(std::string_view text)
 {
-    throw ConversionError("'" + std::string(text) + "' is not a valid floating point value");
+    throw ConversionError(message::formerNotFloat(text));
 }
 
 // The code points of a UTF-8 text; a byte that starts no valid sequence stands for itself, so
@@ -189,7 +190,7 @@ std::string withPoint(std::string_view text)
 
 std::string fieldRefusal(std::string_view field, std::string_view text, std::string_view allowed)
 {
-    return std::string(field) + ": «" + std::string(text) + "» — " + std::string(allowed) + ".";
+    return message::fieldRefusal(field, text, allowed);
 }
 
 int fieldInt(std::string_view field, std::string_view text)
@@ -197,7 +198,7 @@ int fieldInt(std::string_view field, std::string_view text)
     try {
         return typedInt(text);
     } catch (const ConversionError&) {
-        throw ConversionError(fieldRefusal(field, text, "не целое число"));
+        throw ConversionError(fieldRefusal(field, text, message::kNotInteger));
     }
 }
 
@@ -209,7 +210,7 @@ long double fieldReal(std::string_view field, std::string_view text)
             return typedReal(c, U'.');
     } catch (const ConversionError&) {
     }
-    throw ConversionError(fieldRefusal(field, text, "не число"));
+    throw ConversionError(fieldRefusal(field, text, message::kNotNumber));
 }
 
 Currency fieldCurrency(std::string_view field, std::string_view text)
@@ -220,7 +221,7 @@ Currency fieldCurrency(std::string_view field, std::string_view text)
             return typedCurrency(c, U'.');
     } catch (const ConversionError&) {
     }
-    throw ConversionError(fieldRefusal(field, text, "не число"));
+    throw ConversionError(fieldRefusal(field, text, message::kNotNumber));
 }
 
 std::string utf8Of(char32_t c)

@@ -192,12 +192,20 @@ QByteArray calculationLogContent(const CalculationLog& log)
 
 namespace {
 
-// The grid takes no more lines of a results file than the file itself may have.
-void checkResultsLines(const LoggedStep& step, const QString& where)
+// A step this program knows, and a grid that takes no more lines of a results file than the
+// file itself may have.
+void checkStep(const LoggedStep& logged, const QString& where)
 {
-    if (step.name != step_name::FillGridFromResultsFile)
+    Step step;
+    try {
+        step = stepOf(logged);
+    } catch (const UnknownStepError& e) {
+        refuse(QStringLiteral("%1: %2").arg(where, utf8(e.what())));
+    }
+    const auto* results = std::get_if<FillGridFromResultsFile>(&step);
+    if (!results)
         return;
-    const std::string rows = step.input("rows");
+    const std::string& rows = results->lines;
     const auto lines = std::count(rows.begin(), rows.end(), '\x1e') + (rows.empty() ? 0 : 1);
     if (lines > kMaxResultsFileLines)
         refuse(QStringLiteral("%1: в таблице результатов %2 строк, а она вмещает не более %3")
@@ -245,7 +253,7 @@ CalculationLog readCalculationLog(const QByteArray& content, QString* lost)
         const QString where = QStringLiteral("строка %1").arg(i + 1);
         try {
             log.steps.push_back(stepFromJson(parsedObject(lines[i], where + QStringLiteral(" повреждена")), where));
-            checkResultsLines(log.steps.back(), where);
+            checkStep(log.steps.back(), where);
         } catch (const CalculationContentError& e) {
             if (!lost)
                 throw;

@@ -7,6 +7,7 @@
 #include "engine/branch_review.h"
 #include "engine/faults.h"
 #include "engine/losses.h"
+#include "engine/messages.h"
 #include "engine/rules/orifice.h"
 
 namespace norvalis {
@@ -82,16 +83,13 @@ std::string branchVerdictText(const BranchVerdict& v, char decimalSeparator)
 {
     switch (v.kind) {
     case BranchVerdictKind::Balanced:
-        return "увязана";
+        return message::kBranchBalanced;
     case BranchVerdictKind::Diaphragm:
-        return "диафрагма диаметром " + v.bore.text(decimalSeparator) + " мм на участке № " +
-               std::to_string(v.lastSection);
+        return message::verdictDiaphragm(v.bore.text(decimalSeparator), v.lastSection);
     case BranchVerdictKind::NotByDiaphragm:
-        return "диафрагмой не увязать: нужно погасить " + v.excess.text(decimalSeparator) +
-               " Па — уменьшите сечение ветки";
+        return message::verdictNotByDiaphragm(v.excess.text(decimalSeparator));
     case BranchVerdictKind::Heavier:
-        return "ветка тяжелее расчётного пути на " + v.excess.text(decimalSeparator) +
-               " Па: увеличьте сечение ветки";
+        return message::verdictHeavier(v.excess.text(decimalSeparator));
     case BranchVerdictKind::NoSuchBranch:
         break;
     }

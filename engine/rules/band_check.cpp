@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/messages.h"
+
 namespace norvalis {
 
 namespace {
@@ -45,9 +47,9 @@ std::vector<OutOfBand> SectionsOutsideBand(const Network& net)
 
 std::string outOfBandText(const OutOfBand& entry, char decimalSeparator)
 {
-    return "Участок " + std::to_string(entry.section) + ": скорость " + entry.velocity.text(decimalSeparator) +
-           " м/с вне диапазона " + Currency::fromValue(entry.band.min).text(decimalSeparator) + "–" +
-           Currency::fromValue(entry.band.max).text(decimalSeparator) + " м/с";
+    return message::outOfBand(entry.section, entry.velocity.text(decimalSeparator),
+                              Currency::fromValue(entry.band.min).text(decimalSeparator),
+                              Currency::fromValue(entry.band.max).text(decimalSeparator));
 }
 
 }  // namespace norvalis

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/rules/duty.h"
 
+#include "engine/messages.h"
+
 namespace norvalis {
 
 namespace {
@@ -106,11 +108,9 @@ NetworkDuty HeaviestPath(const Network& net)
 
 std::string dutyText(const NetworkDuty& duty, char decimalSeparator)
 {
-    std::string text = "Потери в сети (расчётный путь): " + duty.loss.text(decimalSeparator) + " Па — участки " +
-                       sectionRuns(duty.sections);
+    std::string text = message::duty(duty.loss.text(decimalSeparator), sectionRuns(duty.sections));
     if (duty.branch != 0)
-        text += ", ветка №" + std::to_string(duty.branch) + "; магистраль " + duty.trunkLoss.text(decimalSeparator) +
-                " Па";
+        text += message::dutyThroughBranch(duty.branch, duty.trunkLoss.text(decimalSeparator));
     return text;
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/rules/figure_changes.h"
 
+#include "engine/messages.h"
+
 namespace norvalis {
 
 namespace {
@@ -41,11 +43,11 @@ std::vector<FigureChange> ChangedFigures(const Network& before, const Network& a
 
 std::string figureChangeText(const FigureChange& change, char decimalSeparator)
 {
-    const std::string where = change.section != 0 ? "Участок " + std::to_string(change.section)
-                              : change.path == 0  ? std::string("Магистраль")
-                                                  : "Ветка №" + std::to_string(change.path);
-    return where + ", " + change.figure + ": " + change.before.text(decimalSeparator) + " → " +
-           change.after.text(decimalSeparator);
+    const std::string where = change.section != 0 ? message::sectionPlace(change.section)
+                              : change.path == 0  ? std::string(message::kTrunkPlace)
+                                                  : message::branchPlace(change.path);
+    return message::figureChange(where, change.figure, change.before.text(decimalSeparator),
+                                 change.after.text(decimalSeparator));
 }
 
 }  // namespace norvalis

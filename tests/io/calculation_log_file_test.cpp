@@ -208,5 +208,22 @@ TEST(CalculationLogFileTest, LaterVersionsAndBrokenStepLinesAreRefused)
     }
 }
 
+TEST(CalculationLogFileTest, AStepOfANameNoStepHasIsRefusedNamingItsLine)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("calc.json");
+    writeBytes(path, R"({"format":"norvalis-calculation","version":2,"properties":{}})" "\n"
+                     R"({"inputs":[],"outcome":"done","separator":",","step":"chooseTrunk"})" "\n"
+                     R"({"inputs":[],"outcome":"done","separator":",","step":"printGrid"})" "\n");
+    try {
+        readCalculationLogFile(path);
+        FAIL() << "opened";
+    } catch (const CalculationFileError& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()),
+                  QStringLiteral("Не удалось открыть расчёт из файла «%1»: строка 3: неизвестный шаг «printGrid».")
+                      .arg(path));
+    }
+}
+
 }  // namespace
 }  // namespace norvalis

@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTextLayout>
 
+#include "engine/messages.h"
 #include "io/calculation_file_error.h"
 #include "io/file_replace.h"
 #include "io/io_error.h"
@@ -31,7 +32,7 @@ namespace {
 
 [[noreturn]] void fail(const QString& fileName, const QString& reason)
 {
-    throw CalculationFileError(QStringLiteral("Не удалось записать PDF в файл «%1»: %2.")
+    throw CalculationFileError(QString::fromUtf8(message::window::kPdfNotWritten)
                                    .arg(QDir::toNativeSeparators(fileName), reason),
                                reason);
 }
@@ -130,7 +131,7 @@ QString unfinishedDraftReason(const QString& draft)
         error = errno;
     ::close(fd);
     return error != 0 ? systemReasonText(error)
-                      : QStringLiteral("не удалось дописать PDF во временной папке «%1»")
+                      : QString::fromUtf8(message::window::kPdfNotCompleted)
                             .arg(QDir::toNativeSeparators(QFileInfo(draft).absolutePath()));
 }
 
@@ -158,7 +159,7 @@ void exportPdfSheets(const QString& fileName, const DocumentProperties& properti
     // The printer writes its file as it goes; the target is replaced only by a finished one.
     QTemporaryDir work;
     if (!work.isValid())
-        fail(fileName, QStringLiteral("не удалось создать временную папку в «%1»").arg(QDir::toNativeSeparators(QDir::tempPath())));
+        fail(fileName, QString::fromUtf8(message::window::kNoTemporaryFolder).arg(QDir::toNativeSeparators(QDir::tempPath())));
     const QString draft = work.filePath(QStringLiteral("draft.pdf"));
 
     QPrinter printer(QPrinter::HighResolution);
@@ -170,7 +171,7 @@ void exportPdfSheets(const QString& fileName, const DocumentProperties& properti
         part(count);
     QPainter painter;
     if (!painter.begin(&printer))
-        fail(fileName, QStringLiteral("не удаётся начать печать в PDF"));
+        fail(fileName, QString::fromUtf8(message::window::kPdfPrintNotStarted));
     Sheets sheets(painter, printer, properties, count.sheetsStarted());
     for (const auto& part : parts)
         part(sheets);

@@ -21,6 +21,7 @@
 #include <QSysInfo>
 
 #include "engine/calculation_record.h"
+#include "engine/messages.h"
 #include "io/calculation_file.h"
 #include "io/calculation_file_reader.h"
 #include "io/file_replace.h"
@@ -51,13 +52,10 @@ namespace {
 const QString kCalculationFilter = QStringLiteral("Расчёт сети (*.json)");
 const QString kPdfFilter = QStringLiteral("PDF (*.pdf)");
 const QString kCsvFilter = QStringLiteral("CSV (*.csv)");
-const QString kSaveQuestion = QStringLiteral("Сохранить расчёт?");
-const QString kRecoveryQuestion =
-    QStringLiteral("Программа в прошлый раз завершилась аварийно. Восстановить несохранённый расчёт?");
-const QString kRecoveryOff =
-    QStringLiteral("Автосохранение для восстановления не работает: %1. Сохраняйте расчёт вручную.");
-const QString kNoRecordForFileGrid =
-    QStringLiteral("Запись расчёта недоступна: таблица результатов открыта из файла, а не рассчитана по таблицам сети.");
+const QString kSaveQuestion = QString::fromUtf8(message::window::kSaveQuestion);
+const QString kRecoveryQuestion = QString::fromUtf8(message::window::kRecoveryQuestion);
+const QString kRecoveryOff = QString::fromUtf8(message::window::kRecoveryOff);
+const QString kNoRecordForFileGrid = QString::fromUtf8(message::window::kNoRecordForFileGrid);
 
 QString native(const QString& path) { return QDir::toNativeSeparators(path); }
 
@@ -75,7 +73,7 @@ QString folderWriteFailure(const QString& folder)
         error = errno;
     ::close(fd);
     ::unlink(probe.constData());
-    return error != 0 ? systemReasonText(error) : QStringLiteral("не удаётся создать файл блокировки");
+    return error != 0 ? systemReasonText(error) : QString::fromUtf8(message::window::kNoLockFile);
 }
 
 // A lock file that says nothing readable, or names another computer whose process cannot be
@@ -425,13 +423,12 @@ void CalculationSession::enableRecovery(const QString& fileName)
     }
     if (!lock->isLocked()) {
         if (lock->error() == QLockFile::LockFailedError && !isAbandonedLock(*lock)) {
-            tellRecoveryOff(QStringLiteral("программа уже запущена, и несохранённый расчёт для восстановления "
-                                           "записывает первая её копия"));
+            tellRecoveryOff(QString::fromUtf8(message::window::kRecoveryByFirstCopy));
             return;
         }
         // The file left by the last run can still be offered, only nothing new is written.
         recoveryFile_ = fileName;
-        tellRecoveryOff(QStringLiteral("%1 (папка «%2»)").arg(folderWriteFailure(folder), native(folder)));
+        tellRecoveryOff(QString::fromUtf8(message::window::kRecoveryOffInFolder).arg(folderWriteFailure(folder), native(folder)));
         return;
     }
     recoveryLock_ = std::move(lock);
@@ -482,7 +479,7 @@ void CalculationSession::stepEnded()
         recoveryWritten_ = true;
     } catch (const CalculationFileError& e) {
         // Said once; the work goes on and later steps try again.
-        tellRecoveryOff(QStringLiteral("%1 (файл «%2»)").arg(e.reason(), native(recoveryFile_)));
+        tellRecoveryOff(QString::fromUtf8(message::window::kRecoveryOffInFile).arg(e.reason(), native(recoveryFile_)));
     }
 }
 
@@ -491,7 +488,7 @@ void CalculationSession::offerRecovery()
     if (recoveryFile_.isEmpty() || !QFileInfo(recoveryFile_).isFile())
         return;
     if (dialogs_.askQuestion(kRecoveryQuestion, false) != Dialogs::Answer::Yes) {
-        dialogs_.showMessage(setRecoveryAside(QStringLiteral("Несохранённый расчёт не восстановлен")));
+        dialogs_.showMessage(setRecoveryAside(QString::fromUtf8(message::window::kRecoveryDeclined)));
         return;
     }
     OpenedCalculation opened;
@@ -502,7 +499,7 @@ void CalculationSession::offerRecovery()
         // A file this program cannot read, or one of a newer version, may still be someone's
         // only copy of the work.
         dialogs_.showError(QString::fromUtf8(e.what()) + QLatin1Char('\n') +
-                           setRecoveryAside(QStringLiteral("Расчёт не восстановлен")));
+                           setRecoveryAside(QString::fromUtf8(message::window::kRecoveryFailed)));
         return;
     }
     // Every system of a recovered project is work not saved.
@@ -525,9 +522,9 @@ QString CalculationSession::setRecoveryAside(const QString& outcome)
 {
     const QString aside = setAsideName(recoveryFile_);
     if (!QFile::rename(recoveryFile_, aside))
-        return QStringLiteral("%1; он остался в файле «%2», переименовать его не удалось.")
+        return QString::fromUtf8(message::window::kRecoveryLeftInPlace)
             .arg(outcome, native(recoveryFile_));
-    return QStringLiteral("%1 и сохранён в файле «%2»; его можно открыть командой «Открыть расчёт…».")
+    return QString::fromUtf8(message::window::kRecoverySetAside)
         .arg(outcome, native(aside));
 }
 

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "engine/messages.h"
 #include "ui/main/ui_delete_section_dialog.h"
 
 namespace norvalis {
@@ -44,9 +45,9 @@ void DeleteSectionDialog::setUp(const Network& net, int section)
     setAccessibleName(title);
     clearRejoinRows();
     const std::vector<int> branches = BranchesToRejoin(net, section);
-    QString question = QStringLiteral("Удалить участок №%1? Номера участков после него уменьшатся на один.").arg(section);
+    QString question = QString::fromUtf8(message::window::kDeleteQuestion).arg(section);
     if (!branches.empty())
-        question += QStringLiteral("\nВетки, присоединённые к нему, нужно присоединить заново:");
+        question += QLatin1Char('\n') + QString::fromUtf8(message::window::kRejoinBranches);
     ui_->noteLabel->setText(question);
     for (const int b : branches) {
         auto* combo = new QComboBox(this);

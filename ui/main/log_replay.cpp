@@ -9,7 +9,6 @@
 #include <QSignalBlocker>
 
 #include "engine/branch_review.h"
-#include "engine/typed_numbers.h"
 #include "ui/main/main_window.h"
 #include "ui/main/ui_main_window.h"
 #include "ui/main/warning_dialog.h"
@@ -21,41 +20,39 @@ namespace norvalis {
 
 namespace {
 
-QString textOf(const LoggedStep& step, const char* key)
+QString qt(const std::string& text)
 {
-    return QString::fromStdString(step.input(key));
+    return QString::fromStdString(text);
 }
 
-// Whole numbers the program itself wrote into the log.
-int numberOf(const LoggedStep& step, const char* key)
-{
-    try {
-        return typedInt(step.input(key));
-    } catch (const ConversionError&) {
-        return 0;
-    }
-}
-
-void typeSetup(Ui::MainWindowForm& ui, const LoggedStep& step)
+void typeSetup(Ui::MainWindowForm& ui, const SetupTexts& texts)
 {
     // The trunk's count first, as it is typed: the total's handler looks at both.
-    ui.trunkSectionCountEdit->setText(textOf(step, "trunk"));
-    ui.totalSectionCountEdit->setText(textOf(step, "total"));
-    ui.pathNumberEdit->setText(textOf(step, "branch"));
-    ui.branchSectionCountEdit->setText(textOf(step, "count"));
-    ui.branchFirstSectionEdit->setText(textOf(step, "first"));
-    ui.junctionSectionEdit->setText(textOf(step, "junction"));
+    ui.trunkSectionCountEdit->setText(qt(texts.trunkSections));
+    ui.totalSectionCountEdit->setText(qt(texts.totalSections));
+    ui.pathNumberEdit->setText(qt(texts.branch));
+    ui.branchSectionCountEdit->setText(qt(texts.sectionCount));
+    ui.branchFirstSectionEdit->setText(qt(texts.firstSection));
+    ui.junctionSectionEdit->setText(qt(texts.junctionSection));
 }
 
-void typeWalk(Ui::MainWindowForm& ui, const LoggedStep& step)
+void chooseKind(Ui::MainWindowForm& ui, NetworkKind kind)
 {
-    ui.sectionFlowEdit->setText(textOf(step, "flow"));
-    ui.sectionLengthEdit->setText(textOf(step, "length"));
-    ui.zetaSumEdit->setText(textOf(step, "ownZeta"));
+    (kind == NetworkKind::Exhaust ? ui.exhaustButton : ui.supplyButton)->setChecked(true);
+}
+
+void typeWalk(Ui::MainWindowForm& ui, const WalkSection& step)
+{
+    chooseKind(ui, step.kind);
+    const WalkTexts& texts = step.texts;
+    ui.sectionFlowEdit->setText(qt(texts.flow));
+    ui.sectionLengthEdit->setText(qt(texts.length));
+    ui.zetaSumEdit->setText(qt(texts.ownZeta));
     // The side as the user must have chosen it: through the tee switch, unless the walk
     // already showed that side.
-    const std::string tee = step.input("tee");
-    QRadioButton* side = tee == "branch" ? ui.teeSideBranchButton : tee == "passage" ? ui.teePassageButton : nullptr;
+    QRadioButton* side = texts.tee == TeeSide::Branch    ? ui.teeSideBranchButton
+                         : texts.tee == TeeSide::Passage ? ui.teePassageButton
+                                                         : nullptr;
     if (side && !side->isChecked()) {
         if (!ui.teeCheckBox->isChecked())
             ui.teeCheckBox->setChecked(true);
@@ -68,27 +65,41 @@ void typeWalk(Ui::MainWindowForm& ui, const LoggedStep& step)
     }
 }
 
-void typeCorrection(Ui::MainWindowForm& ui, const LoggedStep& step)
+void typeBand(Ui::MainWindowForm& ui, const ConfirmVelocityBand& step)
 {
+    ui.minVelocityEdit->setText(qt(step.minimum));
+    ui.maxVelocityEdit->setText(qt(step.maximum));
+}
+
+void typeCorrection(Ui::MainWindowForm& ui, const CorrectSection& step)
+{
+    chooseKind(ui, step.kind);
+    const CorrectionTexts& texts = step.texts;
     {
         // The flexible duct as it was, without its handler reshaping the section.
         const QSignalBlocker quiet(ui.flexibleDuctButton);
-        if (step.input("flexible") == "yes")
+        if (texts.flexible)
             ui.flexibleDuctButton->setChecked(true);
         else if (ui.flexibleDuctButton->isChecked())
             uncheckRadio(ui.flexibleDuctButton);
     }
-    (step.input("shape") == "rectangular" ? ui.rectangularButton : ui.roundButton)->setChecked(true);
-    const std::string quantity = step.input("quantity");
-    QRadioButton* chosen = quantity == "diameter"   ? ui.correctDiameterButton
-                           : quantity == "velocity" ? ui.correctVelocityButton
-                                                    : ui.correctResistanceButton;
+    (texts.rectangular ? ui.rectangularButton : ui.roundButton)->setChecked(true);
+    using Quantity = CorrectionTexts::Quantity;
+    QRadioButton* chosen = texts.quantity == Quantity::Diameter   ? ui.correctDiameterButton
+                           : texts.quantity == Quantity::Velocity ? ui.correctVelocityButton
+                                                                  : ui.correctResistanceButton;
     chosen->setChecked(true);
-    ui.diameterCombo->setCurrentText(textOf(step, "diameter"));
-    ui.widthCombo->setCurrentText(textOf(step, "width"));
-    ui.heightCombo->setCurrentText(textOf(step, "height"));
-    ui.velocityEdit->setText(textOf(step, "velocity"));
-    ui.additionalResistanceEdit->setText(textOf(step, "extraLoss"));
+    ui.diameterCombo->setCurrentText(qt(texts.diameter));
+    ui.widthCombo->setCurrentText(qt(texts.width));
+    ui.heightCombo->setCurrentText(qt(texts.height));
+    ui.velocityEdit->setText(qt(texts.velocity));
+    ui.additionalResistanceEdit->setText(qt(texts.extraLoss));
+}
+
+void typeSectionNumber(Ui::MainWindowForm& ui, const TypeSectionNumber& step)
+{
+    const QSignalBlocker quiet(ui.sectionNumberEdit);
+    ui.sectionNumberEdit->setText(qt(step.text));
 }
 
 }  // namespace
@@ -167,71 +178,48 @@ void MainWindow::replayStep(const LoggedStep& step)
 
 void MainWindow::replayStepThroughWindow(const LoggedStep& step)
 {
+    Ui::MainWindowForm& ui = *ui_;
     // The step's error was shown when it was first taken; what it stored before it stays.
     try {
-        const std::string& name = step.name;
-        Ui::MainWindowForm& ui = *ui_;
-        if (name == step_name::WalkSection || name == step_name::CorrectSection)
-            (step.input("kind") == "exhaust" ? ui.exhaustButton : ui.supplyButton)->setChecked(true);
-
-        if (name == step_name::ChooseTrunk) {
-            enterTrunkChoice();
-        } else if (name == step_name::ChooseBranch) {
-            ui.totalSectionCountEdit->setText(textOf(step, "total"));
-            chooseBranchCalculation();
-        } else if (name == step_name::ConfirmSetup) {
-            typeSetup(ui, step);
-            confirmSetup();
-        } else if (name == step_name::WalkSection) {
-            typeWalk(ui, step);
-            nextSection();
-        } else if (name == step_name::ConfirmVelocityBand) {
-            ui.minVelocityEdit->setText(textOf(step, "min"));
-            ui.maxVelocityEdit->setText(textOf(step, "max"));
-            sizeDiameters();
-        } else if (name == step_name::CorrectSection) {
-            typeCorrection(ui, step);
-            correctSection();
-        } else {
-            replayOtherStep(step);
-        }
+        std::visit(StepCases{
+                       [&](const ChooseTrunk&) { enterTrunkChoice(); },
+                       [&](const ChooseBranch& s) {
+                           ui.totalSectionCountEdit->setText(qt(s.total));
+                           chooseBranchCalculation();
+                       },
+                       [&](const ConfirmSetup& s) { typeSetup(ui, s.texts); confirmSetup(); },
+                       [&](const WalkSection& s) { typeWalk(ui, s); nextSection(); },
+                       [&](const ConfirmVelocityBand& s) { typeBand(ui, s); sizeDiameters(); },
+                       [&](const CorrectSection& s) { typeCorrection(ui, s); correctSection(); },
+                       [&](const TypeSectionNumber& s) { typeSectionNumber(ui, s); sectionNumberTyped(); },
+                       [&](const SpinToSection& s) {
+                           ui.sectionNumberSpinner->setPosition(s.position);
+                           stepSectionNumber();
+                       },
+                       [&](const ChooseMaterial& s) { replayMaterialChoice(s.code); },
+                       [&](const RestartTrunk&) { restartTrunk(); },
+                       [&](const StartNewCalculation&) { startAfresh(); },
+                       [&](const EditSection&) { replaySectionEdit(step); },
+                       [&](const FillGridFromResultsFile&) { replayResultsFile(step); },
+                       [&](const InsertSection& s) { replayShapeStep(s, step.decimalSeparator); },
+                       [&](const DeleteSection& s) { replayShapeStep(s, step.decimalSeparator); },
+                       [&](const AddBranch& s) { replayShapeStep(s, step.decimalSeparator); },
+                   },
+                   stepOf(step));
     } catch (const std::exception&) {
     }
 }
 
-void MainWindow::replayOtherStep(const LoggedStep& step)
+void MainWindow::replayMaterialChoice(int code)
 {
-    const std::string& name = step.name;
     Ui::MainWindowForm& ui = *ui_;
-    if (name == step_name::TypeSectionNumber) {
-        {
-            const QSignalBlocker quiet(ui.sectionNumberEdit);
-            ui.sectionNumberEdit->setText(textOf(step, "section"));
-        }
-        sectionNumberTyped();
-    } else if (name == step_name::SpinToSection) {
-        ui.sectionNumberSpinner->setPosition(numberOf(step, "section"));
-        stepSectionNumber();
-    } else if (name == step_name::ChooseMaterial) {
-        QRadioButton* const byCode[] = {nullptr,          ui.sheetSteelButton, ui.vinylPlasticButton,
-                                        ui.asbestosCementButton, ui.plywoodButton, ui.slagAlabasterButton,
-                                        ui.slagConcreteButton, ui.brickButton, ui.plasterButton};
-        const int code = numberOf(step, "code");
-        if (code >= 1 && code <= 8 && !byCode[code]->isChecked())
-            byCode[code]->setChecked(true);
-        else
-            chooseMaterial(code);
-    } else if (name == step_name::restartTrunk) {
-        restartTrunk();
-    } else if (name == step_name::StartNewCalculation) {
-        startAfresh();
-    } else if (name == step_name::EditSection) {
-        replaySectionEdit(step);
-    } else if (name == step_name::InsertSection || name == step_name::DeleteSection || name == step_name::AddBranch) {
-        replayShapeStep(step);
-    } else if (name == step_name::FillGridFromResultsFile) {
-        replayResultsFile(step);
-    }
+    QRadioButton* const byCode[] = {nullptr,          ui.sheetSteelButton, ui.vinylPlasticButton,
+                                    ui.asbestosCementButton, ui.plywoodButton, ui.slagAlabasterButton,
+                                    ui.slagConcreteButton, ui.brickButton, ui.plasterButton};
+    if (code >= 1 && code <= 8 && !byCode[code]->isChecked())
+        byCode[code]->setChecked(true);
+    else
+        chooseMaterial(code);
 }
 
 }  // namespace norvalis

@@ -237,8 +237,8 @@ private:
     void replayLog(const std::vector<LoggedStep>& log);
     void replayStep(const LoggedStep& step);
     void replayStepThroughWindow(const LoggedStep& step);
-    // The steps that type nothing into a panel: navigation, materials, restarts, edits, files.
-    void replayOtherStep(const LoggedStep& step);
+    // The material chosen again: through its button, as the user chose it.
+    void replayMaterialChoice(int code);
     // The grid filled with the lines of a results file.
     // The section edit: its dialog and keys, the edit taken as a step (with the separator it
     // was typed with when it is taken again from the log), and the window shown anew from the
@@ -258,7 +258,11 @@ private:
     // The grid drawn again from the tables, the branch on the strip and the rules' figures with it.
     void redrawGridFromTables();
     void showNewBranch();
-    void replayShapeStep(const LoggedStep& step);
+    // A shape step of a log taken again, its texts read with the separator they were typed with.
+    void takeSeparatorOf(const std::string& decimalSeparator);
+    void replayShapeStep(const InsertSection& step, const std::string& decimalSeparator);
+    void replayShapeStep(const DeleteSection& step, const std::string& decimalSeparator);
+    void replayShapeStep(const AddBranch& step, const std::string& decimalSeparator);
 
     void setUpSectionFittings();
     void pickSectionFittings(QWidget* parent, QLineEdit* field, int section);

@@ -8,6 +8,7 @@
 #include <QTableView>
 
 #include "engine/branch_review.h"
+#include "engine/messages.h"
 #include "engine/setup_rules.h"
 #include "ui/main/add_branch_dialog.h"
 #include "ui/main/delete_section_dialog.h"
@@ -21,12 +22,6 @@
 #include "ui/platform/keyboard.h"
 
 namespace norvalis {
-
-namespace {
-
-const QString kChooseShapeSection = QStringLiteral("Выберите в таблице строку рассчитанного участка.");
-
-}  // namespace
 
 void MainWindow::setUpShapeActions()
 {
@@ -60,7 +55,7 @@ void MainWindow::runAtChosenSection(void (MainWindow::*action)(int))
     if (s > 0)
         (this->*action)(s);
     else
-        dialogs_.showMessage(kChooseShapeSection);
+        dialogs_.showMessage(QString::fromUtf8(message::window::kChooseSectionToReshape));
 }
 
 StepOutcome MainWindow::takeShapeStep(const std::function<StepOutcome(NetworkCalculation&)>& step)
@@ -184,23 +179,32 @@ void MainWindow::showNewBranch()
     confirmBranch();
 }
 
-void MainWindow::replayShapeStep(const LoggedStep& step)
+void MainWindow::takeSeparatorOf(const std::string& decimalSeparator)
 {
-    const QString separator = QString::fromStdString(step.decimalSeparator);
+    const QString separator = QString::fromStdString(decimalSeparator);
     if (!separator.isEmpty())
         calc_.setDecimalSeparator(separator.toUcs4().value(0));
-    const int section = QString::fromStdString(step.input("section")).toInt();
-    if (step.name == step_name::InsertSection) {
-        const InsertionTexts texts{QString::fromStdString(step.input("after")).toInt(), step.input("flow"),
-                                   step.input("length")};
-        if (calc_.insertSection(texts).message.empty())
-            showReshapedNetwork(texts.after + 1);
-    } else if (step.name == step_name::DeleteSection) {
-        if (calc_.deleteSection(section, RejoinsOfText(step.input("rejoin"))).message.empty())
-            showReshapedNetwork(std::min(section, net_.LastSection));
-    } else if (calc_.addBranch({step.input("junction"), step.input("count")}).message.empty()) {
+}
+
+void MainWindow::replayShapeStep(const InsertSection& step, const std::string& decimalSeparator)
+{
+    takeSeparatorOf(decimalSeparator);
+    if (calc_.insertSection(step.texts).message.empty())
+        showReshapedNetwork(step.texts.after + 1);
+}
+
+void MainWindow::replayShapeStep(const DeleteSection& step, const std::string& decimalSeparator)
+{
+    takeSeparatorOf(decimalSeparator);
+    if (calc_.deleteSection(step.section, step.rejoins).message.empty())
+        showReshapedNetwork(std::min(step.section, net_.LastSection));
+}
+
+void MainWindow::replayShapeStep(const AddBranch& step, const std::string& decimalSeparator)
+{
+    takeSeparatorOf(decimalSeparator);
+    if (calc_.addBranch(step.texts).message.empty())
         showNewBranch();
-    }
 }
 
 }  // namespace norvalis

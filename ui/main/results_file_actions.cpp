@@ -6,6 +6,7 @@
 
 #include <QDir>
 
+#include "engine/messages.h"
 #include "io/calculation_file_error.h"
 #include "io/io_error.h"
 #include "io/results_file.h"
@@ -105,7 +106,7 @@ void MainWindow::saveResults()
         saveResultsFile(*fileName, rows);
     } catch (const InOutError& e) {
         const QString reason = systemReasonText(e.systemCode());
-        throw CalculationFileError(QStringLiteral("Не удалось сохранить результаты в файл «%1»: %2.")
+        throw CalculationFileError(QString::fromUtf8(message::window::kResultsNotSaved)
                                        .arg(QDir::toNativeSeparators(*fileName), reason),
                                    reason);
     }
@@ -129,7 +130,7 @@ void MainWindow::openResults()
         while (!reader.atEnd()) {
             if (lines.size() == kMaxResultsFileLines)
                 throw CalculationFileError(
-                    QStringLiteral("Файл «%1» не открыт: в нём больше %2 строк, а таблица результатов вмещает не более %2.")
+                    QString::fromUtf8(message::window::kResultsFileTooLong)
                         .arg(QDir::toNativeSeparators(*fileName))
                         .arg(kMaxResultsFileLines));
             lines.push_back(reader.readRow());

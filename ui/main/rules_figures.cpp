@@ -6,6 +6,7 @@
 #include <set>
 #include <utility>
 
+#include "engine/messages.h"
 #include "engine/rules/band_check.h"
 #include "engine/rules/duty.h"
 #include "ui/main/main_window.h"
@@ -37,7 +38,7 @@ void MainWindow::showRulesFigures()
     showFixedSizes();
     const bool older = net_.Rules != kCurrentRules;
     ui_->rulesVersionLabel->setText(
-        older ? QStringLiteral("Расчёт по правилам версии %1").arg(static_cast<int>(net_.Rules)) : QString());
+        older ? QString::fromUtf8(message::window::kOlderRules).arg(static_cast<int>(net_.Rules)) : QString());
     ui_->rulesVersionLabel->setToolTip(older ? QString::fromUtf8(rulesDescription(net_.Rules)) : QString());
     ui_->retakeUnderCurrentRulesAction->setEnabled(older && !calc_.gridFromResultsFile());
 }

@@ -3,6 +3,7 @@
 // rules, as one step undo takes back, with the figures that change listed.
 #include <QStringList>
 
+#include "engine/messages.h"
 #include "engine/rules/figure_changes.h"
 #include "ui/main/main_window.h"
 #include "ui/main/ui_main_window.h"
@@ -20,13 +21,13 @@ constexpr std::size_t kListedChanges = 40;
 QString changesMessage(const std::vector<FigureChange>& changes)
 {
     if (changes.empty())
-        return QStringLiteral("Расчёт пересчитан по текущим правилам; ни одна величина не изменилась.");
-    QStringList lines{QStringLiteral("Расчёт пересчитан по текущим правилам. Изменились величины:")};
+        return QString::fromUtf8(message::window::kRetakenNoChange);
+    QStringList lines{QString::fromUtf8(message::window::kRetakenChanges)};
     const char separator = localeDecimalSeparator().toLatin1();
     for (std::size_t i = 0; i < changes.size() && i < kListedChanges; ++i)
         lines.append(QString::fromStdString(figureChangeText(changes[i], separator)));
     if (changes.size() > kListedChanges)
-        lines.append(QStringLiteral("… и ещё %1").arg(changes.size() - kListedChanges));
+        lines.append(QString::fromUtf8(message::window::kMoreChanges).arg(changes.size() - kListedChanges));
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -44,8 +45,7 @@ void MainWindow::retakeUnderCurrentRules()
         return;
     }
     if (logStart_) {
-        dialogs_.showMessage(QStringLiteral("Расчёт открыт из файла без шагов расчёта: пересчитать его по текущим "
-                                            "правилам можно, только введя участки заново."));
+        dialogs_.showMessage(QString::fromUtf8(message::window::kRetakeNeedsSteps));
         return;
     }
     NetworkCalculation retaken = calc_.retakenUnder(kCurrentRules);

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "engine/input_changes.h"
+#include "engine/messages.h"
 #include "engine/recompute.h"
 #include "ui/main/main_window.h"
 #include "ui/main/results_grid.h"
@@ -22,11 +23,6 @@
 namespace norvalis {
 
 namespace {
-
-const QString kGridFromResultsFile =
-    QStringLiteral("Таблица открыта из файла результатов: её участки изменить нельзя, их можно только рассчитать заново.");
-
-const QString kChooseSection = QStringLiteral("Выберите в таблице строку участка, который нужно изменить.");
 
 // How long the changed cells stay marked.
 constexpr int kChangeMarkMilliseconds = 2500;
@@ -105,7 +101,7 @@ void MainWindow::editChosenSection()
     if (s > 0)
         editSection(s);
     else
-        dialogs_.showMessage(kChooseSection);
+        dialogs_.showMessage(QString::fromUtf8(message::window::kChooseSectionToEdit));
 }
 
 void MainWindow::editSectionAtGridRow(int row)
@@ -120,7 +116,7 @@ void MainWindow::editSectionAtGridRow(int row)
 void MainWindow::editSection(int s)
 {
     if (calc_.gridFromResultsFile()) {
-        dialogs_.showMessage(kGridFromResultsFile);
+        dialogs_.showMessage(QString::fromUtf8(message::window::kGridFromResultsFile));
         return;
     }
     // Under rules whose figures follow the inputs the network holds them, whatever steps led there.
@@ -129,7 +125,7 @@ void MainWindow::editSection(int s)
             ? InputsOfSection(net_, calc_.state(), s, localeDecimalSeparator().toLatin1())
             : sectionInputs(calc_.start(), calc_.logAsEdited(), s);
     if (!inputs.walked()) {
-        dialogs_.showMessage(QStringLiteral("Участок №%1 ещё не введён: изменять нечего.").arg(s));
+        dialogs_.showMessage(QString::fromStdString(message::sectionNotWalked(s)));
         return;
     }
     if (!sectionEditDialog_) {

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QSignalBlocker>
 
+#include "engine/messages.h"
 #include "ui/main/main_window.h"
 #include "ui/main/project.h"
 #include "ui/platform/dialogs.h"
@@ -94,17 +95,17 @@ void SystemCommands::copySystem()
 void SystemCommands::renameSystem()
 {
     const std::optional<QString> typed =
-        dialogs_.askText(QStringLiteral("Новое имя системы:"), project_.name(project_.current()));
+        dialogs_.askText(QString::fromUtf8(message::window::kNewSystemName), project_.name(project_.current()));
     if (!typed)
         return;
     const QString name = typed->trimmed();
     if (name.isEmpty()) {
-        dialogs_.showMessage(QStringLiteral("Имя системы не может быть пустым."));
+        dialogs_.showMessage(QString::fromUtf8(message::window::kSystemNameEmpty));
         return;
     }
     for (int i = 0; i < project_.count(); ++i)
         if (i != project_.current() && project_.name(i) == name) {
-            dialogs_.showMessage(QStringLiteral("Система «%1» в проекте уже есть.").arg(name));
+            dialogs_.showMessage(QString::fromUtf8(message::window::kSystemNameTaken).arg(name));
             return;
         }
     project_.renameCurrent(name);
@@ -114,11 +115,11 @@ void SystemCommands::renameSystem()
 void SystemCommands::deleteSystem()
 {
     if (project_.count() < 2) {
-        dialogs_.showMessage(QStringLiteral("Последнюю систему проекта удалить нельзя."));
+        dialogs_.showMessage(QString::fromUtf8(message::window::kLastSystem));
         return;
     }
     const QString name = project_.name(project_.current());
-    const QString question = QStringLiteral("Удалить систему «%1» вместе с её расчётом?").arg(name.isEmpty() ? kUnnamed : name);
+    const QString question = QString::fromUtf8(message::window::kDeleteSystemQuestion).arg(name.isEmpty() ? kUnnamed : name);
     if (dialogs_.askDestructiveQuestion(question) != Dialogs::Answer::Yes)
         return;
     project_.removeCurrent();

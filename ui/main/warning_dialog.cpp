@@ -3,6 +3,7 @@
 
 #include <QPushButton>
 
+#include "engine/messages.h"
 #include "ui/platform/handler_guard.h"
 #include "ui/platform/message_box.h"
 
@@ -14,8 +15,8 @@ WarningDialog::WarningDialog(Dialogs& dialogs, QWidget* parent)
 {
     setObjectName(QStringLiteral("warningDialog"));
     // The texts as the program has always worded them.
-    setText(QStringLiteral("На  этой  ветке  невязка  положительна  , т.е. \nмагистральный  путь  выбран  неправильно !"));
-    setInformativeText(QStringLiteral("Будете  пересчитывать магистраль ?"));
+    setText(QString::fromUtf8(message::window::kPositiveImbalance));
+    setInformativeText(QString::fromUtf8(message::window::kRetakeTrunkQuestion));
     // The main window stays usable while the warning is up.
     setWindowModality(Qt::NonModal);
     yesButton = addButton(QStringLiteral("Да"), QMessageBox::YesRole);

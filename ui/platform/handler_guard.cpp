@@ -5,6 +5,7 @@
 #include <new>
 #include <stdexcept>
 
+#include "engine/messages.h"
 #include "ui/platform/step_signal.h"
 
 namespace norvalis {
@@ -17,7 +18,7 @@ void showInternalError(Dialogs& dialogs, const char* details)
 {
     std::fprintf(stderr, "Norvalis: internal error: %s\n", details);
     std::fflush(stderr);
-    dialogs.showError(QString::fromUtf8(kInternalErrorText));
+    dialogs.showError(QString::fromUtf8(message::window::kInternalError));
 }
 
 }  // namespace

@@ -17,11 +17,10 @@ namespace norvalis {
 // changed before the error stays changed. Exceptions never travel through the toolkit's own
 // frames: every connection to a handler goes through this guard.
 // A programming error (a std::logic_error such as a table index out of range, or anything not
-// a std::runtime_error) shows kInternalErrorText instead, its details going to standard error.
+// a std::runtime_error) shows message::window::kInternalError instead, its details going to
+// standard error.
 void showEscapedError(Dialogs& dialogs, std::exception_ptr error);
 
-inline constexpr const char* kInternalErrorText =
-    "Внутренняя ошибка программы. Введённые данные не потеряны, работу можно продолжить.";
 // Told once a handler that the user's action started has ended, with or without an error, and
 // never for the handlers it ran on the way: the calculation then stands still between two steps.
 // StepSignal (step_signal.h) announces the same moment to any window that follows the calculation.

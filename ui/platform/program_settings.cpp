@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "engine/messages.h"
 #include "io/io_error.h"
 
 namespace norvalis {
@@ -25,7 +26,7 @@ void tellFailure(const QString& fileName, const QString& reason)
     if (failureTold || !failureHandler)
         return;
     failureTold = true;
-    failureHandler(QStringLiteral("Не удалось сохранить настройки программы в файл «%1»: %2.")
+    failureHandler(QString::fromUtf8(message::window::kSettingsNotSaved)
                        .arg(QDir::toNativeSeparators(fileName), reason));
 }
 
@@ -103,7 +104,7 @@ void storeProgramSetting(const QString& key, const QVariant& value)
     settings.setValue(key, value);
     settings.sync();
     if (settings.status() != QSettings::NoError)
-        tellFailure(fileName, QStringLiteral("файл недоступен для записи"));
+        tellFailure(fileName, QString::fromUtf8(message::window::kSettingsReadOnly));
 }
 
 void setSettingsFailureHandler(SettingsFailureHandler handler)

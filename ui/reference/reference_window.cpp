@@ -8,6 +8,7 @@
 
 #include "engine/fitting_catalogue.h"
 #include "engine/handbook_tables.h"
+#include "engine/messages.h"
 #include "engine/reference_calculators.h"
 #include "ui/platform/conversions.h"
 #include "ui/platform/dialogs.h"
@@ -224,7 +225,7 @@ void ReferenceWindow::showSuddenChange(const KmsItem& item)
 void ReferenceWindow::calculate()
 {
     const Currency r = textToCurrency(ratioLabel->text());
-    const Currency alpha = fieldCurrency("Угол α", angleCombo->currentText().toStdString());
+    const Currency alpha = fieldCurrency(message::field::kAngle, angleCombo->currentText().toStdString());
     setResultText(zetaLabel, zetaText(2, 0, {r, alpha}));
 }
 

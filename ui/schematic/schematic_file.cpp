@@ -11,6 +11,7 @@
 #include <QSvgGenerator>
 #include <QTemporaryDir>
 
+#include "engine/messages.h"
 #include "layout/schematic_dxf.h"
 
 namespace norvalis {
@@ -19,7 +20,7 @@ namespace {
 
 [[noreturn]] void fail(const QString& fileName, const QString& reason)
 {
-    throw SchematicFileError(QStringLiteral("Не удалось записать схему в файл «%1»: %2.")
+    throw SchematicFileError(QString::fromUtf8(message::window::kSchematicNotWritten)
                                  .arg(QDir::toNativeSeparators(fileName), reason)
                                  .toStdString());
 }
@@ -46,7 +47,7 @@ QByteArray pngOf(QGraphicsScene& scene, const QString& fileName)
     const QSize size = (source.size() * 2).toSize();
     QImage image(size, QImage::Format_ARGB32);
     if (image.isNull())
-        fail(fileName, QStringLiteral("рисунок слишком велик"));
+        fail(fileName, QString::fromUtf8(message::window::kPictureTooLarge));
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
@@ -55,7 +56,7 @@ QByteArray pngOf(QGraphicsScene& scene, const QString& fileName)
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "PNG"))
-        fail(fileName, QStringLiteral("не удалось сжать рисунок PNG"));
+        fail(fileName, QString::fromUtf8(message::window::kPngNotCompressed));
     return buffer.data();
 }
 
@@ -101,7 +102,7 @@ void writeSchematicFile(const QString& fileName, QGraphicsScene& scene)
     case SchematicFormat::Unknown:
         break;
     }
-    fail(fileName, QStringLiteral("схема записывается в SVG, PNG или DXF, укажите расширение .svg, .png или .dxf"));
+    fail(fileName, QString::fromUtf8(message::window::kSchematicFileKind));
 }
 
 void writeSchematicDxfFile(const QString& fileName, const Schematic& schematic, const SchematicSheet& sheet)
@@ -110,7 +111,7 @@ void writeSchematicDxfFile(const QString& fileName, const Schematic& schematic, 
     // a draft, which counts only if it reached the drawing's last line.
     QTemporaryDir work;
     if (!work.isValid())
-        fail(fileName, QStringLiteral("не удалось создать временную папку в «%1»").arg(QDir::toNativeSeparators(QDir::tempPath())));
+        fail(fileName, QString::fromUtf8(message::window::kNoTemporaryFolder).arg(QDir::toNativeSeparators(QDir::tempPath())));
     const QString draft = work.filePath(QStringLiteral("draft.dxf"));
     try {
         writeSchematicDxf(QFile::encodeName(draft).toStdString(), schematic, sheet);
@@ -122,7 +123,7 @@ void writeSchematicDxfFile(const QString& fileName, const Schematic& schematic, 
         fail(fileName, written.errorString());
     const QByteArray bytes = written.readAll();
     if (!bytes.endsWith("EOF\n"))
-        fail(fileName, QStringLiteral("не удалось дописать чертёж во временной папке «%1»")
+        fail(fileName, QString::fromUtf8(message::window::kDrawingNotCompleted)
                            .arg(QDir::toNativeSeparators(work.path())));
     saveBytes(fileName, bytes);
 }

@@ -12,6 +12,7 @@
 #include <QGraphicsSimpleTextItem>
 #include <QPen>
 
+#include "engine/messages.h"
 #include "ui/schematic/schematic_colours.h"
 
 namespace norvalis {
@@ -143,7 +144,7 @@ void paintSchematic(QGraphicsScene& scene, const Schematic& schematic)
 {
     scene.clear();
     if (schematic.sections.empty()) {
-        auto* text = scene.addSimpleText(QStringLiteral("Схема появится, когда будет задана магистраль."), labelFont(false));
+        auto* text = scene.addSimpleText(QString::fromUtf8(message::window::kSchematicAwaitsTrunk), labelFont(false));
         text->setBrush(kNote);
         scene.setSceneRect(text->boundingRect().adjusted(-20, -20, 20, 20));
         return;
