@@ -48,6 +48,15 @@ int typedTotalSections(const std::string& text, int stored)
     }
 }
 
+// The navigator's section becomes the walk's. On the second pass under rules whose figures follow
+// the inputs, the sections stepped over count as passed: their Σζ is taken as their inputs give it.
+void moveWalkTo(Network& net, WorkflowState state, int s)
+{
+    net.CurrentSection = s;
+    if (figuresFollowInputs(net.Rules) && state == WorkflowState::SecondPass)
+        TakeZetaBefore(net, net.CurrentBranch, s);
+}
+
 // The kind a step names becomes the network's; true when it changed.
 bool takeKind(Network& net, NetworkKind kind)
 {
@@ -625,7 +634,7 @@ void NetworkCalculation::doTypeSectionNumber(const TypeSectionNumber& step, Step
     const int s = integer(step.text, "section", message::field::kSectionNumber);
     out.section = s;
     if (isShownSection(s))
-        net_.CurrentSection = s;
+        moveWalkTo(net_, state_, s);
 }
 
 StepOutcome NetworkCalculation::spinToSection(int position)
@@ -639,7 +648,7 @@ void NetworkCalculation::doSpinToSection(const SpinToSection& step, StepOutcome&
     const int s = step.position;
     out.section = s;
     if (isShownSection(s))
-        net_.CurrentSection = s;
+        moveWalkTo(net_, state_, s);
 }
 
 StepOutcome NetworkCalculation::chooseMaterial(int code)

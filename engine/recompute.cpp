@@ -125,11 +125,12 @@ bool IsSectionWalked(const Network& net, WorkflowState state, int s)
     if (p < net.CurrentBranch)
         return true;
     switch (state) {
-    case WorkflowState::FirstPass: return s < net.CurrentSection;
     case WorkflowState::VelocityBand:
     case WorkflowState::SecondPass:
     case WorkflowState::PathClosed: return true;
-    default: return false;
+    default:
+        // The navigator may have moved the walk anywhere: a flow stored is one typed.
+        return net.Sections[s].Flow > Currency{};
     }
 }
 
@@ -182,6 +183,13 @@ void TakeSectionZeta(Network& net, int p, int s)
     sec.ZetaSum = TeeZetaV2Between(sec, net.Sections[common], side, net.Kind) + own;
 }
 
+void TakeZetaBefore(Network& net, int p, int before)
+{
+    const SectionRange range = SpanOfPath(net, p);
+    for (int s = range.first; s <= range.last && s < before; ++s)
+        TakeSectionZeta(net, p, s);
+}
+
 void TotalPathFromInputs(Network& net, int p)
 {
     const SectionRange span = SpanOfPath(net, p);
@@ -213,9 +221,7 @@ void RecomputeNetwork(Network& net, WorkflowState state)
         if (!stage.sized)
             continue;
         SizePathFromInputs(net, p);
-        const SectionRange span = SpanOfPath(net, p);
-        for (int s = span.first; s <= span.last && s < stage.zetaBefore; ++s)
-            TakeSectionZeta(net, p, s);
+        TakeZetaBefore(net, p, stage.zetaBefore);
         if (stage.closed)
             TotalPathFromInputs(net, p);
     }

@@ -36,7 +36,8 @@ struct PathStage {
 };
 PathStage StageOfPath(const Network& net, WorkflowState state, int p);
 
-// Whether section s has had its flow and length typed (it lies in a path walked that far).
+// Whether section s has had its flow and length typed: it lies in a path walked before the one
+// in hand, or in that path once its flows are all taken, or holds a flow typed on its first pass.
 bool IsSectionWalked(const Network& net, WorkflowState state, int s);
 // Whether section s is sized: its path's band is confirmed.
 bool IsSectionSized(const Network& net, WorkflowState state, int s);
@@ -49,6 +50,10 @@ void SizePathFromInputs(Network& net, int p, const std::function<void(int)>& onS
 // Σζ of section s of path p: its own coefficients and the tee at its end (none at the trunk's
 // last section), the tee met by the section after it, or by the junction at a branch's end.
 void TakeSectionZeta(Network& net, int p, int s);
+
+// Σζ of the sections of path p before section `before`: those the second pass has passed,
+// whether taken or stepped over with the navigator.
+void TakeZetaBefore(Network& net, int p, int before);
 
 // Every section's loss and the losses from the path's first section, the path's loss and, for a
 // branch, the bore of the diaphragm that balances it against the path it joins.

@@ -155,6 +155,12 @@ TEST(RecomputeTest, AfterEveryStepTheNetworkIsWhatItsInputsGive)
                   editedBy({.section = 3, .flow = "2500"}), [](NetworkCalculation& c) { c.chooseMaterial(5); },
                   secondPass("0,3", TeeSide::Passage), secondPass("1", TeeSide::None)}}),
          3},
+        {"the navigator moving the walk back on the first pass and on past sections on the second",
+         {[](NetworkCalculation& c) { setUpTrunk(c, "3", "4"); }, firstPass("1000", "5"), navigateTo("1"),
+          firstPass("1100", "5"), editedBy({.section = 1, .length = "6"}), firstPass("1500", "10"), firstPass("2000", "4"),
+          sizeIn("4", "8"), secondPass("1,5", TeeSide::Passage), navigateTo("3"), navigateTo("1"), navigateTo("3"),
+          secondPass("1", TeeSide::None)},
+         3},
     };
     for (const InputWalk& walkCase : cases) {
         SCOPED_TRACE(walkCase.name);
@@ -313,7 +319,16 @@ TEST(RecomputeTest, AnEditOfACalculationWithoutStepsUndoesAndReplays)
                     .taken);
     EXPECT_EQ(calc.network().DiaphragmDiameter[1], C("175.6"));
     const NetworkCalculation edited = calc;
-    ASSERT_TRUE(calc.editSection({.section = 4, .flow = "450"}).taken);
+    // Every kind of input an edit carries goes into the log and comes back from it.
+    ASSERT_TRUE(calc.editSection({.section = 4,
+                                  .flow = "450",
+                                  .size = SectionSizeEdit{SectionSizeEdit::Kind::Rectangular, "", "300", "150", ""},
+                                  .extraLoss = "2,5",
+                                  .material = 4,
+                                  .flexible = false})
+                    .taken);
+    EXPECT_EQ(calc.network().Sections[4].Diameter, C("200"));
+    EXPECT_EQ(calc.network().SectionMaterial[4], 4);
     EXPECT_EQ(calc.logAsEdited().size(), 2u);
     EXPECT_TRUE(NetworkCalculation::fromLog(opened, calc.log()) == calc);
 
