@@ -289,7 +289,8 @@ ShapeVerdict CheckNewBranch(const Network& net, int junction, int count)
         return {ShapeRefusal::TooManyBranches, 0};
     if (count < 1 || count > kMaxSections - net.LastSection)
         return {net.LastSection >= kMaxSections ? ShapeRefusal::TooManySections : ShapeRefusal::CountWrong, count};
-    if (junction < 2 || !mayJoinAfter(net, kMaxPathNumber + 1, junction, 0))
+    // The new branch comes after every path set up, so any of them may take it.
+    if (junction < 2 || !mayJoinAfter(net, lastPathSetUp(net) + 1, junction, 0))
         return {ShapeRefusal::JunctionWrong, junction};
     return {};
 }
