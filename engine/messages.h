@@ -245,6 +245,14 @@ inline std::string duty(std::string_view loss, std::string_view sections)
 {
     return "Потери в сети (расчётный путь): " + std::string(loss) + " Па — участки " + std::string(sections);
 }
+// The heaviest path alone, as the CSV names it: "участки 1–3, ветка №2".
+inline std::string dutyPath(std::string_view sections, int branch)
+{
+    std::string text = "участки " + std::string(sections);
+    if (branch != 0)
+        text += ", ветка №" + detail::n(branch);
+    return text;
+}
 inline std::string dutyThroughBranch(int branch, std::string_view trunkLoss)
 {
     return ", ветка №" + detail::n(branch) + "; магистраль " + std::string(trunkLoss) + " Па";

@@ -148,7 +148,7 @@ StepOutcome NetworkCalculation::take(const Step& taken)
 
 NetworkCalculation::StepSide NetworkCalculation::sideNow(const LoggedStep& step) const
 {
-    StepSide side{net_, state_, history_, gridFromResultsFile_, step, {}};
+    StepSide side{net_, state_, history_, gridFromResultsFile_, resultsLines_, step, {}};
     // Only a folded edit rewrites the edited steps before it; copying them is its own cost anyway.
     if (foldedEdit(step, net_))
         side.editedSteps = editedSteps_;
@@ -163,6 +163,7 @@ void NetworkCalculation::crossTo(StepSide&& side, StepSide& now)
     state_ = side.state;
     history_ = side.history;
     gridFromResultsFile_ = side.gridFromResultsFile;
+    resultsLines_ = std::move(side.resultsLines);
     if (folded)
         editedSteps_ = std::move(side.editedSteps);
 }
@@ -717,10 +718,11 @@ StepOutcome NetworkCalculation::fillGridFromResultsFile(const std::string& fileN
     return take(FillGridFromResultsFile{fileName, lines});
 }
 
-void NetworkCalculation::doFillGridFromResultsFile(const FillGridFromResultsFile&, StepOutcome& out)
+void NetworkCalculation::doFillGridFromResultsFile(const FillGridFromResultsFile& step, StepOutcome& out)
 {
     out.taken = true;
     gridFromResultsFile_ = true;
+    resultsLines_ = std::make_shared<const ResultsLines>(splitResultsLines(step.lines));
 }
 
 void NetworkCalculation::enter(WorkflowState state)
@@ -786,19 +788,21 @@ void NetworkCalculation::doEditSection(const EditSection& step, StepOutcome& out
     state_ = calc.state_;
     history_ = calc.history_;
     gridFromResultsFile_ = calc.gridFromResultsFile_;
+    resultsLines_ = calc.resultsLines_;
 }
 
-void NetworkCalculation::restore(const Network& net, WorkflowState state, bool gridFromResultsFile)
+void NetworkCalculation::restore(const Network& net, WorkflowState state, bool gridFromResultsFile,
+                                 const ResultsLines& lines)
 {
     // A calculation saved without its steps or history: its history as far as the state and
     // tables tell. A branch is only chosen once the trunk is closed.
     const bool branchBegun = net.CurrentBranch > 0;
     const WalkHistory history = afterEntering({}, branchBegun ? WorkflowState::PathClosed : WorkflowState::Start);
-    restore(net, state, gridFromResultsFile, afterEntering(history, state));
+    restore(net, state, gridFromResultsFile, afterEntering(history, state), lines);
 }
 
 void NetworkCalculation::restore(const Network& net, WorkflowState state, bool gridFromResultsFile,
-                                 const WalkHistory& history)
+                                 const WalkHistory& history, const ResultsLines& lines)
 {
     net_ = net;
     state_ = state;
@@ -808,6 +812,8 @@ void NetworkCalculation::restore(const Network& net, WorkflowState state, bool g
     startNetwork_ = net;
     startState_ = state;
     startGridFromResultsFile_ = gridFromResultsFile;
+    resultsLines_ = gridFromResultsFile && !lines.empty() ? std::make_shared<const ResultsLines>(lines) : nullptr;
+    startResultsLines_ = resultsLines_;
     log_.clear();
     editedSteps_.clear();
     forgetUndo();
@@ -817,6 +823,7 @@ NetworkCalculation NetworkCalculation::replayed(std::size_t count) const
 {
     NetworkCalculation calc(newRules_);
     calc.restore(startNetwork_, startState_, startGridFromResultsFile_, startHistory_);
+    calc.resultsLines_ = calc.startResultsLines_ = startResultsLines_;
     for (std::size_t i = 0; i < count && i < log_.size(); ++i) {
         const StepOutcome out = calc.replayAsRecorded(log_[i]);
         // The outcome's text holds the step's message as version-2 files logged it: the texts of
@@ -898,6 +905,7 @@ NetworkCalculation NetworkCalculation::retakenUnder(RulesVersion rules) const
         RecomputeNetwork(from, startState_);
     NetworkCalculation calc(rules);
     calc.restore(from, startState_, startGridFromResultsFile_, startHistory_);
+    calc.resultsLines_ = calc.startResultsLines_ = startResultsLines_;
     for (const LoggedStep& step : log_) {
         const StepRules stepRules = logged.rulesLoggedUnder(step);
         logged.replayAsRecorded(step);

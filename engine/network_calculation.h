@@ -4,12 +4,14 @@
 #include <cstddef>
 #include <deque>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/grid_rows.h"
 #include "engine/calculation_step.h"
 #include "engine/network.h"
 #include "engine/network_shape.h"
@@ -79,6 +81,12 @@ public:
     bool allows(WorkflowStep step) const { return stepAllowed(state_, step); }
     // Whether the grid shows lines of an opened results file rather than what the tables hold.
     bool gridFromResultsFile() const { return gridFromResultsFile_; }
+    // The lines of the results file the grid shows, while it shows one.
+    const ResultsLines& resultsLines() const
+    {
+        static const ResultsLines none;
+        return gridFromResultsFile_ && resultsLines_ ? *resultsLines_ : none;
+    }
     // Once a branch is begun, choosing the trunk is refused until a new calculation is started.
     bool trunkChoiceStartsAfresh() const { return net_.CurrentBranch > 0; }
 
@@ -121,9 +129,11 @@ public:
     StepOutcome addBranch(const NewBranchTexts& texts);
 
     // Puts back a calculation saved without a log; it becomes the start the log replays from.
-    void restore(const Network& net, WorkflowState state, bool gridFromResultsFile);
+    // lines: those of the results file a grid shown from one holds.
+    void restore(const Network& net, WorkflowState state, bool gridFromResultsFile, const ResultsLines& lines = {});
     // The same with the history of the paths walked before, as a calculation file keeps it.
-    void restore(const Network& net, WorkflowState state, bool gridFromResultsFile, const WalkHistory& history);
+    void restore(const Network& net, WorkflowState state, bool gridFromResultsFile, const WalkHistory& history,
+                 const ResultsLines& lines = {});
 
     // Undo and redo inside the calculation. Each step taken keeps the calculation as it was
     // before it, without the logs, which are cut back or extended instead; so one undo or redo
@@ -178,7 +188,8 @@ public:
 
     friend bool operator==(const NetworkCalculation& a, const NetworkCalculation& b)
     {
-        return a.net_ == b.net_ && a.state_ == b.state_ && a.gridFromResultsFile_ == b.gridFromResultsFile_;
+        return a.net_ == b.net_ && a.state_ == b.state_ && a.gridFromResultsFile_ == b.gridFromResultsFile_ &&
+               a.resultsLines() == b.resultsLines();
     }
 
 private:
@@ -232,6 +243,7 @@ private:
         WorkflowState state = WorkflowState::Start;
         WalkHistory history;
         bool gridFromResultsFile = false;
+        std::shared_ptr<const ResultsLines> resultsLines;
         LoggedStep step;
         std::vector<LoggedStep> editedSteps;
     };
@@ -243,6 +255,8 @@ private:
     WorkflowState state_ = WorkflowState::Start;
     WalkHistory history_;
     bool gridFromResultsFile_ = false;
+    // Shared with the sides kept for undo: a file's lines are read once.
+    std::shared_ptr<const ResultsLines> resultsLines_;
     char32_t separator_ = U',';
     std::deque<StepSide> undo_;
     std::vector<StepSide> redo_;
@@ -257,6 +271,7 @@ private:
     WorkflowState startState_ = WorkflowState::Start;
     WalkHistory startHistory_;
     bool startGridFromResultsFile_ = false;
+    std::shared_ptr<const ResultsLines> startResultsLines_;
     std::vector<LoggedStep> log_;
     // Kept step by step so that an edit costs one pass over the log, not one per earlier edit.
     std::vector<LoggedStep> editedSteps_;

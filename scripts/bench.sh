@@ -9,7 +9,8 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup.sh"
 build="$root/build-bench"
 "$root/scripts/configure.sh" "$build" -DCMAKE_BUILD_TYPE=Release -DNORVALIS_TESTS=OFF -DNORVALIS_BENCHMARKS=ON
-cmake --build "$build" -j "$(nproc)" --target bench_engine bench_calculation bench_window_steps bench_results_file bench_open_window bench_project bench_startup
+cmake --build "$build" -j "$(nproc)" --target bench_engine bench_calculation bench_window_steps bench_results_file bench_open_window bench_project \
+  bench_calculation_file bench_startup
 bin="$build/bin"
 export QT_QPA_PLATFORM=offscreen
 
@@ -25,6 +26,9 @@ extra=("$@")
   run "$bin/bench_results_file"
   run "$bin/bench_open_window"
   run "$bin/bench_project"
+  # Apart, since only the second reports counters and a CSV's columns are fixed by its first row.
+  run "$bin/bench_calculation_file" --benchmark_filter='^BM_(Save|Open)CalculationFile/'
+  run "$bin/bench_calculation_file" --benchmark_filter='^BM_FileSizeAndMemory/'
   # Start-up as the user meets it: on an X server when there is one (a virtual one otherwise).
   if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
     QT_QPA_PLATFORM= run xvfb-run -a -s "-screen 0 1600x1200x24" "$bin/bench_startup"
@@ -92,9 +96,9 @@ extra=("$@")
   }
   name ~ /^BM_OpenThroughWindow\// {
     perLine = real * 1000 / size
-    if (size == 1000) base = perLine
+    if (size == 1000) lineBase = perLine
     printf "open through the window, %6d lines %9.1f ms (%.1f ms CPU)   %.2f us/line, ratio to 1000 lines %.2f", \
-      size, real, cpu, perLine, base ? perLine / base : 0
+      size, real, cpu, perLine, lineBase ? perLine / lineBase : 0
     if (size == 100000) printf ", ratio to the 2 s target %.2f", real / 2000
     printf "\n"
     next
@@ -108,6 +112,20 @@ extra=("$@")
   name == "BM_SwitchSystem" {
     printf "project, switching system and repaint %9.2f ms (%.2f ms CPU)   ratio to the 16 ms target %.2f\n", \
       real, cpu, real / 16
+    next
+  }
+  # The calculation file of 10 to 2,000 sections: saving and opening against 100 ms at 2,000; its
+  # size and the memory held, in all and per section.
+  name ~ /^BM_(Save|Open)CalculationFile\// {
+    printf "calculation file, %-4s %4d sections %9.2f ms (%.2f ms CPU)", \
+      (name ~ /Save/ ? "save" : "open"), size, real, cpu
+    if (size == 2000) printf "   ratio to the 100 ms target %.2f", real / 100
+    printf "\n"
+    next
+  }
+  name ~ /^BM_FileSizeAndMemory\// {
+    printf "calculation file, %4d sections: file %9d B (%5.0f B/section), tables %9d B (%4.0f B/section), " \
+      "object with undo and log %10d B (%6.0f B/section)\n", size, $11, $12, $15, $16, $13, $14
     next
   }
   # Start-up: the bare window and the program started by turns; the counters are the average

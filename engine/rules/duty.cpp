@@ -106,6 +106,11 @@ NetworkDuty HeaviestPath(const Network& net)
     return heaviest;
 }
 
+std::string dutyPathText(const NetworkDuty& duty)
+{
+    return message::dutyPath(sectionRuns(duty.sections), duty.branch);
+}
+
 std::string dutyText(const NetworkDuty& duty, char decimalSeparator)
 {
     std::string text = message::duty(duty.loss.text(decimalSeparator), sectionRuns(duty.sections));

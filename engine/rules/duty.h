@@ -26,5 +26,7 @@ NetworkDuty HeaviestPath(const Network& net);
 // with its sections. With the trunk's own loss after it when the path starts in a branch:
 // "; магистраль 71,72 Па" (UTF-8).
 std::string dutyText(const NetworkDuty& duty, char decimalSeparator);
+// The path the duty is taken over: "участки 1–3, ветка №2", or "участки 1–3" along the trunk.
+std::string dutyPathText(const NetworkDuty& duty);
 
 }  // namespace norvalis

@@ -14,7 +14,7 @@
 #include "tests/ui/support/main_controls.h"
 #include "tests/ui/support/recording_dialogs.h"
 #include "ui/main/application_windows.h"
-#include "ui/platform/string_grid.h"
+#include "ui/main/results_grid.h"
 
 namespace norvalis {
 namespace {
@@ -28,31 +28,37 @@ QString blank() { return QString(15, ' '); }
 
 class ResultsFileActionsTest : public ::testing::Test {
 protected:
-    ResultsFileActionsTest() { grid().setRowCount(5); }
+    ResultsGrid& grid() { return *ui_.resultsGrid; }
 
-    StringGrid& grid() { return *ui_.resultsGrid; }
+    // The grid shows the texts of any rows only as lines of a results file: the rows are
+    // written to one, which is opened.
+    void showRows(const std::vector<ResultsRow>& rows)
+    {
+        const QString path = inputDir_.filePath("shown.txt");
+        writeBytes(path, resultsFileContent(rows));
+        open(path);
+        ASSERT_EQ(dialogs_.errors, QStringList());
+    }
 
     // A trunk of 3 sections and a branch of 2 after it: rows 2-4, heading row 5, rows 6-7,
-    // and row 8, past the grid's last row, still empty.
+    // and row 8, past the grid's last row, empty.
     void fillNetwork()
     {
-        grid().setRowCount(8);
+        std::vector<ResultsRow> rows(7);
         const char* const sections[][4] = {
             {"1", "1200", "12", "Листовая сталь"},
             {"2", "800", "4,5", "Шлакоалебастровые плиты"},
             {"3", "400", "6", ""},
         };
-        for (int s = 0; s < 3; ++s) {
-            grid().setCell(1, s + 2, QString::fromUtf8(sections[s][0]));
-            grid().setCell(2, s + 2, QString::fromUtf8(sections[s][1]));
-            grid().setCell(3, s + 2, QString::fromUtf8(sections[s][2]));
-            grid().setCell(13, s + 2, QString::fromUtf8(sections[s][3]));
-        }
-        grid().setCell(5, 5, QStringLiteral("Ветка №1"));
-        grid().setCell(1, 6, QStringLiteral("4"));
-        grid().setCell(12, 6, QStringLiteral("200 * 150"));
-        grid().setCell(1, 7, QStringLiteral("5"));
-        grid().setCell(10, 7, QStringLiteral("-12,5"));
+        for (int s = 0; s < 3; ++s)
+            for (int f : {0, 1, 2, 3})
+                rows[static_cast<std::size_t>(s)][f == 3 ? 12 : f] = QString::fromUtf8(sections[s][f]);
+        rows[3][4] = QStringLiteral("Ветка №1");
+        rows[4][0] = QStringLiteral("4");
+        rows[4][11] = QStringLiteral("200 * 150");
+        rows[5][0] = QStringLiteral("5");
+        rows[5][9] = QStringLiteral("-12,5");
+        showRows(rows);
     }
 
     void save(const QString& path)
@@ -69,6 +75,7 @@ protected:
     }
 
     QTemporaryDir dir_;
+    QTemporaryDir inputDir_;
     RecordingDialogs dialogs_;
     ApplicationWindows windows_{dialogs_};
     testing::MainControls ui_{windows_.mainWindow};
@@ -101,9 +108,11 @@ TEST_F(ResultsFileActionsTest, SaveWritesRowsTwoToRowCountByteForByte)
 
 TEST_F(ResultsFileActionsTest, GridOfTwelveRowsSavesAsElevenLines)
 {
-    grid().setRowCount(12);
-    for (int row = 2; row < 12; ++row)
-        grid().setCell(13, row, QStringLiteral("Кирпич"));
+    std::vector<ResultsRow> rows(11);
+    for (int row = 0; row < 10; ++row)
+        rows[static_cast<std::size_t>(row)][12] = QStringLiteral("Кирпич");
+    showRows(rows);
+    ASSERT_EQ(grid().rowCount(), 12);
     const QString path = dir_.filePath("twelve.txt");
 
     save(path);
@@ -125,7 +134,6 @@ TEST_F(ResultsFileActionsTest, OpenRestoresTheGridAndSavingAgainGivesTheSameFile
     ui_.exhaustButton->setChecked(true);
     const Currency flowBefore = windows_.mainWindow.network().Sections[1].Flow;
     grid().setRowCount(3);
-    grid().setCell(1, 2, QStringLiteral("junk"));
 
     open(first);
 
@@ -167,10 +175,9 @@ TEST_F(ResultsFileActionsTest, RowCountAndFixedRowsFollowTheLinesOfTheFile)
         {"two lines", 12, "7\r\n8\r\n", 3, 2, {}},
         {"LF alone and a short line", 5, "7\n8\n9\n", 4, 2, {}},
         {"Ctrl-Z ends the file", 5, "7\r\n8\r\n\x1A" "9\r\n", 3, 2, {}},
-        {"one line leaves the grid one heading row", 12, "7\r\n", 2, 1,
-         {"Fixed row count must be less than row count"}},
+        {"one line leaves the grid one heading row", 12, "7\r\n", 2, 1, {}},
         {"an empty file changes nothing", 12, "", 12, 2, {}},
-        {"an empty file on a grid of two rows", 2, "", 2, 1, {"Fixed row count must be less than row count"}},
+        {"an empty file on a grid of two rows", 2, "", 2, 1, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -217,7 +224,7 @@ TEST_F(ResultsFileActionsTest, FailuresAreReportedByTheirCause)
 
         EXPECT_EQ(dialogs_.errors, QStringList{c.error});
         EXPECT_EQ(grid().rowCount(), 8) << "the grid stays as it was";
-        EXPECT_EQ(grid().cell(2, 2), QStringLiteral("1200"));
+        EXPECT_EQ(grid().cell(2, 2), QStringLiteral("1200") + QString(11, ' '));
     }
     EXPECT_TRUE(QFileInfo(dir_.filePath("folder")).isDir());
 }
@@ -245,15 +252,16 @@ TEST_F(ResultsFileActionsTest, OpeningOverUnsavedWorkAsksFirst)
     fillNetwork();
     const QString path = dir_.filePath("net.txt");
     save(path);
-    grid().setCell(2, 2, QStringLiteral("999"));
+    grid().setRowCount(3);
     dialogs_.clear();
+    dialogs_.lastOpenFilter.clear();
     dialogs_.openAnswer = path;
 
     ui_.openResultsAction->trigger();  // answered Отмена
 
     EXPECT_EQ(dialogs_.questions, QStringList{QStringLiteral("Сохранить расчёт?")});
     EXPECT_EQ(dialogs_.lastOpenFilter, QString()) << "no file is asked for";
-    EXPECT_EQ(grid().cell(2, 2), QStringLiteral("999"));
+    EXPECT_EQ(grid().rowCount(), 3) << "the grid stays as it was";
 }
 
 // The largest file the grid takes, 10000 lines, goes into a calculation file that opens again
@@ -303,6 +311,7 @@ TEST_F(ResultsFileActionsTest, CancelledDialogsDoNothing)
     fillNetwork();
     dialogs_.saveAnswer.reset();
     dialogs_.openAnswer.reset();
+    dialogs_.lastOpenFilter.clear();
 
     ui_.saveResultsAction->trigger();
     dialogs_.answers = {Dialogs::Answer::No};
@@ -312,7 +321,7 @@ TEST_F(ResultsFileActionsTest, CancelledDialogsDoNothing)
     EXPECT_EQ(dialogs_.lastSaveFilter, QStringLiteral("TXTFiles (*.txt)"));
     EXPECT_EQ(dialogs_.lastOpenFilter, QStringLiteral("TXT_Files (*.txt)"));
     EXPECT_EQ(grid().rowCount(), 8);
-    EXPECT_EQ(grid().cell(2, 2), QStringLiteral("1200"));
+    EXPECT_EQ(grid().cell(2, 2), QStringLiteral("1200") + QString(11, ' '));
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 

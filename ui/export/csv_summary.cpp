@@ -13,10 +13,7 @@ constexpr char kCsvDecimalSeparator = ',';
 void addDuty(std::vector<std::pair<QString, QString>>& rows, const NetworkDuty& duty)
 {
     // "участки 1–3, ветка №2" as the sentence names the path, without the trunk's loss after it.
-    const std::string text = dutyText(duty, kCsvDecimalSeparator);
-    const std::string dash = " — ";
-    std::string path = text.substr(text.find(dash) + dash.size());
-    path = path.substr(0, path.find("; "));
+    const std::string path = dutyPathText(duty);
     rows.emplace_back(QStringLiteral("Потери в сети (расчётный путь), Па"),
                       QString::fromStdString(duty.loss.text(kCsvDecimalSeparator)));
     rows.emplace_back(QStringLiteral("Расчётный путь"), QString::fromStdString(path));

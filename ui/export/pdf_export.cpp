@@ -137,7 +137,7 @@ QString unfinishedDraftReason(const QString& draft)
 
 }  // namespace
 
-void exportPdf(const QString& fileName, PrintWindow& print, const StringGrid& results, const QString& networkTotal,
+void exportPdf(const QString& fileName, PrintWindow& print, const TableTexts& results, const QString& networkTotal,
                NetworkKind kind, const QStringList& recordParagraphs, const Schematic* schematic)
 {
     // The document's parts in order, each asking for the sheets it fills; run once to count

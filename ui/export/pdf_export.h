@@ -6,19 +6,19 @@
 
 #include "engine/network.h"
 #include "layout/schematic_layout.h"
+#include "ui/platform/results_table.h"
 #include "ui/print/sheets.h"
 
 namespace norvalis {
 
-class StringGrid;
 class PrintWindow;
 
-// Writes the printout of the results grid (with the print window's report) to a PDF file, with no
+// Writes the printout of the results table (with the print window's report) to a PDF file, with no
 // dialog, followed by the schematic's sheet when one is given and by sheets holding the given
 // paragraphs of the calculation record; every sheet carries the title block. The old file is
 // replaced only by a
 // complete new one. Throws CalculationFileError naming the file.
-void exportPdf(const QString& fileName, PrintWindow& print, const StringGrid& results, const QString& networkTotal,
+void exportPdf(const QString& fileName, PrintWindow& print, const TableTexts& results, const QString& networkTotal,
                NetworkKind kind, const QStringList& recordParagraphs, const Schematic* schematic = nullptr);
 
 // The parts' sheets written to a PDF file with no dialog, numbered over the whole; the old file

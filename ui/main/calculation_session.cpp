@@ -42,7 +42,7 @@
 #include "ui/platform/keyboard.h"
 #include "ui/platform/program_settings.h"
 #include "ui/platform/step_signal.h"
-#include "ui/platform/string_grid.h"
+#include "ui/platform/results_table.h"
 #include "ui/print/print_window.h"
 
 namespace norvalis {
@@ -346,20 +346,20 @@ void CalculationSession::exportPdf()
     const std::optional<QString> fileName = dialogs_.askSaveFileName(kPdfFilter);
     if (!fileName)
         return;
-    const StringGrid* grid = &window_.resultsGrid();
+    const TableTexts rows = resultsTableRows(window_.networkCalculation());
     const QString total = window_.networkTotalText();
     const NetworkKind kind = window_.networkKind();
     print_.setReport(window_.printReport());
     // The tables did not produce a grid read from a results file: their record and drawing
     // would describe another network than the printout shows.
     if (window_.gridFromResultsFile()) {
-        norvalis::exportPdf(*fileName, print_, *grid, total, kind, QStringList{kNoRecordForFileGrid});
+        norvalis::exportPdf(*fileName, print_, rows, total, kind, QStringList{kNoRecordForFileGrid});
         return;
     }
     const QStringList record = calculationRecordText(
         MakeCalculationRecord(window_.network(), kind, window_.documentProperties().imbalanceTolerance));
     const Schematic schematic = schematicOf(window_);
-    norvalis::exportPdf(*fileName, print_, *grid, total, kind, record, &schematic);
+    norvalis::exportPdf(*fileName, print_, rows, total, kind, record, &schematic);
 }
 
 void CalculationSession::exportCsv()
@@ -367,15 +367,12 @@ void CalculationSession::exportCsv()
     const std::optional<QString> fileName = dialogs_.askSaveFileName(kCsvFilter);
     if (!fileName)
         return;
-    const StringGrid* grid = &window_.resultsGrid();
     const QString total = window_.networkTotalText();
+    // The data rows, columns 1 to 13 each.
+    const TableTexts table = resultsTableRows(window_.networkCalculation());
     std::vector<QStringList> rows;
-    for (int r = grid->fixedRows(); r < grid->rowCount(); ++r) {
-        QStringList row;
-        for (int c = 1; c < grid->columnCount(); ++c)
-            row.append(grid->cell(c, r));
-        rows.push_back(row);
-    }
+    for (std::size_t r = kResultsHeadingRows; r < table.size(); ++r)
+        rows.push_back(table[r].mid(1));
     saveGridCsv(*fileName,
                 resultsCsvRows(rows, csvSummary(window_.printReport(), total, window_.gridFromResultsFile())));
 }

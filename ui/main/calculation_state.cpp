@@ -3,8 +3,30 @@
 #include "ui/main/main_window.h"
 #include "ui/main/ui_main_window.h"
 #include "ui/main/window_snapshot_mapping.h"
+#include "ui/platform/results_table.h"
 
 namespace norvalis {
+
+namespace {
+
+// A results file's lines as a saved grid of older files holds them: from the first data row to
+// the row count, the last just out of sight.
+ResultsLines resultsLinesOfGrid(const WindowSnapshot& window)
+{
+    ResultsLines lines;
+    if (!window.gridFromResultsFile)
+        return lines;
+    for (int r = kResultsHeadingRows; r <= window.gridRowCount && r < static_cast<int>(window.gridCells.size()); ++r) {
+        const std::vector<QString>& cells = window.gridCells[static_cast<std::size_t>(r)];
+        ResultsLine line;
+        for (std::size_t c = 0; c < line.size() && c + 1 < cells.size(); ++c)
+            line[c] = cells[c + 1].toStdString();
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+}  // namespace
 
 Calculation MainWindow::calculation() const
 {
@@ -25,7 +47,8 @@ void MainWindow::restoreCalculation(const Calculation& calc)
     // The controls as they were saved, not as entering the state would set them: a state's look
     // leaves some controls as the steps before it left them.
     applyWindowSnapshot(*this, calc.window);
-    calc_.restore(calc.network, state, calc.window.gridFromResultsFile);
+    calc_.restore(calc.network, state, calc.window.gridFromResultsFile, resultsLinesOfGrid(calc.window));
+    refreshGrid();
     // Undo goes back no further than the calculation put back.
     logStart_ = calc;
     properties_ = calc.properties;

@@ -110,6 +110,7 @@ void MainWindow::openLog(const std::optional<Calculation>& start, const std::vec
     calc_ = NetworkCalculation(rules);
     logStart_ = start;
     replayLog(steps);
+    refreshGrid();
     // Undo starts from the calculation opened.
     forgetShownWindows();
 }

@@ -5,7 +5,9 @@
 #include <QMenu>
 
 #include "engine/tables_init.h"
+#include "ui/main/results_grid.h"
 #include "ui/main/ui_main_window.h"
+#include "ui/platform/step_signal.h"
 #include "ui/platform/keyboard.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/handler_guard.h"
@@ -43,6 +45,9 @@ MainWindow::MainWindow(Dialogs& dialogs, RulesVersion rules, QWidget* parent)
 {
     setFont(windowFont());
     ui_->setupUi(this);
+    resultsModel_ = new ResultsTableModel(calc_, this);
+    resultsModel_->setObjectName(QStringLiteral("resultsModel"));
+    ui_->resultsGrid->setModel(resultsModel_);
     setUpForm();
     buildReferenceMenu();
     showState();
@@ -51,6 +56,8 @@ MainWindow::MainWindow(Dialogs& dialogs, RulesVersion rules, QWidget* parent)
     setUpSectionEdit();
     setUpShapeActions();
     setUpSectionFittings();
+    // Whatever a step left in the calculation, the grid shows once the step has ended.
+    connect(&stepSignal(), &StepSignal::stepEnded, this, [this] { refreshGrid(); });
 
     // Large enough to show the grid and the branch strip whole, where the screen allows;
     // otherwise the layout scrolls.
@@ -206,15 +213,16 @@ NetworkKind MainWindow::networkKind() const
     return ui_->exhaustButton->isChecked() ? NetworkKind::Exhaust : NetworkKind::Supply;
 }
 
-int MainWindow::gridRow(int q) const
+void MainWindow::refreshGrid()
 {
-    return net_.CalcMode == kBranchMode ? q + net_.CurrentBranch + 1 : q + 1;
+    // A log taken again step by step is drawn once, at its end.
+    if (replaying_)
+        return;
+    resultsModel_->refresh();
 }
 
 void MainWindow::fillStartingValues()
 {
-    // The calculation starts with its start-up tables.
-    ui_->resultsGrid->writeHeadings();
     QComboBox* diameters = ui_->diameterCombo;
     diameters->clear();
     for (int i = decltype(net_.StdDiameters)::first; i <= decltype(net_.StdDiameters)::last; ++i)

@@ -35,6 +35,7 @@ namespace norvalis {
 
 class Dialogs;
 class ResultsGrid;
+class ResultsTableModel;
 class WarningDialog;
 class PrintWindow;
 class SectionEditDialog;
@@ -80,8 +81,6 @@ public:
     // A section chosen elsewhere (on the network's picture), taken as if its number were typed
     // into the navigator, where typing is possible.
     void chooseSection(int section);
-    // Grid row of section q of the current path: q + 1 in trunk mode, q + CurrentBranch + 1 in branch mode.
-    int gridRow(int q) const;
 
     // Where the set-up and walk stand, and putting the calculation into a state with the tables
     // as they are (the log then starts there): panels, menu items and buttons take its settings.
@@ -266,12 +265,13 @@ private:
 
     void setUpSectionFittings();
     void pickSectionFittings(QWidget* parent, QLineEdit* field, int section);
-    void showResultsLines(const std::vector<ResultsRow>& lines);
+    // The grid shows the lines of the results file the calculation holds.
+    void showResultsLines();
     void replayResultsFile(const LoggedStep& step);
 
-    // The grid of a calculation shown from a file: each path's rows as far as its walk got.
-    void drawStoredGrid(WorkflowState state);
-    void writeStoredRow(int p, int s, WorkflowState state);
+    // The grid of a calculation shown from a file: its rows as the set-up gives them, or the
+    // lines of its results file, and the network's total.
+    void drawStoredGrid();
     void showStoredBranch(WorkflowState state);
 
     // Section navigator.
@@ -309,9 +309,6 @@ private:
     QWidget* correctionField() const;
     void showClosedPath();
 
-    // Velocity band.
-    void writeSizedRow(int s);
-
     // Branch review: the strip's figures of one branch, and those of the branch it shows
     // recomputed after the tables changed under it.
     void showBranchReview(const BranchReview& review, int b);
@@ -328,9 +325,9 @@ private:
     void showSectionsOutsideBand();
     void showFixedSizes();
 
-    // Correction.
-    void rewriteCorrectedRows(int s);
-    void writeCorrectionDetails(int s, const SectionCorrection& correction, bool flexible);
+
+    // The grid drawn again from the calculation: only the rows whose texts changed are repainted.
+    void refreshGrid();
 
     std::unique_ptr<Ui::MainWindowForm> ui_;
     std::vector<QAction*> referenceActions_;
@@ -339,6 +336,8 @@ private:
     NetworkCalculation calc_;
     // What the handlers read of the calculation; only its steps change it.
     const Network& net_{calc_.network()};
+    // The grid's table model over calc_.
+    ResultsTableModel* resultsModel_ = nullptr;
     // Set while the window shows a step's outcome: the handlers the widgets run on the way only
     // follow the calculation, they take no step of their own.
     bool showingStep_ = false;

@@ -7,6 +7,7 @@
 #include "engine/setup_rules.h"
 #include "engine/tables_init.h"
 #include "ui/main/main_window.h"
+#include "ui/main/results_grid.h"
 #include "ui/main/ui_main_window.h"
 #include "ui/platform/conversions.h"
 #include "ui/platform/dialogs.h"
@@ -80,9 +81,6 @@ void MainWindow::chooseBranchCalculation()
     ui_->pathNumberEdit->setText(QString::number(net_.CurrentBranch));
     // A branch always starts at the next free number: filled in, to be confirmed or retyped.
     ui_->branchFirstSectionEdit->setText(QString::number(net_.LastSection + 1));
-    const int b = net_.CurrentBranch;
-    if (const std::optional<int> headingRow = branchHeadingRow(net_, b))
-        ui_->resultsGrid->setCell(ResultsColumn::Velocity, *headingRow, QStringLiteral("Ветка №") + QString::number(b));
 }
 
 void MainWindow::confirmSetup()
@@ -148,7 +146,7 @@ void MainWindow::clearCalculation()
         const QSignalBlocker quiet(ui_->sectionNumberEdit);
         ui_->sectionNumberEdit->setText(QStringLiteral("1"));
     }
-    ui_->resultsGrid->clearCells(col(ResultsColumn::Section), col(ResultsColumn::Material), kResultsHeadingRows);
+    refreshGrid();
     ui_->networkLossLabel->clear();
     ui_->branchLossLabel->clear();
     ui_->imbalanceLabel->clear();

@@ -137,8 +137,7 @@ void MainWindow::addBranchAt(int s)
 void MainWindow::redrawGridFromTables()
 {
     const QScopedValueRollback showing(showingStep_, true);
-    ui_->resultsGrid->clearCells(col(ResultsColumn::Section), col(ResultsColumn::Material), kResultsHeadingRows);
-    drawStoredGrid(calc_.state());
+    drawStoredGrid();
     const int b = ui_->branchSpinner->position();
     if (!ui_->branchLossLabel->text().isEmpty() && isReviewableBranch(net_, b)) {
         ui_->branchLossLabel->setText(currencyText(net_.BranchLoss[b]));
@@ -152,7 +151,7 @@ void MainWindow::showReshapedNetwork(int section)
     const QScopedValueRollback showing(showingStep_, true);
     const WorkflowState state = calc_.state();
     clearCalculation();
-    drawStoredGrid(state);
+    drawStoredGrid();
     ui_->totalSectionCountEdit->setText(QString::number(net_.TotalSections));
     ui_->trunkSectionCountEdit->setText(QString::number(net_.TrunkSections));
     showStoredBranch(state);
@@ -172,10 +171,7 @@ void MainWindow::showNewBranch()
     ui_->branchSectionCountEdit->setText(QString::number(net_.BranchSectionCount[b]));
     ui_->branchFirstSectionEdit->setText(QString::number(net_.BranchFirstSection[b]));
     ui_->junctionSectionEdit->setText(QString::number(net_.BranchNextSection[b]));
-    if (const std::optional<int> rows = setupGridRowCount(net_))
-        ui_->resultsGrid->setRowCount(*rows);
-    ui_->resultsGrid->setCell(ResultsColumn::Velocity, net_.BranchFirstSection[b] + b,
-                              QStringLiteral("Ветка №") + QString::number(b));
+    drawStoredGrid();
     confirmBranch();
 }
 

@@ -7,6 +7,7 @@
 
 #include "ui/main/main_window.h"
 #include "ui/main/ui_main_window.h"
+#include "ui/platform/results_table.h"
 #include "ui/print/print_window.h"
 
 namespace norvalis {
@@ -33,7 +34,7 @@ void MainWindow::printCalculation()
     if (!printWindow_)
         throw std::logic_error("The print window is not attached");
     printWindow_->setReport(printReport());
-    printWindow_->printResults(*ui_->resultsGrid, ui_->networkLossLabel->text(), networkKind(), dialogs_);
+    printWindow_->printResults(resultsTableRows(calc_), norvalis::networkTotalText(calc_), networkKind(), dialogs_);
 }
 
 }  // namespace norvalis

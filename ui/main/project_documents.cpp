@@ -23,20 +23,6 @@ namespace {
 const QString kSummaryCsvFilter = QStringLiteral("CSV (*.csv)");
 const QString kAllSystemsPdfFilter = QStringLiteral("PDF (*.pdf)");
 
-std::unique_ptr<StringGrid> gridCopy(const StringGrid& grid)
-{
-    std::vector<int> widths;
-    for (int c = 0; c < grid.columnCount(); ++c)
-        widths.push_back(grid.columnWidth(c));
-    auto copy = std::make_unique<StringGrid>(grid.columnCount(), widths);
-    copy->setRowCount(grid.rowCount());
-    copy->setFixedRows(grid.fixedRows());
-    for (int r = 0; r < grid.storedRowCount(); ++r)
-        for (int c = 0; c < grid.columnCount(); ++c)
-            copy->setCell(c, r, grid.cell(c, r));
-    return copy;
-}
-
 }  // namespace
 
 ProjectDocuments::ProjectDocuments(MainWindow& window, Project& project, PrintWindow& print, Dialogs& dialogs)
@@ -79,7 +65,7 @@ std::vector<ProjectDocuments::PrintedSystem> ProjectDocuments::drawEverySystem()
     std::vector<PrintedSystem> systems;
     for (int i = 0; i < project_.count(); ++i) {
         project_.switchTo(i);
-        systems.push_back({gridCopy(window_.resultsGrid()), window_.networkTotalText(), window_.networkKind(),
+        systems.push_back({resultsTableRows(window_.networkCalculation()), window_.networkTotalText(), window_.networkKind(),
                            window_.printReport()});
     }
     project_.switchTo(shown);
@@ -100,7 +86,7 @@ std::vector<SheetPart> ProjectDocuments::partsOf(const std::vector<PrintedSystem
         parts.push_back([this, &system](Sheets& sheets) {
             sheets.setProperties(system.report.properties);
             print_.setReport(system.report);
-            print_.paintSheets(sheets, *system.grid, system.total, system.kind);
+            print_.paintSheets(sheets, system.rows, system.total, system.kind);
         });
     return parts;
 }

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "engine/network.h"
+#include "ui/platform/results_table.h"
 #include "ui/print/print_report.h"
 #include "ui/print/sheets.h"
 
@@ -19,7 +20,6 @@ class Dialogs;
 class MainWindow;
 class PrintWindow;
 class Project;
-class StringGrid;
 
 // The documents of a whole project: "Экспорт сводки в CSV…", and the printout and the PDF of
 // every system, the summary sheet first, each system's sheets under its own title block and
@@ -39,9 +39,9 @@ public:
     QAction* pdfAllItem() const { return pdfAllItem_; }
 
 private:
-    // What one system prints: a copy of its grid as the window draws it, its total and report.
+    // What one system prints: its table's rows drawn from its calculation, its total and report.
     struct PrintedSystem {
-        std::unique_ptr<StringGrid> grid;
+        TableTexts rows;
         QString total;
         NetworkKind kind = NetworkKind::Supply;
         PrintReport report;

@@ -1,41 +1,60 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/results_grid.h"
 
+#include <algorithm>
+
 namespace norvalis {
 
 ResultsGrid::ResultsGrid(QWidget* parent)
     : StringGrid(kResultsColumnCount, {5, 34, 62, 55, 58, 61, 63, 60, 47, 70, 77, 67, 82, 116}, parent)
 {
     setRowHeight(15);
-    setRowCount(5);
+    StringGrid::setRowCount(5);
     setFixedRows(kResultsHeadingRows);
 }
 
-void ResultsGrid::writeHeadings()
+void ResultsGrid::setModel(ResultsTableModel* model)
 {
-    static const struct {
-        ResultsColumn column;
-        const char* top;
-        const char* bottom;
-    } headings[] = {
-        {ResultsColumn::Section, "  №", "уч-ка"},
-        {ResultsColumn::Flow, " Расход", "воздуха L"},
-        {ResultsColumn::Length, " Длина", "уч-ка l,m"},
-        {ResultsColumn::Diameter, "Диаметр", "D/Dэ,mm"},
-        {ResultsColumn::Velocity, "Скорость", "   V,m/c"},
-        {ResultsColumn::SpecificLoss, "Удельное", "  соп-е  R"},
-        {ResultsColumn::DynamicPressure, "Динамич.", "соп-е ,Па"},
-        {ResultsColumn::ZetaSum, " КМС ", "  "},
-        {ResultsColumn::SectionLoss, " Полное", "соп-е ,Rl+z"},
-        {ResultsColumn::PathLoss, "Суммарное", "соп-е ,(Rl+z)"},
-        {ResultsColumn::ExtraLoss, "Дополнит.", "сопр-е ,Па"},
-        {ResultsColumn::CrossSection, " Размеры", "сечения,mm"},
-        {ResultsColumn::Material, "Материал возд-да", " на участке"},
-    };
-    for (const auto& h : headings) {
-        setCell(h.column, 0, QString::fromUtf8(h.top));
-        setCell(h.column, 1, QString::fromUtf8(h.bottom));
-    }
+    model_ = model;
+    setSourceModel(model);
+}
+
+QString ResultsGrid::cell(int column, int row) const
+{
+    if (column < 0 || column >= columnCount() || row < 0)
+        throw GridError("Grid index out of range");
+    return model_ ? model_->text(column, row) : StringGrid::cell(column, row);
+}
+
+void ResultsGrid::setRowCount(int rows)
+{
+    if (model_)
+        model_->setRowCount(rows);
+    else
+        StringGrid::setRowCount(rows);
+}
+
+int ResultsGrid::storedRowCount() const
+{
+    if (!model_)
+        return StringGrid::storedRowCount();
+    const int lines = model_->text(col(ResultsColumn::Section), rowCount()).isEmpty() ? 0 : 1;
+    return rowCount() + lines;
+}
+
+void ResultsGrid::setHighlightedCells(std::set<std::pair<int, int>> cells)
+{
+    model_->setHighlightedCells(std::move(cells));
+}
+
+const std::set<std::pair<int, int>>& ResultsGrid::highlightedCells() const
+{
+    return model_->highlightedCells();
+}
+
+std::set<std::pair<int, int>> ResultsGrid::warnedCells() const
+{
+    return model_->warnedCells();
 }
 
 }  // namespace norvalis

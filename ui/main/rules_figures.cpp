@@ -10,26 +10,13 @@
 #include "engine/rules/band_check.h"
 #include "engine/rules/duty.h"
 #include "ui/main/main_window.h"
+#include "ui/main/results_table_model.h"
 #include "ui/main/ui_main_window.h"
+#include "ui/platform/results_table.h"
 #include "ui/platform/conversions.h"
 #include "ui/print/print_report.h"
 
 namespace norvalis {
-
-namespace {
-
-// The grid row of section s: one heading row above each branch's sections.
-int gridRowOfSection(const Network& net, int s)
-{
-    for (int b = 1; b <= net.CurrentBranch && b <= kMaxPathNumber; ++b) {
-        const int first = net.BranchFirstSection[b];
-        if (s >= first && s < first + net.BranchSectionCount[b])
-            return s + b + 1;
-    }
-    return s + 1;
-}
-
-}  // namespace
 
 void MainWindow::showRulesFigures()
 {
@@ -47,8 +34,7 @@ std::optional<NetworkDuty> MainWindow::networkDuty() const
 {
     // The trunk's total shows once the trunk is closed; the duty stands in its place. A grid read
     // from a results file is not the tables' to judge.
-    if (net_.Rules == RulesVersion::V1 || calc_.gridFromResultsFile() ||
-        ui_->networkLossLabel->text().trimmed().isEmpty())
+    if (net_.Rules == RulesVersion::V1 || calc_.gridFromResultsFile() || norvalis::networkTotalText(calc_).isEmpty())
         return std::nullopt;
     NetworkDuty duty = HeaviestPath(net_);
     if (duty.sections.empty())
@@ -67,36 +53,36 @@ void MainWindow::showDuty()
 
 void MainWindow::showSectionsOutsideBand()
 {
-    std::set<std::pair<int, int>> cells;
+    std::set<int> sections;
     QStringList lines;
     if (net_.Rules != RulesVersion::V1 && !calc_.gridFromResultsFile()) {
         const char separator = localeDecimalSeparator().toLatin1();
         for (const OutOfBand& entry : SectionsOutsideBand(net_)) {
-            cells.insert({col(ResultsColumn::Velocity), gridRowOfSection(net_, entry.section)});
+            sections.insert(entry.section);
             lines.append(QString::fromStdString(outOfBandText(entry, separator)));
         }
     }
-    ui_->resultsGrid->setWarnedCells(std::move(cells));
+    resultsModel_->setWarnedSections(sections);
     ui_->outOfBandLabel->setText(lines.join(QStringLiteral("; ")));
     ui_->outOfBandLabel->setToolTip(lines.join(QLatin1Char('\n')));
 }
 
 void MainWindow::showFixedSizes()
 {
-    std::set<std::pair<int, int>> cells;
+    std::set<int> sections;
     if (!calc_.gridFromResultsFile())
         // A refused trunk count stays stored, beyond the tables.
         for (int s = 1, last = std::min(net_.LastSection, kMaxSections); s <= last; ++s)
             if (net_.SectionSizings[s].kind != SectionSizing::Kind::Band)
-                cells.insert({col(ResultsColumn::Diameter), gridRowOfSection(net_, s)});
-    ui_->resultsGrid->setFixedCells(std::move(cells));
+                sections.insert(s);
+    resultsModel_->setBoldSections(std::move(sections));
 }
 
 QString MainWindow::networkTotalText() const
 {
     if (const std::optional<NetworkDuty> duty = networkDuty())
         return dutyLine(*duty);
-    return ui_->networkLossLabel->text();
+    return norvalis::networkTotalText(calc_);
 }
 
 }  // namespace norvalis

@@ -17,6 +17,7 @@
 #include "ui/main/section_edit_dialog.h"
 #include "ui/main/ui_main_window.h"
 #include "ui/platform/conversions.h"
+#include "ui/platform/results_table.h"
 #include "ui/platform/handler_guard.h"
 #include "ui/platform/keyboard.h"
 
@@ -49,14 +50,17 @@ private:
     std::function<void()> onEnter_;
 };
 
-// Every data cell's text, by (column, row).
-std::map<std::pair<int, int>, QString> dataCells(const ResultsGrid& grid)
+// The data cells (column, row) whose texts differ between two tables of the same calculation.
+std::set<std::pair<int, int>> changedCells(const TableTexts& before, const TableTexts& after)
 {
-    std::map<std::pair<int, int>, QString> cells;
-    for (int row = grid.fixedRows(); row < grid.storedRowCount(); ++row)
-        for (int column = col(ResultsColumn::Section); column < grid.columnCount(); ++column)
-            cells[{column, row}] = grid.cell(column, row);
-    return cells;
+    std::set<std::pair<int, int>> changed;
+    for (std::size_t r = kResultsHeadingRows; r < after.size(); ++r)
+        for (int c = col(ResultsColumn::Section); c < kResultsColumnCount; ++c) {
+            const QString was = r < before.size() ? before[r][c] : QString();
+            if (was != after[r][c])
+                changed.insert({c, static_cast<int>(r)});
+        }
+    return changed;
 }
 
 }  // namespace
@@ -78,7 +82,7 @@ void MainWindow::setUpSectionEdit()
     changeMarkTimer_->setObjectName(QStringLiteral("changeMarkTimer"));
     changeMarkTimer_->setSingleShot(true);
     changeMarkTimer_->setInterval(kChangeMarkMilliseconds);
-    connect(changeMarkTimer_, &QTimer::timeout, this, [this] { ui_->resultsGrid->setHighlightedCells({}); });
+    connect(changeMarkTimer_, &QTimer::timeout, this, [this] { resultsModel_->setHighlightedCells({}); });
 }
 
 void MainWindow::setChangeMarkDuration(int milliseconds)
@@ -92,7 +96,7 @@ void MainWindow::editChosenSection()
     const QModelIndex current = ui_->resultsGrid->bodyView()->currentIndex();
     if (current.isValid()) {
         const int row = current.row() + ui_->resultsGrid->fixedRows();
-        if (ui_->resultsGrid->cell(ResultsColumn::Section, row).trimmed().toInt() > 0) {
+        if (resultsModel_->sectionAtRow(row) > 0) {
             editSectionAtGridRow(row);
             return;
         }
@@ -106,10 +110,8 @@ void MainWindow::editChosenSection()
 
 void MainWindow::editSectionAtGridRow(int row)
 {
-    bool isNumber = false;
-    const int s = ui_->resultsGrid->cell(ResultsColumn::Section, row).trimmed().toInt(&isNumber);
     // Headings and empty rows hold no section.
-    if (isNumber && s > 0)
+    if (const int s = resultsModel_->sectionAtRow(row); s > 0)
         editSection(s);
 }
 
@@ -154,7 +156,7 @@ StepOutcome MainWindow::takeSectionEdit(const SectionEdit& edit, std::optional<c
     // Nothing changed: no step.
     if (edit == SectionEdit{.section = edit.section})
         return StepOutcome{.taken = true};
-    const auto before = dataCells(*ui_->resultsGrid);
+    const TableTexts before = resultsTableRows(calc_);
     NetworkCalculation& calc = steps();
     if (separator)
         calc.setDecimalSeparator(*separator);
@@ -169,14 +171,8 @@ StepOutcome MainWindow::takeSectionEdit(const SectionEdit& edit, std::optional<c
     showEditedCalculation();
     if (replaying_)
         return outcome;
-    const auto after = dataCells(*ui_->resultsGrid);
-    std::set<std::pair<int, int>> changed;
-    for (const auto& [cell, text] : after) {
-        const auto was = before.find(cell);
-        if (was == before.end() ? !text.isEmpty() : was->second != text)
-            changed.insert(cell);
-    }
-    ui_->resultsGrid->setHighlightedCells(std::move(changed));
+    refreshGrid();
+    resultsModel_->setHighlightedCells(changedCells(before, resultsTableRows(calc_)));
     changeMarkTimer_->start();
     return outcome;
 }
@@ -200,6 +196,7 @@ void MainWindow::showEditedCalculation()
     NetworkCalculation edited = std::move(calc_);
     replayLog(edited.logAsEdited());
     calc_ = std::move(edited);
+    refreshGrid();
 }
 
 }  // namespace norvalis

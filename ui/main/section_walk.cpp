@@ -8,8 +8,10 @@
 #include "engine/losses.h"
 #include "engine/tee.h"
 #include "ui/main/main_window.h"
+#include "ui/main/results_table_model.h"
 #include "ui/main/ui_main_window.h"
 #include "ui/platform/conversions.h"
+#include "ui/platform/results_table.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/handler_guard.h"
 #include "ui/platform/keyboard.h"
@@ -71,15 +73,8 @@ void MainWindow::closingRefresh()
 
 void MainWindow::showFirstPassStep(const StepOutcome& outcome)
 {
-    if (outcome.section) {
-        const int s = *outcome.section;
-        const int row = gridRow(s);
-        ResultsGrid& grid = *ui_->resultsGrid;
-        grid.setCell(ResultsColumn::Section, row, QString::number(s));
-        // What the tables hold, in the locale's form: never the text as typed.
-        grid.setCell(ResultsColumn::Flow, row, currencyText(net_.Sections[s].Flow));
-        grid.setCell(ResultsColumn::Length, row, currencyText(net_.Sections[s].Len));
-    }
+    if (outcome.fault && outcome.section)
+        resultsModel_->showStoredBeforeFault({*outcome.section}, ResultsTableModel::Reached::Inputs);
     rethrowFault(outcome);
 
     ui_->sectionFlowEdit->clear();
@@ -99,20 +94,8 @@ void MainWindow::showFirstPassStep(const StepOutcome& outcome)
 void MainWindow::showClosedPath()
 {
     const int first = net_.BranchFirstSection[net_.CurrentBranch];
-    ResultsGrid& grid = *ui_->resultsGrid;
-    for (int q = first; q <= net_.LastSection; ++q) {
-        const SectionRecord& rec = net_.Sections[q];
-        const int row = gridRow(q);
-        grid.setCell(ResultsColumn::SectionLoss, row, currencyText(rec.SectionLoss));
-        grid.setCell(ResultsColumn::PathLoss, row, currencyText(rec.PathLoss));
-        grid.setCell(ResultsColumn::ExtraLoss, row, currencyText(rec.ExtraLoss));
-        grid.setCell(ResultsColumn::CrossSection, row, crossSectionText(net_.SectionWidth[q], net_.SectionHeight[q]));
-        // Every section has a material, sheet steel unless another was chosen.
-        if (const Material* material = materialOfCode(net_.SectionMaterial[q]))
-            grid.setCell(ResultsColumn::Material, row, QString::fromUtf8(material->name));
-    }
     // The network total is the trunk's, also when a branch was closed.
-    ui_->networkLossLabel->setText(currencyText(net_.Sections[net_.TrunkSections].PathLoss));
+    ui_->networkLossLabel->setText(norvalis::networkTotalText(calc_));
 
     showState();
     showNavigatorAt(first);
@@ -141,10 +124,8 @@ void MainWindow::showSecondPassSection(int c)
 
 void MainWindow::showSecondPassStep(const StepOutcome& outcome, TeeSide chosenTee)
 {
-    if (!outcome.section)
-        rethrowFault(outcome);
-    const int s = *outcome.section;
-    ui_->resultsGrid->setCell(ResultsColumn::ZetaSum, gridRow(s), currencyText(net_.Sections[s].ZetaSum));
+    if (outcome.fault && outcome.section)
+        resultsModel_->showStoredBeforeFault({*outcome.section}, ResultsTableModel::Reached::Zeta);
     rethrowFault(outcome);
 
     if (outcome.pathClosed)

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The calculation as a file of version 3 holds it: taken from the window, and the window shown
-// anew from it, its grid drawn from the tables.
+// anew from it, its grid drawn from the calculation.
 #include <QScopedValueRollback>
 
 #include "engine/setup_rules.h"
@@ -8,106 +8,33 @@
 #include "ui/main/results_grid.h"
 #include "ui/main/ui_main_window.h"
 #include "ui/platform/conversions.h"
+#include "ui/platform/results_table.h"
 
 namespace norvalis {
-
-namespace {
-
-// How far the walk has got in a path: whether its sizes, its Σζ and its losses are written.
-struct PathProgress {
-    bool sized = false;
-    int zetaBefore = 0;  // sections before this one have their Σζ
-    bool closed = false;
-};
-
-PathProgress progressOf(const Network& net, WorkflowState state, int p)
-{
-    if (p < net.CurrentBranch || state == WorkflowState::PathClosed)
-        return {true, kSectionSlots + 1, true};
-    if (state == WorkflowState::SecondPass)
-        return {true, net.CurrentSection, false};
-    return {};
-}
-
-}  // namespace
 
 StoredCalculation MainWindow::storedCalculation() const
 {
     StoredCalculation stored;
+    stored.kind = networkKind();
     stored.network = net_;
-    // Under rules whose figures follow the inputs, the tees were taken for the network's kind
-    // once a path is sized; before that, the kind chosen in the window.
-    stored.kind = figuresFollowInputs(net_.Rules) && calc_.walkHistory().pathSized ? net_.Kind : networkKind();
-    stored.network.Kind = stored.kind;
     stored.rulesVersion = static_cast<int>(net_.Rules);
     stored.state = calc_.state();
     stored.history = calc_.walkHistory();
     stored.properties = properties_;
     stored.gridFromResultsFile = calc_.gridFromResultsFile();
-    // The lines of an opened results file stand from the first data row to the row count, the
-    // last of them just out of sight, as its export writes them again.
-    if (stored.gridFromResultsFile)
-        for (int row = kResultsHeadingRows; row <= ui_->resultsGrid->rowCount(); ++row) {
-            ResultsRow texts;
-            for (int c = 0; c < kResultsFieldCount; ++c)
-                texts[static_cast<std::size_t>(c)] = ui_->resultsGrid->cell(c + 1, row);
-            stored.resultsLines.push_back(texts);
-        }
+    // Every line of an opened results file, the last one out of sight included.
+    stored.resultsLines = resultsRowsOf(calc_.resultsLines());
     return stored;
 }
 
-void MainWindow::writeStoredRow(int p, int s, WorkflowState state)
+void MainWindow::drawStoredGrid()
 {
-    const SectionRecord& rec = net_.Sections[s];
-    const PathProgress progress = progressOf(net_, state, p);
-    const int row = s + p + 1;
-    ResultsGrid& grid = *ui_->resultsGrid;
-    grid.setCell(ResultsColumn::Section, row, QString::number(s));
-    grid.setCell(ResultsColumn::Flow, row, currencyText(rec.Flow));
-    grid.setCell(ResultsColumn::Length, row, currencyText(rec.Len));
-    if (progress.sized) {
-        grid.setCell(ResultsColumn::Diameter, row, currencyText(rec.Diameter));
-        grid.setCell(ResultsColumn::Velocity, row, currencyText(rec.Velocity));
-        grid.setCell(ResultsColumn::SpecificLoss, row, currencyText(rec.SpecLoss));
-        grid.setCell(ResultsColumn::DynamicPressure, row, currencyText(rec.DynPressure));
-    }
-    if (s < progress.zetaBefore)
-        grid.setCell(ResultsColumn::ZetaSum, row, currencyText(rec.ZetaSum));
-    if (progress.closed) {
-        grid.setCell(ResultsColumn::SectionLoss, row, currencyText(rec.SectionLoss));
-        grid.setCell(ResultsColumn::PathLoss, row, currencyText(rec.PathLoss));
-        grid.setCell(ResultsColumn::ExtraLoss, row, currencyText(rec.ExtraLoss));
-        grid.setCell(ResultsColumn::CrossSection, row, crossSectionText(net_.SectionWidth[s], net_.SectionHeight[s]));
-        // Every section of a closed path names its material; code 0 is the flexible duct a
-        // correction made it.
-        const Material* material = materialOfCode(net_.SectionMaterial[s]);
-        grid.setCell(ResultsColumn::Material, row,
-                     material ? QString::fromUtf8(material->name) : QStringLiteral("Гибкий"));
-    }
-}
-
-void MainWindow::drawStoredGrid(WorkflowState state)
-{
-    ui_->resultsGrid->setRowCount(setupGridRowCount(net_).value_or(startGridRows_));
-    const bool walked = state >= WorkflowState::FirstPass;
-    for (int p = 0; p <= net_.CurrentBranch; ++p) {
-        const bool accepted = p == 0 ? net_.TrunkSections >= 1 : net_.BranchNextSection[p] != 0;
-        if (!accepted || (p == net_.CurrentBranch && !walked))
-            continue;
-        const int first = p == 0 ? 1 : net_.BranchFirstSection[p];
-        const int last = p == net_.CurrentBranch ? net_.LastSection
-                         : p == 0                ? net_.TrunkSections
-                                                 : first + net_.BranchSectionCount[p] - 1;
-        // A branch's heading stands just above its first section's row.
-        if (p > 0)
-            ui_->resultsGrid->setCell(ResultsColumn::Velocity, first + p, QStringLiteral("Ветка №") + QString::number(p));
-        // The first pass has written the sections before the one in hand.
-        const int written = p == net_.CurrentBranch && state == WorkflowState::FirstPass ? net_.CurrentSection - 1 : last;
-        for (int s = first; s <= written; ++s)
-            writeStoredRow(p, s, state);
-    }
-    if (net_.TrunkSections >= 1 && (net_.CurrentBranch > 0 || state == WorkflowState::PathClosed))
-        ui_->networkLossLabel->setText(currencyText(net_.Sections[net_.TrunkSections].PathLoss));
+    if (calc_.gridFromResultsFile())
+        ui_->resultsGrid->setRowCount(static_cast<int>(calc_.resultsLines().size()) + 1);
+    else
+        ui_->resultsGrid->setRowCount(setupGridRowCount(net_).value_or(startGridRows_));
+    refreshGrid();
+    ui_->networkLossLabel->setText(norvalis::networkTotalText(calc_));
 }
 
 void MainWindow::showStoredBranch(WorkflowState state)
@@ -129,12 +56,9 @@ void MainWindow::showStoredCalculation(const StoredCalculation& stored)
     calc_ = NetworkCalculation(newRules_);
     clearCalculation();
     (stored.kind == NetworkKind::Exhaust ? ui_->exhaustButton : ui_->supplyButton)->setChecked(true);
-    calc_.restore(stored.network, stored.state, stored.gridFromResultsFile, stored.history);
-    drawStoredGrid(stored.state);
-    if (stored.gridFromResultsFile) {
-        showResultsLines(stored.resultsLines);
-        ui_->resultsGrid->setFixedRows(kResultsHeadingRows);
-    }
+    calc_.restore(stored.network, stored.state, stored.gridFromResultsFile, stored.history,
+                  resultsLinesOf(stored.resultsLines));
+    drawStoredGrid();
     properties_ = stored.properties;
     showStoredBranch(stored.state);
     showState();

@@ -24,6 +24,7 @@ MainWindow::SystemInWindow MainWindow::takeSystem()
     retakenFrom_.reset();
     retakeUndone_.reset();
     sectionFittings_.clear();
+    refreshGrid();
     return system;
 }
 
@@ -36,6 +37,7 @@ void MainWindow::showSystem(SystemInWindow&& system)
     logStart_ = std::move(system.logStart);
     properties_ = std::move(system.properties);
     applyWindowSnapshot(*this, system.window);
+    refreshGrid();
     if (warningDialog_)
         warningDialog_->hide();
 }

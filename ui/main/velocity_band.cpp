@@ -3,22 +3,12 @@
 #include <QScopedValueRollback>
 
 #include "ui/main/main_window.h"
+#include "ui/main/results_table_model.h"
 #include "ui/main/ui_main_window.h"
 #include "ui/platform/conversions.h"
 #include "ui/platform/keyboard.h"
 
 namespace norvalis {
-
-void MainWindow::writeSizedRow(int s)
-{
-    const SectionRecord& rec = net_.Sections[s];
-    const int row = gridRow(s);
-    ResultsGrid& grid = *ui_->resultsGrid;
-    grid.setCell(ResultsColumn::Diameter, row, currencyText(rec.Diameter));
-    grid.setCell(ResultsColumn::Velocity, row, currencyText(rec.Velocity));
-    grid.setCell(ResultsColumn::SpecificLoss, row, currencyText(rec.SpecLoss));
-    grid.setCell(ResultsColumn::DynamicPressure, row, currencyText(rec.DynPressure));
-}
 
 void MainWindow::sizeDiameters()
 {
@@ -31,9 +21,8 @@ void MainWindow::sizeDiameters()
         showStepMessage(outcome);
         return;
     }
-    // Rows are written for each section sized, so a fault further down keeps them.
-    for (int s : outcome.sizedSections)
-        writeSizedRow(s);
+    if (outcome.fault)
+        resultsModel_->showStoredBeforeFault(outcome.sizedSections, ResultsTableModel::Reached::Sized);
     rethrowFault(outcome);
 
     showState();

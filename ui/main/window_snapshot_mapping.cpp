@@ -14,7 +14,7 @@
 
 #include "ui/platform/handler_guard.h"
 #include "ui/platform/panel.h"
-#include "ui/platform/string_grid.h"
+#include "ui/main/results_grid.h"
 #include "ui/platform/up_down.h"
 
 namespace norvalis {
@@ -147,21 +147,10 @@ WindowSnapshot takeWindowSnapshot(const QWidget& window)
         s.colours[name] = colourName(controls.get<Panel>(name)->color());
     s.setupPanelTop = controls.get<Panel>(QStringLiteral("setupPanel"))->y();
 
-    const StringGrid* grid = controls.get<StringGrid>(QStringLiteral("resultsGrid"));
+    // The grid's texts are the calculation's, drawn from it: only its shape is the window's.
+    const ResultsGrid* grid = controls.get<ResultsGrid>(QStringLiteral("resultsGrid"));
     s.gridRowCount = grid->rowCount();
     s.gridFixedRows = grid->fixedRows();
-    for (int r = 0; r < grid->storedRowCount(); ++r) {
-        std::vector<QString> row;
-        for (int c = 0; c < kGridColumnCount; ++c)
-            row.push_back(grid->cell(c, r));
-        s.gridCells.push_back(std::move(row));
-    }
-    // Empty rows past the row count hold nothing a later step could read.
-    auto isEmptyRow = [](const std::vector<QString>& row) {
-        return std::all_of(row.begin(), row.end(), [](const QString& text) { return text.isEmpty(); });
-    };
-    while (static_cast<int>(s.gridCells.size()) > s.gridRowCount && isEmptyRow(s.gridCells.back()))
-        s.gridCells.pop_back();
     return s;
 }
 
@@ -192,13 +181,9 @@ void applyWindowSnapshot(QWidget& window, const WindowSnapshot& s)
     for (const QString& name : kSnapshotSpinners)
         controls.get<UpDown>(name)->setPosition(s.positions.at(name));
 
-    StringGrid* grid = controls.get<StringGrid>(QStringLiteral("resultsGrid"));
-    grid->clearCells(0, kGridColumnCount - 1, 0);
+    ResultsGrid* grid = controls.get<ResultsGrid>(QStringLiteral("resultsGrid"));
     grid->setRowCount(s.gridRowCount);
-    grid->setFixedRows(s.gridFixedRows);
-    for (std::size_t r = 0; r < s.gridCells.size(); ++r)
-        for (int c = 0; c < kGridColumnCount; ++c)
-            grid->setCell(c, static_cast<int>(r), s.gridCells[r][static_cast<std::size_t>(c)]);
+    grid->setFixedRows(std::min(s.gridFixedRows, grid->rowCount() - 1));
 }
 
 }  // namespace norvalis

@@ -12,7 +12,9 @@ namespace norvalis {
 // The workflow state and the path are the window's own and are not touched here.
 WindowSnapshot takeWindowSnapshot(const QWidget& window);
 
-// Puts every text, choice, flag, colour and grid cell of the snapshot back without running a
+// The grid's texts are not the window's: a snapshot keeps only the grid's row counts, and the
+// grid is drawn from the calculation once it is put back.
+// Puts every text, choice, flag, colour and the grid's row counts of the snapshot back without running a
 // single handler: a restored window stands exactly where the saved one stood.
 void applyWindowSnapshot(QWidget& window, const WindowSnapshot& snapshot);
 

@@ -6,7 +6,6 @@
 
 #include <QAbstractTableModel>
 #include <QApplication>
-#include <QFont>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTableView>
@@ -38,6 +37,8 @@ public:
         if (!index.isValid())
             return {};
         const bool fixed = heading_ || index.column() == 0;
+        if (grid_.source_)
+            return sourceData(index, role, fixed);
         switch (role) {
         case Qt::DisplayRole:
         case Qt::AccessibleTextRole:
@@ -46,10 +47,25 @@ public:
             if (fixed)
                 return QApplication::palette().color(QPalette::Button);
             return cellColour({index.column(), index.row() + firstRow()});
+        default:
+            return {};
+        }
+    }
+
+    QVariant sourceData(const QModelIndex& index, int role, bool fixed) const
+    {
+        const QModelIndex at = grid_.source_->index(index.row() + firstRow(), index.column());
+        switch (role) {
+        case Qt::DisplayRole:
+        case Qt::AccessibleTextRole:
         case Qt::FontRole:
-            if (fixed || !grid_.fixed_.contains({index.column(), index.row() + firstRow()}))
-                return {};
-            return fixedFont();
+            return at.data(role);
+        case Qt::BackgroundRole: {
+            if (fixed)
+                return QApplication::palette().color(QPalette::Button);
+            const QVariant colour = at.data(role);
+            return colour.isValid() ? colour : QVariant(QColor(Qt::white));
+        }
         default:
             return {};
         }
@@ -60,14 +76,6 @@ public:
         if (grid_.highlighted_.contains(cell))
             return {255, 236, 139};
         return grid_.warned_.contains(cell) ? QColor(255, 200, 200) : QColor(Qt::white);
-    }
-
-    QFont fixedFont() const
-    {
-        QFont font = grid_.font();
-        font.setWeight(QFont::Black);
-        font.setUnderline(true);
-        return font;
     }
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
@@ -89,6 +97,14 @@ public:
     {
         beginResetModel();
         endResetModel();
+    }
+
+    void cellsChanged(int firstRow, int lastRow, int firstColumn, int lastColumn, const QList<int>& roles)
+    {
+        const int first = std::max(firstRow - this->firstRow(), 0);
+        const int last = std::min(lastRow - this->firstRow(), rowCount() - 1);
+        if (first <= last)
+            emit dataChanged(index(first, firstColumn), index(last, lastColumn), roles);
     }
 
     void cellChanged(int column, int row)
@@ -157,6 +173,47 @@ StringGrid::StringGrid(int columnCount, const std::vector<int>& columnWidths, QW
     relayout();
 }
 
+void StringGrid::setSourceModel(QAbstractItemModel* model)
+{
+    headingModel_->beginReset();
+    bodyModel_->beginReset();
+    source_ = model;
+    texts_.clear();
+    highlighted_.clear();
+    warned_.clear();
+    rowCount_ = std::max(1, model->rowCount());
+    fixedRows_ = std::min(fixedRows_, rowCount_ - 1);
+    headingModel_->endReset();
+    bodyModel_->endReset();
+    connect(model, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) {
+                sourceDataChanged(topLeft.row(), bottomRight.row(), topLeft.column(), bottomRight.column(), roles);
+            });
+    for (auto rowsMoved : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(model, rowsMoved, this, [this] { sourceRowsChanged(); });
+    connect(model, &QAbstractItemModel::modelReset, this, [this] { sourceRowsChanged(); });
+    relayout();
+}
+
+void StringGrid::sourceRowsChanged()
+{
+    // A grid keeps at least one row below its fixed rows, as setRowCount does.
+    headingModel_->beginReset();
+    bodyModel_->beginReset();
+    rowCount_ = std::max(1, source_->rowCount());
+    if (fixedRows_ >= rowCount_)
+        fixedRows_ = rowCount_ - 1;
+    headingModel_->endReset();
+    bodyModel_->endReset();
+    relayout();
+}
+
+void StringGrid::sourceDataChanged(int firstRow, int lastRow, int firstColumn, int lastColumn, const QList<int>& roles)
+{
+    headingModel_->cellsChanged(firstRow, lastRow, firstColumn, lastColumn, roles);
+    bodyModel_->cellsChanged(firstRow, lastRow, firstColumn, lastColumn, roles);
+}
+
 int StringGrid::columnCount() const
 {
     return columnCount_;
@@ -169,6 +226,8 @@ int StringGrid::rowCount() const
 
 void StringGrid::setRowCount(int rows)
 {
+    if (source_)
+        throw GridError("The row count is the model's");
     rows = std::max(1, rows);
     headingModel_->beginReset();
     bodyModel_->beginReset();
@@ -210,6 +269,8 @@ QString StringGrid::cell(int column, int row) const
     checkColumn(column);
     if (row < 0)
         throw GridError("Grid index out of range");
+    if (source_)
+        return row < source_->rowCount() ? source_->index(row, column).data().toString() : QString();
     if (static_cast<std::size_t>(row) >= texts_.size())
         return {};
     return texts_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
@@ -220,6 +281,8 @@ void StringGrid::setCell(int column, int row, const QString& text)
     checkColumn(column);
     if (row < 0)
         throw GridError("Grid index out of range");
+    if (source_)
+        throw GridError("The texts are the model's");
     if (static_cast<std::size_t>(row) >= texts_.size()) {
         if (text.isEmpty())
             return;
@@ -248,19 +311,6 @@ void StringGrid::setWarnedCells(std::set<std::pair<int, int>> cells)
     std::set<std::pair<int, int>> touched = warned_;
     touched.insert(cells.begin(), cells.end());
     warned_ = std::move(cells);
-    for (const auto& [column, row] : touched) {
-        headingModel_->cellChanged(column, row);
-        bodyModel_->cellChanged(column, row);
-    }
-}
-
-void StringGrid::setFixedCells(std::set<std::pair<int, int>> cells)
-{
-    if (cells == fixed_)
-        return;
-    std::set<std::pair<int, int>> touched = fixed_;
-    touched.insert(cells.begin(), cells.end());
-    fixed_ = std::move(cells);
     for (const auto& [column, row] : touched) {
         headingModel_->cellChanged(column, row);
         bodyModel_->cellChanged(column, row);

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QWidget>
 
+class QAbstractItemModel;
 class QTableView;
 
 namespace norvalis {
@@ -23,10 +24,18 @@ public:
 // a fixed first column, given column widths and cells the user cannot edit. Texts are kept for
 // any row, also past the row count: opening a file writes each row before the row count grows
 // to show it, and saving writes the row just past the last one.
+// Given a table model of its own (setSourceModel), the grid is a view of it instead: its rows
+// are the model's, headings included, and it draws what the model answers for the cells in
+// sight, hearing of changes from the model.
 class StringGrid : public QWidget {
     Q_OBJECT
 public:
     StringGrid(int columnCount, const std::vector<int>& columnWidths, QWidget* parent = nullptr);
+
+    // The grid shows the model's rows and texts from now on, keeping no texts of its own; its
+    // row count is the model's. The model's background and font, where it gives one, are drawn.
+    void setSourceModel(QAbstractItemModel* model);
+    QAbstractItemModel* sourceModel() const { return source_; }
 
     int columnCount() const;
     int rowCount() const;
@@ -61,11 +70,6 @@ public:
     void setWarnedCells(std::set<std::pair<int, int>> cells);
     const std::set<std::pair<int, int>>& warnedCells() const { return warned_; }
 
-    // Cells (column, row) whose figure was fixed by hand, e.g. a diameter kept when its path is
-    // sized again: drawn in a heavier, underlined face, since every cell is bold already.
-    void setFixedCells(std::set<std::pair<int, int>> cells);
-    const std::set<std::pair<int, int>>& fixedCells() const { return fixed_; }
-
     // The two views: the fixed heading rows on top and the scrolling rows below.
     QTableView* headingView() const;
     QTableView* bodyView() const;
@@ -76,6 +80,8 @@ private:
 
     void checkColumn(int column) const;
     void relayout();
+    void sourceRowsChanged();
+    void sourceDataChanged(int firstRow, int lastRow, int firstColumn, int lastColumn, const QList<int>& roles);
 
     int columnCount_;
     int rowCount_ = 5;
@@ -85,7 +91,7 @@ private:
     std::vector<std::vector<QString>> texts_;
     std::set<std::pair<int, int>> highlighted_;
     std::set<std::pair<int, int>> warned_;
-    std::set<std::pair<int, int>> fixed_;
+    QAbstractItemModel* source_ = nullptr;
     PartModel* headingModel_ = nullptr;
     PartModel* bodyModel_ = nullptr;
     QTableView* headingView_ = nullptr;

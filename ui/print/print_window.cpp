@@ -136,16 +136,16 @@ int PrintWindow::rowsPerPage() const
     return std::max(1, (body->height() - 2 * body->frameWidth()) / resultsGrid->rowHeight());
 }
 
-void PrintWindow::fill(const StringGrid& results, const QString& networkTotal, NetworkKind kind)
+void PrintWindow::fill(const TableTexts& results, const QString& networkTotal, NetworkKind kind)
 {
-    const int rows = results.rowCount();
+    const int rows = static_cast<int>(results.size());
     resultsGrid->setRowCount(rows);
     // A grid of two rows or fewer keeps one heading row; a longer one gets both back.
     if (rows > kHeadingRows && resultsGrid->fixedRows() != kHeadingRows)
         resultsGrid->setFixedRows(kHeadingRows);
     for (int r = 0; r < rows; ++r)
         for (int c = 1; c < kColumns; ++c)
-            resultsGrid->setCell(c, r, results.cell(c, r));
+            resultsGrid->setCell(c, r, results[static_cast<std::size_t>(r)].value(c));
     // The fan's duty is a sentence of its own, read from the caption's place.
     networkLossLabel->setText(report_.duty ? dutyLine(*report_.duty) : networkTotal);
     networkLossLabel->move(report_.duty ? networkLossCaption->pos() : totalPlace_);
@@ -209,7 +209,7 @@ void PrintWindow::paintPages(Sheets& sheets)
     showWholeGrid();
 }
 
-void PrintWindow::paintSheets(Sheets& sheets, const StringGrid& results, const QString& networkTotal, NetworkKind kind)
+void PrintWindow::paintSheets(Sheets& sheets, const TableTexts& results, const QString& networkTotal, NetworkKind kind)
 {
     showMaximized();
     fill(results, networkTotal, kind);
@@ -218,7 +218,7 @@ void PrintWindow::paintSheets(Sheets& sheets, const StringGrid& results, const Q
     hide();
 }
 
-void PrintWindow::printPages(QPrinter& printer, const StringGrid& results, const QString& networkTotal, NetworkKind kind)
+void PrintWindow::printPages(QPrinter& printer, const TableTexts& results, const QString& networkTotal, NetworkKind kind)
 {
     Sheets count(printer, report_.properties);
     paintSheets(count, results, networkTotal, kind);
@@ -234,7 +234,7 @@ void PrintWindow::printPages(QPrinter& printer, const StringGrid& results, const
         throw std::runtime_error("Printing failed");
 }
 
-void PrintWindow::printResults(const StringGrid& results, const QString& networkTotal, NetworkKind kind,
+void PrintWindow::printResults(const TableTexts& results, const QString& networkTotal, NetworkKind kind,
                            Dialogs& dialogs)
 {
     QPrinter printer(QPrinter::HighResolution);

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "engine/network.h"
+#include "ui/platform/results_table.h"
 #include "ui/print/print_report.h"
 
 class QLabel;
@@ -26,10 +27,11 @@ public:
     explicit PrintWindow(NetworkKind kindAtStart, QWidget* parent = nullptr);
     ~PrintWindow() override;
 
-    // Asks for a printer; unless cancelled, copies the grid, the total and the kind into the
+    // Asks for a printer; unless cancelled, copies the table's rows (as resultsTableRows gives
+    // them), the total and the kind into the
     // window, prints it and hides it again. Errors escape to the caller's guard, leaving the
     // window shown.
-    void printResults(const StringGrid& results, const QString& networkTotal, NetworkKind kind, Dialogs& dialogs);
+    void printResults(const TableTexts& results, const QString& networkTotal, NetworkKind kind, Dialogs& dialogs);
 
     // The title block's properties and the tables after the grid, for the prints that follow.
     void setReport(const PrintReport& report) { report_ = report; }
@@ -37,7 +39,7 @@ public:
 
     // The same sheets onto the given sheets, with no dialog, so that more can follow them (or
     // only counted, when the sheets count).
-    void paintSheets(Sheets& sheets, const StringGrid& results, const QString& networkTotal, NetworkKind kind);
+    void paintSheets(Sheets& sheets, const TableTexts& results, const QString& networkTotal, NetworkKind kind);
 
     // The grid rows below the two heading rows that the print grid shows whole: one page's worth.
     int rowsPerPage() const;
@@ -55,8 +57,8 @@ protected:
 
 private:
     void setKind(NetworkKind kind);
-    void fill(const StringGrid& results, const QString& networkTotal, NetworkKind kind);
-    void printPages(QPrinter& printer, const StringGrid& results, const QString& networkTotal, NetworkKind kind);
+    void fill(const TableTexts& results, const QString& networkTotal, NetworkKind kind);
+    void printPages(QPrinter& printer, const TableTexts& results, const QString& networkTotal, NetworkKind kind);
     void paintPages(Sheets& sheets);
     // Shows only the grid rows of the given page; the total only on the last page.
     void showPage(int page, int pageCount);

@@ -22,6 +22,19 @@ namespace {
 
 const std::vector<int> kMainWidths = {5, 34, 62, 55, 58, 61, 63, 60, 47, 70, 77, 67, 82, 116};
 
+// The rows of texts a grid holds, as the printout and the PDF take them.
+TableTexts rowsOf(const StringGrid& grid)
+{
+    TableTexts rows;
+    for (int r = 0; r < grid.rowCount(); ++r) {
+        QStringList texts;
+        for (int c = 0; c < grid.columnCount(); ++c)
+            texts.append(grid.cell(c, r));
+        rows.push_back(texts);
+    }
+    return rows;
+}
+
 TEST(PdfExport, PrintoutPagesThenTheRecordPages)
 {
     QTemporaryDir dir;
@@ -37,7 +50,7 @@ TEST(PdfExport, PrintoutPagesThenTheRecordPages)
     QStringList record{QStringLiteral("Протокол расчёта участков")};
     for (int s = 1; s <= 60; ++s)
         record << QStringLiteral("Участок № %1 (магистраль)\nL = %1 м³/ч").arg(s);
-    exportPdf(path, print, results, QStringLiteral("45,5"), NetworkKind::Exhaust, record);
+    exportPdf(path, print, rowsOf(results), QStringLiteral("45,5"), NetworkKind::Exhaust, record);
 
     const QStringList pages = testing::pdfPages(path);
     ASSERT_GE(pages.size(), 3);
@@ -66,7 +79,7 @@ TEST(PdfExport, AHeadingKeepsWithItsParagraph)
             lines << QStringLiteral("a%1 = %2").arg(line).arg(k);
         record << lines.join(u'\n');
     }
-    exportPdf(path, print, results, QString(), NetworkKind::Supply, record);
+    exportPdf(path, print, rowsOf(results), QString(), NetworkKind::Supply, record);
 
     const QStringList pages = testing::pdfPages(path);
     ASSERT_GE(pages.size(), 4);
@@ -94,7 +107,7 @@ TEST(PdfExport, UnwritableTargetLeavesTheOldFileAndNamesIt)
     StringGrid results(14, kMainWidths);
     PrintWindow print(NetworkKind::Supply);
     try {
-        exportPdf(path, print, results, QString(), NetworkKind::Supply, {QStringLiteral("x")});
+        exportPdf(path, print, rowsOf(results), QString(), NetworkKind::Supply, {QStringLiteral("x")});
         ADD_FAILURE() << "no error";
     } catch (const CalculationFileError& e) {
         EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("calc.pdf"))) << e.what();
@@ -127,7 +140,7 @@ TEST(PdfExport, FailedWriteKeepsTheOldFileAndSaysWhy)
         else
             limit.emplace(4096);
         try {
-            exportPdf(c.path, print, results, QString(), NetworkKind::Supply, {QStringLiteral("x")});
+            exportPdf(c.path, print, rowsOf(results), QString(), NetworkKind::Supply, {QStringLiteral("x")});
             ADD_FAILURE() << "no error";
         } catch (const CalculationFileError& e) {
             EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("Не удалось записать PDF в файл «%1»: %2.")

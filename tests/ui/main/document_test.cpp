@@ -199,6 +199,23 @@ TEST_F(DocumentTest, CsvHasOneHeadingAPathColumnAndClosingTotals)
         EXPECT_EQ(lines[i].toStdString(), expected[i].toStdString());
 }
 
+// The documents are drawn from the calculation, not read from the grid on screen: a grid cut to
+// its first rows and hidden leaves the CSV and the PDF whole.
+TEST_F(DocumentTest, CsvAndPdfTakeEveryRowFromTheCalculationWhateverTheGridShows)
+{
+    threePathNetwork();
+    ui().resultsGrid->setRowCount(3);
+    ui().resultsGrid->hide();
+
+    const QStringList lines = csvLines(QStringLiteral("cut.csv"));
+    ASSERT_EQ(lines.size(), 10) << lines.join('\n').toStdString();
+    EXPECT_EQ(lines[6], QStringLiteral("Ветка №2;6;300;2;180;3,2407;0,8437;6,4063;5,3177;35,7542;35,7542;0;0 * 0;Листовая сталь"));
+    EXPECT_EQ(lines[7], QStringLiteral("Суммарные потери в сети, Па;172,8528"));
+    const QStringList pages = pdfPages(exportTo(session().pdfItem(), QStringLiteral("cut.pdf")));
+    ASSERT_GE(pages.size(), 1);
+    EXPECT_TRUE(pages[0].simplified().contains(QStringLiteral("6 300 2 180 3,2407"))) << pages[0].toStdString();
+}
+
 // A branch still being walked has no loss of its own yet: no imbalance is made up for it.
 // A length typed with a point under the Russian locale is stored and shown as the locale
 // writes it: "4,5" in the grid, the printout's sheets (the PDF) and the CSV, and nowhere "4.5".

@@ -332,9 +332,7 @@ TEST_F(NetworkSetup, WarningYesClearsTheNetworkAndRestartsTheTrunk)
     markPathClosed();
     setupBranch(2, 4, 2);
     ASSERT_TRUE(dialogs.messages.isEmpty());
-    ui().resultsGrid->setCell(2, 3, "1200");
-    ui().resultsGrid->setCell(13, 7, QStringLiteral("Кирпич"));
-    ui().resultsGrid->setCell(4, 12, "315");  // kept past the row count
+    ASSERT_EQ(cell(5, 5), QStringLiteral("Ветка №1"));
     ui().networkLossLabel->setText("55");
     ui().branchLossLabel->setText("40");
     ui().imbalanceLabel->setText("-20");

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
+#include <QFont>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
@@ -238,7 +239,10 @@ TEST_F(NetworkShapeTest, ADiameterFixedByHandStaysThroughANewBandUntilReleased)
     };
     const auto figure = [&](ResultsColumn column, int section) { return cell(col(column), rowOf(section)); };
     const auto isFixed = [&](int section) {
-        return ui().resultsGrid->fixedCells().contains({col(ResultsColumn::Diameter), rowOf(section)});
+        QTableView* view = ui().resultsGrid->bodyView();
+        const QModelIndex at =
+            view->model()->index(rowOf(section) - ui().resultsGrid->fixedRows(), col(ResultsColumn::Diameter));
+        return at.data(Qt::FontRole).value<QFont>().bold();
     };
 
     QDialog* dialog = editRow(2);

@@ -26,8 +26,8 @@ protected:
     testing::MainControls ui_{windows_.mainWindow};
 };
 
-// "Печать" takes the title word from the kind chosen now, the total as networkLossLabel shows it and the
-// calculation's properties.
+// "Печать" takes the title word from the kind chosen now, the trunk's total from the calculation
+// and the calculation's properties.
 TEST_F(PrintActionTest, TitleWordAndTotalComeFromTheMainWindow)
 {
     struct Case {
@@ -39,14 +39,18 @@ TEST_F(PrintActionTest, TitleWordAndTotalComeFromTheMainWindow)
         {ui_.exhaustButton, "ВЫТЯЖНОЙ", "ПРИТОЧНОЙ"},
         {ui_.supplyButton, "ПРИТОЧНОЙ", "ВЫТЯЖНОЙ"},
     };
-    ui_.resultsGrid->setCell(1, 2, QStringLiteral("1"));
-    ui_.resultsGrid->setCell(2, 2, QStringLiteral("1500"));
+    // A closed trunk of one section of 1500 m³/h.
+    Network& net = windows_.mainWindow.network();
+    net.TotalSections = net.TrunkSections = net.LastSection = net.CurrentSection = 1;
+    net.CalcMode = kTrunkMode;
+    net.Sections[1].Flow = Currency::fromInt(1500);
+    windows_.mainWindow.enterState(WorkflowState::PathClosed);
     windows_.mainWindow.setDocumentProperties({QStringLiteral("Склад"), QStringLiteral("В3"), QStringLiteral("Орлова"), QDate(2026, 12, 1)});
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.word);
         c.choice->setChecked(true);
-        ui_.networkLossLabel->setText(QStringLiteral("%1.75").arg(++n));
+        net.Sections[1].PathLoss = Currency::fromValue(++n + 0.75L);
         const QString pdf = dir_.filePath(QStringLiteral("p%1.pdf").arg(n));
         dialogs_.printToPdf = pdf;
 
@@ -54,13 +58,13 @@ TEST_F(PrintActionTest, TitleWordAndTotalComeFromTheMainWindow)
 
         EXPECT_EQ(dialogs_.errors, QStringList());
         const QStringList pages = pdfPages(pdf);
-        ASSERT_EQ(pages.size(), 1);
+        ASSERT_EQ(pages.size(), 2) << "the grid's sheet, then the closed trunk's band";
         EXPECT_TRUE(pages[0].contains(QString::fromUtf8(c.word)));
         EXPECT_FALSE(pages[0].contains(QString::fromUtf8(c.otherWord)));
         EXPECT_TRUE(pages[0].contains(QStringLiteral("%1.75").arg(n)));
         EXPECT_TRUE(pages[0].contains(QStringLiteral("1500")));
         EXPECT_TRUE(pages[0].contains(QStringLiteral("Скорость"))) << "the heading rows are printed";
-        for (const char* text : {"Склад", "В3", "Орлова", "01.12.2026", "Лист 1 из 1"})
+        for (const char* text : {"Склад", "В3", "Орлова", "01.12.2026", "Лист 1 из 2"})
             EXPECT_TRUE(pages[0].contains(QString::fromUtf8(text))) << text;
         EXPECT_FALSE(windows_.printWindow.isVisible());
     }

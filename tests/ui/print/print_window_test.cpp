@@ -19,6 +19,19 @@ using testing::RecordingDialogs;
 
 const std::vector<int> kMainWidths = {5, 34, 62, 55, 58, 61, 63, 60, 47, 70, 77, 67, 82, 116};
 
+// The rows of texts a grid holds, as the printout and the PDF take them.
+TableTexts rowsOf(const StringGrid& grid)
+{
+    TableTexts rows;
+    for (int r = 0; r < grid.rowCount(); ++r) {
+        QStringList texts;
+        for (int c = 0; c < grid.columnCount(); ++c)
+            texts.append(grid.cell(c, r));
+        rows.push_back(texts);
+    }
+    return rows;
+}
+
 // A results grid with its headings and, in every data row, a flow text found nowhere else
 // ("L001", "L002", ...), so each printed row can be counted.
 void fillResults(StringGrid& grid, int rowCount)
@@ -42,7 +55,7 @@ protected:
     {
         const QString pdf = dir_.filePath(QStringLiteral("print%1.pdf").arg(++prints_));
         dialogs_.printToPdf = pdf;
-        window_.printResults(results, total, kind, dialogs_);
+        window_.printResults(rowsOf(results), total, kind, dialogs_);
         return pdf;
     }
 
@@ -206,7 +219,7 @@ TEST_F(PrintWindowTest, CancelledDialogPrintsNothingAndChangesNothing)
     fillResults(results_, 12);
     dialogs_.printToPdf.reset();
 
-    window_.printResults(results_, QStringLiteral("1"), NetworkKind::Exhaust, dialogs_);
+    window_.printResults(rowsOf(results_), QStringLiteral("1"), NetworkKind::Exhaust, dialogs_);
 
     EXPECT_EQ(dialogs_.printDialogsShown, 1);
     EXPECT_FALSE(window_.isVisible());

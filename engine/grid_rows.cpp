@@ -1,0 +1,132 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/grid_rows.h"
+
+#include <algorithm>
+
+
+namespace norvalis {
+
+namespace {
+
+constexpr char kFieldSeparator = '\x1f';
+constexpr char kLineSeparator = '\x1e';
+
+// The path's span as far as the walk has got, or empty when it shows nothing yet.
+std::optional<GridPathRows> pathRows(const Network& net, WorkflowState state, int p)
+{
+    const bool current = p == net.CurrentBranch;
+    const bool walked = state >= WorkflowState::FirstPass;
+    GridPathRows rows;
+    rows.path = p;
+    if (current && p > 0 && net.CalcMode == kBranchMode && !walked) {
+        // Chosen, not yet set up: its heading stands above the next free section.
+        rows.headingRow = net.LastSection + 1 + p;
+        rows.firstSection = net.LastSection + 1;
+        rows.lastSection = rows.firstSection - 1;
+        return rows;
+    }
+    const bool accepted = p == 0 ? net.TrunkSections >= 1 : net.BranchNextSection[p] != 0;
+    if (!accepted || (current && !walked))
+        return std::nullopt;
+    rows.firstSection = p == 0 ? 1 : net.BranchFirstSection[p];
+    const int last = current ? net.LastSection
+                     : p == 0 ? net.TrunkSections
+                              : rows.firstSection + net.BranchSectionCount[p] - 1;
+    if (p > 0)
+        rows.headingRow = sectionGridRow(p, rows.firstSection) - 1;
+    const bool done = !current || state == WorkflowState::PathClosed;
+    // The first pass has written the sections before the one in hand.
+    rows.lastSection = current && state == WorkflowState::FirstPass ? net.CurrentSection - 1 : last;
+    rows.sized = done || state == WorkflowState::SecondPass;
+    rows.zetaBefore = done ? last + 1 : state == WorkflowState::SecondPass ? net.CurrentSection : 0;
+    rows.closed = done;
+    return rows;
+}
+
+}  // namespace
+
+GridRows::GridRows(const Network& net, WorkflowState state)
+{
+    for (int p = 0; p <= net.CurrentBranch && p <= kMaxPathNumber; ++p)
+        if (std::optional<GridPathRows> rows = pathRows(net, state, p))
+            paths_.push_back(*rows);
+}
+
+const GridPathRows* GridRows::pathAtRow(int row) const
+{
+    // Paths follow one another down the grid.
+    auto after = std::upper_bound(paths_.begin(), paths_.end(), row,
+                                  [](int r, const GridPathRows& path) { return r < path.firstRow(); });
+    if (after == paths_.begin())
+        return nullptr;
+    const GridPathRows& path = *std::prev(after);
+    return row <= path.lastRow() ? &path : nullptr;
+}
+
+GridRow GridRows::at(int row) const
+{
+    const GridPathRows* path = pathAtRow(row);
+    if (!path)
+        return {};
+    if (path->headingRow && row == *path->headingRow)
+        return {GridRow::Kind::BranchHeading, path->path, 0};
+    const int s = row - path->path - 1;
+    return {GridRow::Kind::Section, path->path, s, path->sized, s < path->zetaBefore, path->closed};
+}
+
+std::optional<int> GridRows::rowOfSection(int s) const
+{
+    auto after = std::upper_bound(paths_.begin(), paths_.end(), s,
+                                  [](int section, const GridPathRows& path) { return section < path.firstSection; });
+    if (after == paths_.begin())
+        return std::nullopt;
+    const GridPathRows& path = *std::prev(after);
+    if (s > path.lastSection)
+        return std::nullopt;
+    return sectionGridRow(path.path, s);
+}
+
+int GridRows::lastRow() const
+{
+    return paths_.empty() ? kGridHeadingRows - 1 : std::max(kGridHeadingRows - 1, paths_.back().lastRow());
+}
+
+std::string joinedResultsLines(const ResultsLines& lines)
+{
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            text += kLineSeparator;
+        for (int c = 0; c < kResultsLineFields; ++c) {
+            if (c > 0)
+                text += kFieldSeparator;
+            text += lines[i][static_cast<std::size_t>(c)];
+        }
+    }
+    return text;
+}
+
+ResultsLines splitResultsLines(const std::string& text)
+{
+    ResultsLines lines;
+    if (text.empty())
+        return lines;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = std::min(text.find(kLineSeparator, start), text.size());
+        ResultsLine line;
+        std::size_t field = start;
+        for (int c = 0; c < kResultsLineFields && field <= end; ++c) {
+            const std::size_t fieldEnd = std::min(text.find(kFieldSeparator, field), end);
+            line[static_cast<std::size_t>(c)] = text.substr(field, fieldEnd - field);
+            field = fieldEnd + 1;
+        }
+        lines.push_back(std::move(line));
+        if (end == text.size())
+            break;
+        start = end + 1;
+    }
+    return lines;
+}
+
+}  // namespace norvalis

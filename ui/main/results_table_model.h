@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <map>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include <QAbstractTableModel>
+
+#include "engine/grid_rows.h"
+#include "engine/network.h"
+
+namespace norvalis {
+
+class NetworkCalculation;
+
+// The results grid as a table model of the calculation: every text is read from the calculation
+// when a view asks for it, laid out by GridRows. After each step the window calls refresh(),
+// which tells the views of the rows that changed and of those only.
+class ResultsTableModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit ResultsTableModel(const NetworkCalculation& calc, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    // The text of any cell, also of a row past the row count (a results file's last line).
+    QString text(int column, int row) const;
+    // The section on a row, or 0 for a heading or an empty row.
+    int sectionAtRow(int row) const;
+    // The row of section s, or empty while the grid shows none.
+    std::optional<int> rowOfSection(int s) const;
+
+    // The rows the grid shows, headings included; the set-up and a results file change them.
+    void setRowCount(int rows);
+    // The calculation's texts read again: views hear of the rows whose texts changed.
+    void refresh();
+
+    // Cells (column, row) marked as just changed, and the sections whose velocity lies outside
+    // their band; both are drawn on a background of their own.
+    void setHighlightedCells(std::set<std::pair<int, int>> cells);
+    const std::set<std::pair<int, int>>& highlightedCells() const { return highlighted_; }
+    void setWarnedSections(const std::set<int>& sections);
+    std::set<std::pair<int, int>> warnedCells() const;
+    // Sections whose figures are drawn in bold (a fixed diameter, for one).
+    void setBoldSections(std::set<int> sections);
+
+    // A step stopped by a fault partway keeps what it stored before the fault: the sections of
+    // the path in hand it reached show that much until the next step or undo.
+    enum class Reached { Inputs, Sized, Zeta };
+    void showStoredBeforeFault(const std::vector<int>& sections, Reached reached);
+
+private:
+    // What a row's texts are drawn from, to tell cheaply whether they changed.
+    struct RowSource {
+        GridRow row;
+        SectionRecord record{};
+        int material = 0;
+        int width = 0;
+        int height = 0;
+        const void* lines = nullptr;
+
+        friend bool operator==(const RowSource&, const RowSource&) = default;
+    };
+    RowSource sourceOf(int row) const;
+    GridRow rowAt(int row) const;
+    std::pair<std::size_t, std::size_t> stepPosition() const;
+    void rowsChanged(int first, int last, const QList<int>& roles = {});
+    void cellsChanged(const std::set<std::pair<int, int>>& cells);
+
+    const NetworkCalculation& calc_;
+    GridRows layout_;
+    int rowCount_ = 5;
+    // What each row was drawn from when the views last heard; rows past it were empty.
+    std::vector<RowSource> shown_;
+    std::set<std::pair<int, int>> highlighted_;
+    std::set<int> warnedSections_;
+    std::set<int> boldSections_;
+    std::map<int, GridRow> storedBeforeFault_;
+    std::pair<std::size_t, std::size_t> faultPosition_;
+};
+
+}  // namespace norvalis
