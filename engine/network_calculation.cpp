@@ -242,6 +242,9 @@ StepOutcome NetworkCalculation::perform(const Step& step, char32_t separator)
                        [&](const StartNewCalculation& s) { doStartNewCalculation(s, out); },
                        [&](const FillGridFromResultsFile& s) { doFillGridFromResultsFile(s, out); },
                        [&](const EditSection& s) { doEditSection(s, out); },
+                       [&](const InsertSection& s) { doInsertSection(s, out); },
+                       [&](const DeleteSection& s) { doDeleteSection(s, out); },
+                       [&](const AddBranch& s) { doAddBranch(s, out); },
                    },
                    step);
     } catch (const InputConversionError& e) {

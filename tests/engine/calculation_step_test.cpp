@@ -97,6 +97,12 @@ const LoggedForm kLoggedForms[] = {
      {{"section", "5"}, {"ownZeta", "1"}, {"fittings", "[]"}}},
     {"edit of the flow alone", EditSection{{.section = 12, .flow = "450"}}, "editSection",
      {{"section", "12"}, {"flow", "450"}}},
+    {"insertion", InsertSection{{4, "900", "2,5"}}, "insertSection",
+     {{"after", "4"}, {"flow", "900"}, {"length", "2,5"}}},
+    {"deletion joining two branches anew", DeleteSection{3, {{2, 4}, {5, 7}}}, "deleteSection",
+     {{"section", "3"}, {"rejoin", "2:4;5:7"}}},
+    {"deletion joining none", DeleteSection{6, {}}, "deleteSection", {{"section", "6"}, {"rejoin", ""}}},
+    {"new branch", AddBranch{{"3", "2"}}, "addBranch", {{"junction", "3"}, {"count", "2"}}},
 };
 
 TEST(CalculationStepTest, EveryKindIsLoggedAsCalculationFilesHoldItAndReadBack)

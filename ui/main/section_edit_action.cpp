@@ -147,6 +147,8 @@ void MainWindow::editSection(int s)
         });
     }
     sectionEditDialog_->setInputs(inputs);
+    // A size is set on a sized section, and taken only where the figures follow their inputs.
+    sectionEditDialog_->setSizeInputs(net_, s, IsSectionSized(net_, calc_.state(), s) && figuresFollowInputs(net_.Rules));
     sectionEditDialog_->open();
 }
 
@@ -185,11 +187,9 @@ void MainWindow::replaySectionEdit(const LoggedStep& step)
 void MainWindow::showEditedCalculation()
 {
     if (figuresFollowInputs(net_.Rules)) {
-        // The edit changed inputs and the network was recomputed: the window is drawn again from it.
-        ui_->networkLossLabel->setText(norvalis::networkTotalText(calc_));
-        refreshGrid();
-        refreshShownBranch();
-        showRulesFigures();
+        // The edit changed inputs and the network was recomputed: the grid is drawn again from it,
+        // not from the log taken again through the window, where the edit is a step of its own.
+        redrawGridFromTables();
         return;
     }
     // The window follows the edited log through its own handlers, then keeps the calculation

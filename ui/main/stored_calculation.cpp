@@ -15,11 +15,8 @@ namespace norvalis {
 StoredCalculation MainWindow::storedCalculation() const
 {
     StoredCalculation stored;
+    stored.kind = networkKind();
     stored.network = net_;
-    // Under rules whose figures follow the inputs, the tees were taken for the network's kind
-    // once a path is sized; before that, the kind chosen in the window.
-    stored.kind = figuresFollowInputs(net_.Rules) && calc_.walkHistory().pathSized ? net_.Kind : networkKind();
-    stored.network.Kind = stored.kind;
     stored.rulesVersion = static_cast<int>(net_.Rules);
     stored.state = calc_.state();
     stored.history = calc_.walkHistory();
