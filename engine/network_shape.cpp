@@ -59,12 +59,10 @@ void renumberSparse(Sparse& table, int from, int by, int gone)
     table = std::move(moved);
 }
 
-// The sections' fittings, where the network keeps them, follow their sections' numbers.
-template <typename N>
-void renumberFittings(N& net, int from, int by, int gone)
+// The sections' fittings follow their sections' numbers.
+void renumberFittings(Network& net, int from, int by, int gone)
 {
-    if constexpr (requires { net.SectionFittings.begin(); })
-        renumberSparse(net.SectionFittings, from, by, gone);
+    renumberSparse(net.SectionFittings, from, by, gone);
 }
 
 // A section slot as a fresh calculation holds it.

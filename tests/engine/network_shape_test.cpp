@@ -3,6 +3,7 @@
 // branches joined anew, a branch added past the count typed at the start.
 #include <array>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -152,6 +153,24 @@ TEST(NetworkShape, DeletionJoinsItsBranchesWhereTheyAreTold)
         EXPECT_EQ(calc.network().LastSection, 6) << c.why;
         EXPECT_EQ(calc.network().TotalSections, 6) << c.why;
     }
+}
+
+TEST(NetworkShape, FittingsStayWithTheirSections)
+{
+    // A typed grille on trunk section 3, on branch 1's last section 6 and on branch 2's only, 7.
+    const auto grille = [](const char* zeta) { return SectionFitting{0, 0, {}, 1, "Решётка", C(zeta)}; };
+    Network net = closedTrunkAndTwoBranches().network();
+    net.SectionFittings = {{3, {grille("1.1")}}, {6, {grille("1.2")}}, {7, {grille("1.3")}}};
+
+    Network inserted = net;
+    InsertSectionAfter(inserted, 2, C("900"), C("2.5"));
+    EXPECT_EQ(inserted.SectionFittings,
+              (std::map<int, std::vector<SectionFitting>>{{4, {grille("1.1")}}, {7, {grille("1.2")}}, {8, {grille("1.3")}}}));
+
+    Network deleted = net;
+    RemoveSection(deleted, 6, {});
+    EXPECT_EQ(deleted.SectionFittings,
+              (std::map<int, std::vector<SectionFitting>>{{3, {grille("1.1")}}, {6, {grille("1.3")}}}));
 }
 
 TEST(NetworkShape, TheBranchesToJoinAnewAreThoseAtTheSectionsStart)
