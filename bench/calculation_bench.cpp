@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/network_calculation.h"
+#include "engine/recompute.h"
 
 namespace {
 
@@ -76,5 +77,47 @@ BENCHMARK(BM_UndoRedo)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+// A trunk of `trunk` sections and `branches` branches of `branchSections` each, every one walked,
+// sized and closed through the object; branch b joins trunk section 9·b + 2.
+NetworkCalculation closedTrunkAndBranches(int trunk, int branches, int branchSections)
+{
+    NetworkCalculation calc;
+    const std::string total = number(trunk + branches * branchSections);
+    calc.chooseTrunk();
+    calc.confirmSetup({total, number(trunk), "M", "", "", ""});
+    for (int s = 1; s <= trunk; ++s)
+        calc.walkSection({number(200 + 10 * s), "3", "", TeeSide::None}, NetworkKind::Supply);
+    calc.confirmVelocityBand("3", "8");
+    for (int s = 1; s <= trunk; ++s)
+        calc.walkSection({"", "", "0,5", s < trunk ? TeeSide::Passage : TeeSide::None}, NetworkKind::Supply);
+    for (int b = 1; b <= branches; ++b) {
+        const int first = calc.network().LastSection + 1;
+        calc.chooseBranch(total);
+        calc.confirmSetup({total, number(trunk), number(b), number(branchSections), number(first), number(9 * b + 2)});
+        for (int s = 0; s < branchSections; ++s)
+            calc.walkSection({number(100 + 10 * s), "2", "", TeeSide::None}, NetworkKind::Supply);
+        calc.confirmVelocityBand("2", "5");
+        for (int s = 0; s < branchSections; ++s)
+            calc.walkSection({"", "", "0,4", s + 1 < branchSections ? TeeSide::Passage : TeeSide::Branch},
+                             NetworkKind::Supply);
+    }
+    return calc;
+}
+
+// Every figure of a 2,000-section network (a trunk of 1,000 and 100 branches of 10) taken again
+// from its inputs, as a correction or an edit does: at most 1 ms per 1,000 sections.
+void BM_WholeRecompute(benchmark::State& state)
+{
+    const NetworkCalculation calc = closedTrunkAndBranches(1000, 100, 10);
+    if (calc.network().LastSection != 2000 || calc.state() != WorkflowState::PathClosed)
+        state.SkipWithError("the network was not walked whole");
+    for (auto _ : state) {
+        Network net = calc.network();
+        RecomputeNetwork(net, calc.state());
+        benchmark::DoNotOptimize(net.DiaphragmDiameter[100]);
+    }
+}
+BENCHMARK(BM_WholeRecompute)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

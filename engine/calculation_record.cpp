@@ -122,6 +122,7 @@ SectionFigures sectionFigures(const Network& net, const Network& calculating, co
     rec.height = net.SectionHeight[s];
     rec.rectangular = rec.width != 0 && rec.height != 0;
     rec.diameter = sec.Diameter;
+    rec.fixedSize = net.SectionSizings[s].kind != SectionSizing::Kind::Band;
     rec.velocity = sec.Velocity;
     rec.roughness = SectionRoughness(net, s);
     rec.specLoss = sec.SpecLoss;

@@ -57,6 +57,8 @@ struct SectionFigures {
     int width = 0;
     int height = 0;
     Currency diameter;
+    // The size was fixed by hand and stays when the path is sized again.
+    bool fixedSize = false;
     Currency velocity;
     // Missing when the section has no size or speed yet (a division by zero).
     std::optional<double> reynolds;

@@ -177,6 +177,18 @@ LoggedStep loggedStep(const Step& step)
                 return logged(n::FillGridFromResultsFile, {{"file", s.file}, {"rows", s.lines}});
             },
             [&](const EditSection& s) { return logged(n::EditSection, editInputs(s.edit)); },
+            [&](const InsertSection& s) {
+                return logged(n::InsertSection, {{"after", std::to_string(s.texts.after)},
+                                                 {"flow", s.texts.flow},
+                                                 {"length", s.texts.length}});
+            },
+            [&](const DeleteSection& s) {
+                return logged(n::DeleteSection,
+                              {{"section", std::to_string(s.section)}, {"rejoin", RejoinsText(s.rejoins)}});
+            },
+            [&](const AddBranch& s) {
+                return logged(n::AddBranch, {{"junction", s.texts.junction}, {"count", s.texts.count}});
+            },
         },
         step);
 }
@@ -211,6 +223,12 @@ Step stepOf(const LoggedStep& logged)
         return FillGridFromResultsFile{logged.input("file"), logged.input("rows")};
     if (name == n::EditSection)
         return EditSection{editOfStep(logged)};
+    if (name == n::InsertSection)
+        return InsertSection{{loggedInt(logged.input("after")), logged.input("flow"), logged.input("length")}};
+    if (name == n::DeleteSection)
+        return DeleteSection{loggedInt(logged.input("section")), RejoinsOfText(logged.input("rejoin"))};
+    if (name == n::AddBranch)
+        return AddBranch{{logged.input("junction"), logged.input("count")}};
     throw UnknownStepError(name);
 }
 
@@ -236,6 +254,9 @@ std::string stepDescription(const NetworkCalculation& calc, const Step& step)
             [&](const StartNewCalculation&) -> std::string { return d::kNewCalculation; },
             [&](const FillGridFromResultsFile&) -> std::string { return d::kResultsFile; },
             [&](const EditSection& s) { return d::edit(s.edit.section); },
+            [&](const InsertSection& s) { return d::insertion(s.texts.after); },
+            [&](const DeleteSection& s) { return d::deletion(s.section); },
+            [&](const AddBranch&) -> std::string { return d::kAddBranch; },
         },
         step);
 }

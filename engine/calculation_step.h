@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/network.h"
+#include "engine/network_shape.h"
 #include "engine/section_edit.h"
 #include "engine/step_texts.h"
 
@@ -97,9 +98,27 @@ struct EditSection {
     friend bool operator==(const EditSection&, const EditSection&) = default;
 };
 
+// The network's shape changed: a section inserted after another, a section deleted with the
+// branches joined at its start joined anew, a branch begun at any calculated section.
+struct InsertSection {
+    InsertionTexts texts;
+    friend bool operator==(const InsertSection&, const InsertSection&) = default;
+};
+
+struct DeleteSection {
+    int section = 0;
+    std::vector<Rejoin> rejoins;
+    friend bool operator==(const DeleteSection&, const DeleteSection&) = default;
+};
+
+struct AddBranch {
+    NewBranchTexts texts;
+    friend bool operator==(const AddBranch&, const AddBranch&) = default;
+};
+
 using Step = std::variant<ChooseTrunk, ChooseBranch, ConfirmSetup, WalkSection, ConfirmVelocityBand, CorrectSection,
                           TypeSectionNumber, SpinToSection, ChooseMaterial, RestartTrunk, StartNewCalculation,
-                          FillGridFromResultsFile, EditSection>;
+                          FillGridFromResultsFile, EditSection, InsertSection, DeleteSection, AddBranch>;
 
 // A visitor made of one callable per kind of step, for std::visit: a kind left out does not compile.
 template <typename... Cases>
@@ -124,6 +143,9 @@ inline constexpr const char* RestartTrunk = "restartTrunk";
 inline constexpr const char* StartNewCalculation = "startNewCalculation";
 inline constexpr const char* FillGridFromResultsFile = "fillGridFromResultsFile";
 inline constexpr const char* EditSection = "editSection";
+inline constexpr const char* InsertSection = "insertSection";
+inline constexpr const char* DeleteSection = "deleteSection";
+inline constexpr const char* AddBranch = "addBranch";
 }  // namespace step_name
 
 // One user step as the log keeps it: its name, its inputs exactly as typed (UTF-8) with the

@@ -64,7 +64,9 @@ inline std::string width(int s) { return "Ширина участка " + detail
 inline std::string height(int s) { return "Высота участка " + detail::n(s); }
 inline std::string velocity(int s) { return "Скорость участка " + detail::n(s); }
 inline std::string extraLoss(int s) { return "Дополнительное сопротивление участка " + detail::n(s); }
+inline std::string material(int s) { return "Материал участка " + detail::n(s); }
 }  // namespace field
+inline constexpr const char* kMaterialCodes = "допускается код от 1 до 8";
 
 // ---- The set-up of a path ----------------------------------------------------------------
 
@@ -117,6 +119,38 @@ inline std::string branchJunction(std::int64_t typed, std::int64_t last)
 // The branch choice when every section of the network is calculated already.
 inline constexpr const char* kEverySectionCalculated = "Все участки сети рассчитаны.";
 
+// ---- The network's shape -------------------------------------------------------------------
+
+inline constexpr const char* kShapeNeedsCurrentRules =
+    "Вставлять и удалять участки и добавлять ветки можно только в расчёте по текущим правилам: "
+    "пересчитайте его командой «Правка > Пересчитать по текущим правилам».";
+inline constexpr const char* kShapeNeedsClosedPath =
+    "Вставлять и удалять участки и добавлять ветки можно, когда рассчитанный путь закрыт.";
+inline std::string sectionNotCalculated(int s, int last)
+{
+    return "Участок №" + detail::n(s) + " не рассчитан: менять можно только рассчитанные участки, с 1 по " +
+           detail::n(last) + ".";
+}
+inline std::string lastTrunkSection(int s)
+{
+    return "Участок №" + detail::n(s) + " — единственный участок магистрали: его удалить нельзя.";
+}
+inline std::string rejoinMissing(int branch)
+{
+    return "Ветка №" + detail::n(branch) + ": не указано, к какому участку она теперь присоединяется.";
+}
+inline std::string rejoinWrong(int branch)
+{
+    return "Ветка №" + detail::n(branch) +
+           ": присоединить её можно к рассчитанному участку пути, рассчитанного раньше неё, но не к удаляемому "
+           "участку и не к начальному участку пути.";
+}
+inline std::string newBranchSectionCount(std::int64_t typed, std::int64_t room)
+{
+    return std::string(field::kBranchSectionCount) + ": " + detail::quoted(detail::n(typed)) +
+           " — допускается от 1 до " + detail::n(room) + ".";
+}
+
 // ---- The walk ----------------------------------------------------------------------------
 
 inline constexpr const char* kNoMoreSections = "ЭТО  ВСЁ! - УЧАСТКИ ЗАКОНЧИЛИСЬ!";
@@ -135,6 +169,12 @@ inline std::string sectionOutsidePath(int s, int first, int last)
     if (first == last)
         return text + "исправлять можно только участок № " + detail::n(first);
     return text + "исправлять можно участки с " + detail::n(first) + " по " + detail::n(last);
+}
+
+// A correction, under rules whose figures follow the inputs, of a section not yet sized.
+inline std::string sectionNotSized(int s)
+{
+    return "Участок № " + detail::n(s) + " ещё не рассчитан: исправлять можно только участки рассчитанных путей";
 }
 
 // A section's fittings one of which has no ζ under the calculation's rules; why: the reason.
@@ -176,6 +216,9 @@ inline std::string sizing(int path)
 inline std::string correction(int s) { return "исправление участка №" + detail::n(s); }
 inline std::string material(int s) { return "выбор материала участка №" + detail::n(s); }
 inline std::string edit(int s) { return "изменение участка №" + detail::n(s); }
+inline std::string insertion(int after) { return "вставка участка после №" + detail::n(after); }
+inline std::string deletion(int s) { return "удаление участка №" + detail::n(s); }
+inline constexpr const char* kAddBranch = "добавление ветки";
 }  // namespace step_description
 
 // A logged step of a name no step has.
@@ -267,6 +310,10 @@ inline constexpr const char* kRetakeTrunkQuestion = "Будете  пересч�
 inline constexpr const char* kGridFromResultsFile =
     "Таблица открыта из файла результатов: её участки изменить нельзя, их можно только рассчитать заново.";
 inline constexpr const char* kChooseSectionToEdit = "Выберите в таблице строку участка, который нужно изменить.";
+// The network's shape.
+inline constexpr const char* kChooseSectionToReshape = "Выберите в таблице строку рассчитанного участка.";
+inline constexpr const char* kDeleteQuestion = "Удалить участок №%1? Номера участков после него уменьшатся на один.";
+inline constexpr const char* kRejoinBranches = "Ветки, присоединённые к нему, нужно присоединить заново:";
 
 // Rules.
 inline constexpr const char* kRetakenNoChange = "Расчёт пересчитан по текущим правилам; ни одна величина не изменилась.";
@@ -275,6 +322,16 @@ inline constexpr const char* kMoreChanges = "… и ещё %1";
 inline constexpr const char* kRetakeNeedsSteps =
     "Расчёт открыт из файла без шагов расчёта: пересчитать его по текущим правилам можно, только введя участки заново.";
 inline constexpr const char* kOlderRules = "Расчёт по правилам версии %1";
+// What each version of the rules does, by its number.
+inline constexpr const char* rulesDescription(int version)
+{
+    switch (version) {
+    case 1: return "первые правила программы: подбор диаметров поиском вперёд, Pд = 0,61·V²";
+    case 2: return "подбор диаметров внутри диапазона скоростей, тройники и диафрагмы по справочнику";
+    case 3: return "величины правил версии 2; исправление или изменение участка пересчитывает всё, что от него зависит";
+    }
+    return "";
+}
 
 // Results files.
 inline constexpr const char* kResultsNotSaved = "Не удалось сохранить результаты в файл «%1»: %2.";

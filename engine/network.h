@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -72,6 +73,23 @@ struct VelocityBand {
     friend bool operator==(const VelocityBand&, const VelocityBand&) = default;
 };
 
+// How a section's size is set: by its path's band, or fixed by hand (a correction or an edit)
+// until released. A fixed size stays when its path is sized again.
+struct SectionSizing {
+    enum class Kind : std::uint8_t {
+        Band,         // sized with its path inside the band
+        Round,        // a round diameter, mm (diameter)
+        Rectangular,  // W×H, mm, held in SectionWidth and SectionHeight
+        Velocity,     // the standard size nearest a velocity, m/s (velocity)
+    };
+    Kind kind = Kind::Band;
+    int diameter = 0;
+    double velocity = 0.0;
+    bool flexible = false;  // a flexible duct: the flexible-duct table's friction
+
+    friend bool operator==(const SectionSizing&, const SectionSizing&) = default;
+};
+
 // The whole state of one duct-network calculation. Zero-filled on construction;
 // InitNetworkTables gives it its start-up values.
 struct Network {
@@ -90,6 +108,10 @@ struct Network {
     BoundedTable<int, 1, kSectionSlots> SectionWidth;
     BoundedTable<int, 1, kSectionSlots> SectionHeight;
     BoundedTable<Currency, 1, kMaxSections> SectionOwnZeta;
+    BoundedTable<SectionSizing, 1, kSectionSlots> SectionSizings;
+
+    // Supply or exhaust, as the last step that names it said; the tees are taken for it.
+    NetworkKind Kind = NetworkKind::Supply;
     // By section number, only the sections whose own Σζ is the sum of fittings chosen from the
     // reference or typed: their list, never empty. Kept sparse, so that the copy every undo step
     // takes costs what the lists hold.

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/network_calculation.h"
 
+#include "engine/input_changes.h"
 #include "engine/losses.h"
+#include "engine/recompute.h"
 #include "engine/messages.h"
 #include "engine/section_fitting.h"
 #include "engine/section_edit.h"
@@ -45,6 +47,53 @@ int typedTotalSections(const std::string& text, int stored)
     } catch (const ConversionError&) {
         return stored;
     }
+}
+
+// The navigator's section becomes the walk's. On the second pass under rules whose figures follow
+// the inputs, the sections stepped over count as passed: their Σζ is taken as their inputs give it.
+void moveWalkTo(Network& net, WorkflowState state, int s)
+{
+    net.CurrentSection = s;
+    if (figuresFollowInputs(net.Rules) && state == WorkflowState::SecondPass)
+        TakeZetaBefore(net, net.CurrentBranch, s);
+}
+
+// The kind a step names becomes the network's; true when it changed.
+bool takeKind(Network& net, NetworkKind kind)
+{
+    const bool changed = net.Kind != kind;
+    net.Kind = kind;
+    return changed;
+}
+
+// A correction of the navigator's section: under rules whose figures follow the inputs, of any
+// sized section, as an input the network is recomputed from; under earlier ones, of the path in
+// hand, as those rules took it, its inputs recorded beside.
+void correctSectionAsRules(Network& net, WorkflowState state, const SectionCorrection& correction, bool flexible,
+                           NetworkKind kind)
+{
+    const int s = net.CurrentSection;
+    if (figuresFollowInputs(net.Rules)) {
+        const NetworkKind before = net.Kind;
+        net.Kind = kind;
+        try {
+            CorrectSectionInputs(net, state, s, correction, flexible);
+        } catch (...) {
+            net.Kind = before;
+            throw;
+        }
+        return;
+    }
+    RecalcSection(net, s, correction, flexible, kind);
+    net.SectionSizings[s] = SizingAfterCorrection(net.SectionSizings[s], correction, flexible);
+    net.Kind = kind;
+}
+
+// An edit whose texts are folded into the steps that typed them and the log taken again: under
+// the rules whose figures follow the inputs, an edit is a step of its own instead.
+bool foldedEdit(const LoggedStep& step, const Network& net)
+{
+    return step.name == step_name::EditSection && !figuresFollowInputs(net.Rules);
 }
 
 }  // namespace
@@ -101,8 +150,8 @@ StepOutcome NetworkCalculation::take(const Step& taken)
 NetworkCalculation::StepSide NetworkCalculation::sideNow(const LoggedStep& step) const
 {
     StepSide side{net_, state_, history_, gridFromResultsFile_, resultsLines_, step, {}};
-    // Only an edit rewrites the edited steps before it; copying them is its own cost anyway.
-    if (step.name == step_name::EditSection)
+    // Only a folded edit rewrites the edited steps before it; copying them is its own cost anyway.
+    if (foldedEdit(step, net_))
         side.editedSteps = editedSteps_;
     return side;
 }
@@ -110,12 +159,13 @@ NetworkCalculation::StepSide NetworkCalculation::sideNow(const LoggedStep& step)
 void NetworkCalculation::crossTo(StepSide&& side, StepSide& now)
 {
     now = sideNow(side.step);
+    const bool folded = foldedEdit(side.step, side.net);
     net_ = std::move(side.net);
     state_ = side.state;
     history_ = side.history;
     gridFromResultsFile_ = side.gridFromResultsFile;
     resultsLines_ = std::move(side.resultsLines);
-    if (side.step.name == step_name::EditSection)
+    if (folded)
         editedSteps_ = std::move(side.editedSteps);
 }
 
@@ -129,7 +179,7 @@ bool NetworkCalculation::undo()
     StepSide after;
     crossTo(std::move(before), after);
     log_.pop_back();
-    if (after.step.name != step_name::EditSection)
+    if (!foldedEdit(after.step, after.net))
         editedSteps_.pop_back();
     redo_.push_back(std::move(after));
     return true;
@@ -144,7 +194,7 @@ bool NetworkCalculation::redo()
     StepSide before;
     crossTo(std::move(after), before);
     log_.push_back(before.step);
-    if (before.step.name != step_name::EditSection)
+    if (!foldedEdit(before.step, before.net))
         editedSteps_.push_back(before.step);
     undoSections_ += before.net.Sections.storedCount();
     undo_.push_back(std::move(before));
@@ -161,8 +211,8 @@ void NetworkCalculation::forgetUndo()
 
 void NetworkCalculation::record(const LoggedStep& step)
 {
-    // An edit has already put its texts into the edited steps.
-    if (step.name != step_name::EditSection)
+    // A folded edit has already put its texts into the edited steps.
+    if (!foldedEdit(step, net_))
         editedSteps_.push_back(step);
     log_.push_back(step);
 }
@@ -192,6 +242,9 @@ StepOutcome NetworkCalculation::perform(const Step& step, char32_t separator)
                        [&](const StartNewCalculation& s) { doStartNewCalculation(s, out); },
                        [&](const FillGridFromResultsFile& s) { doFillGridFromResultsFile(s, out); },
                        [&](const EditSection& s) { doEditSection(s, out); },
+                       [&](const InsertSection& s) { doInsertSection(s, out); },
+                       [&](const DeleteSection& s) { doDeleteSection(s, out); },
+                       [&](const AddBranch& s) { doAddBranch(s, out); },
                    },
                    step);
     } catch (const InputConversionError& e) {
@@ -358,10 +411,16 @@ void NetworkCalculation::doWalkSection(const WalkSection& step, StepOutcome& out
         out.message = message::kNoMoreSections;
         return;
     }
+    const bool kindChanged = takeKind(net_, step.kind);
+    const bool retaking = state_ == WorkflowState::PathClosed;
     if (state_ == WorkflowState::FirstPass)
         firstPassStep(step, out);
     else
         secondPassStep(step, out);
+    // The walk's own steps are incremental; a path taken again once closed, or tees taken for the
+    // other kind, change what other paths read.
+    if (figuresFollowInputs(net_.Rules) && (kindChanged || retaking))
+        RecomputeNetwork(net_, state_);
 }
 
 void NetworkCalculation::firstPassStep(const WalkSection& step, StepOutcome& out)
@@ -405,6 +464,16 @@ void NetworkCalculation::storeSecondPassCoefficients(int s, const WalkSection& s
         net_.Sections[s].ZetaSum = own.value;
         net_.SectionOwnZeta[s] = own.value;
         keepFittings(s, std::move(own.fittings));
+        return;
+    }
+    if (figuresFollowInputs(net_.Rules)) {
+        const TeeSide chosen = step.texts.tee;
+        OwnZeta own = ownZetaOf(step, s);
+        if (chosen != TeeSide::None)
+            net_.SectionTeeKind[s] = chosen == TeeSide::Branch ? 'o' : 'p';
+        net_.SectionOwnZeta[s] = own.value;
+        keepFittings(s, std::move(own.fittings));
+        TakeSectionZeta(net_, net_.CurrentBranch, s);
         return;
     }
     std::optional<Currency> tee;
@@ -457,8 +526,12 @@ void NetworkCalculation::secondPassStep(const WalkSection& step, StepOutcome& ou
     storeSecondPassCoefficients(s, step);
     out.section = s;
     if (s == net_.LastSection) {
-        PathTotals(net_);
-        DiaphragmBore(net_);
+        if (figuresFollowInputs(net_.Rules)) {
+            TotalPathFromInputs(net_, net_.CurrentBranch);
+        } else {
+            PathTotals(net_);
+            DiaphragmBore(net_);
+        }
         enter(WorkflowState::PathClosed);
         net_.CurrentSection = net_.BranchFirstSection[net_.CurrentBranch];
         out.pathClosed = true;
@@ -502,7 +575,10 @@ void NetworkCalculation::doConfirmVelocityBand(const ConfirmVelocityBand& step, 
     // The printout gives each path's band; the tables keep only the last one typed.
     net_.PathVelocityBands[net_.CurrentBranch] = {net_.VelocityMin, net_.VelocityMax};
     // Each section is reported as it is sized, so a fault further down keeps the rows before it.
-    SizePath(net_, [&out](int s) { out.sizedSections.push_back(s); });
+    if (figuresFollowInputs(net_.Rules))
+        SizePathFromInputs(net_, net_.CurrentBranch, [&out](int s) { out.sizedSections.push_back(s); });
+    else
+        SizePath(net_, [&out](int s) { out.sizedSections.push_back(s); });
     enter(WorkflowState::SecondPass);
     net_.CurrentSection = net_.BranchFirstSection[net_.CurrentBranch];
 }
@@ -560,7 +636,7 @@ void NetworkCalculation::doCorrectSection(const CorrectSection& step, StepOutcom
             return;
     }
     try {
-        RecalcSection(net_, net_.CurrentSection, correction, step.texts.flexible, step.kind);
+        correctSectionAsRules(net_, state_, correction, step.texts.flexible, step.kind);
     } catch (const SectionOutsidePathError& refused) {
         // A section of another path is refused in a plain box; nothing has changed.
         out.message = refused.what();
@@ -581,7 +657,7 @@ void NetworkCalculation::doTypeSectionNumber(const TypeSectionNumber& step, Step
     const int s = integer(step.text, "section", message::field::kSectionNumber);
     out.section = s;
     if (isShownSection(s))
-        net_.CurrentSection = s;
+        moveWalkTo(net_, state_, s);
 }
 
 StepOutcome NetworkCalculation::spinToSection(int position)
@@ -595,7 +671,7 @@ void NetworkCalculation::doSpinToSection(const SpinToSection& step, StepOutcome&
     const int s = step.position;
     out.section = s;
     if (isShownSection(s))
-        net_.CurrentSection = s;
+        moveWalkTo(net_, state_, s);
 }
 
 StepOutcome NetworkCalculation::chooseMaterial(int code)
@@ -607,9 +683,22 @@ void NetworkCalculation::doChooseMaterial(const ChooseMaterial& step, StepOutcom
 {
     out.taken = true;
     const int code = step.code;
+    const int s = net_.CurrentSection;
     // The navigator does not bound the current section; a number outside the table stores nothing.
-    if (materialOfCode(code) && decltype(net_.SectionMaterial)::contains(net_.CurrentSection))
-        net_.SectionMaterial[net_.CurrentSection] = code;
+    if (!materialOfCode(code) || !decltype(net_.SectionMaterial)::contains(s))
+        return;
+    if (!figuresFollowInputs(net_.Rules)) {
+        net_.SectionMaterial[s] = code;
+        return;
+    }
+    // A duct of a material is no flexible one; a sized section's friction follows its material,
+    // all of it or, when that faults, nothing.
+    Network changed = net_;
+    changed.SectionMaterial[s] = code;
+    changed.SectionSizings[s].flexible = false;
+    if (IsSectionSized(changed, state_, s))
+        RecomputeNetwork(changed, state_);
+    net_ = std::move(changed);
 }
 
 StepOutcome NetworkCalculation::restartTrunk(int gridRowCount)
@@ -672,6 +761,23 @@ StepOutcome NetworkCalculation::editSection(const SectionEdit& edit)
 void NetworkCalculation::doEditSection(const EditSection& step, StepOutcome& out)
 {
     const SectionEdit& edit = step.edit;
+    if (figuresFollowInputs(net_.Rules)) {
+        // The inputs change and the network is recomputed: no step is taken again.
+        if (!IsSectionWalked(net_, state_, edit.section)) {
+            out.message = message::sectionNotWalked(edit.section);
+            return;
+        }
+        const InputEditRefusal refusal = EditSectionInputs(net_, state_, edit);
+        if (!refusal.message.empty()) {
+            out.message = refusal.message;
+            out.refusedInput = refusal.input;
+            out.inputRefused = true;
+            return;
+        }
+        out.taken = true;
+        out.section = edit.section;
+        return;
+    }
     const NetworkCalculation from = start();
     const std::vector<LoggedStep>& plain = editedSteps_;
     if (!sectionInputs(from, plain, edit.section).walked()) {
@@ -815,6 +921,10 @@ NetworkCalculation NetworkCalculation::retakenUnder(RulesVersion rules) const
     NetworkCalculation logged = start();
     Network from = startNetwork_;
     from.Rules = rules;
+    // Rules whose figures follow the inputs take the start's figures again too, as a calculation
+    // opened from a file without its steps has no others.
+    if (figuresFollowInputs(rules))
+        RecomputeNetwork(from, startState_);
     NetworkCalculation calc(rules);
     calc.restore(from, startState_, startGridFromResultsFile_, startHistory_);
     calc.resultsLines_ = calc.startResultsLines_ = startResultsLines_;

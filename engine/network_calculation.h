@@ -14,6 +14,7 @@
 #include "engine/grid_rows.h"
 #include "engine/calculation_step.h"
 #include "engine/network.h"
+#include "engine/network_shape.h"
 #include "engine/recalc.h"
 #include "engine/setup_rules.h"
 #include "engine/workflow_state.h"
@@ -123,6 +124,14 @@ public:
     // the step, when any step would come out otherwise than it did; then nothing changes.
     StepOutcome editSection(const SectionEdit& edit);
 
+    // The network's shape changed once every path set up is closed, under rules whose figures
+    // follow their inputs (others refuse with a message): a section inserted or deleted, the
+    // figures then worked out again; or a branch begun at any calculated section, to be walked
+    // as any other. gridRowCount gives the grid's new row count.
+    StepOutcome insertSection(const InsertionTexts& texts);
+    StepOutcome deleteSection(int section, const std::vector<Rejoin>& rejoins);
+    StepOutcome addBranch(const NewBranchTexts& texts);
+
     // Puts back a calculation saved without a log; it becomes the start the log replays from.
     // lines: those of the results file a grid shown from one holds.
     void restore(const Network& net, WorkflowState state, bool gridFromResultsFile, const ResultsLines& lines = {});
@@ -209,6 +218,11 @@ private:
     void doStartNewCalculation(const StartNewCalculation& step, StepOutcome& out);
     void doFillGridFromResultsFile(const FillGridFromResultsFile& step, StepOutcome& out);
     void doEditSection(const EditSection& step, StepOutcome& out);
+    void doInsertSection(const InsertSection& step, StepOutcome& out);
+    void doDeleteSection(const DeleteSection& step, StepOutcome& out);
+    void doAddBranch(const AddBranch& step, StepOutcome& out);
+    // Whether the shape may change now; if not, out says why.
+    bool shapeMayChange(StepOutcome& out) const;
 
     void enter(WorkflowState state);
     // A typed text of a step converted: named and either separator accepted, or, replaying a

@@ -49,6 +49,28 @@ void setInput(LoggedStep& step, const std::string& key, const std::string& value
     step.inputs.emplace_back(key, value);
 }
 
+const char* sizeKindInput(SectionSizeEdit::Kind kind)
+{
+    switch (kind) {
+    case SectionSizeEdit::Kind::Round: return "round";
+    case SectionSizeEdit::Kind::Rectangular: return "rectangular";
+    case SectionSizeEdit::Kind::Velocity: return "velocity";
+    case SectionSizeEdit::Kind::Band: break;
+    }
+    return "band";
+}
+
+SectionSizeEdit::Kind sizeKindOfInput(const std::string& name)
+{
+    if (name == "round")
+        return SectionSizeEdit::Kind::Round;
+    if (name == "rectangular")
+        return SectionSizeEdit::Kind::Rectangular;
+    if (name == "velocity")
+        return SectionSizeEdit::Kind::Velocity;
+    return SectionSizeEdit::Kind::Band;
+}
+
 char separatorOf(const LoggedStep& step)
 {
     return step.decimalSeparator.size() == 1 ? step.decimalSeparator[0] : ',';
@@ -166,6 +188,18 @@ std::vector<std::pair<std::string, std::string>> editInputs(const SectionEdit& e
         inputs.emplace_back("tee", teeInput(*edit.tee));
     add("min", edit.minVelocity);
     add("max", edit.maxVelocity);
+    if (edit.size) {
+        inputs.emplace_back("size", sizeKindInput(edit.size->kind));
+        inputs.emplace_back("diameter", edit.size->diameter);
+        inputs.emplace_back("width", edit.size->width);
+        inputs.emplace_back("height", edit.size->height);
+        inputs.emplace_back("velocity", edit.size->velocity);
+    }
+    add("extraLoss", edit.extraLoss);
+    if (edit.material)
+        inputs.emplace_back("material", std::to_string(*edit.material));
+    if (edit.flexible)
+        inputs.emplace_back("flexible", *edit.flexible ? "yes" : "no");
     if (edit.fittings)
         inputs.emplace_back("fittings", FittingsText(*edit.fittings));
     return inputs;
@@ -193,6 +227,25 @@ SectionEdit editOfStep(const LoggedStep& step)
             edit.minVelocity = value;
         } else if (key == "max") {
             edit.maxVelocity = value;
+        } else if (key == "size") {
+            edit.size.emplace().kind = sizeKindOfInput(value);
+        } else if (key == "diameter" || key == "width" || key == "height" || key == "velocity") {
+            // Written after "size", as editInputs writes them.
+            if (edit.size)
+                (key == "diameter" ? edit.size->diameter
+                 : key == "width"  ? edit.size->width
+                 : key == "height" ? edit.size->height
+                                   : edit.size->velocity) = value;
+        } else if (key == "extraLoss") {
+            edit.extraLoss = value;
+        } else if (key == "material") {
+            try {
+                edit.material = std::stoi(value);
+            } catch (const std::exception&) {
+                edit.material = 0;
+            }
+        } else if (key == "flexible") {
+            edit.flexible = value == "yes";
         } else if (key == "fittings") {
             edit.fittings = FittingsOfText(value);
         }

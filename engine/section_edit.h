@@ -16,6 +16,19 @@ namespace norvalis {
 class NetworkCalculation;
 struct LoggedStep;
 
+// A size set on a section by an edit: fixed round, W×H or by a velocity, or Band to release a
+// fixed size so that the path's band sizes the section again. Texts as typed, either separator.
+struct SectionSizeEdit {
+    enum class Kind { Band, Round, Rectangular, Velocity };
+    Kind kind = Kind::Band;
+    std::string diameter;
+    std::string width;
+    std::string height;
+    std::string velocity;
+
+    friend bool operator==(const SectionSizeEdit&, const SectionSizeEdit&) = default;
+};
+
 // What "Изменение участка" changes of one section; an empty field stays as it was typed.
 struct SectionEdit {
     int section = 0;
@@ -30,6 +43,12 @@ struct SectionEdit {
     // text), an empty list drops the one the section had. Without it, an own Σζ typed over the
     // section's list drops the list: it no longer adds up to what was typed.
     std::optional<std::vector<SectionFitting>> fittings;
+
+    // Taken only by calculations whose figures follow their inputs.
+    std::optional<SectionSizeEdit> size;
+    std::optional<std::string> extraLoss;
+    std::optional<int> material;  // code 1..8
+    std::optional<bool> flexible;
 
     friend bool operator==(const SectionEdit&, const SectionEdit&) = default;
 };

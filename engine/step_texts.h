@@ -49,4 +49,21 @@ struct CorrectionTexts {
     friend bool operator==(const CorrectionTexts&, const CorrectionTexts&) = default;
 };
 
+// What "Вставить участок" reads: the section it follows, and the new one's flow and length.
+struct InsertionTexts {
+    int after = 0;
+    std::string flow;
+    std::string length;
+
+    friend bool operator==(const InsertionTexts&, const InsertionTexts&) = default;
+};
+
+// What "Добавить ветку" reads: the section the branch joins and its section count.
+struct NewBranchTexts {
+    std::string junction;
+    std::string count;
+
+    friend bool operator==(const NewBranchTexts&, const NewBranchTexts&) = default;
+};
+
 }  // namespace norvalis

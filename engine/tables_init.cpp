@@ -44,6 +44,7 @@ void ResetNetworkTables(Network& net, int gridRowCount)
         net.BranchNextSection[p] = 0;
     }
     net.PathVelocityBands.fill(VelocityBand{});
+    net.SectionSizings.fill(SectionSizing{});
     net.CurrentBranch = 0;
     net.LastSection = 0;
 }

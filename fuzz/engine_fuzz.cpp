@@ -132,6 +132,10 @@ void correct(NetworkCalculation& calc, NetworkKind kind, Bytes& in)
             propertyBroken("a refused or failed correction changed the network");
         return;
     }
+    // Under the third rules a correction reaches whatever depends on the section: the steps'
+    // check against the recompute covers it.
+    if (figuresFollowInputs(net.Rules))
+        return;
     const int first = net.BranchFirstSection[net.CurrentBranch];
     const int last = net.LastSection;
     for (int q = first; q <= last; ++q) {
@@ -154,9 +158,12 @@ void correct(NetworkCalculation& calc, NetworkKind kind, Bytes& in)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     Bytes in(data, size);
-    // The first byte chooses the network's kind and the rules, so that both rules are fuzzed.
+    // The first byte chooses the network's kind and the rules, so that every rules version is fuzzed.
     const auto head = in.byte();
-    NetworkCalculation calc(head & 2 ? RulesVersion::V1 : RulesVersion::V2);
+    NetworkCalculation calc(head & 2 ? RulesVersion::V1 : head & 4 ? RulesVersion::V3 : RulesVersion::V2);
+    // Under the third rules the network is what its inputs give after every step, until a fault
+    // leaves a step's inputs stored without its figures.
+    bool faulted = false;
     const NetworkKind kind = head & 1 ? NetworkKind::Exhaust : NetworkKind::Supply;
     const TeeSide sides[] = {TeeSide::None, TeeSide::Branch, TeeSide::Passage};
     while (!in.empty()) {
@@ -187,11 +194,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         default: outcome = calc.startNewCalculation(); break;
         }
         expectUserFault(outcome);
+        faulted = faulted || outcome.fault;
+        if (figuresFollowInputs(calc.rulesVersion()) && !faulted &&
+            !(calc.network() == RecomputedNetwork(calc.network(), calc.state())))
+            propertyBroken("a step left figures its inputs do not give");
     }
     // Section 1's flow and length typed again as they stand, where they were typed once: the
     // edit is taken and changes no figure (and the log checked below holds it).
-    const SectionInputs typed = sectionInputs(calc.start(), calc.logAsEdited(), 1);
-    if (typed.firstPassSteps.size() == 1) {
+    // Under the third rules the network holds the inputs (an edit may have changed them since they
+    // were typed), and an edit recomputes the network, which a fault may have left behind.
+    const bool follows = figuresFollowInputs(calc.rulesVersion());
+    const SectionInputs typed = follows ? InputsOfSection(calc.network(), calc.state(), 1, '.')
+                                        : sectionInputs(calc.start(), calc.logAsEdited(), 1);
+    if (typed.firstPassSteps.size() == 1 && !(follows && faulted)) {
         const NetworkCalculation before = calc;
         if (!calc.editSection({.section = 1, .flow = typed.flow, .length = typed.length}).taken)
             propertyBroken("an edit that changes nothing was refused");

@@ -53,6 +53,33 @@ const std::vector<QString> kSectionKeys = {
     QStringLiteral("figures"),
 };
 const QString kResultsLineKey = QStringLiteral("resultsLine");
+// A section whose size is fixed by hand, or a flexible duct; absent for one sized in its band.
+const QString kSizingKey = QStringLiteral("sizing");
+const std::vector<QString> kSizingKeys = {QStringLiteral("kind"), QStringLiteral("diameter"),
+                                          QStringLiteral("velocity"), QStringLiteral("flexible")};
+
+struct SizingKindName {
+    SectionSizing::Kind kind;
+    const char* name;
+};
+constexpr SizingKindName kSizingKindNames[] = {
+    {SectionSizing::Kind::Band, "band"},
+    {SectionSizing::Kind::Round, "round"},
+    {SectionSizing::Kind::Rectangular, "rectangular"},
+    {SectionSizing::Kind::Velocity, "velocity"},
+};
+
+QJsonObject sizingObject(const SectionSizing& sizing)
+{
+    QString kind;
+    for (const SizingKindName& k : kSizingKindNames)
+        if (k.kind == sizing.kind)
+            kind = QLatin1String(k.name);
+    return {{QStringLiteral("kind"), kind},
+            {QStringLiteral("diameter"), sizing.diameter},
+            {QStringLiteral("velocity"), sizing.velocity},
+            {QStringLiteral("flexible"), sizing.flexible}};
+}
 // On a section's line only when its own Σζ was built from fittings; a file without it has none.
 const QString kFittingsKey = QStringLiteral("fittings");
 
@@ -146,7 +173,8 @@ BlankSection blankOf(const Network& net)
 bool isBlank(const Network& net, int s, const BlankSection& blank)
 {
     const Currency ownZeta = decltype(net.SectionOwnZeta)::contains(s) ? net.SectionOwnZeta[s] : Currency{};
-    return net.Sections[s] == SectionRecord{} && ownZeta == Currency{} && !net.SectionFittings.contains(s) &&
+    return net.Sections[s] == SectionRecord{} && ownZeta == Currency{} && net.SectionSizings[s] == SectionSizing{} &&
+           !net.SectionFittings.contains(s) &&
            net.SectionWidth[s] == 0 &&
            net.SectionHeight[s] == 0 && net.SectionMaterial[s] == blank.material && net.SectionTeeKind[s] == blank.tee;
 }
@@ -239,7 +267,29 @@ QJsonObject sectionLine(const Network& net, int s)
                      {QStringLiteral("figures"), figures}};
     if (const auto listed = net.SectionFittings.find(s); listed != net.SectionFittings.end())
         line.insert(kFittingsKey, sectionFittingsJson(listed->second));
+    if (net.SectionSizings[s] != SectionSizing{})
+        line.insert(kSizingKey, sizingObject(net.SectionSizings[s]));
     return line;
+}
+SectionSizing readSizing(const QJsonObject& line, const QString& field)
+{
+    const QJsonObject sizing = json::object(line, kSizingKey, field);
+    requireKeys(sizing, kSizingKeys, field);
+    SectionSizing read;
+    const QString kind = string(sizing.value(QStringLiteral("kind")), field + QStringLiteral(".kind"));
+    bool known = false;
+    for (const SizingKindName& k : kSizingKindNames)
+        if (kind == QLatin1String(k.name)) {
+            read.kind = k.kind;
+            known = true;
+        }
+    if (!known)
+        refuseField(field + QStringLiteral(".kind"), QStringLiteral("называет неизвестный способ задать размер «%1»").arg(kind.left(40)));
+    read.diameter = integer(sizing.value(QStringLiteral("diameter")), field + QStringLiteral(".diameter"), 0,
+                            std::numeric_limits<int>::max());
+    read.velocity = realNumber(sizing.value(QStringLiteral("velocity")), field + QStringLiteral(".velocity"));
+    read.flexible = boolean(sizing.value(QStringLiteral("flexible")), field + QStringLiteral(".flexible"));
+    return read;
 }
 
 // The file as read so far; damage names the first line that could not be taken.
@@ -271,6 +321,8 @@ void readHeading(const QJsonObject& stored, ReadFile& file)
     if (kind != kindKey(NetworkKind::Supply) && kind != kindKey(NetworkKind::Exhaust))
         refuseField(QStringLiteral("kind"), QStringLiteral("называет неизвестный вид системы «%1»").arg(kind.left(40)));
     calc.kind = kind == kindKey(NetworkKind::Exhaust) ? NetworkKind::Exhaust : NetworkKind::Supply;
+    // The tees of the figures in the file were taken for this kind.
+    calc.network.Kind = calc.kind;
     auto state = [](const QJsonValue& value, const QString& field) {
         const std::optional<WorkflowState> found = findWorkflowState(string(value, field));
         if (!found)
@@ -355,6 +407,10 @@ void readSection(const QJsonObject& stored, int s, Network& net)
 {
     const QString field = QStringLiteral("участок %1").arg(s);
     QJsonObject line = stored;
+    if (line.contains(kSizingKey)) {
+        net.SectionSizings[s] = readSizing(line, field + QStringLiteral(".sizing"));
+        line.remove(kSizingKey);
+    }
     if (line.contains(kFittingsKey)) {
         if (!decltype(net.SectionOwnZeta)::contains(s))
             refuseField(field + QStringLiteral(".fittings"), QStringLiteral("заданы для участка за последним"));
@@ -476,6 +532,7 @@ QString keepWholePaths(ReadFile& file)
     for (int s = keptLast + 1; s <= k; ++s) {
         net.Sections[s] = SectionRecord{};
         net.SectionOwnZeta[s] = Currency{};
+        net.SectionSizings[s] = SectionSizing{};
         net.SectionFittings.erase(s);
         net.SectionWidth[s] = net.SectionHeight[s] = 0;
         net.SectionTeeKind[s] = net.SectionTeeKind[kSectionSlots];
@@ -528,7 +585,12 @@ void checkCalculation(const ReadFile& file)
     if (!calc.gridFromResultsFile && !calc.resultsLines.empty())
         refuse(QStringLiteral("строки файла результатов записаны, но таблица показывает расчёт"));
     checkSectionFittingSums(calc.network);
-    const Network computed = figuresFromInputs(calc.network, calc.kind);
+    Network computed;
+    try {
+        computed = figuresFromInputs(calc.network, calc.kind, calc.state);
+    } catch (const std::exception& e) {
+        refuse(QStringLiteral("величины не вычисляются из исходных данных: %1").arg(QString::fromUtf8(e.what())));
+    }
     if (const std::optional<QString> differs = firstFigureDifference(calc.network, computed, file.sections, file.paths))
         refuse(*differs);
 }

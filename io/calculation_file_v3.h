@@ -21,7 +21,7 @@ namespace norvalis {
 inline constexpr int kCalculationStateVersion = 3;
 // The rules versions a file may name; today's calculations are taken with the last.
 inline constexpr int kFirstRulesVersion = 1;
-inline constexpr int kCurrentRulesVersion = 2;
+inline constexpr int kCurrentRulesVersion = 3;
 static_assert(kCurrentRulesVersion == static_cast<int>(kCurrentRules));
 // A Currency is written as a JSON number, which readers take as a double: up to this magnitude
 // every value with four decimals reads back exactly. No duct figure comes near it.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "io/figures_check.h"
 
+#include "engine/recompute.h"
 #include "engine/typed_numbers.h"
 
 namespace norvalis {
@@ -107,12 +108,16 @@ std::optional<QString> firstGridCellDifference(const WindowSnapshot& window, con
     return std::nullopt;
 }
 
-Network figuresFromInputs(const Network& stored, NetworkKind /*kind*/)
+Network figuresFromInputs(const Network& stored, NetworkKind kind, WorkflowState state)
 {
-    // Until the engine computes every figure of a network from its inputs, only the section loss
-    // is taken again, from the stored sizes: Rl+Z = R·l + Pd·Σζ + the additional resistance.
-    // A section not yet closed holds none.
     Network net = stored;
+    if (figuresFollowInputs(stored.Rules)) {
+        net.Kind = kind;
+        RecomputeNetwork(net, state);
+        return net;
+    }
+    // Rl+Z = R·l + Pd·Σζ + the additional resistance, from the stored sizes. A section not yet
+    // closed holds none.
     for (int s = decltype(net.Sections)::first; s <= decltype(net.Sections)::last; ++s) {
         const SectionRecord& sec = stored.Sections[s];
         if (sec.SectionLoss != Currency{})

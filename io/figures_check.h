@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "engine/network.h"
+#include "engine/workflow_state.h"
 #include "io/window_snapshot.h"
 
 namespace norvalis {
@@ -22,6 +23,9 @@ std::optional<QString> firstFigureDifference(const Network& stored, const Networ
 std::optional<QString> firstGridCellDifference(const WindowSnapshot& window, const Network& net);
 
 // The network with every figure computed again from its inputs, for the check of an opened file.
-Network figuresFromInputs(const Network& stored, NetworkKind kind);
+// Under rules whose figures follow the inputs, every figure the walk has determined in the state;
+// under earlier ones, whose figures depend on the order the steps were taken in, only each
+// section's loss from its stored figures.
+Network figuresFromInputs(const Network& stored, NetworkKind kind, WorkflowState state);
 
 }  // namespace norvalis

@@ -51,6 +51,10 @@ extra=("$@")
     printf "engine, %-30s %9.2f us CPU\n", substr(name, 4), cpu
     next
   }
+  name == "BM_WholeRecompute" {
+    printf "calculation, whole recompute of 2,000 sections %9.2f us CPU   ratio to the 2 ms target %.2f\n", cpu, cpu / 2000
+    next
+  }
   # The calculation object: a walk step at section 10 and at 1,900 of a 2,000-section trunk, and
   # one undo with its redo at 10 and 2,000 sections, without and with 1,000 earlier steps.
   name ~ /^BM_WalkStepAtSection\// {

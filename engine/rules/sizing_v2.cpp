@@ -10,20 +10,26 @@ namespace norvalis {
 
 namespace {
 
-// The target of the i-th of n sections of a path.
-long double pathTarget(const Network& net, int i, int n)
+// The band typed last, the one the path in hand is sized with.
+VelocityBand typedBand(const Network& net)
 {
-    const long double low = net.VelocityMin;
-    const long double high = net.VelocityMax;
+    return {net.VelocityMin, net.VelocityMax};
+}
+
+}  // namespace
+
+long double PathTargetV2(VelocityBand band, int i, int n)
+{
+    const long double low = band.min;
+    const long double high = band.max;
     return n > 1 ? low + (high - low) * i / (n - 1) : low;
 }
 
-// The index into StdDiameters of the size chosen for the flow, from index smallest upwards.
-int chooseInBand(const Network& net, Currency flow, long double target, int smallest)
+int StdDiameterIndexInBandV2(const Network& net, Currency flow, long double target, int smallest, VelocityBand band)
 {
     // Compared as stored, so that a velocity shown on the band's edge counts as inside it.
-    const Currency low = Currency::fromValue(net.VelocityMin);
-    const Currency high = Currency::fromValue(net.VelocityMax);
+    const Currency low = Currency::fromValue(band.min);
+    const Currency high = Currency::fromValue(band.max);
     int bestInside = 0;
     int bestAny = 0;
     long double insideDistance = 0.0L;
@@ -44,8 +50,6 @@ int chooseInBand(const Network& net, Currency flow, long double target, int smal
     return bestInside != 0 ? bestInside : bestAny;
 }
 
-}  // namespace
-
 Currency StoredVelocityV2(Currency flow, Currency diameter)
 {
     return Currency::fromValue(VelocityOfFlow(flow.value(), diameter.value()));
@@ -60,7 +64,8 @@ void SizePathV2(Network& net, const std::function<void(int)>& onSectionSized)
         SectionRecord& sec = net.Sections[s];
         const bool sameFlowAsBefore = s > first && sec.Flow == net.Sections[s - 1].Flow;
         if (!sameFlowAsBefore)
-            smallest = chooseInBand(net, sec.Flow, pathTarget(net, s - first, last - first + 1), smallest);
+            smallest = StdDiameterIndexInBandV2(net, sec.Flow, PathTargetV2(typedBand(net), s - first, last - first + 1),
+                                                smallest, typedBand(net));
         sec.Diameter = Currency::fromInt(net.StdDiameters[smallest]);
         sec.Velocity = StoredVelocityV2(sec.Flow, sec.Diameter);
         SectionFriction(net, s);

@@ -14,6 +14,14 @@ namespace norvalis {
 // it takes its size. 2000 mm ends the sizes, not the path.
 void SizePathV2(Network& net, const std::function<void(int)>& onSectionSized);
 
+// The index into StdDiameters of the size band sizing gives a section of the flow: of the sizes from
+// index smallest up, the one inside the band nearest the target, or the nearest where none is inside.
+int StdDiameterIndexInBandV2(const Network& net, Currency flow, long double target, int smallest, VelocityBand band);
+
+// The target velocity of the i-th of n sections of a path sized in the band: MIN at the first,
+// MAX at the last.
+long double PathTargetV2(VelocityBand band, int i, int n);
+
 // The standard size whose velocity for the flow is nearest the given one, the larger on a tie;
 // a velocity correction takes it.
 int NearestStdDiameterV2(const Network& net, long double flow, long double velocity);

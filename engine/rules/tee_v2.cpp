@@ -63,8 +63,11 @@ long double ExhaustPassageZeta(long double q)
 
 Currency TeeZetaV2(const Network& net, int s, char side, NetworkKind kind)
 {
-    const SectionRecord& sec = net.Sections[s];
-    const SectionRecord& common = net.Sections[FollowingSection(net, s)];
+    return TeeZetaV2Between(net.Sections[s], net.Sections[FollowingSection(net, s)], side, kind);
+}
+
+Currency TeeZetaV2Between(const SectionRecord& sec, const SectionRecord& common, char side, NetworkKind kind)
+{
     const long double flowShare = checkedDivide(sec.Flow.value(), common.Flow.value());
     const long double areaRatio = square(checkedDivide(sec.Diameter.value(), common.Diameter.value()));
     // Section s's velocity over the common duct's: the coefficient is turned to s's own

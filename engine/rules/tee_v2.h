@@ -24,4 +24,7 @@ long double ExhaustPassageZeta(long double q);
 // following section is the common duct. Ratios come from the flows and the two ducts' diameters.
 Currency TeeZetaV2(const Network& net, int s, char side, NetworkKind kind);
 
+// The same for a section and the common duct it meets.
+Currency TeeZetaV2Between(const SectionRecord& sec, const SectionRecord& common, char side, NetworkKind kind);
+
 }  // namespace norvalis

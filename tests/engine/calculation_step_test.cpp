@@ -83,18 +83,26 @@ const LoggedForm kLoggedForms[] = {
      "fillGridFromResultsFile",
      {{"file", "/tmp/ПВ1.txt"}, {"rows", "1;2\x1e" "3;4"}}},
     {"edit of every input",
-     EditSection{{3, "900", "2,5", "0,4", TeeSide::Passage, "3", "7", {}}},
+     EditSection{{3, "900", "2,5", "0,4", TeeSide::Passage, "3", "7", {},
+                  SectionSizeEdit{SectionSizeEdit::Kind::Rectangular, "", "300", "150", ""}, "7,5", 4, true}},
      "editSection",
      {{"section", "3"}, {"flow", "900"}, {"length", "2,5"}, {"ownZeta", "0,4"}, {"tee", "passage"}, {"min", "3"},
-      {"max", "7"}}},
+      {"max", "7"}, {"size", "rectangular"}, {"diameter", ""}, {"width", "300"}, {"height", "150"}, {"velocity", ""},
+      {"extraLoss", "7,5"}, {"material", "4"}, {"flexible", "yes"}}},
     {"edit of the fittings",
-     EditSection{{5, {}, {}, "0,42", {}, {}, {}, std::vector<SectionFitting>{kTwoBends}}},
+     EditSection{{.section = 5, .ownZeta = "0,42", .fittings = std::vector<SectionFitting>{kTwoBends}}},
      "editSection",
      {{"section", "5"}, {"ownZeta", "0,42"}, {"fittings", kTwoBendsText}}},
-    {"edit dropping the fittings", EditSection{{5, {}, {}, "1", {}, {}, {}, std::vector<SectionFitting>{}}}, "editSection",
+    {"edit dropping the fittings", EditSection{{.section = 5, .ownZeta = "1", .fittings = std::vector<SectionFitting>{}}}, "editSection",
      {{"section", "5"}, {"ownZeta", "1"}, {"fittings", "[]"}}},
-    {"edit of the flow alone", EditSection{{12, "450", {}, {}, {}, {}, {}, {}}}, "editSection",
+    {"edit of the flow alone", EditSection{{.section = 12, .flow = "450"}}, "editSection",
      {{"section", "12"}, {"flow", "450"}}},
+    {"insertion", InsertSection{{4, "900", "2,5"}}, "insertSection",
+     {{"after", "4"}, {"flow", "900"}, {"length", "2,5"}}},
+    {"deletion joining two branches anew", DeleteSection{3, {{2, 4}, {5, 7}}}, "deleteSection",
+     {{"section", "3"}, {"rejoin", "2:4;5:7"}}},
+    {"deletion joining none", DeleteSection{6, {}}, "deleteSection", {{"section", "6"}, {"rejoin", ""}}},
+    {"new branch", AddBranch{{"3", "2"}}, "addBranch", {{"junction", "3"}, {"count", "2"}}},
 };
 
 TEST(CalculationStepTest, EveryKindIsLoggedAsCalculationFilesHoldItAndReadBack)
@@ -134,7 +142,7 @@ TEST(CalculationStepTest, InputsMissingOrUnknownReadAsTheStepsAlwaysReadThem)
         {"a material without its code", {"chooseMaterial", {}, ",", "done"}, ChooseMaterial{0}},
         {"a restart whose row count is no number", {"restartTrunk", {{"gridRows", "4.5"}}, ",", "done"}, RestartTrunk{0}},
         {"an edit whose section is no number", {"editSection", {{"section", "x"}, {"min", "2"}}, ",", "done"},
-         EditSection{{0, {}, {}, {}, {}, "2", {}, {}}}},
+         EditSection{{.section = 0, .minVelocity = "2"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -540,8 +540,8 @@ TEST(NetworkCalculationTest, RestartAndNewCalculationAreStepsOfTheLog)
 // afresh; one put back from a network works by that network's rules.
 TEST(NetworkCalculationTest, TheRulesOfACalculationAndOfThoseItStarts)
 {
-    EXPECT_EQ(NetworkCalculation{}.rulesVersion(), RulesVersion::V2);
-    for (const RulesVersion rules : {RulesVersion::V1, RulesVersion::V2}) {
+    EXPECT_EQ(NetworkCalculation{}.rulesVersion(), RulesVersion::V3);
+    for (const RulesVersion rules : {RulesVersion::V1, RulesVersion::V2, RulesVersion::V3}) {
         NetworkCalculation calc(rules);
         closedTrunk(calc, NetworkKind::Supply, TeeSide::Passage);
         calc.restartTrunk(6);
@@ -562,7 +562,7 @@ TEST(NetworkCalculationTest, TheRulesOfACalculationAndOfThoseItStarts)
     InitNetworkTables(former);
     calc.restore(former, WorkflowState::Start, false);
     EXPECT_EQ(calc.rulesVersion(), RulesVersion::V1);
-    EXPECT_EQ(calc.rulesForNewCalculations(), RulesVersion::V2);
+    EXPECT_EQ(calc.rulesForNewCalculations(), RulesVersion::V3);
 }
 
 // "Пересчитать по текущим правилам": the steps of a calculation of the first rules taken again
@@ -570,7 +570,7 @@ TEST(NetworkCalculationTest, TheRulesOfACalculationAndOfThoseItStarts)
 TEST(NetworkCalculationTest, RetakenUnderOtherRulesAsIfTakenUnderThemFromTheStart)
 {
     NetworkCalculation former(RulesVersion::V1);
-    NetworkCalculation today;
+    NetworkCalculation today(RulesVersion::V2);
     for (NetworkCalculation* calc : {&former, &today}) {
         closedTrunk(*calc, NetworkKind::Supply, TeeSide::Passage);
         closedBranch(*calc);
@@ -589,10 +589,10 @@ TEST(NetworkCalculationTest, RetakenUnderOtherRulesAsIfTakenUnderThemFromTheStar
 
 // Undo and redo inside the calculation: each step undone gives back the calculation, its log and
 // its edited log exactly as they stood before it, and redo gives back what stood after; a new
-// step forgets what was undone.
+// step forgets what was undone. (Under rules that fold an edit into the steps it changed.)
 TEST(NetworkCalculationTest, UndoAndRedoGiveBackEachSideOfAStep)
 {
-    NetworkCalculation calc;
+    NetworkCalculation calc(RulesVersion::V2);
     closedTrunk(calc, NetworkKind::Supply, TeeSide::Passage);
     const NetworkCalculation closed = calc;
     const std::vector<LoggedStep> closedEdited = calc.logAsEdited();
@@ -620,7 +620,7 @@ TEST(NetworkCalculationTest, UndoAndRedoGiveBackEachSideOfAStep)
     EXPECT_EQ(calc.log().size(), correctedLog);
     EXPECT_FALSE(calc.redo());
     // What is redone replays from the start as the steps were taken.
-    EXPECT_TRUE(NetworkCalculation::fromLog(calc.log()) == calc);
+    EXPECT_TRUE(NetworkCalculation::fromLog(NetworkCalculation(RulesVersion::V2), calc.log()) == calc);
 
     ASSERT_TRUE(calc.undo());
     calc.chooseMaterial(7);

@@ -69,7 +69,7 @@ TEST(SectionFittingsTest, AWalkStepWithAListKeepsItAndTakesItsSum)
     EXPECT_EQ(net.SectionFittings.at(1), kBendAndDiffuser);
 
     // The log holds the list, so that the steps taken again give it back.
-    const NetworkCalculation again = NetworkCalculation::fromLog(calc.log());
+    const NetworkCalculation again = NetworkCalculation::fromLog(NetworkCalculation(RulesVersion::V2), calc.log());
     EXPECT_EQ(again.network(), net);
 }
 
@@ -143,7 +143,7 @@ TEST(SectionFittingsTest, AnEditReplacesOrDropsTheListAndUndoGivesItBack)
         EXPECT_EQ(shown.ownZeta, c.shownOwnZeta);
         const Network after = calc.network();
         // The log keeps the edit's list: taken again, it comes out the same.
-        EXPECT_EQ(NetworkCalculation::fromLog(calc.log()).network(), after);
+        EXPECT_EQ(NetworkCalculation::fromLog(NetworkCalculation(RulesVersion::V2), calc.log()).network(), after);
 
         ASSERT_TRUE(calc.undo());
         EXPECT_EQ(calc.network(), before);

@@ -32,6 +32,10 @@ const QString kData = QStringLiteral(NORVALIS_TEST_DATA "/");
 // The same trunk closed with own Σζ 1.5, 0.8 and 2, and branch 1 of sections 4 and 5 (200 and
 // 300 m3/h; 3 and 2.5 m, sized in 3..6 m/s) joining section 2, closed.
 const QString kClosedFile = kData + QStringLiteral("version3_supply_trunk_and_branch_closed.json");
+// Under the third rules: trunk 1-2-3 (1000, 1500 and 2000 m3/h; 5, 10 and 4 m) sized in 4..8 m/s
+// with section 3 fixed at Ø400 by hand, and branch 1 of section 4 (500 m3/h, 3 m) joining
+// section 3, closed; every figure worked out from the handbook's formulas apart from the program.
+const QString kFollowingFile = kData + QStringLiteral("version3_rules3_supply_trunk_and_branch_closed.json");
 
 Currency value(const char* text)
 {
@@ -120,8 +124,15 @@ INSTANTIATE_TEST_SUITE_P(VersionsAndLocales, KeptSample,
 
 TEST(CalculationFileV3, WritesBackWhatItRead)
 {
-    const QByteArray bytes = fileBytes(kClosedFile);
-    EXPECT_EQ(calculationStateContent(parseCalculationState(bytes)), bytes);
+    for (const QString& file : {kClosedFile, kFollowingFile}) {
+        SCOPED_TRACE(file.toStdString());
+        const QByteArray bytes = fileBytes(file);
+        EXPECT_EQ(calculationStateContent(parseCalculationState(bytes)), bytes);
+    }
+    const StoredCalculation following = parseCalculationState(fileBytes(kFollowingFile));
+    EXPECT_EQ(following.network.Rules, RulesVersion::V3);
+    EXPECT_EQ(following.network.SectionSizings[3], (SectionSizing{SectionSizing::Kind::Round, 400, 0.0, false}));
+    EXPECT_EQ(following.network.SectionSizings[2], SectionSizing{});
 }
 
 // The rules a file names are those its figures are taken by, and are written back.
@@ -187,8 +198,24 @@ INSTANTIATE_TEST_SUITE_P(
                 QStringLiteral("не более 10000")},
         Refusal{"SectionMissing", kClosedFile, "\"sections\":5", "\"sections\":6",
                 QStringLiteral("файл обрезан: строка 9 отсутствует")},
-        Refusal{"RulesOfANewerProgram", kClosedFile, "\"rules\":1", "\"rules\":3",
-                QStringLiteral("правилам версии 3")}),
+        Refusal{"RulesOfANewerProgram", kClosedFile, "\"rules\":1", "\"rules\":4",
+                QStringLiteral("правилам версии 4")},
+        // Under the third rules every figure is taken again from the inputs.
+        Refusal{"AlteredVelocityAloneUnderTheThirdRules", kFollowingFile, "\"velocity\":5.3466", "\"velocity\":5.3467",
+                QStringLiteral("Участок 2: скорость в файле 5,3467, по расчёту 5,3466")},
+        Refusal{"AlteredTeeOfTheSectionBeforeAFixedSize", kFollowingFile, "\"zetaSum\":0.3171", "\"zetaSum\":0.3444",
+                QStringLiteral("Участок 2: сумма КМС в файле 0,3444, по расчёту 0,3171")},
+        Refusal{"AlteredBoreOfTheBranch", kFollowingFile, "\"diaphragm\":175.6", "\"diaphragm\":180",
+                QStringLiteral("Ответвление 1: диаметр диафрагмы в файле 180, по расчёту 175,6")},
+        // Without its sizing section 3 is sized in the band again, Ø315, and the passage of section 2
+        // meets it: Σζ 0,3444.
+        Refusal{"FixedSizeLeftOut", kFollowingFile,
+                ",\"sizing\":{\"diameter\":400,\"flexible\":false,\"kind\":\"round\",\"velocity\":0}", "",
+                QStringLiteral("Участок 2: сумма КМС в файле 0,3171, по расчёту 0,3444")},
+        Refusal{"UnknownSizing", kFollowingFile, "\"kind\":\"round\"", "\"kind\":\"oval\"",
+                QStringLiteral("участок 3.sizing.kind")},
+        Refusal{"FiguresOfTheFirstRulesNamedThird", kClosedFile, "\"rules\":1", "\"rules\":3",
+                QStringLiteral("Участок 1: скорость в файле 4,375, по расчёту 4,421")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // An older file that logged the lines of an opened results file: no more than the grid takes.

@@ -23,12 +23,14 @@ QString pathName(int path)
 
 QString sizeLine(const SectionFigures& r)
 {
+    // A size fixed by hand is not the band's choice: the reader is told so beside it.
+    const QString fixed = r.fixedSize ? QStringLiteral(" фикс.") : QString();
     if (!r.rectangular)
-        return QStringLiteral("D = %1 мм").arg(currencyText(r.diameter));
-    return QStringLiteral("a × b = %1 × %2 мм, Dэ = 2·a·b/(a + b) = %3 мм")
+        return QStringLiteral("D = %1 мм%2").arg(currencyText(r.diameter), fixed);
+    return QStringLiteral("a × b = %1 × %2 мм, Dэ = 2·a·b/(a + b) = %3 мм%4")
         .arg(r.width)
         .arg(r.height)
-        .arg(currencyText(r.diameter));
+        .arg(currencyText(r.diameter), fixed);
 }
 
 QString frictionLines(const SectionFigures& r)

@@ -206,6 +206,9 @@ void MainWindow::replayStepThroughWindow(const LoggedStep& step)
                        [&](const StartNewCalculation&) { startAfresh(); },
                        [&](const EditSection&) { replaySectionEdit(step); },
                        [&](const FillGridFromResultsFile&) { replayResultsFile(step); },
+                       [&](const InsertSection& s) { replayShapeStep(s, step.decimalSeparator); },
+                       [&](const DeleteSection& s) { replayShapeStep(s, step.decimalSeparator); },
+                       [&](const AddBranch& s) { replayShapeStep(s, step.decimalSeparator); },
                    },
                    stepOf(step));
     } catch (const std::exception&) {

@@ -54,6 +54,7 @@ MainWindow::MainWindow(Dialogs& dialogs, RulesVersion rules, QWidget* parent)
     connectHandlers();
     setUpMenusAndKeys();
     setUpSectionEdit();
+    setUpShapeActions();
     setUpSectionFittings();
     // Whatever a step left in the calculation, the grid shows once the step has ended.
     connect(&stepSignal(), &StepSignal::stepEnded, this, [this] { refreshGrid(); });

@@ -39,6 +39,9 @@ class ResultsTableModel;
 class WarningDialog;
 class PrintWindow;
 class SectionEditDialog;
+class InsertSectionDialog;
+class DeleteSectionDialog;
+class AddBranchDialog;
 
 // The main window: every input panel, the results grid, the branch strip and the main menu.
 // It owns the network tables. Its controls live in the form (main_window.ui) and are reached by
@@ -145,6 +148,12 @@ public:
     void editChosenSection();
     void setChangeMarkDuration(int milliseconds);
 
+    // The network's shape: "Вставить участок", "Удалить участок" and "Добавить ветку", each at the
+    // section chosen in the grid or the navigator.
+    void insertSectionAfter(int s);
+    void deleteSection(int s);
+    void addBranchAt(int s);
+
     // Velocity band OK: sizing of the current path.
     void sizeDiameters();
 
@@ -237,6 +246,22 @@ private:
     StepOutcome takeSectionEdit(const SectionEdit& edit, std::optional<char32_t> separator);
     void replaySectionEdit(const LoggedStep& step);
     void showEditedCalculation();
+    // Insertion, deletion and a new branch: each from the chosen section, one step, the network redrawn.
+    void setUpShapeActions();
+    // The section of the grid's current row, else the navigator's; 0 when neither shows one.
+    int chosenSection() const;
+    void runAtChosenSection(void (MainWindow::*action)(int));
+    StepOutcome takeShapeStep(const std::function<StepOutcome(NetworkCalculation&)>& step);
+    void showReshapedNetwork(int section);
+    // The grid drawn again from the tables, the branch on the strip and the rules' figures with it.
+    void redrawGridFromTables();
+    void showNewBranch();
+    // A shape step of a log taken again, its texts read with the separator they were typed with.
+    void takeSeparatorOf(const std::string& decimalSeparator);
+    void replayShapeStep(const InsertSection& step, const std::string& decimalSeparator);
+    void replayShapeStep(const DeleteSection& step, const std::string& decimalSeparator);
+    void replayShapeStep(const AddBranch& step, const std::string& decimalSeparator);
+
     // A section's fittings: "…" or F3 beside an own-Σζ field opens them, offered while the
     // field still holds their sum (else the field's value stands as one typed entry), computed by
     // the calculation's rules; OK puts their sum into the field and gives the list.
@@ -306,6 +331,7 @@ private:
     void showRulesFigures();
     void showDuty();
     void showSectionsOutsideBand();
+    void showFixedSizes();
 
 
     // The grid drawn again from the calculation: only the rows whose texts changed are repainted.
@@ -339,9 +365,11 @@ private:
         NetworkCalculation calculation;
         std::deque<WindowPoint> shownPoints;
         WindowPoint window;
+        std::optional<Calculation> logStart;
     };
     bool undoRetake();
     bool redoRetake();
+    void retakeOpenedCalculation();
     std::optional<RetakenFrom> retakenFrom_;
     std::optional<RetakenFrom> retakeUndone_;
     // The window where the log starts when it was put back from a file without a log.
@@ -356,6 +384,9 @@ private:
     std::function<void()> startedAfresh_;
     DocumentProperties properties_;
     SectionEditDialog* sectionEditDialog_ = nullptr;
+    InsertSectionDialog* insertSectionDialog_ = nullptr;
+    DeleteSectionDialog* deleteSectionDialog_ = nullptr;
+    AddBranchDialog* addBranchDialog_ = nullptr;
     QTimer* changeMarkTimer_ = nullptr;
     // The fittings chosen for the walk's own-Σζ field, until the walk step takes them with the
     // section: what the field holds besides its text. The calculation keeps every taken list.

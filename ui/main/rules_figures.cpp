@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the rules a calculation is taken with add under the grid: the fan's duty in place of the
 // trunk's total, the sections sized outside their band (marked in the grid too) and, for a
-// calculation kept under older rules, which rules those are.
+// calculation kept under older rules, which rules those are; the sizes fixed by hand stand out.
+#include <algorithm>
 #include <set>
 #include <utility>
 
@@ -21,9 +22,12 @@ void MainWindow::showRulesFigures()
 {
     showDuty();
     showSectionsOutsideBand();
+    showFixedSizes();
     const bool older = net_.Rules != kCurrentRules;
     ui_->rulesVersionLabel->setText(
         older ? QString::fromUtf8(message::window::kOlderRules).arg(static_cast<int>(net_.Rules)) : QString());
+    ui_->rulesVersionLabel->setToolTip(
+        older ? QString::fromUtf8(message::window::rulesDescription(static_cast<int>(net_.Rules))) : QString());
     ui_->retakeUnderCurrentRulesAction->setEnabled(older && !calc_.gridFromResultsFile());
 }
 
@@ -62,6 +66,17 @@ void MainWindow::showSectionsOutsideBand()
     resultsModel_->setWarnedSections(sections);
     ui_->outOfBandLabel->setText(lines.join(QStringLiteral("; ")));
     ui_->outOfBandLabel->setToolTip(lines.join(QLatin1Char('\n')));
+}
+
+void MainWindow::showFixedSizes()
+{
+    std::set<int> sections;
+    if (!calc_.gridFromResultsFile())
+        // A refused trunk count stays stored, beyond the tables.
+        for (int s = 1, last = std::min(net_.LastSection, kMaxSections); s <= last; ++s)
+            if (net_.SectionSizings[s].kind != SectionSizing::Kind::Band)
+                sections.insert(s);
+    resultsModel_->setBoldSections(std::move(sections));
 }
 
 QString MainWindow::networkTotalText() const

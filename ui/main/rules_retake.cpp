@@ -37,14 +37,20 @@ void MainWindow::retakeUnderCurrentRules()
 {
     if (net_.Rules == kCurrentRules || calc_.gridFromResultsFile())
         return;
-    // A calculation put back from a file of figures has no steps from its start to take again.
+    // A calculation put back from a file of figures has no steps from its start to take again:
+    // under rules whose figures follow the inputs its network is taken again, as long as no
+    // step has been taken since.
+    if (logStart_ && figuresFollowInputs(kCurrentRules) && calc_.log().empty()) {
+        retakeOpenedCalculation();
+        return;
+    }
     if (logStart_) {
         dialogs_.showMessage(QString::fromUtf8(message::window::kRetakeNeedsSteps));
         return;
     }
     NetworkCalculation retaken = calc_.retakenUnder(kCurrentRules);
     const std::vector<FigureChange> changes = ChangedFigures(net_, retaken.network());
-    RetakenFrom from{calc_, shownPoints_, {calc_.undoPosition(), takeWindowSnapshot(*this)}};
+    RetakenFrom from{calc_, shownPoints_, {calc_.undoPosition(), takeWindowSnapshot(*this)}, logStart_};
     const std::vector<LoggedStep> steps = retaken.logAsEdited();
     calc_ = NetworkCalculation(kCurrentRules);
     // The window follows the steps through its own handlers, then keeps the calculation retaken.
@@ -56,11 +62,27 @@ void MainWindow::retakeUnderCurrentRules()
     dialogs_.showMessage(changesMessage(changes));
 }
 
+void MainWindow::retakeOpenedCalculation()
+{
+    RetakenFrom from{calc_, shownPoints_, {calc_.undoPosition(), takeWindowSnapshot(*this)}, logStart_};
+    const NetworkCalculation retaken = calc_.retakenUnder(kCurrentRules);
+    const std::vector<FigureChange> changes = ChangedFigures(net_, retaken.network());
+    StoredCalculation stored = storedCalculation();
+    stored.network = retaken.network();
+    stored.rulesVersion = static_cast<int>(kCurrentRules);
+    // The window shows the network taken again as it shows one opened.
+    showStoredCalculation(stored);
+    retakenFrom_ = std::move(from);
+    showRulesFigures();
+    dialogs_.showMessage(changesMessage(changes));
+}
+
 bool MainWindow::undoRetake()
 {
     if (!retakenFrom_ || calc_.canUndo())
         return false;
-    RetakenFrom now{calc_, shownPoints_, {calc_.undoPosition(), takeWindowSnapshot(*this)}};
+    RetakenFrom now{calc_, shownPoints_, {calc_.undoPosition(), takeWindowSnapshot(*this)}, logStart_};
+    logStart_ = std::move(retakenFrom_->logStart);
     calc_ = std::move(retakenFrom_->calculation);
     shownPoints_ = std::move(retakenFrom_->shownPoints);
     undonePoints_.clear();
@@ -74,7 +96,8 @@ bool MainWindow::redoRetake()
 {
     if (!retakeUndone_)
         return false;
-    RetakenFrom before{calc_, shownPoints_, {calc_.undoPosition(), takeWindowSnapshot(*this)}};
+    RetakenFrom before{calc_, shownPoints_, {calc_.undoPosition(), takeWindowSnapshot(*this)}, logStart_};
+    logStart_ = std::move(retakeUndone_->logStart);
     calc_ = std::move(retakeUndone_->calculation);
     shownPoints_ = std::move(retakeUndone_->shownPoints);
     undonePoints_.clear();

@@ -9,11 +9,13 @@
 #include <QTableView>
 #include <QTimer>
 
+#include "engine/input_changes.h"
 #include "engine/messages.h"
 #include "ui/main/main_window.h"
 #include "ui/main/results_grid.h"
 #include "ui/main/section_edit_dialog.h"
 #include "ui/main/ui_main_window.h"
+#include "ui/platform/conversions.h"
 #include "ui/platform/results_table.h"
 #include "ui/platform/handler_guard.h"
 #include "ui/platform/keyboard.h"
@@ -118,7 +120,11 @@ void MainWindow::editSection(int s)
         dialogs_.showMessage(QString::fromUtf8(message::window::kGridFromResultsFile));
         return;
     }
-    const SectionInputs inputs = sectionInputs(calc_.start(), calc_.logAsEdited(), s);
+    // Under rules whose figures follow the inputs the network holds them, whatever steps led there.
+    const SectionInputs inputs =
+        figuresFollowInputs(net_.Rules)
+            ? InputsOfSection(net_, calc_.state(), s, localeDecimalSeparator().toLatin1())
+            : sectionInputs(calc_.start(), calc_.logAsEdited(), s);
     if (!inputs.walked()) {
         dialogs_.showMessage(QString::fromStdString(message::sectionNotWalked(s)));
         return;
@@ -141,6 +147,8 @@ void MainWindow::editSection(int s)
         });
     }
     sectionEditDialog_->setInputs(inputs);
+    // A size is set on a sized section, and taken only where the figures follow their inputs.
+    sectionEditDialog_->setSizeInputs(net_, s, IsSectionSized(net_, calc_.state(), s) && figuresFollowInputs(net_.Rules));
     sectionEditDialog_->open();
 }
 
@@ -178,6 +186,12 @@ void MainWindow::replaySectionEdit(const LoggedStep& step)
 
 void MainWindow::showEditedCalculation()
 {
+    if (figuresFollowInputs(net_.Rules)) {
+        // The edit changed inputs and the network was recomputed: the grid is drawn again from it,
+        // not from the log taken again through the window, where the edit is a step of its own.
+        redrawGridFromTables();
+        return;
+    }
     // The window follows the edited log through its own handlers, then keeps the calculation
     // with the edit as its last step, so that undo takes the edit back.
     NetworkCalculation edited = std::move(calc_);

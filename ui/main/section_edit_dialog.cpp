@@ -4,6 +4,9 @@
 #include <QAction>
 #include <map>
 
+#include "engine/tables_init.h"
+#include "ui/platform/conversions.h"
+
 #include "ui/main/ui_section_edit_dialog.h"
 #include "ui/platform/dialog_buttons.h"
 #include "ui/platform/keyboard.h"
@@ -33,6 +36,76 @@ SectionEditDialog::SectionEditDialog(QWidget* parent)
     f3->setShortcutContext(Qt::WidgetShortcut);
     ui_->ownZetaEdit->addAction(f3);
     connect(f3, &QAction::triggered, this, pick);
+
+    Network standard;
+    InitNetworkTables(standard);
+    for (int k = 1; k <= kStdDiameterCount; ++k)
+        ui_->diameterCombo->addItem(QString::number(standard.StdDiameters[k]));
+    for (int code = 1; code < kMaterialCount; ++code)
+        ui_->materialCombo->addItem(QString::fromUtf8(Materials[static_cast<std::size_t>(code)].name), code);
+    connect(ui_->sizeKindCombo, &QComboBox::currentIndexChanged, this, [this] { showSizeKind(); });
+    connect(ui_->releaseButton, &QPushButton::clicked, this, [this] { ui_->sizeKindCombo->setCurrentIndex(0); });
+}
+
+SectionSizeEdit::Kind SectionEditDialog::chosenSizeKind() const
+{
+    return static_cast<SectionSizeEdit::Kind>(std::max(ui_->sizeKindCombo->currentIndex(), 0));
+}
+
+void SectionEditDialog::showSizeKind()
+{
+    const bool editable = ui_->sizeKindCombo->isEnabled();
+    const SectionSizeEdit::Kind kind = chosenSizeKind();
+    ui_->diameterCombo->setEnabled(editable && kind == SectionSizeEdit::Kind::Round);
+    ui_->widthEdit->setEnabled(editable && kind == SectionSizeEdit::Kind::Rectangular);
+    ui_->heightEdit->setEnabled(editable && kind == SectionSizeEdit::Kind::Rectangular);
+    ui_->sizeVelocityEdit->setEnabled(editable && kind == SectionSizeEdit::Kind::Velocity);
+    ui_->releaseButton->setEnabled(editable && kind != SectionSizeEdit::Kind::Band);
+}
+
+void SectionEditDialog::setSizeInputs(const Network& net, int s, bool editable)
+{
+    Ui::SectionEditForm& ui = *ui_;
+    const SectionSizing& sizing = net.SectionSizings[s];
+    const SectionRecord& rec = net.Sections[s];
+    ui.sizeKindCombo->setEnabled(editable);
+    ui.sizeKindCombo->setCurrentIndex(static_cast<int>(sizing.kind));
+    const int diameter = sizing.kind == SectionSizing::Kind::Round ? sizing.diameter
+                                                                   : static_cast<int>(rec.Diameter.value());
+    ui.diameterCombo->setCurrentIndex(std::max(ui.diameterCombo->findText(QString::number(diameter)), 0));
+    ui.widthEdit->setText(net.SectionWidth[s] > 0 ? QString::number(net.SectionWidth[s]) : QString());
+    ui.heightEdit->setText(net.SectionHeight[s] > 0 ? QString::number(net.SectionHeight[s]) : QString());
+    ui.sizeVelocityEdit->setText(sizing.kind == SectionSizing::Kind::Velocity
+                                     ? currencyText(Currency::fromValue(sizing.velocity))
+                                     : currencyText(rec.Velocity));
+    ui.extraLossEdit->setText(currencyText(rec.ExtraLoss));
+    const int material = materialOfCode(net.SectionMaterial[s]) ? net.SectionMaterial[s] : kSheetSteelCode;
+    ui.materialCombo->setCurrentIndex(ui.materialCombo->findData(material));
+    ui.flexibleCheck->setChecked(sizing.flexible || net.SectionMaterial[s] == 0);
+    for (QWidget* field : {static_cast<QWidget*>(ui.extraLossEdit), static_cast<QWidget*>(ui.materialCombo),
+                           static_cast<QWidget*>(ui.flexibleCheck)})
+        field->setEnabled(editable);
+    showSizeKind();
+    shownSize_ = shownSizeNow();
+    shownExtraLoss_ = ui.extraLossEdit->text().toStdString();
+    shownMaterial_ = material;
+    shownFlexible_ = ui.flexibleCheck->isChecked();
+    adjustSize();
+}
+
+SectionSizeEdit SectionEditDialog::shownSizeNow() const
+{
+    const auto text = [](const QLineEdit* field) { return field->text().trimmed().toStdString(); };
+    SectionSizeEdit size{chosenSizeKind(), {}, {}, {}, {}};
+    if (size.kind == SectionSizeEdit::Kind::Round)
+        size.diameter = ui_->diameterCombo->currentText().toStdString();
+    if (size.kind == SectionSizeEdit::Kind::Rectangular) {
+        size.width = text(ui_->widthEdit);
+        size.height = text(ui_->heightEdit);
+    }
+    if (size.kind == SectionSizeEdit::Kind::Velocity)
+        size.velocity = text(ui_->sizeVelocityEdit);
+    return size;
 }
 
 SectionEditDialog::~SectionEditDialog() = default;
@@ -77,10 +150,13 @@ void SectionEditDialog::accept()
     }
     const std::map<std::string, QLineEdit*> fields = {
         {"flow", ui_->flowEdit},         {"length", ui_->lengthEdit},           {"ownZeta", ui_->ownZetaEdit},
-        {"min", ui_->minVelocityEdit},   {"max", ui_->maxVelocityEdit},
+        {"min", ui_->minVelocityEdit},   {"max", ui_->maxVelocityEdit},     {"width", ui_->widthEdit},
+        {"height", ui_->heightEdit},     {"velocity", ui_->sizeVelocityEdit}, {"extraLoss", ui_->extraLossEdit},
     };
     if (const auto field = fields.find(*refused); field != fields.end() && field->second->isEnabled())
         takeTyping(field->second);
+    else if (*refused == "diameter")
+        ui_->diameterCombo->setFocus();
 }
 
 TeeSide SectionEditDialog::chosenTee() const
@@ -122,6 +198,16 @@ SectionEdit SectionEditDialog::edit() const
         edit.minVelocity = ui_->minVelocityEdit->text().trimmed().toStdString();
         edit.maxVelocity = ui_->maxVelocityEdit->text().trimmed().toStdString();
     }
+    if (!ui_->sizeKindCombo->isEnabled())
+        return edit;
+    if (const SectionSizeEdit size = shownSizeNow(); size != shownSize_)
+        edit.size = size;
+    if (const std::string extra = ui_->extraLossEdit->text().trimmed().toStdString(); extra != shownExtraLoss_)
+        edit.extraLoss = extra;
+    if (const int material = ui_->materialCombo->currentData().toInt(); material != shownMaterial_)
+        edit.material = material;
+    if (ui_->flexibleCheck->isChecked() != shownFlexible_)
+        edit.flexible = ui_->flexibleCheck->isChecked();
     return edit;
 }
 

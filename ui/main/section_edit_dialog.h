@@ -30,6 +30,9 @@ public:
     ~SectionEditDialog() override;
 
     void setInputs(const SectionInputs& inputs);
+    // The section's size, extra loss, material and flexible duct as the network holds them;
+    // editable only where the figures follow their inputs and the section is sized.
+    void setSizeInputs(const Network& net, int section, bool editable);
     // What was changed from the texts shown; the band goes whole when either speed changed.
     SectionEdit edit() const;
 
@@ -48,9 +51,17 @@ public:
 
 private:
     TeeSide chosenTee() const;
+    SectionSizeEdit::Kind chosenSizeKind() const;
+    SectionSizeEdit shownSizeNow() const;
+    void showSizeKind();
 
     std::unique_ptr<Ui::SectionEditForm> ui_;
     SectionInputs shown_;
+    // What the size fields showed when the dialog opened.
+    SectionSizeEdit shownSize_;
+    std::string shownExtraLoss_;
+    int shownMaterial_ = 0;
+    bool shownFlexible_ = false;
     FittingsPicker pickFittings_;
     // The fittings chosen here and the field's text they were put in as; they go with the edit
     // while the field still holds that text.

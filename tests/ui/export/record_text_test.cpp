@@ -54,6 +54,23 @@ TEST_F(RecordText, TheDynamicPressureFormulaFollowsTheRules)
     EXPECT_FALSE(text[1].contains(QStringLiteral("0,61"))) << text[1].toStdString();
 }
 
+// A size fixed by hand is marked beside it, round or rectangular; one sized by the band is not.
+TEST_F(RecordText, AFixedSizeIsMarked)
+{
+    Network net = testing::closedNetwork();
+    net.SectionSizings[1].kind = SectionSizing::Kind::Round;
+    net.SectionSizings[1].diameter = 250;
+    net.SectionSizings[2].kind = SectionSizing::Kind::Rectangular;
+    net.SectionWidth[2] = 400;
+    net.SectionHeight[2] = 250;
+    const QStringList text = calculationRecordText(MakeCalculationRecord(net, NetworkKind::Supply));
+    ASSERT_GE(text.size(), 4);
+    EXPECT_TRUE(text[1].contains(QStringLiteral("; D = 250 мм фикс.; V = 5,6 м/с"))) << text[1].toStdString();
+    EXPECT_TRUE(text[2].contains(QStringLiteral("a × b = 400 × 250 мм, Dэ = 2·a·b/(a + b) = 315 мм фикс.;")))
+        << text[2].toStdString();
+    EXPECT_TRUE(text[3].contains(QStringLiteral("; D = 200 мм; "))) << text[3].toStdString();
+}
+
 TEST_F(RecordText, DiaphragmOnlyWhereOneIsNeededAndToATenthOfAMillimetre)
 {
     struct Case {

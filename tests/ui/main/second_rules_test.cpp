@@ -187,7 +187,7 @@ TEST_F(SecondRulesTest, RetakingUnderTodaysRulesListsTheChangesAndUndoTakesThemB
     EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("Участок 1, скорость, м/с: 4,375 → 4,421")))
         << dialogs.messages[0].toStdString();
     EXPECT_EQ(cell(col(ResultsColumn::Velocity), 2), QStringLiteral("4,421"));
-    EXPECT_EQ(mainWindow().network().Rules, RulesVersion::V2);
+    EXPECT_EQ(mainWindow().network().Rules, RulesVersion::V3);
     EXPECT_TRUE(label("rulesVersionLabel")->text().isEmpty());
     EXPECT_FALSE(retake->isEnabled());
 
@@ -198,7 +198,33 @@ TEST_F(SecondRulesTest, RetakingUnderTodaysRulesListsTheChangesAndUndoTakesThemB
 
     ASSERT_TRUE(trigger(find<QAction>("redoAction")));
     EXPECT_EQ(cell(col(ResultsColumn::Velocity), 2), QStringLiteral("4,421"));
-    EXPECT_EQ(mainWindow().network().Rules, RulesVersion::V2);
+    EXPECT_EQ(mainWindow().network().Rules, RulesVersion::V3);
+}
+
+// Under the third rules a correction of the trunk after the branch was walked reaches the branch
+// joined to it: section 1 at Ø160 runs at 6,9078 m/s, its loss 62,4669 Pa; the trunk up to the
+// branch's junction now loses 84,7985 Pa (section 2 keeps Ø250, its size set by the band from the
+// path's start), so the branch's 31,9259 Pa want an orifice damping 52,8726 Pa at Pd 12,2968:
+// bore 87,5 mm of Ø125. The trunk's total becomes 156,4305 Pa.
+TEST_F(SecondRulesTest, UnderTheThirdRulesACorrectionOfTheTrunkReachesTheBranchJoinedToIt)
+{
+    restartProgram(RulesVersion::V3);
+    lighterBranchClosed();
+    ASSERT_EQ(label("diaphragmLabel")->text(), QStringLiteral("диафрагма диаметром 102,6 мм на участке № 4"));
+
+    selectSection(1);
+    click(ui().correctDiameterButton);
+    click(ui().roundButton);
+    typeIntoCombo(ui().diameterCombo, QStringLiteral("160"));
+    click(ui().correctSectionButton);
+    ASSERT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
+    ASSERT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+
+    EXPECT_EQ(cell(col(ResultsColumn::Velocity), 2), QStringLiteral("6,9078"));
+    EXPECT_EQ(cell(col(ResultsColumn::SectionLoss), 2), QStringLiteral("62,4669"));
+    EXPECT_EQ(cell(col(ResultsColumn::Diameter), 3), QStringLiteral("250"));
+    EXPECT_EQ(cell(col(ResultsColumn::PathLoss), 4), QStringLiteral("156,4305"));
+    EXPECT_EQ(label("diaphragmLabel")->text(), QStringLiteral("диафрагма диаметром 87,5 мм на участке № 4"));
 }
 
 }  // namespace

@@ -1,0 +1,236 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/recompute.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "engine/faults.h"
+#include "engine/flex_duct.h"
+#include "engine/losses.h"
+#include "engine/rules/balancing.h"
+#include "engine/rules/sizing_v2.h"
+#include "engine/rules/tee_v2.h"
+#include "engine/sizing.h"
+
+namespace norvalis {
+
+namespace {
+
+bool inTables(std::int64_t s)
+{
+    return s >= 1 && s <= kMaxSections;
+}
+
+bool isTeeSide(char side)
+{
+    return side == 'o' || side == 'p';
+}
+
+// The equivalent diameter of a W×H duct, 2WH / (W + H), mm.
+Currency equivalentDiameter(int width, int height)
+{
+    // Up to 2^63 for two sides of -2^31: formed in 128 bits, exact in extended precision.
+    const __int128 doubledArea = static_cast<__int128>(2) * width * height;
+    return Currency::fromValue(
+        checkedDivide(static_cast<long double>(doubledArea), static_cast<long double>(width) + height));
+}
+
+// The diameter of a section whose size is fixed by hand.
+Currency fixedDiameter(const Network& net, int s, const SectionSizing& sizing)
+{
+    switch (sizing.kind) {
+    case SectionSizing::Kind::Round:
+        return Currency::fromInt(sizing.diameter);
+    case SectionSizing::Kind::Rectangular:
+        return equivalentDiameter(net.SectionWidth[s], net.SectionHeight[s]);
+    case SectionSizing::Kind::Velocity:
+        // The velocity as it is stored picks the size, as a velocity correction does.
+        return Currency::fromInt(NearestStdDiameterV2(net, net.Sections[s].Flow.value(),
+                                                      Currency::fromValue(sizing.velocity).value()));
+    case SectionSizing::Kind::Band:
+        break;
+    }
+    return {};
+}
+
+// Velocity, friction and dynamic pressure from the section's diameter; a flexible duct takes its
+// friction from the flexible-duct table, or twice that of sheet steel where the table has none.
+void figuresOfSize(Network& net, int s, const SectionSizing& sizing)
+{
+    SectionRecord& sec = net.Sections[s];
+    sec.Velocity = StoredVelocityV2(sec.Flow, sec.Diameter);
+    SectionFriction(net, s);
+    if (sizing.flexible) {
+        const double flexLoss = FlexSpecLoss(sec.Diameter, sec.Flow);
+        sec.SpecLoss = flexLoss != 0.0 ? Currency::fromValue(flexLoss) : sec.SpecLoss + sec.SpecLoss;
+    }
+}
+
+}  // namespace
+
+SectionRange SpanOfPath(const Network& net, int p)
+{
+    if (p == 0)
+        return {.first = 1, .last = net.TrunkSections};
+    if (p < 0 || p > kMaxPathNumber)
+        return {};
+    const std::int64_t first = net.BranchFirstSection[p];
+    const std::int64_t last = first + net.BranchSectionCount[p] - 1;
+    // A refused set-up may leave any numbers behind.
+    if (!inTables(first) || !inTables(last))
+        return {};
+    return {.first = static_cast<int>(first), .last = static_cast<int>(last)};
+}
+
+bool IsAcceptedPath(const Network& net, int p)
+{
+    if (p < 0 || p > net.CurrentBranch || p > kMaxPathNumber)
+        return false;
+    const SectionRange span = SpanOfPath(net, p);
+    if (!inTables(span.first) || !inTables(span.last) || span.first > span.last || span.last > net.LastSection)
+        return false;
+    return p == 0 || (net.BranchNextSection[p] != 0 && span.first > net.TrunkSections);
+}
+
+int PathOfSection(const Network& net, int s)
+{
+    for (int p = 0; p <= net.CurrentBranch && p <= kMaxPathNumber; ++p) {
+        const SectionRange span = SpanOfPath(net, p);
+        if (s >= span.first && s <= span.last && IsAcceptedPath(net, p))
+            return p;
+    }
+    return -1;
+}
+
+PathStage StageOfPath(const Network& net, WorkflowState state, int p)
+{
+    if (!IsAcceptedPath(net, p))
+        return {};
+    // A branch is only begun once the path before it is closed.
+    if (p < net.CurrentBranch || state == WorkflowState::PathClosed)
+        return {true, INT_MAX, true};
+    if (state == WorkflowState::SecondPass)
+        return {true, net.CurrentSection, false};
+    return {};
+}
+
+bool IsSectionWalked(const Network& net, WorkflowState state, int s)
+{
+    const int p = PathOfSection(net, s);
+    if (p < 0)
+        return false;
+    if (p < net.CurrentBranch)
+        return true;
+    switch (state) {
+    case WorkflowState::VelocityBand:
+    case WorkflowState::SecondPass:
+    case WorkflowState::PathClosed: return true;
+    default:
+        // The navigator may have moved the walk anywhere: a flow stored is one typed.
+        return net.Sections[s].Flow > Currency{};
+    }
+}
+
+bool IsSectionSized(const Network& net, WorkflowState state, int s)
+{
+    const int p = PathOfSection(net, s);
+    return p >= 0 && StageOfPath(net, state, p).sized;
+}
+
+void SizePathFromInputs(Network& net, int p, const std::function<void(int)>& onSectionSized)
+{
+    const SectionRange span = SpanOfPath(net, p);
+    const VelocityBand band = net.PathVelocityBands[p];
+    const int n = span.last - span.first + 1;
+    // A fixed section is set aside by the rule that a section is not smaller than the one before
+    // it: the chain of band sizes goes on from the last section the band sized, so a size fixed
+    // by hand neither raises nor lowers the sections after it.
+    int smallest = 1;
+    int lastBandSized = 0;
+    for (int s = span.first; s <= span.last; ++s) {
+        const SectionSizing sizing = net.SectionSizings[s];
+        SectionRecord& sec = net.Sections[s];
+        if (sizing.kind == SectionSizing::Kind::Band) {
+            // A section with the flow of the band-sized one just before it takes its size.
+            const bool sameFlowAsBefore = lastBandSized == s - 1 && s > span.first && sec.Flow == net.Sections[s - 1].Flow;
+            if (!sameFlowAsBefore)
+                smallest = StdDiameterIndexInBandV2(net, sec.Flow, PathTargetV2(band, s - span.first, n), smallest, band);
+            sec.Diameter = Currency::fromInt(net.StdDiameters[smallest]);
+            lastBandSized = s;
+        } else {
+            sec.Diameter = fixedDiameter(net, s, sizing);
+        }
+        figuresOfSize(net, s, sizing);
+        if (onSectionSized)
+            onSectionSized(s);
+    }
+}
+
+void TakeSectionZeta(Network& net, int p, int s)
+{
+    SectionRecord& sec = net.Sections[s];
+    const Currency own = decltype(net.SectionOwnZeta)::contains(s) ? net.SectionOwnZeta[s] : Currency{};
+    const char side = net.SectionTeeKind[s];
+    // The trunk's last section has no tee.
+    if (s == net.TrunkSections || !isTeeSide(side)) {
+        sec.ZetaSum = own;
+        return;
+    }
+    const int common = s == SpanOfPath(net, p).last ? net.BranchNextSection[p] : s + 1;
+    sec.ZetaSum = TeeZetaV2Between(sec, net.Sections[common], side, net.Kind) + own;
+}
+
+void TakeZetaBefore(Network& net, int p, int before)
+{
+    const SectionRange range = SpanOfPath(net, p);
+    for (int s = range.first; s <= range.last && s < before; ++s)
+        TakeSectionZeta(net, p, s);
+}
+
+void TotalPathFromInputs(Network& net, int p)
+{
+    const SectionRange span = SpanOfPath(net, p);
+    if (span.first > span.last)
+        return;
+    for (int q = span.first; q <= span.last; ++q) {
+        SectionRecord& sec = net.Sections[q];
+        sec.SectionLoss = (sec.Len * sec.SpecLoss + sec.DynPressure * sec.ZetaSum + sec.ExtraLoss).rounded();
+        sec.PathLoss = q == span.first ? sec.SectionLoss : net.Sections[q - 1].PathLoss + sec.SectionLoss;
+    }
+    net.BranchLoss[p] = net.Sections[span.last].PathLoss;
+    if (p > 0) {
+        const SectionRecord& end = net.Sections[span.last];
+        const Currency residual = JoinedPathLoss(net, net.BranchNextSection[p]) - end.PathLoss;
+        net.DiaphragmDiameter[p] = ThinOrificeBore(residual, end.DynPressure, end.Diameter);
+    }
+}
+
+void RecomputeNetwork(Network& net, WorkflowState state)
+{
+    // Paths in the order they were walked: a branch follows the sections set up before it.
+    std::vector<std::pair<int, int>> paths;
+    for (int p = 0; p <= net.CurrentBranch && p <= kMaxPathNumber; ++p)
+        if (IsAcceptedPath(net, p))
+            paths.emplace_back(SpanOfPath(net, p).first, p);
+    std::sort(paths.begin(), paths.end());
+    for (const auto& [first, p] : paths) {
+        const PathStage stage = StageOfPath(net, state, p);
+        if (!stage.sized)
+            continue;
+        SizePathFromInputs(net, p);
+        TakeZetaBefore(net, p, stage.zetaBefore);
+        if (stage.closed)
+            TotalPathFromInputs(net, p);
+    }
+}
+
+Network RecomputedNetwork(Network net, WorkflowState state)
+{
+    RecomputeNetwork(net, state);
+    return net;
+}
+
+}  // namespace norvalis
