@@ -222,13 +222,14 @@ void applyEdit(Network& net, const SectionEdit& edit, const CheckedEdit& checked
         applyMaterial(net, s, edit);
 }
 
-// The network recomputed after change, or as it was when the recompute faults.
+// The network recomputed after a change of section s's inputs, or as it was when the recompute
+// faults. Only what depends on s is taken again.
 template <typename Change>
-void changedAndRecomputed(Network& net, WorkflowState state, Change change)
+void changedAndRecomputed(Network& net, WorkflowState state, int s, bool sizesMayChange, Change change)
 {
     Network changed = net;
     change(changed);
-    RecomputeNetwork(changed, state);
+    RecomputeAfterChangeOf(changed, state, s, sizesMayChange);
     net = std::move(changed);
 }
 
@@ -259,7 +260,8 @@ void CorrectSectionInputs(Network& net, WorkflowState state, int s, const Sectio
 {
     if (!IsSectionSized(net, state, s))
         throw SectionOutsidePathError(message::sectionNotSized(s));
-    changedAndRecomputed(net, state, [&](Network& changed) {
+    const bool sizesMayChange = correction.kind != SectionCorrection::Kind::ExtraLoss;
+    changedAndRecomputed(net, state, s, sizesMayChange, [&](Network& changed) {
         SectionSizing& sizing = changed.SectionSizings[s];
         sizing = SizingAfterCorrection(sizing, correction, flexible);
         if (correction.kind == SectionCorrection::Kind::RectangularDiameter) {
@@ -317,7 +319,10 @@ InputEditRefusal EditSectionInputs(Network& net, WorkflowState state, const Sect
     } catch (const Refused& refused) {
         return refused.refusal;
     }
-    changedAndRecomputed(net, state, [&](Network& changed) { applyEdit(changed, edit, checked); });
+    // A flow, a band or a size reaches the sizes of the section's path; the rest only its figures.
+    const bool sizesMayChange = checked.flow || checked.band || checked.sizeKind;
+    changedAndRecomputed(net, state, edit.section, sizesMayChange,
+                         [&](Network& changed) { applyEdit(changed, edit, checked); });
     return {};
 }
 

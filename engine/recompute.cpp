@@ -190,12 +190,16 @@ void TakeZetaBefore(Network& net, int p, int before)
         TakeSectionZeta(net, p, s);
 }
 
-void TotalPathFromInputs(Network& net, int p)
+namespace {
+
+// The losses of path p from section `from` on, its loss and its bore; the sections before keep
+// theirs.
+void totalPathFrom(Network& net, int p, int from)
 {
     const SectionRange span = SpanOfPath(net, p);
     if (span.first > span.last)
         return;
-    for (int q = span.first; q <= span.last; ++q) {
+    for (int q = std::max(from, span.first); q <= span.last; ++q) {
         SectionRecord& sec = net.Sections[q];
         sec.SectionLoss = (sec.Len * sec.SpecLoss + sec.DynPressure * sec.ZetaSum + sec.ExtraLoss).rounded();
         sec.PathLoss = q == span.first ? sec.SectionLoss : net.Sections[q - 1].PathLoss + sec.SectionLoss;
@@ -208,15 +212,53 @@ void TotalPathFromInputs(Network& net, int p)
     }
 }
 
-void RecomputeNetwork(Network& net, WorkflowState state)
+// The accepted paths in the order they were walked.
+std::vector<int> pathsAsWalked(const Network& net)
 {
-    // Paths in the order they were walked: a branch follows the sections set up before it.
     std::vector<std::pair<int, int>> paths;
     for (int p = 0; p <= net.CurrentBranch && p <= kMaxPathNumber; ++p)
         if (IsAcceptedPath(net, p))
             paths.emplace_back(SpanOfPath(net, p).first, p);
     std::sort(paths.begin(), paths.end());
-    for (const auto& [first, p] : paths) {
+    std::vector<int> order;
+    order.reserve(paths.size());
+    for (const auto& path : paths)
+        order.push_back(path.second);
+    return order;
+}
+
+// Whether every path lies apart from the others and every branch joins a section walked before
+// its own: then a path's figures read only its own sections and those of paths walked before it.
+bool walkedApart(const Network& net, const std::vector<int>& order)
+{
+    int lastBefore = 0;
+    for (const int p : order) {
+        const SectionRange span = SpanOfPath(net, p);
+        if (span.first <= lastBefore)
+            return false;
+        if (p > 0 && (net.BranchNextSection[p] < 1 || net.BranchNextSection[p] >= span.first))
+            return false;
+        lastBefore = span.last;
+    }
+    return true;
+}
+
+bool inAny(const std::vector<SectionRange>& ranges, std::int64_t s)
+{
+    return std::any_of(ranges.begin(), ranges.end(), [s](const SectionRange& r) { return s >= r.first && s <= r.last; });
+}
+
+}  // namespace
+
+void TotalPathFromInputs(Network& net, int p)
+{
+    totalPathFrom(net, p, SpanOfPath(net, p).first);
+}
+
+void RecomputeNetwork(Network& net, WorkflowState state)
+{
+    // Paths in the order they were walked: a branch follows the sections set up before it.
+    for (const int p : pathsAsWalked(net)) {
         const PathStage stage = StageOfPath(net, state, p);
         if (!stage.sized)
             continue;
@@ -224,6 +266,56 @@ void RecomputeNetwork(Network& net, WorkflowState state)
         TakeZetaBefore(net, p, stage.zetaBefore);
         if (stage.closed)
             TotalPathFromInputs(net, p);
+    }
+}
+
+void RecomputeAfterChangeOf(Network& net, WorkflowState state, int s, bool sizesMayChange)
+{
+    const std::vector<int> order = pathsAsWalked(net);
+    const int p = PathOfSection(net, s);
+    const PathStage stage = StageOfPath(net, state, p);
+    if (p < 0 || !stage.sized || !walkedApart(net, order)) {
+        RecomputeNetwork(net, state);
+        return;
+    }
+    const SectionRange span = SpanOfPath(net, p);
+    // Sections whose sized figures (a tee's common duct) or path losses may have changed.
+    std::vector<SectionRange> sized;
+    std::vector<SectionRange> losses;
+    if (sizesMayChange) {
+        SizePathFromInputs(net, p);
+        TakeZetaBefore(net, p, stage.zetaBefore);
+        sized.push_back(span);
+    } else {
+        // The size stays; the friction follows the material.
+        figuresOfSize(net, s, net.SectionSizings[s]);
+        // Section s's own tee and that of the section before it, whose common duct s is.
+        for (int q = std::max(s - 1, span.first); q <= s; ++q)
+            if (q < stage.zetaBefore)
+                TakeSectionZeta(net, p, q);
+        sized.push_back({s, s});
+    }
+    const int lossFrom = sizesMayChange ? span.first : std::max(s - 1, span.first);
+    if (stage.closed) {
+        totalPathFrom(net, p, lossFrom);
+        losses.push_back({lossFrom, span.last});
+    }
+    // Branches walked after p, in order: each reads the common duct of its junction for its end
+    // tee and the loss up to its junction for its bore.
+    for (auto it = std::find(order.begin(), order.end(), p) + 1; it < order.end(); ++it) {
+        const int b = *it;
+        const PathStage branchStage = StageOfPath(net, state, b);
+        if (!branchStage.sized)
+            continue;
+        const SectionRange branchSpan = SpanOfPath(net, b);
+        const int junction = static_cast<int>(net.BranchNextSection[b]);
+        const bool teeChanged = inAny(sized, junction) && branchSpan.last < branchStage.zetaBefore;
+        if (teeChanged)
+            TakeSectionZeta(net, b, branchSpan.last);
+        if (!branchStage.closed || !(teeChanged || inAny(losses, std::int64_t{junction} - 1)))
+            continue;
+        totalPathFrom(net, b, branchSpan.last);
+        losses.push_back({branchSpan.last, branchSpan.last});
     }
 }
 

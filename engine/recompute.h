@@ -65,4 +65,11 @@ void TotalPathFromInputs(Network& net, int p);
 void RecomputeNetwork(Network& net, WorkflowState state);
 Network RecomputedNetwork(Network net, WorkflowState state);
 
+// What RecomputeNetwork gives after the inputs of section s alone changed, from a network that
+// was what its inputs gave before: only the figures that can depend on s are taken again. With
+// sizesMayChange false the change leaves every diameter as it was (Σζ, tee, length, additional
+// resistance, material); otherwise the whole path of s is sized again. Falls back to the whole
+// recompute where the paths are not laid out as a walk lays them.
+void RecomputeAfterChangeOf(Network& net, WorkflowState state, int s, bool sizesMayChange);
+
 }  // namespace norvalis
