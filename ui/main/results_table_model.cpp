@@ -65,10 +65,13 @@ QVariant ResultsTableModel::data(const QModelIndex& index, int role) const
             return kWarned;
         return {};
     case Qt::FontRole:
-        if (!boldSections_.empty() && boldSections_.contains(sectionAtRow(index.row()))) {
-            QFont bold;
-            bold.setBold(true);
-            return bold;
+        // The grid's text is bold already: a size fixed by hand is drawn heavier still and underlined.
+        if ((index.column() == col(ResultsColumn::Diameter) || index.column() == col(ResultsColumn::CrossSection)) &&
+            !boldSections_.empty() && boldSections_.contains(sectionAtRow(index.row()))) {
+            QFont fixed;
+            fixed.setWeight(QFont::Black);
+            fixed.setUnderline(true);
+            return fixed;
         }
         return {};
     default: return {};
