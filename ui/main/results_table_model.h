@@ -57,6 +57,8 @@ public:
     void showStoredBeforeFault(const std::vector<int>& sections, Reached reached);
 
 private:
+    // The diameter of a section whose size was fixed by hand, and its W×H when that is the size fixed.
+    bool isFixedSizeCell(const QModelIndex& index) const;
     // What a row's texts are drawn from, to tell cheaply whether they changed.
     struct RowSource {
         GridRow row;
