@@ -65,10 +65,12 @@ QVariant ResultsTableModel::data(const QModelIndex& index, int role) const
             return kWarned;
         return {};
     case Qt::FontRole:
-        if (!boldSections_.empty() && boldSections_.contains(sectionAtRow(index.row()))) {
-            QFont bold;
-            bold.setBold(true);
-            return bold;
+        // The grid's text is bold already: a size fixed by hand is drawn heavier still and underlined.
+        if (!boldSections_.empty() && isFixedSizeCell(index)) {
+            QFont fixed;
+            fixed.setWeight(QFont::Black);
+            fixed.setUnderline(true);
+            return fixed;
         }
         return {};
     default: return {};
@@ -79,6 +81,17 @@ Qt::ItemFlags ResultsTableModel::flags(const QModelIndex& index) const
 {
     // Cells are read, never edited, by the user.
     return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+}
+
+bool ResultsTableModel::isFixedSizeCell(const QModelIndex& index) const
+{
+    const int s = sectionAtRow(index.row());
+    if (!boldSections_.contains(s))
+        return false;
+    // The cross-section's cell only where the fixed size is W×H; a round one shows "0 * 0" there.
+    return index.column() == col(ResultsColumn::Diameter) ||
+           (index.column() == col(ResultsColumn::CrossSection) &&
+            calc_.network().SectionSizings[s].kind == SectionSizing::Kind::Rectangular);
 }
 
 int ResultsTableModel::sectionAtRow(int row) const

@@ -48,7 +48,7 @@ public:
     const std::set<std::pair<int, int>>& highlightedCells() const { return highlighted_; }
     void setWarnedSections(const std::set<int>& sections);
     std::set<std::pair<int, int>> warnedCells() const;
-    // Sections whose figures are drawn in bold (a fixed diameter, for one).
+    // Sections whose size was fixed by hand: their size cells stand out.
     void setBoldSections(std::set<int> sections);
 
     // A step stopped by a fault partway keeps what it stored before the fault: the sections of
@@ -57,6 +57,8 @@ public:
     void showStoredBeforeFault(const std::vector<int>& sections, Reached reached);
 
 private:
+    // The diameter of a section whose size was fixed by hand, and its W×H when that is the size fixed.
+    bool isFixedSizeCell(const QModelIndex& index) const;
     // What a row's texts are drawn from, to tell cheaply whether they changed.
     struct RowSource {
         GridRow row;

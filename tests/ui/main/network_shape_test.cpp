@@ -242,7 +242,8 @@ TEST_F(NetworkShapeTest, ADiameterFixedByHandStaysThroughANewBandUntilReleased)
         QTableView* view = ui().resultsGrid->bodyView();
         const QModelIndex at =
             view->model()->index(rowOf(section) - ui().resultsGrid->fixedRows(), col(ResultsColumn::Diameter));
-        return at.data(Qt::FontRole).value<QFont>().bold();
+        const QFont font = at.data(Qt::FontRole).value<QFont>();
+        return font.weight() == QFont::Black && font.underline();
     };
 
     QDialog* dialog = editRow(2);
