@@ -208,8 +208,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                         : sectionInputs(calc.start(), calc.logAsEdited(), 1);
     if (typed.firstPassSteps.size() == 1 && !(follows && faulted)) {
         const NetworkCalculation before = calc;
-        if (!calc.editSection({.section = 1, .flow = typed.flow, .length = typed.length}).taken)
-            propertyBroken("an edit that changes nothing was refused");
+        if (const StepOutcome edited = calc.editSection({.section = 1, .flow = typed.flow, .length = typed.length});
+            !edited.taken)
+            propertyBroken("an edit that changes nothing was refused", edited.message);
         if (!(calc == before))
             propertyBroken("an edit that changes nothing changed the calculation");
     }

@@ -33,4 +33,10 @@ void propertyBroken(const char* what)
     std::abort();
 }
 
+void propertyBroken(const char* what, const std::string& said)
+{
+    std::fprintf(stderr, "property broken: %s (%s)\n", what, said.c_str());
+    std::abort();
+}
+
 }  // namespace norvalis::fuzzing

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include <QString>
 
@@ -17,5 +18,7 @@ void writeScratch(const QString& path, const uint8_t* data, size_t size);
 
 // Reports a broken property and stops the process, which the fuzzer records as a finding.
 [[noreturn]] void propertyBroken(const char* what);
+// The same with what the program said about it (UTF-8), e.g. a refusal's message.
+[[noreturn]] void propertyBroken(const char* what, const std::string& said);
 
 }  // namespace norvalis::fuzzing
