@@ -206,7 +206,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const bool follows = figuresFollowInputs(calc.rulesVersion());
     const SectionInputs typed = follows ? InputsOfSection(calc.network(), calc.state(), 1, '.')
                                         : sectionInputs(calc.start(), calc.logAsEdited(), 1);
-    if (typed.firstPassSteps.size() == 1 && !(follows && faulted)) {
+    // A section the navigator stepped over counts as walked there but holds no flow: an edit must
+    // give it one, so typing its 0 again is rightly refused.
+    const bool steppedOver = follows && !(calc.network().Sections[1].Flow > Currency{});
+    if (typed.firstPassSteps.size() == 1 && !(follows && faulted) && !steppedOver) {
         const NetworkCalculation before = calc;
         if (const StepOutcome edited = calc.editSection({.section = 1, .flow = typed.flow, .length = typed.length});
             !edited.taken)
