@@ -70,7 +70,12 @@ void BM_WindowUndoRedo(benchmark::State& state)
     if (window.failed())
         state.SkipWithError("the window showed an error");
 }
-BENCHMARK(BM_WindowUndoRedo)->Args({10, 0})->Args({10, 100})->Args({2000, 0})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowUndoRedo)
+    ->Args({10, 0})
+    ->Args({10, 1000})
+    ->Args({2000, 0})
+    ->Args({2000, 1000})
+    ->Unit(benchmark::kMillisecond);
 
 // One correction through the window, undone outside the timing.
 void BM_WindowCorrection(benchmark::State& state)

@@ -72,12 +72,15 @@ extra=("$@")
     printf "\n"
     next
   }
-  # Through the window, key to repaint: at 10 and 2,000 sections, and after 100 earlier steps.
+  # Through the window, key to repaint: at 10 and 2,000 sections, each also after 1,000 earlier
+  # corrections (compared with the same size without them).
   name ~ /^BM_WindowUndoRedo\// {
     n = part[2] + 0; history = part[3] + 0
     if (n == 10 && history == 0) windowBase = real
+    if (history == 0) windowSized[n] = real
     printf "window, undo+redo, %4d sections, %4d earlier corrections %7.2f ms", n, history, real
-    if (windowBase && !(n == 10 && history == 0)) printf "   ratio to 10 sections %.2f", real / windowBase
+    if (history > 0 && windowSized[n]) printf "   ratio to no history %.2f", real / windowSized[n]
+    else if (windowBase && n != 10) printf "   ratio to 10 sections %.2f", real / windowBase
     printf "\n"
     next
   }
