@@ -145,6 +145,17 @@ protected:
         walkSecondPass({{"1.5", 'p'}, {"0.8", 'p'}, {"2", 0}});
     }
 
+    // The trunk of the edit and shape tests, walked to its end in a network of totalSections:
+    // 1 -> 2 -> 3 (1000, 1500, 2000 m3/h; 5, 10, 4 m) in 4..8 m/s, passages on 1 and 2 (own
+    // sums 1,5 and 0,3) and own sum 1 at its end.
+    void editedTrunkClosed(int totalSections)
+    {
+        setupTrunk(3, totalSections);
+        walkFirstPass({{"1000", "5"}, {"1500", "10"}, {"2000", "4"}});
+        confirmBand("4", "8");
+        walkSecondPass({{"1.5", 'p'}, {"0.3", 'p'}, {"1", 0}});
+    }
+
     // The branch of sections 4 -> 5 joining the trunk at section 2, walked to its end: a passage
     // on 4 and the side branch of the tee on 5; section 4's length is typed "3,0".
     void supplyBranchClosed()

@@ -30,10 +30,7 @@ protected:
     // section 3 from the side with own Σζ 0,8. The 4 sections typed at the start are all in.
     void trunkAndBranch()
     {
-        setupTrunk(3, 4);
-        walkFirstPass({{"1000", "5"}, {"1500", "10"}, {"2000", "4"}});
-        confirmBand("4", "8");
-        walkSecondPass({{"1.5", 'p'}, {"0.3", 'p'}, {"1", 0}});
+        editedTrunkClosed(4);
         setupBranch(1, 4, 3);
         walkFirstPass({{"500", "3"}});
         confirmBand("3", "5");
@@ -214,10 +211,7 @@ TEST_F(NetworkShapeTest, ABranchAddedOnceEverySectionIsInIsWalkedAsAnyOther)
 // independently: section 1's passage and the trunk's loss follow section 2's size.
 TEST_F(NetworkShapeTest, ADiameterFixedByHandStaysThroughANewBandUntilReleased)
 {
-    setupTrunk(3, 6);
-    walkFirstPass({{"1000", "5"}, {"1500", "10"}, {"2000", "4"}});
-    confirmBand("4", "8");
-    walkSecondPass({{"1.5", 'p'}, {"0.3", 'p'}, {"1", 0}});
+    editedTrunkClosed(6);
     setupBranch(1, 4, 3);
     walkFirstPass({{"500", "3"}});
     confirmBand("3", "5");

@@ -23,10 +23,7 @@ protected:
     // branch 2 section 5 joining section 3, both taking off. Branch 2 stops at its band.
     void trunkAndTwoBranchesUpToTheLastBand()
     {
-        setupTrunk(3, 5);
-        walkFirstPass({{"1000", "5"}, {"1500", "10"}, {"2000", "4"}});
-        confirmBand("4", "8");
-        walkSecondPass({{"1.5", 'p'}, {"0.3", 'p'}, {"1", 0}});
+        editedTrunkClosed(5);
         setupBranch(1, 4, 2);
         walkFirstPass({{"500", "3"}});
         confirmBand("3", "5.291");
