@@ -17,13 +17,13 @@ PrintReport MainWindow::printReport() const
     // The tables did not produce a grid read from a results file: only the title block goes with it.
     if (calc_.gridFromResultsFile()) {
         PrintReport titleOnly;
-        titleOnly.properties = properties_;
+        titleOnly.properties = documentProperties();
         return titleOnly;
     }
     const WorkflowState state = calc_.state();
     const bool walking = state == WorkflowState::FirstPass || state == WorkflowState::VelocityBand ||
                          state == WorkflowState::SecondPass;
-    PrintReport report = makePrintReport(net_, networkKind(), properties_,
+    PrintReport report = makePrintReport(net_, networkKind(), documentProperties(),
                                          walking ? std::optional<int>(net_.currentBranch) : std::nullopt);
     report.duty = networkDuty();
     return report;
