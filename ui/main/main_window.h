@@ -390,7 +390,9 @@ private:
     AddBranchDialog* addBranchDialog_ = nullptr;
     QTimer* changeMarkTimer_ = nullptr;
     // The fittings chosen for the walk's own-Σζ field, until the walk step takes them with the
-    // section: what the field holds besides its text. The calculation keeps every taken list.
+    // section: what the field holds besides its text. The calculation keeps every taken list; this
+    // one stays the window's as typed input not yet taken does, since it stands only while the
+    // field's text is its sum, and only the field knows its text.
     struct ChosenFittings {
         int section = 0;
         QString sumText;
