@@ -219,6 +219,7 @@ LoggedStep loggedStep(const Step& step)
                 return logged(n::AddBranch, {{"junction", s.texts.junction}, {"count", s.texts.count}});
             },
             [&](const SetProperties& s) { return logged(n::SetProperties, propertiesInputs(s.properties)); },
+            [&](const ChooseKind& s) { return logged(n::ChooseKind, {{"kind", kindName(s.kind)}}); },
         },
         step);
 }
@@ -261,6 +262,8 @@ Step stepOf(const LoggedStep& logged)
         return AddBranch{{logged.input("junction"), logged.input("count")}};
     if (name == n::SetProperties)
         return SetProperties{propertiesOf(logged)};
+    if (name == n::ChooseKind)
+        return ChooseKind{kindOfName(logged.input("kind"))};
     throw UnknownStepError(name);
 }
 
@@ -290,6 +293,9 @@ std::string stepDescription(const NetworkCalculation& calc, const Step& step)
             [&](const DeleteSection& s) { return d::deletion(s.section); },
             [&](const AddBranch&) -> std::string { return d::kAddBranch; },
             [&](const SetProperties&) -> std::string { return d::kSetProperties; },
+            [&](const ChooseKind& s) -> std::string {
+                return s.kind == NetworkKind::Exhaust ? d::kChooseExhaust : d::kChooseSupply;
+            },
         },
         step);
 }

@@ -123,10 +123,16 @@ struct SetProperties {
     friend bool operator==(const SetProperties&, const SetProperties&) = default;
 };
 
+// The network's kind chosen: supply or exhaust. The tees are taken for it.
+struct ChooseKind {
+    NetworkKind kind = NetworkKind::Supply;
+    friend bool operator==(const ChooseKind&, const ChooseKind&) = default;
+};
+
 using Step = std::variant<ChooseTrunk, ChooseBranch, ConfirmSetup, WalkSection, ConfirmVelocityBand, CorrectSection,
                           TypeSectionNumber, SpinToSection, ChooseMaterial, RestartTrunk, StartNewCalculation,
                           FillGridFromResultsFile, EditSection, InsertSection, DeleteSection, AddBranch,
-                          SetProperties>;
+                          SetProperties, ChooseKind>;
 
 // A visitor made of one callable per kind of step, for std::visit: a kind left out does not compile.
 template <typename... Cases>
@@ -155,6 +161,7 @@ inline constexpr const char* InsertSection = "insertSection";
 inline constexpr const char* DeleteSection = "deleteSection";
 inline constexpr const char* AddBranch = "addBranch";
 inline constexpr const char* SetProperties = "setProperties";
+inline constexpr const char* ChooseKind = "chooseKind";
 }  // namespace step_name
 
 // One user step as the log keeps it: its name, its inputs exactly as typed (UTF-8) with the

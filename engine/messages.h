@@ -220,6 +220,8 @@ inline std::string insertion(int after) { return "вставка участка 
 inline std::string deletion(int s) { return "удаление участка №" + detail::n(s); }
 inline constexpr const char* kAddBranch = "добавление ветки";
 inline constexpr const char* kSetProperties = "изменение свойств расчёта";
+inline constexpr const char* kChooseSupply = "выбор приточной системы";
+inline constexpr const char* kChooseExhaust = "выбор вытяжной системы";
 }  // namespace step_description
 
 // A logged step of a name no step has.

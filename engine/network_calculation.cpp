@@ -247,6 +247,7 @@ StepOutcome NetworkCalculation::perform(const Step& step, char32_t separator)
                        [&](const DeleteSection& s) { doDeleteSection(s, out); },
                        [&](const AddBranch& s) { doAddBranch(s, out); },
                        [&](const SetProperties& s) { doSetProperties(s, out); },
+                       [&](const ChooseKind& s) { doChooseKind(s, out); },
                    },
                    step);
     } catch (const InputConversionError& e) {
@@ -749,6 +750,22 @@ void NetworkCalculation::doSetProperties(const SetProperties& step, StepOutcome&
         return;
     out.taken = true;
     properties_ = step.properties;
+}
+
+StepOutcome NetworkCalculation::chooseKind(NetworkKind kind)
+{
+    return take(ChooseKind{kind});
+}
+
+void NetworkCalculation::doChooseKind(const ChooseKind& step, StepOutcome& out)
+{
+    if (step.kind == net_.kind)
+        return;
+    out.taken = true;
+    net_.kind = step.kind;
+    // Files taken under earlier rules keep the figures they were taken with.
+    if (figuresFollowInputs(net_.rules))
+        recomputeNetwork(net_, state_);
 }
 
 StepOutcome NetworkCalculation::fillGridFromResultsFile(const std::string& fileName, const std::string& lines)

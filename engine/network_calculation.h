@@ -135,6 +135,10 @@ public:
     StepOutcome addBranch(const NewBranchTexts& texts);
     // Refused (taken false) when they are the properties in hand: nothing to undo.
     StepOutcome setProperties(const CalculationProperties& properties);
+    // The network's kind. Under rules whose figures follow the inputs every figure that depends
+    // on it (the tees, and the losses and bores after them) is worked out again; under earlier
+    // ones the figures stay as they were taken. Refused (taken false) for the kind in hand.
+    StepOutcome chooseKind(NetworkKind kind);
 
     // Puts back a calculation saved without a log; it becomes the start the log replays from.
     // lines: those of the results file a grid shown from one holds.
@@ -229,6 +233,7 @@ private:
     void doDeleteSection(const DeleteSection& step, StepOutcome& out);
     void doAddBranch(const AddBranch& step, StepOutcome& out);
     void doSetProperties(const SetProperties& step, StepOutcome& out);
+    void doChooseKind(const ChooseKind& step, StepOutcome& out);
     // Whether the shape may change now; if not, out says why.
     bool shapeMayChange(StepOutcome& out) const;
 

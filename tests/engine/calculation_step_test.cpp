@@ -106,6 +106,8 @@ const LoggedForm kLoggedForms[] = {
     {"properties", SetProperties{{"Школа № 5", "П1", "Петров А. С.", "2026-11-03", 7.5}}, "setProperties",
      {{"object", "Школа № 5"}, {"system", "П1"}, {"engineer", "Петров А. С."}, {"date", "2026-11-03"},
       {"tolerance", "7.5"}}},
+    {"exhaust chosen", ChooseKind{NetworkKind::Exhaust}, "chooseKind", {{"kind", "exhaust"}}},
+    {"supply chosen", ChooseKind{NetworkKind::Supply}, "chooseKind", {{"kind", "supply"}}},
 };
 
 TEST(CalculationStepTest, EveryKindIsLoggedAsCalculationFilesHoldItAndReadBack)
