@@ -164,11 +164,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // Under the third rules the network is what its inputs give after every step, until a fault
     // leaves a step's inputs stored without its figures.
     bool faulted = false;
-    const NetworkKind kind = head & 1 ? NetworkKind::Exhaust : NetworkKind::Supply;
+    NetworkKind kind = head & 1 ? NetworkKind::Exhaust : NetworkKind::Supply;
     const TeeSide sides[] = {TeeSide::None, TeeSide::Branch, TeeSide::Passage};
     while (!in.empty()) {
         StepOutcome outcome;
-        switch (in.byte() % 12) {
+        // The kind is chosen anew by the four top values only, so that the inputs kept read as before.
+        const auto step = in.byte();
+        switch (step >= 252 ? 12 : step % 12) {
         case 0: outcome = calc.chooseTrunk(); break;
         case 1: outcome = calc.chooseBranch(in.countText()); break;
         case 2:
@@ -191,6 +193,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         case 8: outcome = in.byte() & 1 ? calc.spinToSection(in.count()) : calc.typeSectionNumber(in.countText()); break;
         case 9: outcome = calc.chooseMaterial(in.byte() % 10); break;
         case 10: outcome = calc.restartTrunk(in.byte() % 50); break;
+        case 12:
+            kind = step & 1 ? NetworkKind::Exhaust : NetworkKind::Supply;
+            outcome = calc.chooseKind(kind);
+            if (calc.network().kind != kind)
+                propertyBroken("the kind chosen is not the network's");
+            break;
         default: outcome = calc.startNewCalculation(); break;
         }
         expectUserFault(outcome);
