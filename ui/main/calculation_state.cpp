@@ -47,7 +47,11 @@ void MainWindow::restoreCalculation(const Calculation& calc)
     // The controls as they were saved, not as entering the state would set them: a state's look
     // leaves some controls as the steps before it left them.
     applyWindowSnapshot(*this, calc.window);
-    calc_.restore(calc.network, state, calc.window.gridFromResultsFile, resultsLinesOfGrid(calc.window));
+    // The kind the file names is the network's: older files kept it apart from the network.
+    Network net = calc.network;
+    net.kind = calc.kind;
+    calc_.restore(net, state, calc.window.gridFromResultsFile, resultsLinesOfGrid(calc.window));
+    showNetworkKind();
     refreshGrid();
     // Undo goes back no further than the calculation put back.
     logStart_ = calc;

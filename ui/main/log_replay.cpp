@@ -110,6 +110,7 @@ void MainWindow::openLog(const std::optional<Calculation>& start, const std::vec
     calc_ = NetworkCalculation(rules);
     logStart_ = start;
     replayLog(steps);
+    showNetworkKind();
     refreshGrid();
     // Undo starts from the calculation opened.
     forgetShownWindows();
@@ -131,6 +132,7 @@ void MainWindow::showTypedControls(const WindowSnapshot& typed)
             shown.texts[name] = replayed.texts.at(name);
     }
     applyWindowSnapshot(*this, shown);
+    showNetworkKind();
     // The strip's figures of the branch the file showed, worked out again from the tables.
     const auto shownLoss = typed.texts.find(QStringLiteral("branchLossLabel"));
     const int b = ui_->branchSpinner->position();
@@ -210,6 +212,10 @@ void MainWindow::replayStepThroughWindow(const LoggedStep& step)
                        [&](const DeleteSection& s) { replayShapeStep(s, step.decimalSeparator); },
                        [&](const AddBranch& s) { replayShapeStep(s, step.decimalSeparator); },
                        [&](const SetProperties& s) { setDocumentProperties(documentPropertiesOf(s.properties)); },
+                       [&](const ChooseKind& s) {
+                           chooseKind(ui, s.kind);
+                           steps().chooseKind(s.kind);
+                       },
                    },
                    stepOf(step));
     } catch (const std::exception&) {

@@ -57,7 +57,10 @@ MainWindow::MainWindow(Dialogs& dialogs, RulesVersion rules, QWidget* parent)
     setUpShapeActions();
     setUpSectionFittings();
     // Whatever a step left in the calculation, the grid shows once the step has ended.
-    connect(&stepSignal(), &StepSignal::stepEnded, this, [this] { refreshGrid(); });
+    connect(&stepSignal(), &StepSignal::stepEnded, this, [this] {
+        refreshGrid();
+        showNetworkKind();
+    });
 
     // Large enough to show the grid and the branch strip whole, where the screen allows;
     // otherwise the layout scrolls.
@@ -146,6 +149,7 @@ void MainWindow::connectHandlers()
     onTrigger(ui_->printAction, &MainWindow::printCalculation);
 
     connectOptionHandlers();
+    connectKindButtons();
 }
 
 void MainWindow::connectOptionHandlers()
@@ -206,11 +210,6 @@ void MainWindow::chooseSection(int section)
     number->setText(QString::number(section));
     number->setModified(true);
     emit number->editingFinished();
-}
-
-NetworkKind MainWindow::networkKind() const
-{
-    return ui_->exhaustButton->isChecked() ? NetworkKind::Exhaust : NetworkKind::Supply;
 }
 
 void MainWindow::refreshGrid()

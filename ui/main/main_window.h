@@ -62,6 +62,7 @@ public:
     // The calculation the window shows: its tables, workflow state and log of steps.
     const NetworkCalculation& networkCalculation() const { return calc_; }
     Dialogs& dialogs() { return dialogs_; }
+    // Supply or exhaust: the calculation's; its buttons show it.
     NetworkKind networkKind() const;
     // What the other windows and the session read of this one.
     const ResultsGrid& resultsGrid() const;
@@ -124,6 +125,9 @@ public:
     // Start-up and menu (main window).
     void fillStartingValues();
     void exitProgram();
+
+    // The kind buttons toggled: the kind chosen as a step, the figures that depend on it redrawn.
+    void chooseNetworkKind(NetworkKind kind);
 
     // Network set-up and calculation modes.
     void totalSectionCountChanged();
@@ -216,6 +220,9 @@ private:
     void buildReferenceMenu();
     void connectHandlers();
     void connectOptionHandlers();
+    void connectKindButtons();
+    // The kind buttons drawn from the calculation, after every step, undo and opening.
+    void showNetworkKind();
     bool may(WorkflowStep step) const { return calc_.allows(step); }
     // Panels, menu items and buttons as the calculation's state shows them.
     void showState();

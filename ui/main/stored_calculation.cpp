@@ -56,9 +56,9 @@ void MainWindow::showStoredCalculation(const StoredCalculation& stored)
     // The file's rules come with its network; calculations begun from it take the window's.
     calc_ = NetworkCalculation(newRules_);
     clearCalculation();
-    (stored.kind == NetworkKind::Exhaust ? ui_->exhaustButton : ui_->supplyButton)->setChecked(true);
     calc_.restore(stored.network, stored.state, stored.gridFromResultsFile, stored.history,
                   resultsLinesOf(stored.resultsLines));
+    showNetworkKind();
     drawStoredGrid();
     calc_.restoreProperties(calculationPropertiesOf(stored.properties));
     showStoredBranch(stored.state);

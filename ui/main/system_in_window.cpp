@@ -35,6 +35,7 @@ void MainWindow::showSystem(SystemInWindow&& system)
     undonePoints_ = std::move(system.undonePoints);
     logStart_ = std::move(system.logStart);
     applyWindowSnapshot(*this, system.window);
+    showNetworkKind();
     refreshGrid();
     if (warningDialog_)
         warningDialog_->hide();

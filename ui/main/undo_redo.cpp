@@ -37,6 +37,7 @@ void MainWindow::showWindowPoint(const WindowPoint& point)
 {
     const QScopedValueRollback showing(showingStep_, true);
     applyWindowSnapshot(*this, point.window);
+    showNetworkKind();
     refreshGrid();
     if (warningDialog_)
         warningDialog_->hide();

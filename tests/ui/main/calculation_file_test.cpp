@@ -404,22 +404,23 @@ TEST_F(CalculationFileTest, DocumentPropertiesPassThroughOpenAndSave)
     EXPECT_EQ(parseCalculationState(fileBytes(again)).properties, stored.properties);
 }
 
-// A file names the kind its figures were taken for, the network's, not the one the buttons show
-// since: the supply trunk's tees, saved after "вытяжная" was chosen, open as they were taken.
+// A file names the network's kind with the figures taken for it: the buttons choose the kind as
+// a step, so a document never says "вытяжная" over figures taken as supply.
 TEST_F(CalculationFileTest, AFileNamesTheKindItsFiguresWereTakenFor)
 {
     supplyTrunkClosed();
-    const Network taken = net();
     click(ui().exhaustButton);
+    const Network taken = net();
+    ASSERT_EQ(taken.kind, NetworkKind::Exhaust);
     QTemporaryDir dir;
     const QString path = dir.filePath("calc.json");
     saveTo(path);
-    EXPECT_EQ(parseCalculationState(fileBytes(path)).kind, NetworkKind::Supply);
+    EXPECT_EQ(parseCalculationState(fileBytes(path)).kind, NetworkKind::Exhaust);
 
     restartProgram();
     openFrom(path);
     ASSERT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
-    EXPECT_TRUE(ui().supplyButton->isChecked());
+    EXPECT_TRUE(ui().exhaustButton->isChecked());
     expectSameNetwork(net(), taken);
 }
 

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The network's kind: the calculation's, chosen by a step when the user toggles its buttons, and
+// the buttons drawn from the calculation whatever brought it where it stands.
+#include <QScopedValueRollback>
+
+#include "ui/main/main_window.h"
+#include "ui/main/ui_main_window.h"
+#include "ui/platform/handler_guard.h"
+#include "ui/platform/results_table.h"
+
+namespace norvalis {
+
+NetworkKind MainWindow::networkKind() const
+{
+    // A logged step taken again through the window carries the kind its buttons show for it.
+    if (replaying_)
+        return ui_->exhaustButton->isChecked() ? NetworkKind::Exhaust : NetworkKind::Supply;
+    return net_.kind;
+}
+
+void MainWindow::connectKindButtons()
+{
+    connectWhenChecked(ui_->supplyButton, this, dialogs_, [this] { chooseNetworkKind(NetworkKind::Supply); });
+    connectWhenChecked(ui_->exhaustButton, this, dialogs_, [this] { chooseNetworkKind(NetworkKind::Exhaust); });
+}
+
+void MainWindow::chooseNetworkKind(NetworkKind kind)
+{
+    // The buttons drawn from the calculation, or set by a logged step taken again, choose nothing.
+    if (showingStep_ || replaying_)
+        return;
+    if (!steps().chooseKind(kind).taken)
+        return;
+    const QScopedValueRollback showing(showingStep_, true);
+    // The tees, and every loss and bore after them, may have changed.
+    if (!ui_->networkLossLabel->text().trimmed().isEmpty())
+        ui_->networkLossLabel->setText(norvalis::networkTotalText(calc_));
+    refreshGrid();
+    refreshShownBranch();
+    showRulesFigures();
+}
+
+void MainWindow::showNetworkKind()
+{
+    QRadioButton* shown = net_.kind == NetworkKind::Exhaust ? ui_->exhaustButton : ui_->supplyButton;
+    if (shown->isChecked())
+        return;
+    // Unblocked, so that whatever follows the kind (the title) follows it here too.
+    const QScopedValueRollback showing(showingStep_, true);
+    shown->setChecked(true);
+}
+
+}  // namespace norvalis
