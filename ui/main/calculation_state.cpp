@@ -68,9 +68,9 @@ void MainWindow::openLog(const std::optional<Calculation>& start, const std::vec
                      resultsLinesOfGrid(start->window));
     // Every step comes out as logged, or nothing changes.
     NetworkCalculation logged = NetworkCalculation::fromLog(from, steps);
-    calc_ = NetworkCalculation(rules);
     if (start && steps.empty()) {
         // A calculation saved as its window stood, without steps: put back so.
+        calc_ = NetworkCalculation(rules);
         restoreCalculation(*start);
         return;
     }
