@@ -349,7 +349,7 @@ void CalculationSession::openLog(const QString& fileName, const CalculationLog& 
     } catch (const ReplayMismatch& mismatch) {
         throw stepDoesNotReplay(fileName, mismatch);
     }
-    window_.setDocumentProperties(log.properties);
+    window_.restoreDocumentProperties(log.properties);
 }
 
 void CalculationSession::exportPdf()
