@@ -70,7 +70,6 @@ MainWindow::MainWindow(Dialogs& dialogs, RulesVersion rules, QWidget* parent)
 
     fillStartingValues();
     startGridRows_ = ui_->resultsGrid->rowCount();
-    startTotalText_ = ui_->networkLossLabel->text();
     // The first thing an engineer types is the trunk's section count.
     takeTyping(ui_->trunkSectionCountEdit);
 }
@@ -214,9 +213,6 @@ void MainWindow::chooseSection(int section)
 
 void MainWindow::refreshGrid()
 {
-    // A log taken again step by step is drawn once, at its end.
-    if (replaying_)
-        return;
     resultsModel_->refresh();
 }
 

@@ -12,9 +12,6 @@ namespace norvalis {
 
 NetworkKind MainWindow::networkKind() const
 {
-    // A logged step taken again through the window carries the kind its buttons show for it.
-    if (replaying_)
-        return ui_->exhaustButton->isChecked() ? NetworkKind::Exhaust : NetworkKind::Supply;
     return net_.kind;
 }
 
@@ -26,8 +23,8 @@ void MainWindow::connectKindButtons()
 
 void MainWindow::chooseNetworkKind(NetworkKind kind)
 {
-    // The buttons drawn from the calculation, or set by a logged step taken again, choose nothing.
-    if (showingStep_ || replaying_)
+    // The buttons drawn from the calculation choose nothing.
+    if (showingStep_)
         return;
     if (!steps().chooseKind(kind).taken)
         return;

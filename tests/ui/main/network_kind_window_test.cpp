@@ -4,8 +4,11 @@
 #include <QAction>
 #include <QTemporaryDir>
 
+#include "io/calculation_log_file.h"
+#include "tests/io/file_bytes.h"
 #include "tests/ui/main/calculation_driver.h"
 #include "tests/ui/print/pdf_text.h"
+#include "ui/main/calculation_session.h"
 
 namespace norvalis::testing {
 namespace {
@@ -88,6 +91,31 @@ TEST_F(NetworkKindWindowTest, TogglingTheKindIsOneStepTheFiguresTitleAndPrintout
     EXPECT_TRUE(ui().exhaustButton->isChecked());
     EXPECT_EQ(columnOfSections(ResultsColumn::zetaSum), exhaustZeta);
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
+}
+
+// An older program's buttons chose no step: a file of steps taken as supply whose window showed
+// "вытяжная" opens as a network of that kind, its figures as the steps took them.
+TEST_F(NetworkKindWindowTest, AFileOfStepsWhoseButtonsShowedAnotherKindOpensWithThatKind)
+{
+    restartProgram(RulesVersion::V1);
+    supplyTrunkClosed();
+    const NetworkCalculation taken = mainWindow().networkCalculation();
+    WindowSnapshot shown = mainWindow().calculation().window;
+    shown.checked[QStringLiteral("supplyButton")] = false;
+    shown.checked[QStringLiteral("exhaustButton")] = true;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("steps.json"));
+    saveCalculationLog(path, {std::nullopt, taken.log(), shown, {}});
+
+    restartProgram(RulesVersion::V1);
+    dialogs.openAnswer = path;
+    ASSERT_TRUE(trigger(windows->session.openItem()));
+
+    ASSERT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
+    EXPECT_EQ(net().kind, NetworkKind::Exhaust);
+    EXPECT_TRUE(ui().exhaustButton->isChecked());
+    EXPECT_TRUE(mainWindow().windowTitle().contains(QStringLiteral("Вытяжная сеть")));
+    EXPECT_TRUE(net().sections == taken.network().sections) << "the first rules keep the figures as taken";
 }
 
 }  // namespace
