@@ -5,6 +5,7 @@
 
 #include "ui/main/main_window.h"
 #include "ui/main/ui_main_window.h"
+#include "ui/platform/conversions.h"
 #include "ui/platform/handler_guard.h"
 #include "ui/platform/results_table.h"
 
@@ -28,13 +29,21 @@ void MainWindow::chooseNetworkKind(NetworkKind kind)
         return;
     if (!steps().chooseKind(kind).taken)
         return;
-    const QScopedValueRollback showing(showingStep_, true);
-    // The tees, and every loss and bore after them, may have changed.
-    if (!ui_->networkLossLabel->text().trimmed().isEmpty())
-        ui_->networkLossLabel->setText(norvalis::networkTotalText(calc_));
     refreshGrid();
+    // Under earlier rules the figures stay as they were taken.
+    if (!figuresFollowInputs(net_.rules))
+        return;
+    const QScopedValueRollback showing(showingStep_, true);
+    // The tees, and every loss and bore after them, were taken again.
+    if (const QString total = norvalis::networkTotalText(calc_); !total.isEmpty())
+        ui_->networkLossLabel->setText(total);
     refreshShownBranch();
     showRulesFigures();
+    // The tee of the section in hand, as the walk and the navigator show it.
+    const int c = net_.currentSection;
+    const bool walked = calc_.state() == WorkflowState::SecondPass || calc_.state() == WorkflowState::PathClosed;
+    if (walked && c >= 1 && c <= net_.lastSection && net_.sectionOwnZeta.contains(c))
+        ui_->teeZetaEdit->setText(currencyText(net_.sections[c].zetaSum - net_.sectionOwnZeta[c]));
 }
 
 void MainWindow::showNetworkKind()

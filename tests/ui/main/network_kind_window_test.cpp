@@ -62,6 +62,8 @@ TEST_F(NetworkKindWindowTest, TogglingTheKindIsOneStepTheFiguresTitleAndPrintout
     const QStringList supplyZeta{"1,5397", "0,3276", "1", "3,216"};
     const QStringList exhaustZeta{"1,8901", "0,7029", "1", "1,5985"};
     EXPECT_EQ(columnOfSections(ResultsColumn::zetaSum), supplyZeta);
+    selectSection(4);
+    EXPECT_EQ(ui().teeZetaEdit->text(), "2,416") << "the side opening's part of section 4's Σζ";
     const std::size_t position = undoPosition();
     QTemporaryDir dir;
 
@@ -71,6 +73,7 @@ TEST_F(NetworkKindWindowTest, TogglingTheKindIsOneStepTheFiguresTitleAndPrintout
     EXPECT_EQ(net().kind, NetworkKind::Exhaust);
     EXPECT_EQ(columnOfSections(ResultsColumn::zetaSum), exhaustZeta);
     EXPECT_EQ(columnOfSections(ResultsColumn::PathLoss), (QStringList{"44,0494", "66,5453", "89,3794", "22,6479"}));
+    EXPECT_EQ(ui().teeZetaEdit->text(), "0,7985");
     EXPECT_TRUE(mainWindow().windowTitle().contains(QStringLiteral("Вытяжная сеть"))) << mainWindow().windowTitle().toStdString();
     const QString exhaustPage = printedFirstPage(dir.filePath(QStringLiteral("exhaust.pdf")));
     EXPECT_TRUE(exhaustPage.contains(QStringLiteral("ВЫТЯЖНОЙ")));
@@ -81,6 +84,7 @@ TEST_F(NetworkKindWindowTest, TogglingTheKindIsOneStepTheFiguresTitleAndPrintout
     EXPECT_EQ(undoPosition(), position);
     EXPECT_TRUE(ui().supplyButton->isChecked());
     EXPECT_EQ(columnOfSections(ResultsColumn::zetaSum), supplyZeta);
+    EXPECT_EQ(ui().teeZetaEdit->text(), "2,416");
     EXPECT_TRUE(mainWindow().windowTitle().contains(QStringLiteral("Приточная сеть"))) << mainWindow().windowTitle().toStdString();
     const QString supplyPage = printedFirstPage(dir.filePath(QStringLiteral("supply.pdf")));
     EXPECT_TRUE(supplyPage.contains(QStringLiteral("ПРИТОЧНОЙ")));
