@@ -10,6 +10,7 @@
 #include <QJsonParseError>
 
 #include "engine/tables_init.h"
+#include "engine/path_sections.h"
 #include "io/calculation_file.h"
 #include "io/calculation_log_file.h"
 #include "io/figures_check.h"
@@ -510,20 +511,19 @@ QString keepWholePaths(ReadFile& file)
     int keptLast = 0;
     for (int p = 0; p < file.pathsRead; ++p) {
         const bool accepted = p == 0 ? net.trunkSections >= 1 : net.branchNextSection[p] != 0;
-        // Wide: a refused set-up may have left any typed numbers behind.
-        const long long first = p == 0 ? 1 : net.branchFirstSection[p];
-        const long long last = p == 0 ? net.trunkSections : first + net.branchSectionCount[p] - 1;
+        // A refused set-up may have left any typed numbers behind: those give no sections.
+        const SectionRange span = spanOfPath(net, p);
         const bool closed = p != net.currentBranch || calc.state == WorkflowState::PathClosed;
-        if (accepted && closed && last <= k && last >= keptLast && (p == 0 || kept >= 0)) {
+        if (accepted && closed && !span.empty() && span.last <= k && span.last >= keptLast && (p == 0 || kept >= 0)) {
             kept = p;
-            keptLast = static_cast<int>(last);
+            keptLast = span.last;
         }
     }
     if (kept < 0)
         refuse(QStringLiteral("повреждение в строке %1 затронуло магистраль: %2").arg(file.damagedLine).arg(file.damage));
     for (int p = 1; p <= kMaxPathNumber && p < file.paths; ++p) {
-        const long long last = static_cast<long long>(net.branchFirstSection[p]) + net.branchSectionCount[p] - 1;
-        if (p < file.pathsRead && net.branchNextSection[p] != 0 && last <= keptLast)
+        const SectionRange span = spanOfPath(net, p);
+        if (p < file.pathsRead && net.branchNextSection[p] != 0 && !span.empty() && span.last <= keptLast)
             continue;
         net.branchFirstSection[p] = net.branchSectionCount[p] = net.branchNextSection[p] = 0;
         net.branchLoss[p] = net.diaphragmDiameter[p] = Currency{};

@@ -14,6 +14,7 @@
 #include <QJsonParseError>
 
 #include "engine/fittings_text.h"
+#include "engine/path_sections.h"
 #include "io/figures_check.h"
 #include "io/file_replace.h"
 #include "io/io_error.h"
@@ -154,7 +155,8 @@ void checkReachable(const Calculation& calc)
             continue;
         const int first = net.branchFirstSection[p];
         const int count = net.branchSectionCount[p];
-        if (first <= net.trunkSections || count < 1 || first + count - 1 > net.lastSection ||
+        const SectionRange span = spanOfPath(net, p);
+        if (span.empty() || span.first <= net.trunkSections || span.last > net.lastSection ||
             net.lastSection > kMaxSections)
             unreachable(QStringLiteral("ответвление %1 из %2 участков с участка %3").arg(p).arg(count).arg(first));
         bool startsPath = junction == net.branchFirstSection[0];
