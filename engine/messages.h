@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-// Every text the engine and the window show the user as a message: boxes, refusals, the status
+// Every text the engine, the file code and the window show the user as a message: boxes, refusals, the status
 // texts of steps. Rewording one is one line here. Control labels live in the forms.
 //
 // A version-2 calculation file logs each step's outcome with its message, and opening the file
@@ -292,6 +292,84 @@ inline std::string ratioNeedsSection(int s)
 {
     return "Отношение Fo/F1 не вычисляется: участок № " + detail::n(s) + " ещё не рассчитан.";
 }
+
+// ---- Files -------------------------------------------------------------------------------
+// The file code's texts; those that carry names or numbers hold Qt's placeholders %1, %2 … for
+// QString::arg.
+namespace file {
+
+// Opening and saving a file.
+inline constexpr const char* kActionOnFile = "%1 «%2»: %3.";  // what failed, the file's name, the reason
+inline constexpr const char* kCalculationNotOpened = "Не удалось открыть расчёт из файла";
+inline constexpr const char* kCalculationNotSaved = "Не удалось сохранить расчёт в файл";
+inline constexpr const char* kFileNotOpened = "Не удалось открыть файл «%1»: %2.";
+inline constexpr const char* kTableNotWritten = "Не удалось записать таблицу в файл «%1»: %2.";
+inline constexpr const char* kCalculationTooLargeToSave = "расчёт занял бы %1 байт, а файл расчёта может занимать не более %2";
+inline constexpr const char* kFileTooLarge = "файл слишком велик для файла расчёта";
+inline constexpr const char* kNotRegularFile = "это %1, а не обычный файл";  // %1 one of the kinds below
+inline constexpr const char* kFolderKind = "папка";
+inline constexpr const char* kPipeKind = "именованный канал";
+inline constexpr const char* kDeviceKind = "устройство";
+inline constexpr const char* kSocketKind = "сокет";
+inline constexpr const char* kSpecialKind = "особый файл";
+
+// The system's reasons, in words a user can read.
+inline constexpr const char* kDiskFull = "недостаточно места на диске";
+inline constexpr const char* kFileSizeLimit = "превышен допустимый размер файла";
+inline constexpr const char* kNoWriteAccess = "нет прав на запись";
+inline constexpr const char* kNoReadAccess = "нет прав на чтение";
+inline constexpr const char* kFolderNotFound = "папка не найдена";
+inline constexpr const char* kFileNotFound = "файл не найден";
+inline constexpr const char* kBadFileName = "недопустимое имя файла";
+inline constexpr const char* kFolderNotFile = "это папка, а не файл";
+inline constexpr const char* kLinkLoop = "слишком длинная цепочка символических ссылок";
+inline constexpr const char* kTooManyOpenFiles = "открыто слишком много файлов";
+inline constexpr const char* kOutOfMemory = "недостаточно памяти";
+inline constexpr const char* kDiskInOut = "ошибка ввода-вывода на диске";
+inline constexpr const char* kSystemError = "системная ошибка %1";
+
+// The same reasons as the program that logged steps before these texts said them.
+inline constexpr const char* kFormerFileNotFound = "File not found";
+inline constexpr const char* kFormerInvalidFileName = "Invalid filename";
+inline constexpr const char* kFormerTooManyOpenFiles = "Too many open files";
+inline constexpr const char* kFormerAccessDenied = "File access denied";
+inline constexpr const char* kFormerDiskFull = "Disk full";
+inline constexpr const char* kFormerInOutError = "I/O error %1";
+
+// A calculation file refused.
+inline constexpr const char* kNotCalculationFile = "это не файл расчёта сети";
+inline constexpr const char* kDamaged = "файл повреждён или обрезан (ошибка разбора в позиции %1: %2)";
+inline constexpr const char* kBadFormatVersion = "неверный номер версии формата";
+inline constexpr const char* kNewerFormat = "файл записан более новой версией программы (версия формата %1, эта программа читает версию %2)";
+inline constexpr const char* kWholeFile = "файл";  // the field that names the file as a whole
+inline constexpr const char* kUnknownKind = "называет неизвестный вид системы «%1»";
+inline constexpr const char* kKindDiffersFromWindow = "вид системы не совпадает с выбранным в окне";
+inline constexpr const char* kPathDiffersFromWindow = "путь в окне (%1) не совпадает с путём сети (%2)";
+inline constexpr const char* kPathOutsideTables = "рассчитываемый путь не помещается в таблицы сети: ";  // followed by what does not fit
+inline constexpr const char* kTrunkAndTotalSections = "участков в магистрали %1, всего %2";
+inline constexpr const char* kNoCalculationMode = "не выбран вид расчёта";
+inline constexpr const char* kSectionsFromTo = "участки с %1 по %2";
+inline constexpr const char* kTrunkSectionsFromTo = "магистраль — участки с %1 по %2";
+inline constexpr const char* kBranchSections = "ответвление %1 из %2 участков с участка %3";
+inline constexpr const char* kBranchJunctionOutside = "ответвление %1 примыкает к участку %2 вне рассчитанных участков";
+
+// A field of a calculation file refused.
+inline constexpr const char* kFieldRefused = "поле «%1» %2";  // the field, then one of the problems below
+inline constexpr const char* kNotObject = "отсутствует или не является объектом";
+inline constexpr const char* kNotList = "отсутствует или не является списком";
+inline constexpr const char* kWrongItemCount = "содержит %1 элементов вместо %2";
+inline constexpr const char* kNotText = "отсутствует или не является текстом";
+inline constexpr const char* kNotFlag = "отсутствует или не является признаком true/false";
+inline constexpr const char* kNotNumber = "отсутствует или не является числом";
+inline constexpr const char* kNotInteger = "не является целым числом";
+inline constexpr const char* kOutOfRange = "вне допустимых пределов %1…%2: %3";
+inline constexpr const char* kNotFourDecimals = "не является числом с не более чем четырьмя знаками после точки: «%1»";
+inline constexpr const char* kTooLarge = "слишком велико: «%1»";
+inline constexpr const char* kNotFinite = "не является конечным числом: «%1»";
+inline constexpr const char* kUnknownField = "неизвестно этой программе";
+inline constexpr const char* kMissingField = "отсутствует";
+
+}  // namespace file
 
 // ---- The window --------------------------------------------------------------------------
 // The window's texts that carry names or numbers hold Qt's placeholders %1, %2 … for QString::arg.

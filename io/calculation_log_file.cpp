@@ -15,6 +15,7 @@
 
 #include "engine/fittings_text.h"
 #include "engine/path_sections.h"
+#include "engine/messages.h"
 #include "io/figures_check.h"
 #include "io/file_replace.h"
 #include "io/io_error.h"
@@ -77,7 +78,7 @@ QJsonObject parsedObject(const QByteArray& text, const QString& where)
                    .arg(error.offset)
                    .arg(error.errorString()));
     if (!document.isObject())
-        refuse(QStringLiteral("это не файл расчёта сети"));
+        refuse(QString::fromUtf8(message::file::kNotCalculationFile));
     return document.object();
 }
 
@@ -85,14 +86,14 @@ QJsonObject parsedObject(const QByteArray& text, const QString& where)
 int versionOf(const QJsonObject& heading)
 {
     if (heading.value(QStringLiteral("format")).toString() != QLatin1String(kCalculationFormat))
-        refuse(QStringLiteral("это не файл расчёта сети"));
+        refuse(QString::fromUtf8(message::file::kNotCalculationFile));
     const QJsonValue version = heading.value(QStringLiteral("version"));
     const double number = version.toDouble();
     if (!version.isDouble() || !(number >= 1 && number <= std::numeric_limits<int>::max()) ||
         number != std::trunc(number))
-        refuse(QStringLiteral("неверный номер версии формата"));
+        refuse(QString::fromUtf8(message::file::kBadFormatVersion));
     if (number > kCalculationLogVersion)
-        refuse(QStringLiteral("файл записан более новой версией программы (версия формата %1, эта программа читает версию %2)")
+        refuse(QString::fromUtf8(message::file::kNewerFormat)
                    .arg(static_cast<int>(number))
                    .arg(kCalculationLogVersion));
     return static_cast<int>(number);
@@ -158,7 +159,7 @@ void checkReachable(const Calculation& calc)
         const SectionRange span = spanOfPath(net, p);
         if (span.empty() || span.first <= net.trunkSections || span.last > net.lastSection ||
             net.lastSection > kMaxSections)
-            unreachable(QStringLiteral("ответвление %1 из %2 участков с участка %3").arg(p).arg(count).arg(first));
+            unreachable(QString::fromUtf8(message::file::kBranchSections).arg(p).arg(count).arg(first));
         bool startsPath = junction == net.branchFirstSection[0];
         for (int q = 1; q <= kMaxPathNumber; ++q)
             startsPath = startsPath || (q != p && net.branchNextSection[q] != 0 && net.branchFirstSection[q] == junction);
@@ -240,7 +241,7 @@ CalculationLog readCalculationLog(const QByteArray& content, QString* lost)
         refuse(QStringLiteral("файл пуст или обрезан"));
     const QJsonObject heading = parsedObject(lines.front(), QStringLiteral("файл повреждён или обрезан"));
     if (versionOf(heading) != kCalculationLogVersion)
-        refuse(QStringLiteral("неверный номер версии формата"));
+        refuse(QString::fromUtf8(message::file::kBadFormatVersion));
     CalculationLog log;
     // A file written before any property was set may hold an empty object.
     const QJsonValue properties = heading.value(QStringLiteral("properties"));
@@ -294,7 +295,7 @@ void saveCalculationLog(const QString& fileName, const CalculationLog& log)
 {
     const QByteArray content = calculationLogContent(log);
     if (content.size() > kMaxCalculationFileBytes)
-        throw calculationWriteError(fileName, QStringLiteral("расчёт занял бы %1 байт, а файл расчёта может занимать не более %2")
+        throw calculationWriteError(fileName, QString::fromUtf8(message::file::kCalculationTooLargeToSave)
                                                   .arg(content.size())
                                                   .arg(kMaxCalculationFileBytes));
     try {
