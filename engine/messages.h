@@ -5,8 +5,9 @@
 #include <string>
 #include <string_view>
 
-// Every text the engine, the file code and the window show the user as a message: boxes, refusals, the status
-// texts of steps. Rewording one is one line here. Control labels live in the forms.
+// Every text the engine, the file code and the window show the user as a message: boxes,
+// refusals, the status texts of steps. Rewording one is one line here. Control labels live in the
+// forms.
 //
 // A version-2 calculation file logs each step's outcome with its message, and opening the file
 // compares them: a step's message reworded here no longer matches the files that logged it, so
