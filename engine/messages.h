@@ -356,6 +356,7 @@ inline constexpr const char* kBranchJunctionOutside = "ответвление %1
 
 // A field of a calculation file refused.
 inline constexpr const char* kFieldRefused = "поле «%1» %2";  // the field, then one of the problems below
+inline constexpr const char* kNotTeeSide = "не является стороной тройника: «%1»";
 inline constexpr const char* kNotObject = "отсутствует или не является объектом";
 inline constexpr const char* kNotList = "отсутствует или не является списком";
 inline constexpr const char* kWrongItemCount = "содержит %1 элементов вместо %2";

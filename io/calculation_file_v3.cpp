@@ -100,20 +100,6 @@ QString kindKey(NetworkKind kind)
     return kind == NetworkKind::Exhaust ? QStringLiteral("exhaust") : QStringLiteral("supply");
 }
 
-QString teeText(char kind)
-{
-    return kind == '\0' ? QString() : QString(QLatin1Char(kind));
-}
-
-char teeOfText(const QString& text, const QString& field)
-{
-    if (text.isEmpty())
-        return '\0';
-    if (text == QLatin1String("n") || text == QLatin1String("o") || text == QLatin1String("p"))
-        return text.at(0).toLatin1();
-    refuseField(field, QStringLiteral("не является стороной тройника: «%1»").arg(text.left(40)));
-}
-
 // A Currency as a JSON number in its own units; beyond the magnitude a double keeps exact to four
 // decimals it is not written at all.
 QJsonValue number(Currency value)
@@ -226,7 +212,7 @@ QJsonObject headingOf(const StoredCalculation& calc, int paths, int sections)
                      {QStringLiteral("velocityMin"), net.velocityMin},
                      {QStringLiteral("velocityMax"), net.velocityMax}}},
         {QStringLiteral("blank"),
-         QJsonObject{{QStringLiteral("material"), blank.material}, {QStringLiteral("tee"), teeText(blank.tee)}}},
+         QJsonObject{{QStringLiteral("material"), blank.material}, {QStringLiteral("tee"), teeKindText(blank.tee)}}},
         {QStringLiteral("paths"), paths},
         {QStringLiteral("sections"), sections},
         {QStringLiteral("gridFromResultsFile"), calc.gridFromResultsFile},
@@ -261,7 +247,7 @@ QJsonObject sectionLine(const Network& net, int s)
                      {QStringLiteral("flow"), number(rec.flow)},
                      {QStringLiteral("length"), number(rec.length)},
                      {QStringLiteral("ownZeta"), number(ownZeta)},
-                     {QStringLiteral("tee"), teeText(net.sectionTeeKind[s])},
+                     {QStringLiteral("tee"), teeKindText(net.sectionTeeKind[s])},
                      {QStringLiteral("material"), net.sectionMaterial[s]},
                      {QStringLiteral("width"), net.sectionWidth[s]},
                      {QStringLiteral("height"), net.sectionHeight[s]},
@@ -362,7 +348,7 @@ void readHeading(const QJsonObject& stored, ReadFile& file)
     requireKeys(blank, kBlankKeys, QStringLiteral("blank"));
     net.sectionMaterial.fill(integer(blank.value(QStringLiteral("material")), QStringLiteral("blank.material"), 0,
                                      kMaterialCount - 1));
-    net.sectionTeeKind.fill(teeOfText(string(blank.value(QStringLiteral("tee")), QStringLiteral("blank.tee")),
+    net.sectionTeeKind.fill(teeKindFromText(string(blank.value(QStringLiteral("tee")), QStringLiteral("blank.tee")),
                                       QStringLiteral("blank.tee")));
 
     file.paths = integer(heading.value(QStringLiteral("paths")), QStringLiteral("paths"), 1, kMaxPathNumber + 1);
@@ -437,7 +423,7 @@ void readSection(const QJsonObject& stored, int s, Network& net)
     else if (ownZeta != Currency{})
         refuseField(field + QStringLiteral(".ownZeta"), QStringLiteral("задан для участка за последним"));
     net.sections[s] = rec;
-    net.sectionTeeKind[s] = teeOfText(string(line.value(QStringLiteral("tee")), field + QStringLiteral(".tee")),
+    net.sectionTeeKind[s] = teeKindFromText(string(line.value(QStringLiteral("tee")), field + QStringLiteral(".tee")),
                                       field + QStringLiteral(".tee"));
     net.sectionMaterial[s] = integer(line.value(QStringLiteral("material")), field + QStringLiteral(".material"), 0,
                                      kMaterialCount - 1);

@@ -131,6 +131,20 @@ double finiteDouble(const QJsonValue& value, const QString& field)
     return d;
 }
 
+QString teeKindText(char kind)
+{
+    return kind == '\0' ? QString() : QString(QLatin1Char(kind));
+}
+
+char teeKindFromText(const QString& text, const QString& field)
+{
+    if (text.isEmpty())
+        return '\0';
+    if (text == QLatin1String("n") || text == QLatin1String("o") || text == QLatin1String("p"))
+        return text.at(0).toLatin1();
+    refuseField(field, QString::fromUtf8(message::file::kNotTeeSide).arg(text.left(40)));
+}
+
 void requireKeys(const QJsonObject& object, const std::vector<QString>& keys, const QString& field)
 {
     const std::set<QString> wanted(keys.begin(), keys.end());

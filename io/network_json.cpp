@@ -47,21 +47,6 @@ Currency SectionRecord::*const kRecordMembers[kRecordFieldCount] = {
     &SectionRecord::pathLoss, &SectionRecord::extraLoss,
 };
 
-// The tee side as stored: nothing chosen yet (the zero character), 'n' after a reset, 'o' or 'p'.
-QString teeKindText(char kind)
-{
-    return kind == '\0' ? QString() : QString(QLatin1Char(kind));
-}
-
-char teeKindFromText(const QString& text, const QString& field)
-{
-    if (text.isEmpty())
-        return '\0';
-    if (text == QLatin1String("n") || text == QLatin1String("o") || text == QLatin1String("p"))
-        return text.at(0).toLatin1();
-    refuseField(field, QStringLiteral("не является стороной тройника: «%1»").arg(text.left(40)));
-}
-
 // Absent from files written before each path kept its own band.
 const QString kPathBandsKey = QStringLiteral("PathVelocityBands");
 
