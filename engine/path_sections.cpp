@@ -28,4 +28,9 @@ SectionRange spanOfPath(const Network& net, int p)
     return {.first = static_cast<int>(first), .last = static_cast<int>(last)};
 }
 
+SectionRange spanInHand(const Network& net)
+{
+    return {.first = net.branchFirstSection[net.currentBranch], .last = net.lastSection};
+}
+
 }  // namespace norvalis

@@ -18,4 +18,8 @@ struct SectionRange {
 };
 SectionRange spanOfPath(const Network& net, int p);
 
+// The sections of the path in hand, from its first to the last the walk has set up (lastSection),
+// as the walk reads them while it sizes, totals and corrects that path.
+SectionRange spanInHand(const Network& net);
+
 }  // namespace norvalis
