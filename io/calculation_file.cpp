@@ -12,6 +12,7 @@
 #include <QJsonParseError>
 
 #include "engine/messages.h"
+#include "engine/path_sections.h"
 #include "io/file_replace.h"
 #include "io/io_error.h"
 #include "io/json_fields.h"
@@ -70,7 +71,7 @@ void checkPathInCalculation(const Network& net, const QString& state)
     }
     const int count = net.branchSectionCount[b];
     const int junction = net.branchNextSection[b];
-    if (b < 1 || count < 1 || first + count - 1 != net.lastSection)
+    if (b < 1 || count < 1 || spanOfPath(net, b).last != net.lastSection)
         refuseNetwork(QString::fromUtf8(message::file::kBranchSections).arg(b).arg(count).arg(first));
     if (junction < 2 || junction >= first)
         refuseNetwork(QString::fromUtf8(message::file::kBranchJunctionOutside).arg(b).arg(junction));
