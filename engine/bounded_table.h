@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <stdexcept>
 #include <string>
@@ -36,19 +37,17 @@ public:
     BoundedTable() = default;
     BoundedTable(const BoundedTable& other) : root_(other.root_), stored_(other.stored_), fillValue_(other.fillValue_)
     {
-        if (root_)
-            ++root_->refs;
+        retain(root_);
     }
     BoundedTable(BoundedTable&& other) noexcept
-        : root_(std::exchange(other.root_, nullptr)), stored_(std::exchange(other.stored_, 0)),
+        : root_(std::exchange(other.root_, emptyRoot())), stored_(std::exchange(other.stored_, 0)),
           fillValue_(std::move(other.fillValue_))
     {
     }
     BoundedTable& operator=(const BoundedTable& other)
     {
         // Taken before this table lets go of its own, so that a = a keeps the storage alive.
-        if (other.root_)
-            ++other.root_->refs;
+        retain(other.root_);
         release(root_);
         root_ = other.root_;
         stored_ = other.stored_;
@@ -59,7 +58,7 @@ public:
     {
         if (this != &other) {
             release(root_);
-            root_ = std::exchange(other.root_, nullptr);
+            root_ = std::exchange(other.root_, emptyRoot());
             stored_ = std::exchange(other.stored_, 0);
             fillValue_ = std::move(other.fillValue_);
         }
@@ -74,7 +73,7 @@ public:
         if (i >= stored_)
             stored_ = i + 1;
         // Already owned, the common case inside a calculation: no allocation, no copy.
-        if (root_ && root_->refs == 1) [[likely]] {
+        if (root_->refs == 1) [[likely]] {
             Leaf* leaf = root_->leaves[i / kLeafEntries];
             if (leaf && leaf->refs == 1) [[likely]]
                 return leaf->items[i % kLeafEntries];
@@ -84,14 +83,14 @@ public:
     const T& operator[](int index) const
     {
         const std::size_t i = offset(index);
-        const Leaf* leaf = root_ ? root_->leaves[i / kLeafEntries] : nullptr;
+        const Leaf* leaf = root_->leaves[i / kLeafEntries];
         return leaf ? leaf->items[i % kLeafEntries] : fillValue_;
     }
 
     // Every entry becomes value, the ones never written too.
     void fill(const T& value)
     {
-        release(std::exchange(root_, nullptr));
+        release(std::exchange(root_, emptyRoot()));
         stored_ = 0;
         fillValue_ = value;
     }
@@ -103,11 +102,11 @@ public:
     // share is equal without a look, so a table compared with its own copy costs what changed since.
     friend bool operator==(const BoundedTable& a, const BoundedTable& b)
     {
-        if (a.root_ == b.root_ && (a.root_ || a.fillValue_ == b.fillValue_))
+        if (a.root_ == b.root_ && (a.root_ != emptyRoot() || a.fillValue_ == b.fillValue_))
             return true;
         for (std::size_t k = 0; k < kLeafCount; ++k) {
-            const Leaf* x = a.root_ ? a.root_->leaves[k] : nullptr;
-            const Leaf* y = b.root_ ? b.root_->leaves[k] : nullptr;
+            const Leaf* x = a.root_->leaves[k];
+            const Leaf* y = b.root_->leaves[k];
             if (x == y && (x || a.fillValue_ == b.fillValue_))
                 continue;
             const std::size_t n = std::min(kLeafEntries, kCapacity - k * kLeafEntries);
@@ -121,8 +120,9 @@ public:
 private:
     static constexpr std::size_t kCapacity = static_cast<std::size_t>(Last - First) + 1;
     // 64 entries: a section's record is 80 bytes, so a leaf copied by a write is a few kilobytes,
-    // and the 2,001 section slots take a root of 32 pointers. A small table is one leaf of its size.
-    static constexpr std::size_t kLeafEntries = std::min<std::size_t>(64, kCapacity);
+    // and the 2,001 section slots take a root of 32 pointers. A small table is one leaf, a power of
+    // two long as every leaf is, so that finding an entry is a shift and a mask.
+    static constexpr std::size_t kLeafEntries = std::bit_ceil(std::min<std::size_t>(64, kCapacity));
     static constexpr std::size_t kLeafCount = (kCapacity + kLeafEntries - 1) / kLeafEntries;
 
     struct Leaf {
@@ -135,7 +135,19 @@ private:
         std::size_t refs = 1;
         std::array<Leaf*, kLeafCount> leaves{};
     };
+    // The root of every table with nothing written, so that no access has to ask whether there is
+    // one. Its count stays 0, never changed, so it reads as shared and is never freed.
+    static Root* emptyRoot()
+    {
+        static constinit Root none{0, {}};
+        return &none;
+    }
 
+    static void retain(Root* root)
+    {
+        if (root->refs != 0)
+            ++root->refs;
+    }
     static void release(Leaf* leaf)
     {
         if (leaf && --leaf->refs == 0)
@@ -143,7 +155,7 @@ private:
     }
     static void release(Root* root)
     {
-        if (!root || --root->refs != 0)
+        if (root->refs == 0 || --root->refs != 0)
             return;
         for (Leaf* leaf : root->leaves)
             release(leaf);
@@ -154,15 +166,13 @@ private:
     // A failed allocation leaves the table reading as it did.
     T& ownEntry(std::size_t i)
     {
-        if (!root_) {
-            root_ = new Root;
-        } else if (root_->refs != 1) {
+        if (root_->refs != 1) {
             Root* own = new Root(*root_);
             own->refs = 1;
             for (Leaf* leaf : own->leaves)
                 if (leaf)
                     ++leaf->refs;
-            --root_->refs;
+            release(root_);  // still held elsewhere, or the empty root: nothing is freed
             root_ = own;
         }
         Leaf*& leaf = root_->leaves[i / kLeafEntries];
@@ -190,7 +200,7 @@ private:
                                 std::to_string(Last));
     }
 
-    Root* root_ = nullptr;  // null: nothing written since the table was made or filled
+    Root* root_ = emptyRoot();  // the empty root: nothing written since the table was made or filled
     std::size_t stored_ = 0;
     T fillValue_{};
 };
