@@ -35,7 +35,7 @@ Calculation MainWindow::calculation() const
     calc.network = net_;
     calc.window = takeWindowSnapshot(*this);
     calc.window.state = workflowStateName(calc_.state());
-    calc.window.currentPath = net_.CurrentBranch;
+    calc.window.currentPath = net_.currentBranch;
     calc.window.gridFromResultsFile = calc_.gridFromResultsFile();
     calc.properties = properties_;
     return calc;
