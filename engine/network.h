@@ -26,7 +26,7 @@ enum class NetworkKind { Supply, Exhaust };
 // One section's input data and results; field n is shown in grid column n + 1.
 struct SectionRecord {
     Currency flow;         // L, m3/h
-    Currency length;          // l, m
+    Currency length;       // l, m
     Currency diameter;     // D or the equivalent diameter, mm
     Currency velocity;     // V, m/s
     Currency specLoss;     // R, Pa/m

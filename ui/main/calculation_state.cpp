@@ -37,7 +37,7 @@ Calculation MainWindow::calculation() const
     calc.window.state = workflowStateName(calc_.state());
     calc.window.currentPath = net_.currentBranch;
     calc.window.gridFromResultsFile = calc_.gridFromResultsFile();
-    calc.properties = properties_;
+    calc.properties = documentProperties();
     return calc;
 }
 
@@ -51,7 +51,7 @@ void MainWindow::restoreCalculation(const Calculation& calc)
     refreshGrid();
     // Undo goes back no further than the calculation put back.
     logStart_ = calc;
-    properties_ = calc.properties;
+    calc_.restoreProperties(calculationPropertiesOf(calc.properties));
     // Files saved while the trunk item was closed after the first branch: it now starts a new
     // calculation instead.
     ui_->trunkCalculationAction->setEnabled(true);
