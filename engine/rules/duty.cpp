@@ -2,34 +2,18 @@
 #include "engine/rules/duty.h"
 
 #include "engine/messages.h"
+#include "engine/path_sections.h"
 
 namespace norvalis {
 
 namespace {
 
-struct PathSections {
-    int first = 0;
-    int last = 0;  // first > last: no sections
-};
-
-PathSections spanOf(const Network& net, int p)
-{
-    if (p == 0)
-        return {1, net.trunkSections};
-    return {net.branchFirstSection[p], net.branchFirstSection[p] + net.branchSectionCount[p] - 1};
-}
-
-bool inTables(int s)
-{
-    return s >= 1 && s <= kMaxSections;
-}
-
 // The path whose sections hold s, or -1.
 int pathHolding(const Network& net, int s)
 {
     for (int p = 0; p <= net.currentBranch && p <= kMaxPathNumber; ++p) {
-        const PathSections span = spanOf(net, p);
-        if (s >= span.first && s <= span.last)
+        const SectionRange span = spanOfPath(net, p);
+        if (span.holds(s))
             return p;
     }
     return -1;
@@ -46,8 +30,8 @@ Currency lossBetween(const Network& net, int first, int from, int to)
 // set up so far (a refused set-up leaves numbers that do not).
 bool isSetUp(const Network& net, int p)
 {
-    const PathSections span = spanOf(net, p);
-    if (!inTables(span.first) || !inTables(span.last) || span.first > span.last)
+    const SectionRange span = spanOfPath(net, p);
+    if (span.empty())
         return false;
     return p == 0 || (span.first > net.trunkSections && span.last <= net.lastSection);
 }
@@ -57,11 +41,11 @@ NetworkDuty pathToFan(const Network& net, int p)
 {
     NetworkDuty duty;
     duty.branch = p;
-    int from = spanOf(net, p).first;
+    int from = spanOfPath(net, p).first;
     // Each step goes to the path a branch joins; more steps than paths would be a loop.
     for (int steps = 0; steps <= kMaxPathNumber + 1 && p >= 0; ++steps) {
-        const PathSections span = spanOf(net, p);
-        if (!isSetUp(net, p) || from > span.last || from < span.first)
+        const SectionRange span = spanOfPath(net, p);
+        if (!isSetUp(net, p) || !span.holds(from))
             return {};
         duty.loss = duty.loss + lossBetween(net, span.first, from, span.last);
         for (int s = from; s <= span.last; ++s)
@@ -102,7 +86,8 @@ NetworkDuty heaviestPath(const Network& net)
         if (!path.sections.empty() && path.loss > heaviest.loss)
             heaviest = std::move(path);
     }
-    heaviest.trunkLoss = inTables(net.trunkSections) ? net.sections[net.trunkSections].pathLoss : Currency{};
+    const SectionRange trunk = spanOfPath(net, 0);
+    heaviest.trunkLoss = trunk.empty() ? Currency{} : net.sections[trunk.last].pathLoss;
     return heaviest;
 }
 
