@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's whole calculation as one value, and the window put back where a saved one stood.
+#include <tuple>
+
 #include "ui/main/main_window.h"
 #include "ui/main/ui_main_window.h"
 #include "ui/main/window_snapshot_mapping.h"
@@ -26,19 +28,43 @@ ResultsLines resultsLinesOfGrid(const WindowSnapshot& window)
     return lines;
 }
 
+// Whether two networks are the same, their single figures compared before their tables: a step
+// nearly always changes one of those (the section in hand, a count) or an early section.
+bool sameNetwork(const Network& a, const Network& b)
+{
+    const auto figures = [](const Network& n) {
+        return std::tie(n.Kind, n.LastSection, n.TotalSections, n.TrunkSections, n.CalcMode, n.CurrentBranch,
+                        n.CurrentSection, n.JunctionSection, n.VelocityMin, n.VelocityMax, n.Rules);
+    };
+    return figures(a) == figures(b) && a == b;
+}
+
 }  // namespace
+
+WindowSnapshot MainWindow::windowSnapshot() const
+{
+    WindowSnapshot window = takeWindowSnapshot(*this);
+    window.state = workflowStateName(calc_.state());
+    window.currentPath = net_.CurrentBranch;
+    window.gridFromResultsFile = calc_.gridFromResultsFile();
+    return window;
+}
 
 Calculation MainWindow::calculation() const
 {
     Calculation calc;
     calc.kind = networkKind();
     calc.network = net_;
-    calc.window = takeWindowSnapshot(*this);
-    calc.window.state = workflowStateName(calc_.state());
-    calc.window.currentPath = net_.CurrentBranch;
-    calc.window.gridFromResultsFile = calc_.gridFromResultsFile();
+    calc.window = windowSnapshot();
     calc.properties = properties_;
     return calc;
+}
+
+bool MainWindow::holdsCalculation(const Calculation& calc) const
+{
+    // The controls are read last, and only when all else is the same.
+    return calc.kind == networkKind() && sameNetwork(calc.network, net_) && calc.properties == properties_ &&
+           calc.window == windowSnapshot();
 }
 
 void MainWindow::restoreCalculation(const Calculation& calc)
