@@ -15,7 +15,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
     setApplicationName(QStringLiteral("Norvalis"));
     setApplicationVersion(QStringLiteral(NORVALIS_VERSION));
     // Before any window exists, so every standard button and dialog comes up in Russian.
-    InstallQtTranslations(*this);
+    installQtTranslations(*this);
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)

@@ -92,7 +92,7 @@ NetworkCalculation closedTrunkAndBranches(int trunk, int branches, int branchSec
     for (int s = 1; s <= trunk; ++s)
         calc.walkSection({"", "", "0,5", s < trunk ? TeeSide::Passage : TeeSide::None}, NetworkKind::Supply);
     for (int b = 1; b <= branches; ++b) {
-        const int first = calc.network().LastSection + 1;
+        const int first = calc.network().lastSection + 1;
         calc.chooseBranch(total);
         calc.confirmSetup({total, number(trunk), number(b), number(branchSections), number(first), number(9 * b + 2)});
         for (int s = 0; s < branchSections; ++s)
@@ -110,12 +110,12 @@ NetworkCalculation closedTrunkAndBranches(int trunk, int branches, int branchSec
 void BM_WholeRecompute(benchmark::State& state)
 {
     const NetworkCalculation calc = closedTrunkAndBranches(1000, 100, 10);
-    if (calc.network().LastSection != 2000 || calc.state() != WorkflowState::PathClosed)
+    if (calc.network().lastSection != 2000 || calc.state() != WorkflowState::PathClosed)
         state.SkipWithError("the network was not walked whole");
     for (auto _ : state) {
         Network net = calc.network();
-        RecomputeNetwork(net, calc.state());
-        benchmark::DoNotOptimize(net.DiaphragmDiameter[100]);
+        recomputeNetwork(net, calc.state());
+        benchmark::DoNotOptimize(net.diaphragmDiameter[100]);
     }
 }
 BENCHMARK(BM_WholeRecompute)->Unit(benchmark::kMicrosecond);

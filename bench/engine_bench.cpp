@@ -11,19 +11,19 @@ using namespace norvalis;
 Network fullTrunk()
 {
     Network net;
-    InitNetworkTables(net);
-    net.CalcMode = kTrunkMode;
-    net.BranchFirstSection[0] = 1;
-    net.TrunkSections = kMaxSections;
-    net.TotalSections = kMaxSections;
-    net.LastSection = kMaxSections;
-    net.VelocityMin = 3;
-    net.VelocityMax = 9;
+    initNetworkTables(net);
+    net.calcMode = kTrunkMode;
+    net.branchFirstSection[0] = 1;
+    net.trunkSections = kMaxSections;
+    net.totalSections = kMaxSections;
+    net.lastSection = kMaxSections;
+    net.velocityMin = 3;
+    net.velocityMax = 9;
     for (int s = 1; s <= kMaxSections; ++s) {
-        net.Sections[s].Flow = Currency::fromInt(250 * s);
-        net.Sections[s].Len = Currency::fromInt(4 + s % 7);
-        net.SectionOwnZeta[s] = Currency::fromRaw(5000 + 250 * (s % 5));
-        net.SectionTeeKind[s] = s == kMaxSections ? 'n' : (s % 3 == 0 ? 'o' : 'p');
+        net.sections[s].flow = Currency::fromInt(250 * s);
+        net.sections[s].length = Currency::fromInt(4 + s % 7);
+        net.sectionOwnZeta[s] = Currency::fromRaw(5000 + 250 * (s % 5));
+        net.sectionTeeKind[s] = s == kMaxSections ? 'n' : (s % 3 == 0 ? 'o' : 'p');
     }
     return net;
 }
@@ -35,17 +35,17 @@ void BM_WholeNetwork(benchmark::State& state)
     const Network start = fullTrunk();
     for (auto _ : state) {
         Network net = start;
-        SizePath(net);
+        sizePath(net);
         for (int s = 1; s < kMaxSections; ++s)
-            net.Sections[s].ZetaSum =
-                TeeZeta(net, s, net.SectionTeeKind[s], NetworkKind::Supply) + net.SectionOwnZeta[s];
-        net.Sections[kMaxSections].ZetaSum = net.SectionOwnZeta[kMaxSections];
-        PathTotals(net);
+            net.sections[s].zetaSum =
+                teeZeta(net, s, net.sectionTeeKind[s], NetworkKind::Supply) + net.sectionOwnZeta[s];
+        net.sections[kMaxSections].zetaSum = net.sectionOwnZeta[kMaxSections];
+        pathTotals(net);
         for (int s = 1; s <= kMaxSections; ++s) {
             const SectionCorrection correction{SectionCorrection::Kind::Velocity, 0, 0, 0, 4.0 + 0.1 * s, {}};
-            RecalcSection(net, s, correction, s % 4 == 0, NetworkKind::Supply);
+            recalcSection(net, s, correction, s % 4 == 0, NetworkKind::Supply);
         }
-        benchmark::DoNotOptimize(net.Sections[kMaxSections].PathLoss);
+        benchmark::DoNotOptimize(net.sections[kMaxSections].pathLoss);
     }
 }
 BENCHMARK(BM_WholeNetwork)->Unit(benchmark::kMicrosecond);
@@ -55,9 +55,9 @@ void BM_SizePathAndTotals(benchmark::State& state)
     const Network start = fullTrunk();
     for (auto _ : state) {
         Network net = start;
-        SizePath(net);
-        PathTotals(net);
-        benchmark::DoNotOptimize(net.BranchLoss[0]);
+        sizePath(net);
+        pathTotals(net);
+        benchmark::DoNotOptimize(net.branchLoss[0]);
     }
 }
 BENCHMARK(BM_SizePathAndTotals)->Unit(benchmark::kMicrosecond);
@@ -65,12 +65,12 @@ BENCHMARK(BM_SizePathAndTotals)->Unit(benchmark::kMicrosecond);
 void BM_RecalcMidSection(benchmark::State& state)
 {
     Network net = fullTrunk();
-    SizePath(net);
-    PathTotals(net);
+    sizePath(net);
+    pathTotals(net);
     const SectionCorrection correction{SectionCorrection::Kind::Velocity, 0, 0, 0, 6.0, {}};
     for (auto _ : state) {
-        RecalcSection(net, kMaxSections / 2, correction, false, NetworkKind::Supply);
-        benchmark::DoNotOptimize(net.Sections[kMaxSections].PathLoss);
+        recalcSection(net, kMaxSections / 2, correction, false, NetworkKind::Supply);
+        benchmark::DoNotOptimize(net.sections[kMaxSections].pathLoss);
     }
 }
 BENCHMARK(BM_RecalcMidSection)->Unit(benchmark::kMicrosecond);

@@ -12,13 +12,13 @@ namespace norvalis {
 
 bool isReviewableBranch(const Network& net, int b)
 {
-    // The tables' bound too: the check must not rely on CurrentBranch staying within them.
-    return b >= 1 && b <= net.CurrentBranch && b <= kMaxPathNumber;
+    // The tables' bound too: the check must not rely on currentBranch staying within them.
+    return b >= 1 && b <= net.currentBranch && b <= kMaxPathNumber;
 }
 
 std::string noSuchBranchMessage(const Network& net)
 {
-    return message::noSuchBranch(net.CurrentBranch);
+    return message::noSuchBranch(net.currentBranch);
 }
 
 namespace {
@@ -49,11 +49,11 @@ BranchReview reviewBranch(const Network& net, int b, double tolerancePercent)
     if (!isReviewableBranch(net, b))
         return review;
 
-    if (net.Rules != RulesVersion::V1)
-        return reviewByVerdict(JudgeBranch(net, b, tolerancePercent));
+    if (net.rules != RulesVersion::V1)
+        return reviewByVerdict(judgeBranch(net, b, tolerancePercent));
 
-    review.totalLoss = net.BranchLoss[b];
-    const Currency joined = JoinedPathLoss(net, net.BranchNextSection[b]);
+    review.totalLoss = net.branchLoss[b];
+    const Currency joined = joinedPathLoss(net, net.branchNextSection[b]);
     review.imbalance =
         Currency::fromValue(checkedDivide((review.totalLoss - joined).value() * 100.0L, joined.value()));
 
@@ -62,12 +62,12 @@ BranchReview reviewBranch(const Network& net, int b, double tolerancePercent)
         review.outcome = BranchReviewOutcome::PositiveImbalance;
     } else if (review.imbalance < Currency{}) {
         // Wide: a refused set-up may have stored extreme counts for this branch.
-        const std::int64_t last = std::int64_t{net.BranchFirstSection[b]} + net.BranchSectionCount[b] - 1;
-        if (last >= decltype(net.Sections)::first && last <= decltype(net.Sections)::last &&
-            net.Sections[static_cast<int>(last)].Diameter > net.DiaphragmDiameter[b]) {
+        const std::int64_t last = std::int64_t{net.branchFirstSection[b]} + net.branchSectionCount[b] - 1;
+        if (last >= decltype(net.sections)::first && last <= decltype(net.sections)::last &&
+            net.sections[static_cast<int>(last)].diameter > net.diaphragmDiameter[b]) {
             review.outcome = BranchReviewOutcome::DiaphragmNeeded;
             review.diaphragmSection = static_cast<int>(last);
-            review.diaphragmBore = net.DiaphragmDiameter[b];
+            review.diaphragmBore = net.diaphragmDiameter[b];
         }
     }
     return review;

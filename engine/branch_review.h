@@ -12,7 +12,7 @@ namespace norvalis {
 // and what the imbalance asks for.
 
 enum class BranchReviewOutcome {
-    NoSuchBranch,      // b is 0 or beyond CurrentBranch: noSuchBranchMessage, nothing else shown
+    NoSuchBranch,      // b is 0 or beyond currentBranch: noSuchBranchMessage, nothing else shown
     PositiveImbalance, // the branch resists more than the trunk: the trunk was chosen wrongly
     DiaphragmNeeded,   // negative, and a diaphragm narrower than the branch's last duct removes it
     NothingMore,       // zero, or negative with a bore not narrower than the last duct
@@ -20,16 +20,16 @@ enum class BranchReviewOutcome {
 
 struct BranchReview {
     BranchReviewOutcome outcome = BranchReviewOutcome::NoSuchBranch;
-    Currency totalLoss;         // BranchLoss[b], Pa
+    Currency totalLoss;         // branchLoss[b], Pa
     Currency imbalance;         // percent, four decimals
     int diaphragmSection = 0;   // DiaphragmNeeded: the branch's last section
-    Currency diaphragmBore;     // DiaphragmNeeded: DiaphragmDiameter[b], mm
+    Currency diaphragmBore;     // DiaphragmNeeded: diaphragmDiameter[b], mm
 };
 
-// Whether b names a branch begun so far (1..CurrentBranch).
+// Whether b names a branch begun so far (1..currentBranch).
 bool isReviewableBranch(const Network& net, int b);
 
-// "У вас всего  N  ответвлений(-я)(-е)" with N = CurrentBranch (UTF-8).
+// "У вас всего  N  ответвлений(-я)(-е)" with N = currentBranch (UTF-8).
 std::string noSuchBranchMessage(const Network& net);
 
 // The review of branch b. A joined-path loss of 0 throws the floating-point fault (division by

@@ -26,12 +26,12 @@ struct PathSpan {
 std::vector<PathSpan> pathsSetUp(const Network& net)
 {
     std::vector<PathSpan> paths;
-    if (net.TrunkSections >= 1 && net.TrunkSections <= kMaxSections)
-        paths.push_back({0, 1, net.TrunkSections});
-    for (int p = 1; p <= net.CurrentBranch && p <= kMaxPathNumber; ++p) {
-        const int first = net.BranchFirstSection[p];
-        const int last = first + net.BranchSectionCount[p] - 1;
-        if (net.BranchNextSection[p] != 0 && first >= 1 && last >= first && last <= kMaxSections)
+    if (net.trunkSections >= 1 && net.trunkSections <= kMaxSections)
+        paths.push_back({0, 1, net.trunkSections});
+    for (int p = 1; p <= net.currentBranch && p <= kMaxPathNumber; ++p) {
+        const int first = net.branchFirstSection[p];
+        const int last = first + net.branchSectionCount[p] - 1;
+        if (net.branchNextSection[p] != 0 && first >= 1 && last >= first && last <= kMaxSections)
             paths.push_back({p, first, last});
     }
     return paths;
@@ -41,11 +41,11 @@ std::vector<PathSpan> pathsSetUp(const Network& net)
 Network asCalculating(const Network& net, const PathSpan& span)
 {
     Network copy = net;
-    copy.CurrentBranch = span.path;
-    copy.CalcMode = span.path == 0 ? kTrunkMode : kBranchMode;
-    copy.LastSection = span.last;
+    copy.currentBranch = span.path;
+    copy.calcMode = span.path == 0 ? kTrunkMode : kBranchMode;
+    copy.lastSection = span.last;
     if (span.path != 0)
-        copy.JunctionSection = net.BranchNextSection[span.path];
+        copy.junctionSection = net.branchNextSection[span.path];
     return copy;
 }
 
@@ -53,16 +53,16 @@ void addFriction(SectionFigures& rec, const Network& net, int s)
 {
     Network copy = net;
     try {
-        const FrictionDetail detail = SectionFriction(copy, s);
-        rec.reynolds = detail.ReynoldsNumber;
-        rec.frictionFactor = detail.FrictionFactor;
-        rec.specLossByFormula = copy.Sections[s].SpecLoss;
+        const FrictionDetail detail = sectionFriction(copy, s);
+        rec.reynolds = detail.reynoldsNumber;
+        rec.frictionFactor = detail.frictionFactor;
+        rec.specLossByFormula = copy.sections[s].specLoss;
     } catch (const FloatingPointFault&) {
         return;
     }
     if (*rec.specLossByFormula == rec.specLoss)
         return;
-    const double flex = FlexSpecLoss(rec.diameter, rec.flow);
+    const double flex = flexSpecLoss(rec.diameter, rec.flow);
     if (flex != 0.0 && Currency::fromValue(flex) == rec.specLoss)
         rec.frictionSource = FrictionSource::FlexibleTable;
     else if (flex == 0.0 && *rec.specLossByFormula + *rec.specLossByFormula == rec.specLoss)
@@ -74,12 +74,12 @@ void addFriction(SectionFigures& rec, const Network& net, int s)
 void addTee(SectionFigures& rec, const Network& calculating, NetworkKind kind)
 {
     const int s = rec.section;
-    if (s == calculating.TrunkSections || (rec.teeKind != 'o' && rec.teeKind != 'p'))
+    if (s == calculating.trunkSections || (rec.teeKind != 'o' && rec.teeKind != 'p'))
         return;
-    const bool trunkExhaustPassage = rec.teeKind == 'p' && kind == NetworkKind::Exhaust && calculating.CalcMode == kTrunkMode;
-    rec.teeFollowing = trunkExhaustPassage ? s + 1 : FollowingSection(calculating, s);
+    const bool trunkExhaustPassage = rec.teeKind == 'p' && kind == NetworkKind::Exhaust && calculating.calcMode == kTrunkMode;
+    rec.teeFollowing = trunkExhaustPassage ? s + 1 : followingSection(calculating, s);
     try {
-        rec.teeZeta = TeeZeta(calculating, s, rec.teeKind, kind);
+        rec.teeZeta = teeZeta(calculating, s, rec.teeKind, kind);
     } catch (const FloatingPointFault&) {
     } catch (const std::out_of_range&) {
     }
@@ -88,7 +88,7 @@ void addTee(SectionFigures& rec, const Network& calculating, NetworkKind kind)
 FittingFigures fittingFigures(const SectionFitting& f, RulesVersion rules)
 {
     FittingFigures rec;
-    rec.name = FittingName(f);
+    rec.name = fittingName(f);
     rec.typed = f.isTyped();
     rec.count = f.count;
     const std::vector<ReferenceFitting>& catalogue = FittingCatalogue();
@@ -101,7 +101,7 @@ FittingFigures fittingFigures(const SectionFitting& f, RulesVersion rules)
         }
     }
     try {
-        rec.zeta = ZetaOfOne(f, rules);
+        rec.zeta = zetaOfOne(f, rules);
         rec.total = (*rec.zeta * Currency::fromInt(f.count)).rounded();
     } catch (const FittingRefused&) {
     }
@@ -111,32 +111,32 @@ FittingFigures fittingFigures(const SectionFitting& f, RulesVersion rules)
 SectionFigures sectionFigures(const Network& net, const Network& calculating, const PathSpan& span, int s,
                             NetworkKind kind)
 {
-    const SectionRecord& sec = net.Sections[s];
+    const SectionRecord& sec = net.sections[s];
     SectionFigures rec;
-    rec.rules = net.Rules;
+    rec.rules = net.rules;
     rec.path = span.path;
     rec.section = s;
-    rec.flow = sec.Flow;
-    rec.length = sec.Len;
-    rec.width = net.SectionWidth[s];
-    rec.height = net.SectionHeight[s];
+    rec.flow = sec.flow;
+    rec.length = sec.length;
+    rec.width = net.sectionWidth[s];
+    rec.height = net.sectionHeight[s];
     rec.rectangular = rec.width != 0 && rec.height != 0;
-    rec.diameter = sec.Diameter;
-    rec.fixedSize = net.SectionSizings[s].kind != SectionSizing::Kind::Band;
-    rec.velocity = sec.Velocity;
-    rec.roughness = SectionRoughness(net, s);
-    rec.specLoss = sec.SpecLoss;
-    rec.dynPressure = sec.DynPressure;
-    rec.teeKind = net.SectionTeeKind[s];
-    rec.ownZeta = net.SectionOwnZeta[s];
-    if (const auto listed = net.SectionFittings.find(s); listed != net.SectionFittings.end())
+    rec.diameter = sec.diameter;
+    rec.fixedSize = net.sectionSizings[s].kind != SectionSizing::Kind::Band;
+    rec.velocity = sec.velocity;
+    rec.roughness = sectionRoughness(net, s);
+    rec.specLoss = sec.specLoss;
+    rec.dynPressure = sec.dynPressure;
+    rec.teeKind = net.sectionTeeKind[s];
+    rec.ownZeta = net.sectionOwnZeta[s];
+    if (const auto listed = net.sectionFittings.find(s); listed != net.sectionFittings.end())
         for (const SectionFitting& f : listed->second)
-            rec.fittings.push_back(fittingFigures(f, net.Rules));
-    rec.zetaSum = sec.ZetaSum;
-    rec.teeZetaStored = sec.ZetaSum - rec.ownZeta;
-    rec.extraLoss = sec.ExtraLoss;
-    rec.sectionLoss = sec.SectionLoss;
-    rec.pathLoss = sec.PathLoss;
+            rec.fittings.push_back(fittingFigures(f, net.rules));
+    rec.zetaSum = sec.zetaSum;
+    rec.teeZetaStored = sec.zetaSum - rec.ownZeta;
+    rec.extraLoss = sec.extraLoss;
+    rec.sectionLoss = sec.sectionLoss;
+    rec.pathLoss = sec.pathLoss;
     addFriction(rec, net, s);
     addTee(rec, calculating, kind);
     return rec;
@@ -148,21 +148,21 @@ BranchRecord branchRecord(const Network& net, const PathSpan& span, double toler
     rec.branch = span.path;
     rec.firstSection = span.first;
     rec.lastSection = span.last;
-    rec.junction = net.BranchNextSection[span.path];
-    rec.branchLoss = net.BranchLoss[span.path];
-    rec.joinedLoss = JoinedPathLoss(net, rec.junction);
-    rec.diaphragmStored = net.DiaphragmDiameter[span.path];
-    rec.lastDiameter = net.Sections[span.last].Diameter;
+    rec.junction = net.branchNextSection[span.path];
+    rec.branchLoss = net.branchLoss[span.path];
+    rec.joinedLoss = joinedPathLoss(net, rec.junction);
+    rec.diaphragmStored = net.diaphragmDiameter[span.path];
+    rec.lastDiameter = net.sections[span.last].diameter;
     try {
         rec.imbalance = reviewBranch(net, span.path, tolerancePercent).imbalance;
-        if (net.Rules != RulesVersion::V1)
-            rec.verdict = JudgeBranch(net, span.path, tolerancePercent);
+        if (net.rules != RulesVersion::V1)
+            rec.verdict = judgeBranch(net, span.path, tolerancePercent);
     } catch (const FloatingPointFault&) {
     }
     Network calculating = asCalculating(net, span);
     try {
-        DiaphragmBore(calculating);
-        rec.diaphragm = calculating.DiaphragmDiameter[span.path];
+        diaphragmBore(calculating);
+        rec.diaphragm = calculating.diaphragmDiameter[span.path];
     } catch (const FloatingPointFault&) {
     }
     return rec;
@@ -170,7 +170,7 @@ BranchRecord branchRecord(const Network& net, const PathSpan& span, double toler
 
 }  // namespace
 
-CalculationRecord MakeCalculationRecord(const Network& net, NetworkKind kind, double tolerancePercent)
+CalculationRecord makeCalculationRecord(const Network& net, NetworkKind kind, double tolerancePercent)
 {
     CalculationRecord record;
     for (const PathSpan& span : pathsSetUp(net)) {

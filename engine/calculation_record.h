@@ -100,7 +100,7 @@ struct BranchRecord {
 
 // Only a negative imbalance that a bore narrower than the branch's last duct removes asks for a
 // diaphragm.
-inline bool NeedsDiaphragm(const BranchRecord& b)
+inline bool needsDiaphragm(const BranchRecord& b)
 {
     return b.imbalance && *b.imbalance < Currency{} && b.diaphragm && *b.diaphragm < b.lastDiameter;
 }
@@ -112,7 +112,7 @@ struct CalculationRecord {
 
 // Recomputes the record of every path set up so far with the engine's own operations, leaving
 // the network as it is; branches are judged against the imbalance tolerance, percent.
-CalculationRecord MakeCalculationRecord(const Network& net, NetworkKind kind,
+CalculationRecord makeCalculationRecord(const Network& net, NetworkKind kind,
                                         double tolerancePercent = kDefaultImbalanceTolerance);
 
 }  // namespace norvalis

@@ -92,7 +92,7 @@ Inputs walkInputs(const WalkSection& step)
                   {"kind", kindName(step.kind)}};
     // A step without a list logs as the steps before lists did.
     if (!step.fittings.empty())
-        inputs.emplace_back("fittings", FittingsText(step.fittings));
+        inputs.emplace_back("fittings", fittingsText(step.fittings));
     return inputs;
 }
 
@@ -120,7 +120,7 @@ WalkSection walkOf(const LoggedStep& s)
 {
     return {{s.input("flow"), s.input("length"), s.input("ownZeta"), teeOfName(s.input("tee"))},
             kindOfName(s.input("kind")),
-            FittingsOfText(s.input("fittings"))};
+            fittingsOfText(s.input("fittings"))};
 }
 
 CorrectSection correctionOf(const LoggedStep& s)
@@ -184,7 +184,7 @@ LoggedStep loggedStep(const Step& step)
             },
             [&](const DeleteSection& s) {
                 return logged(n::DeleteSection,
-                              {{"section", std::to_string(s.section)}, {"rejoin", RejoinsText(s.rejoins)}});
+                              {{"section", std::to_string(s.section)}, {"rejoin", rejoinsText(s.rejoins)}});
             },
             [&](const AddBranch& s) {
                 return logged(n::AddBranch, {{"junction", s.texts.junction}, {"count", s.texts.count}});
@@ -226,7 +226,7 @@ Step stepOf(const LoggedStep& logged)
     if (name == n::InsertSection)
         return InsertSection{{loggedInt(logged.input("after")), logged.input("flow"), logged.input("length")}};
     if (name == n::DeleteSection)
-        return DeleteSection{loggedInt(logged.input("section")), RejoinsOfText(logged.input("rejoin"))};
+        return DeleteSection{loggedInt(logged.input("section")), rejoinsOfText(logged.input("rejoin"))};
     if (name == n::AddBranch)
         return AddBranch{{logged.input("junction"), logged.input("count")}};
     throw UnknownStepError(name);
@@ -235,7 +235,7 @@ Step stepOf(const LoggedStep& logged)
 std::string stepDescription(const NetworkCalculation& calc, const Step& step)
 {
     const Network& net = calc.network();
-    const int current = net.CurrentSection;
+    const int current = net.currentSection;
     namespace d = message::step_description;
     return std::visit(
         StepCases{
@@ -245,7 +245,7 @@ std::string stepDescription(const NetworkCalculation& calc, const Step& step)
             [&](const WalkSection&) {
                 return calc.state() == WorkflowState::FirstPass ? d::firstPass(current) : d::secondPass(current);
             },
-            [&](const ConfirmVelocityBand&) { return d::sizing(net.CurrentBranch); },
+            [&](const ConfirmVelocityBand&) { return d::sizing(net.currentBranch); },
             [&](const CorrectSection&) { return d::correction(current); },
             [&](const TypeSectionNumber&) -> std::string { return d::kChooseSection; },
             [&](const SpinToSection&) -> std::string { return d::kChooseSection; },

@@ -53,59 +53,59 @@ const std::vector<Item>& items()
          {{{"Торец выдвинут из стены",
             {parameter("Относительное выдвижение торца", "b/D0", 0.0L, 0.5L, "", true),
              parameter("Относительная толщина стенки", "δ1/D0", 0.0L, 0.05L, "", true)}},
-           [](const auto& p) { return handbook::WallEntry(p[0], p[1]); }},
+           [](const auto& p) { return handbook::wallEntry(p[0], p[1]); }},
           {{"Заподлицо, кромка закруглена", {parameter("Относительный радиус закругления", "r/D0", 0.0L, 0.2L)}},
-           [](const auto& p) { return handbook::RoundedEntry(p[0]); }}}},
+           [](const auto& p) { return handbook::roundedEntry(p[0]); }}}},
         {"Диффузор пирамидальный",
          {{{"", {withRange(kAreaRatio, 0.06L, 0.5L), angle("Угол раскрытия", 10.0L, 180.0L)}},
-           [](const auto& p) { return handbook::PyramidalDiffuser(p[0], p[1]); }}}},
+           [](const auto& p) { return handbook::pyramidalDiffuser(p[0], p[1]); }}}},
         {"Диффузор конический",
          {{{"", {withRange(kAreaRatio, 0.0L, 0.6L), angle("Угол раскрытия", 3.0L, 180.0L)}},
-           [](const auto& p) { return handbook::ConicalDiffuser(p[0], p[1]); }}}},
+           [](const auto& p) { return handbook::conicalDiffuser(p[0], p[1]); }}}},
         {"Конфузор",
          {{{"",
             {parameter("Относительная длина", "l/D0", 0.025L, 0.6L), angle("Угол сужения", 0.0L, 180.0L),
              kAreaRatio}},
-           [](const auto& p) { return handbook::Confuser(p[0], p[1], p[2]); }}}},
+           [](const auto& p) { return handbook::confuser(p[0], p[1], p[2]); }}}},
         {"Внезапное расширение/сужение попер. сечения",
-         {{{"Внезапное расширение", {kAreaRatio}}, [](const auto& p) { return handbook::SuddenExpansion(p[0]); }},
-          {{"Внезапное сужение", {kAreaRatio}}, [](const auto& p) { return handbook::SuddenContraction(p[0]); }}}},
+         {{{"Внезапное расширение", {kAreaRatio}}, [](const auto& p) { return handbook::suddenExpansion(p[0]); }},
+          {{"Внезапное сужение", {kAreaRatio}}, [](const auto& p) { return handbook::suddenContraction(p[0]); }}}},
         {"Дроссель - клапан",
          {{{"Круглый воздуховод", {angle("Угол поворота лопасти", 0.0L, 60.0L)}},
-           [](const auto& p) { return handbook::RoundDamper(p[0]); }},
+           [](const auto& p) { return handbook::roundDamper(p[0]); }},
           {{"Прямоугольный воздуховод", {angle("Угол поворота лопасти", 0.0L, 60.0L)}},
-           [](const auto& p) { return handbook::RectangularDamper(p[0]); }}}},
+           [](const auto& p) { return handbook::rectangularDamper(p[0]); }}}},
         {"Канал с сеткой/решёткой; первое/последнее боковые отверстия",
          {{{"Решётка (перфорированный лист)",
             {parameter("Относительная толщина листа", "t/d", 0.015L, 0.6L),
              parameter("Коэффициент живого сечения", "f̄", 0.2L, 0.9L)}},
-           [](const auto& p) { return handbook::PerforatedPlate(p[0], p[1]); }},
+           [](const auto& p) { return handbook::perforatedPlate(p[0], p[1]); }},
           {{"Сетка", {parameter("Коэффициент живого сечения", "f̄", 0.3L, 0.9L)}},
-           [](const auto& p) { return handbook::Screen(p[0]); }}}},
+           [](const auto& p) { return handbook::screen(p[0]); }}}},
         {"Среднее боковое отверстие приточной сети",
          {{{"Отверстие (ответвление)", {kFlowShare, kOpeningArea}},
-           [](const auto& p) { return handbook::SupplyOpening(p[0], p[1]); }},
-          {{"Проход", {kFlowShare, kOpeningArea}}, [](const auto& p) { return handbook::SupplyPassage(p[0], p[1]); }}}},
+           [](const auto& p) { return handbook::supplyOpening(p[0], p[1]); }},
+          {{"Проход", {kFlowShare, kOpeningArea}}, [](const auto& p) { return handbook::supplyPassage(p[0], p[1]); }}}},
         {"Среднее боковое отверстие вытяжной сети",
          {{{"Отверстие (ответвление)", {kFlowShare, kOpeningArea}},
-           [](const auto& p) { return handbook::ExhaustOpening(p[0], p[1]); }},
-          {{"Проход", {kFlowShare}}, [](const auto& p) { return handbook::ExhaustPassage(p[0]); }}}},
+           [](const auto& p) { return handbook::exhaustOpening(p[0], p[1]); }},
+          {{"Проход", {kFlowShare}}, [](const auto& p) { return handbook::exhaustPassage(p[0]); }}}},
         {"Колено с закруглёнными кромками",
          {{{"",
             {parameter("Относительный радиус поворота", "R/b", 0.5L, 2.0L),
              parameter("Отношение сторон сечения", "h/b", 0.25L, 8.0L), angle("Угол поворота", 0.0L, 180.0L)}},
-           [](const auto& p) { return handbook::SmoothElbow(p[0], p[1], p[2]); }}}},
+           [](const auto& p) { return handbook::smoothElbow(p[0], p[1], p[2]); }}}},
         {"Отвод гнутый или штампованный",
          {{{"",
             {parameter("Относительный радиус поворота", "R0/D0", 0.5L, 6.0L), angle("Угол поворота", 0.0L, 180.0L)}},
-           [](const auto& p) { return handbook::BentElbow(p[0], p[1]); }}}},
+           [](const auto& p) { return handbook::bentElbow(p[0], p[1]); }}}},
         // The handbook publishes no coefficients for it.
         {"Коллектор (барабанный, горизонтальный), сборник горизонтальный", {}},
         {"Шахта с зонтом",
          {{{"Вытяжная шахта", {parameter("Относительная высота зонта", "h/D0", 0.1L, 1.0L)}},
-           [](const auto& p) { return handbook::ExhaustHood(p[0]); }},
+           [](const auto& p) { return handbook::exhaustHood(p[0]); }},
           {{"Приточная шахта", {parameter("Относительная высота зонта", "h/D0", 0.1L, 4.0L, "", true)}},
-           [](const auto& p) { return handbook::IntakeHood(p[0]); }}}},
+           [](const auto& p) { return handbook::intakeHood(p[0]); }}}},
     };
     return all;
 }
@@ -130,13 +130,13 @@ FittingZeta refused(std::string why)
 std::optional<FittingZeta> firstRulesZeta(int number, int variant, const std::vector<Currency>& p, char separator)
 {
     if (number == 5)
-        return FittingZeta{variant == 0 ? SuddenExpansionZeta(p[0]) : SuddenContractionZeta(p[0]), {}, -1};
+        return FittingZeta{variant == 0 ? suddenExpansionZeta(p[0]) : suddenContractionZeta(p[0]), {}, -1};
     if (number != 2)
         return std::nullopt;
     const long double alpha = p[1].value();
     std::optional<Currency> zeta;
     if (alpha == std::floor(alpha) && std::fabs(alpha) < 1000.0L)
-        zeta = PyramidalDiffuserZeta(static_cast<int>(alpha), p[0]);
+        zeta = pyramidalDiffuserZeta(static_cast<int>(alpha), p[0]);
     if (!zeta) {
         std::string angles;
         for (const DiffuserCurve& curve : DiffuserCurves)
@@ -164,7 +164,7 @@ const std::vector<ReferenceFitting>& FittingCatalogue()
     return catalogue;
 }
 
-FittingZeta ZetaOfFitting(int number, int variant, const std::vector<Currency>& parameters, RulesVersion rules,
+FittingZeta zetaOfFitting(int number, int variant, const std::vector<Currency>& parameters, RulesVersion rules,
                           char decimalSeparator)
 {
     const std::vector<Item>& all = items();

@@ -52,7 +52,7 @@ struct FittingZeta {
 // and refuse a parameter outside the table, e.g. "Отношение площадей 1,3 вне диапазона таблицы
 // 0–1". The first rules keep their fitted curves for the pyramidal diffuser and the sudden
 // change of section, without range checks. Numbers in a refusal use decimalSeparator.
-FittingZeta ZetaOfFitting(int number, int variant, const std::vector<Currency>& parameters, RulesVersion rules,
+FittingZeta zetaOfFitting(int number, int variant, const std::vector<Currency>& parameters, RulesVersion rules,
                           char decimalSeparator = ',');
 
 }  // namespace norvalis

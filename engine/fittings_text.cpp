@@ -30,7 +30,7 @@ void appendQuoted(std::string& out, const std::string& text)
     out += '"';
 }
 
-// Reads exactly the array FittingsText writes, with any JSON spacing and key order.
+// Reads exactly the array fittingsText writes, with any JSON spacing and key order.
 class Reader {
 public:
     explicit Reader(const std::string& text) : text_(text) {}
@@ -219,7 +219,7 @@ private:
 
 }  // namespace
 
-std::string FittingsText(const std::vector<SectionFitting>& fittings)
+std::string fittingsText(const std::vector<SectionFitting>& fittings)
 {
     std::string out = "[";
     for (const SectionFitting& f : fittings) {
@@ -235,7 +235,7 @@ std::string FittingsText(const std::vector<SectionFitting>& fittings)
     return out + "]";
 }
 
-std::vector<SectionFitting> FittingsOfText(const std::string& text)
+std::vector<SectionFitting> fittingsOfText(const std::string& text)
 {
     if (text.empty())
         return {};

@@ -18,10 +18,10 @@ public:
 // A section's fittings as one input of a logged step: a JSON array of objects with the keys
 // "item", "variant", "parameters" (numbers), "count", "name" and "zeta" (the typed ζ), numbers
 // written with a decimal point whatever the locale. The same keys as the calculation file's.
-std::string FittingsText(const std::vector<SectionFitting>& fittings);
+std::string fittingsText(const std::vector<SectionFitting>& fittings);
 
 // The list back from its text; the empty text is no list. FittingsTextError for anything else
 // that is not such an array.
-std::vector<SectionFitting> FittingsOfText(const std::string& text);
+std::vector<SectionFitting> fittingsOfText(const std::string& text);
 
 }  // namespace norvalis

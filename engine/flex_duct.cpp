@@ -63,12 +63,12 @@ const std::array<FlexLossRow, 7> kRows{{
 
 }  // namespace
 
-std::span<const FlexLossRow> FlexLossTable()
+std::span<const FlexLossRow> flexLossTable()
 {
     return kRows;
 }
 
-double FlexSpecLoss(Currency diameter, Currency flow)
+double flexSpecLoss(Currency diameter, Currency flow)
 {
     // The nominal size to the nearest millimetre, a half going to the even one.
     const std::int64_t raw = diameter.raw();

@@ -20,10 +20,10 @@ struct FlexLossRow {
 };
 
 // The flexible-duct friction losses against flow for the seven nominal diameters.
-std::span<const FlexLossRow> FlexLossTable();
+std::span<const FlexLossRow> flexLossTable();
 
 // Specific friction loss of a flexible duct, Pa/m, interpolated in the table; 0 when the table
 // has no value for this diameter and flow.
-double FlexSpecLoss(Currency diameter, Currency flow);
+double flexSpecLoss(Currency diameter, Currency flow);
 
 }  // namespace norvalis

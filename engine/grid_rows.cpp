@@ -14,31 +14,31 @@ constexpr char kLineSeparator = '\x1e';
 // The path's span as far as the walk has got, or empty when it shows nothing yet.
 std::optional<GridPathRows> pathRows(const Network& net, WorkflowState state, int p)
 {
-    const bool current = p == net.CurrentBranch;
+    const bool current = p == net.currentBranch;
     const bool walked = state >= WorkflowState::FirstPass;
     GridPathRows rows;
     rows.path = p;
-    if (current && p > 0 && net.CalcMode == kBranchMode && !walked) {
+    if (current && p > 0 && net.calcMode == kBranchMode && !walked) {
         // Chosen, not yet set up: its heading stands above the next free section.
-        rows.headingRow = net.LastSection + 1 + p;
-        rows.firstSection = net.LastSection + 1;
+        rows.headingRow = net.lastSection + 1 + p;
+        rows.firstSection = net.lastSection + 1;
         rows.lastSection = rows.firstSection - 1;
         return rows;
     }
-    const bool accepted = p == 0 ? net.TrunkSections >= 1 : net.BranchNextSection[p] != 0;
+    const bool accepted = p == 0 ? net.trunkSections >= 1 : net.branchNextSection[p] != 0;
     if (!accepted || (current && !walked))
         return std::nullopt;
-    rows.firstSection = p == 0 ? 1 : net.BranchFirstSection[p];
-    const int last = current ? net.LastSection
-                     : p == 0 ? net.TrunkSections
-                              : rows.firstSection + net.BranchSectionCount[p] - 1;
+    rows.firstSection = p == 0 ? 1 : net.branchFirstSection[p];
+    const int last = current ? net.lastSection
+                     : p == 0 ? net.trunkSections
+                              : rows.firstSection + net.branchSectionCount[p] - 1;
     if (p > 0)
         rows.headingRow = sectionGridRow(p, rows.firstSection) - 1;
     const bool done = !current || state == WorkflowState::PathClosed;
     // The first pass has written the sections before the one in hand.
-    rows.lastSection = current && state == WorkflowState::FirstPass ? net.CurrentSection - 1 : last;
+    rows.lastSection = current && state == WorkflowState::FirstPass ? net.currentSection - 1 : last;
     rows.sized = done || state == WorkflowState::SecondPass;
-    rows.zetaBefore = done ? last + 1 : state == WorkflowState::SecondPass ? net.CurrentSection : 0;
+    rows.zetaBefore = done ? last + 1 : state == WorkflowState::SecondPass ? net.currentSection : 0;
     rows.closed = done;
     return rows;
 }
@@ -47,7 +47,7 @@ std::optional<GridPathRows> pathRows(const Network& net, WorkflowState state, in
 
 GridRows::GridRows(const Network& net, WorkflowState state)
 {
-    for (int p = 0; p <= net.CurrentBranch && p <= kMaxPathNumber; ++p)
+    for (int p = 0; p <= net.currentBranch && p <= kMaxPathNumber; ++p)
         if (std::optional<GridPathRows> rows = pathRows(net, state, p))
             paths_.push_back(*rows);
 }

@@ -53,7 +53,7 @@ inline constexpr long double ConicalDiffuserCells[] = {
     0.01L, 0.01L, 0.02L, 0.03L, 0.03L, 0.04L, 0.05L, 0.06L, 0.08L, 0.10L, 0.15L, 0.18L, 0.17L, 0.16L,
 };
 
-// Confuser: ζ′ by l/D0 (rows) and the angle α, °; ζ = ζ′·(1 − F0/F1)^0.75.
+// confuser: ζ′ by l/D0 (rows) and the angle α, °; ζ = ζ′·(1 − F0/F1)^0.75.
 inline constexpr long double ConfuserColumns[] = {0.0L, 10.0L, 20.0L, 30.0L, 40.0L, 60.0L, 100.0L, 140.0L, 180.0L};
 inline constexpr long double ConfuserRows[] = {0.025L, 0.05L, 0.075L, 0.1L, 0.15L, 0.6L};
 inline constexpr long double ConfuserCells[] = {

@@ -9,66 +9,66 @@
 
 namespace norvalis::handbook {
 
-long double WallEntry(long double protrusion, long double wallThickness)
+long double wallEntry(long double protrusion, long double wallThickness)
 {
     // Beyond b/D0 = 0.5 the last column holds; beyond δ1/D0 = 0.05 the last row (all 0.50) does.
-    return InterpolateGrid(WallEntryRows, WallEntryColumns, WallEntryCells, std::min(wallThickness, 0.05L),
+    return interpolateGrid(WallEntryRows, WallEntryColumns, WallEntryCells, std::min(wallThickness, 0.05L),
                            std::min(protrusion, 0.5L));
 }
 
-long double RoundedEntry(long double edgeRadius)
+long double roundedEntry(long double edgeRadius)
 {
-    return InterpolateLine(RoundedEntryKeys, RoundedEntryValues, edgeRadius);
+    return interpolateLine(RoundedEntryKeys, RoundedEntryValues, edgeRadius);
 }
 
-long double PyramidalDiffuser(long double areaRatio, long double angle)
+long double pyramidalDiffuser(long double areaRatio, long double angle)
 {
-    return InterpolateGrid(PyramidalDiffuserRows, PyramidalDiffuserColumns, PyramidalDiffuserCells, areaRatio, angle);
+    return interpolateGrid(PyramidalDiffuserRows, PyramidalDiffuserColumns, PyramidalDiffuserCells, areaRatio, angle);
 }
 
-long double ConicalDiffuser(long double areaRatio, long double angle)
+long double conicalDiffuser(long double areaRatio, long double angle)
 {
-    return InterpolateGrid(ConicalDiffuserRows, ConicalDiffuserColumns, ConicalDiffuserCells, areaRatio, angle);
+    return interpolateGrid(ConicalDiffuserRows, ConicalDiffuserColumns, ConicalDiffuserCells, areaRatio, angle);
 }
 
-long double Confuser(long double length, long double angle, long double areaRatio)
+long double confuser(long double length, long double angle, long double areaRatio)
 {
-    return InterpolateGrid(ConfuserRows, ConfuserColumns, ConfuserCells, length, angle)
+    return interpolateGrid(ConfuserRows, ConfuserColumns, ConfuserCells, length, angle)
            * std::pow(1.0L - areaRatio, 0.75L);
 }
 
-long double SuddenExpansion(long double areaRatio)
+long double suddenExpansion(long double areaRatio)
 {
     const long double open = 1.0L - areaRatio;
     return open * open;
 }
 
-long double SuddenContraction(long double areaRatio)
+long double suddenContraction(long double areaRatio)
 {
     return 0.5L * std::pow(1.0L - areaRatio, 0.75L);
 }
 
-long double RoundDamper(long double angle)
+long double roundDamper(long double angle)
 {
-    return InterpolateLine(RoundDamperKeys, RoundDamperValues, angle);
+    return interpolateLine(RoundDamperKeys, RoundDamperValues, angle);
 }
 
-long double RectangularDamper(long double angle)
+long double rectangularDamper(long double angle)
 {
-    return InterpolateLine(RectangularDamperKeys, RectangularDamperValues, angle);
+    return interpolateLine(RectangularDamperKeys, RectangularDamperValues, angle);
 }
 
-long double PerforatedPlate(long double thickness, long double freeArea)
+long double perforatedPlate(long double thickness, long double freeArea)
 {
-    return InterpolateGrid(PerforatedPlateRows, PerforatedPlateColumns, PerforatedPlateCells, thickness, freeArea);
+    return interpolateGrid(PerforatedPlateRows, PerforatedPlateColumns, PerforatedPlateCells, thickness, freeArea);
 }
 
-long double Screen(long double freeArea)
+long double screen(long double freeArea)
 {
-    return InterpolateLine(ScreenKeys, ScreenValues, freeArea);
+    return interpolateLine(ScreenKeys, ScreenValues, freeArea);
 }
 
-long double SupplyOpening(long double flowShare, long double areaRatio)
+long double supplyOpening(long double flowShare, long double areaRatio)
 {
     // ζ = A′·[1 + (wо/wс)²], A′ by the table of the diverging tee with Fп = Fс.
     long double a = 0.0L;
@@ -80,7 +80,7 @@ long double SupplyOpening(long double flowShare, long double areaRatio)
     return a * (1.0L + velocityRatio * velocityRatio);
 }
 
-long double SupplyPassage(long double flowShare, long double areaRatio)
+long double supplyPassage(long double flowShare, long double areaRatio)
 {
     long double tau = 0.4L;
     if (areaRatio > 0.4L)
@@ -88,7 +88,7 @@ long double SupplyPassage(long double flowShare, long double areaRatio)
     return tau * flowShare * flowShare;
 }
 
-long double ExhaustOpening(long double flowShare, long double areaRatio)
+long double exhaustOpening(long double flowShare, long double areaRatio)
 {
     // ζ = A·[1 + (wо/wс)² − 2·(1 − Lо/Lс)²], A by the table of the converging tee with Fп = Fс.
     long double a = 1.0L;
@@ -99,35 +99,35 @@ long double ExhaustOpening(long double flowShare, long double areaRatio)
     return a * (1.0L + velocityRatio * velocityRatio - 2.0L * passing * passing);
 }
 
-long double ExhaustPassage(long double flowShare)
+long double exhaustPassage(long double flowShare)
 {
     const long double passing = 1.0L - flowShare;
     return 1.0L - passing * passing - (1.4L - flowShare) * flowShare * flowShare;
 }
 
-long double SmoothElbow(long double radius, long double aspect, long double angle)
+long double smoothElbow(long double radius, long double aspect, long double angle)
 {
-    return InterpolateGrid(SmoothElbowRows, SmoothElbowColumns, SmoothElbowCells, radius, aspect)
-           * InterpolateLine(TurnAngleKeys, TurnAngleValues, angle);
+    return interpolateGrid(SmoothElbowRows, SmoothElbowColumns, SmoothElbowCells, radius, aspect)
+           * interpolateLine(TurnAngleKeys, TurnAngleValues, angle);
 }
 
-long double BentElbow(long double radius, long double angle)
+long double bentElbow(long double radius, long double angle)
 {
     // ζ = A1·B1: A1 the angle factor of the elbow's table, B1 = 0.21/(R0/D0)^2.5 up to R0/D0 = 1
     // and 0.21/(R0/D0)^0.5 beyond.
     const long double b1 = 0.21L / std::pow(radius, radius <= 1.0L ? 2.5L : 0.5L);
-    return InterpolateLine(TurnAngleKeys, TurnAngleValues, angle) * b1;
+    return interpolateLine(TurnAngleKeys, TurnAngleValues, angle) * b1;
 }
 
-long double ExhaustHood(long double height)
+long double exhaustHood(long double height)
 {
-    return InterpolateLine(ExhaustHoodKeys, ExhaustHoodValues, height);
+    return interpolateLine(ExhaustHoodKeys, ExhaustHoodValues, height);
 }
 
-long double IntakeHood(long double height)
+long double intakeHood(long double height)
 {
     // The table's last column stands for every h/D0 from 4 on.
-    return InterpolateLine(IntakeHoodKeys, IntakeHoodValues, std::min(height, 4.0L));
+    return interpolateLine(IntakeHoodKeys, IntakeHoodValues, std::min(height, 4.0L));
 }
 
 }  // namespace norvalis::handbook

@@ -7,26 +7,26 @@ namespace norvalis::handbook {
 // linearly, or its formulas. Arguments lie within the tables' ranges (the catalogue checks them);
 // where the handbook says a value beyond its table takes the table's edge, these hold it there.
 
-long double WallEntry(long double protrusion, long double wallThickness);  // b/D0, δ1/D0
-long double RoundedEntry(long double edgeRadius);                          // r/D0
-long double PyramidalDiffuser(long double areaRatio, long double angle);
-long double ConicalDiffuser(long double areaRatio, long double angle);
-long double Confuser(long double length, long double angle, long double areaRatio);  // l/D0, α, F0/F1
-long double SuddenExpansion(long double areaRatio);
-long double SuddenContraction(long double areaRatio);
-long double RoundDamper(long double angle);
-long double RectangularDamper(long double angle);
-long double PerforatedPlate(long double thickness, long double freeArea);  // t/d, f̄
-long double Screen(long double freeArea);
+long double wallEntry(long double protrusion, long double wallThickness);  // b/D0, δ1/D0
+long double roundedEntry(long double edgeRadius);                          // r/D0
+long double pyramidalDiffuser(long double areaRatio, long double angle);
+long double conicalDiffuser(long double areaRatio, long double angle);
+long double confuser(long double length, long double angle, long double areaRatio);  // l/D0, α, F0/F1
+long double suddenExpansion(long double areaRatio);
+long double suddenContraction(long double areaRatio);
+long double roundDamper(long double angle);
+long double rectangularDamper(long double angle);
+long double perforatedPlate(long double thickness, long double freeArea);  // t/d, f̄
+long double screen(long double freeArea);
 // A middle side opening of a supply or an exhaust duct: Lо/Lс, Fо/Fс; ζ refers to the duct's
 // velocity.
-long double SupplyOpening(long double flowShare, long double areaRatio);
-long double SupplyPassage(long double flowShare, long double areaRatio);
-long double ExhaustOpening(long double flowShare, long double areaRatio);
-long double ExhaustPassage(long double flowShare);
-long double SmoothElbow(long double radius, long double aspect, long double angle);  // R/b, h/b, α
-long double BentElbow(long double radius, long double angle);                        // R0/D0, α
-long double ExhaustHood(long double height);                                         // h/D0
-long double IntakeHood(long double height);
+long double supplyOpening(long double flowShare, long double areaRatio);
+long double supplyPassage(long double flowShare, long double areaRatio);
+long double exhaustOpening(long double flowShare, long double areaRatio);
+long double exhaustPassage(long double flowShare);
+long double smoothElbow(long double radius, long double aspect, long double angle);  // R/b, h/b, α
+long double bentElbow(long double radius, long double angle);                        // R0/D0, α
+long double exhaustHood(long double height);                                         // h/D0
+long double intakeHood(long double height);
 
 }  // namespace norvalis::handbook

@@ -83,10 +83,10 @@ std::optional<VelocityBand> checkedBand(const Network& net, WorkflowState state,
 {
     if (!edit.minVelocity && !edit.maxVelocity)
         return std::nullopt;
-    const int p = PathOfSection(net, edit.section);
-    if (p < 0 || SpanOfPath(net, p).first != edit.section || !StageOfPath(net, state, p).sized)
+    const int p = pathOfSection(net, edit.section);
+    if (p < 0 || spanOfPath(net, p).first != edit.section || !stageOfPath(net, state, p).sized)
         return std::nullopt;
-    VelocityBand band = net.PathVelocityBands[p];
+    VelocityBand band = net.pathVelocityBands[p];
     if (edit.minVelocity)
         band.min = static_cast<double>(
             converted(message::field::kMinVelocity, *edit.minVelocity, "min",
@@ -139,7 +139,7 @@ CheckedEdit checkedEdit(const Network& net, WorkflowState state, const SectionEd
     // Fittings chosen stand for the Σζ they sum under the calculation's rules.
     if (edit.fittings && !edit.fittings->empty()) {
         try {
-            checked.ownZeta = SumOfFittings(*edit.fittings, net.Rules);
+            checked.ownZeta = sumOfFittings(*edit.fittings, net.rules);
         } catch (const FittingRefused& refused) {
             throw Refused{{message::fittingsRefused(s, refused.what()), "ownZeta"}};
         }
@@ -161,13 +161,13 @@ CheckedEdit checkedEdit(const Network& net, WorkflowState state, const SectionEd
 
 void applySize(Network& net, int s, const CheckedEdit& checked)
 {
-    SectionSizing& sizing = net.SectionSizings[s];
+    SectionSizing& sizing = net.sectionSizings[s];
     sizing.kind = *checked.sizeKind;
     sizing.diameter = checked.diameter;
     sizing.velocity = checked.velocity;
     // Only a rectangular duct has sides.
-    net.SectionWidth[s] = checked.width;
-    net.SectionHeight[s] = checked.height;
+    net.sectionWidth[s] = checked.width;
+    net.sectionHeight[s] = checked.height;
 }
 
 // The material and the flexible duct: a flexible duct has no material of its own (code 0); a
@@ -175,49 +175,49 @@ void applySize(Network& net, int s, const CheckedEdit& checked)
 // made rigid without a material is sheet steel.
 void applyMaterial(Network& net, int s, const SectionEdit& edit)
 {
-    SectionSizing& sizing = net.SectionSizings[s];
+    SectionSizing& sizing = net.sectionSizings[s];
     if (edit.material) {
-        net.SectionMaterial[s] = *edit.material;
+        net.sectionMaterial[s] = *edit.material;
         sizing.flexible = false;
     }
     if (edit.flexible)
         sizing.flexible = *edit.flexible;
     if (sizing.flexible)
-        net.SectionMaterial[s] = 0;
-    else if (!materialOfCode(net.SectionMaterial[s]))
-        net.SectionMaterial[s] = kSheetSteelCode;
+        net.sectionMaterial[s] = 0;
+    else if (!materialOfCode(net.sectionMaterial[s]))
+        net.sectionMaterial[s] = kSheetSteelCode;
 }
 
 void applyEdit(Network& net, const SectionEdit& edit, const CheckedEdit& checked)
 {
     const int s = edit.section;
-    SectionRecord& sec = net.Sections[s];
+    SectionRecord& sec = net.sections[s];
     if (checked.flow)
-        sec.Flow = *checked.flow;
+        sec.flow = *checked.flow;
     if (checked.length)
-        sec.Len = *checked.length;
-    if (checked.ownZeta && decltype(net.SectionOwnZeta)::contains(s))
-        net.SectionOwnZeta[s] = *checked.ownZeta;
+        sec.length = *checked.length;
+    if (checked.ownZeta && decltype(net.sectionOwnZeta)::contains(s))
+        net.sectionOwnZeta[s] = *checked.ownZeta;
     if (checked.fittings && checked.fittings->empty())
-        net.SectionFittings.erase(s);
-    else if (checked.fittings && decltype(net.SectionOwnZeta)::contains(s))
-        net.SectionFittings[s] = *checked.fittings;
+        net.sectionFittings.erase(s);
+    else if (checked.fittings && decltype(net.sectionOwnZeta)::contains(s))
+        net.sectionFittings[s] = *checked.fittings;
     // The trunk's last section has no tee.
-    if (edit.tee && s != net.TrunkSections)
-        net.SectionTeeKind[s] = *edit.tee == TeeSide::Branch ? 'o' : *edit.tee == TeeSide::Passage ? 'p' : 'n';
+    if (edit.tee && s != net.trunkSections)
+        net.sectionTeeKind[s] = *edit.tee == TeeSide::Branch ? 'o' : *edit.tee == TeeSide::Passage ? 'p' : 'n';
     if (checked.band) {
-        const int p = PathOfSection(net, s);
-        net.PathVelocityBands[p] = *checked.band;
+        const int p = pathOfSection(net, s);
+        net.pathVelocityBands[p] = *checked.band;
         // The band typed last is the path in hand's.
-        if (p == net.CurrentBranch) {
-            net.VelocityMin = checked.band->min;
-            net.VelocityMax = checked.band->max;
+        if (p == net.currentBranch) {
+            net.velocityMin = checked.band->min;
+            net.velocityMax = checked.band->max;
         }
     }
     if (checked.sizeKind)
         applySize(net, s, checked);
     if (checked.extraLoss)
-        sec.ExtraLoss = *checked.extraLoss;
+        sec.extraLoss = *checked.extraLoss;
     if (edit.material || edit.flexible)
         applyMaterial(net, s, edit);
 }
@@ -229,13 +229,13 @@ void changedAndRecomputed(Network& net, WorkflowState state, int s, bool sizesMa
 {
     Network changed = net;
     change(changed);
-    RecomputeAfterChangeOf(changed, state, s, sizesMayChange);
+    recomputeAfterChangeOf(changed, state, s, sizesMayChange);
     net = std::move(changed);
 }
 
 }  // namespace
 
-SectionSizing SizingAfterCorrection(SectionSizing before, const SectionCorrection& correction, bool flexible)
+SectionSizing sizingAfterCorrection(SectionSizing before, const SectionCorrection& correction, bool flexible)
 {
     SectionSizing after = before;
     switch (correction.kind) {
@@ -255,63 +255,63 @@ SectionSizing SizingAfterCorrection(SectionSizing before, const SectionCorrectio
     return after;
 }
 
-void CorrectSectionInputs(Network& net, WorkflowState state, int s, const SectionCorrection& correction,
+void correctSectionInputs(Network& net, WorkflowState state, int s, const SectionCorrection& correction,
                           bool flexible)
 {
-    if (!IsSectionSized(net, state, s))
+    if (!isSectionSized(net, state, s))
         throw SectionOutsidePathError(message::sectionNotSized(s));
     const bool sizesMayChange = correction.kind != SectionCorrection::Kind::ExtraLoss;
     changedAndRecomputed(net, state, s, sizesMayChange, [&](Network& changed) {
-        SectionSizing& sizing = changed.SectionSizings[s];
-        sizing = SizingAfterCorrection(sizing, correction, flexible);
+        SectionSizing& sizing = changed.sectionSizings[s];
+        sizing = sizingAfterCorrection(sizing, correction, flexible);
         if (correction.kind == SectionCorrection::Kind::RectangularDiameter) {
-            changed.SectionWidth[s] = correction.width;
-            changed.SectionHeight[s] = correction.height;
+            changed.sectionWidth[s] = correction.width;
+            changed.sectionHeight[s] = correction.height;
         } else if (correction.kind != SectionCorrection::Kind::ExtraLoss) {
-            changed.SectionWidth[s] = 0;
-            changed.SectionHeight[s] = 0;
+            changed.sectionWidth[s] = 0;
+            changed.sectionHeight[s] = 0;
         } else {
-            changed.Sections[s].ExtraLoss = correction.extraLoss;
+            changed.sections[s].extraLoss = correction.extraLoss;
         }
         // A flexible duct has no material of its own: its friction starts from sheet steel.
         if (flexible)
-            changed.SectionMaterial[s] = 0;
-        else if (!materialOfCode(changed.SectionMaterial[s]))
-            changed.SectionMaterial[s] = kSheetSteelCode;
+            changed.sectionMaterial[s] = 0;
+        else if (!materialOfCode(changed.sectionMaterial[s]))
+            changed.sectionMaterial[s] = kSheetSteelCode;
     });
 }
 
-SectionInputs InputsOfSection(const Network& net, WorkflowState state, int s, char decimalSeparator)
+SectionInputs inputsOfSection(const Network& net, WorkflowState state, int s, char decimalSeparator)
 {
     SectionInputs inputs;
     inputs.section = s;
-    inputs.hasTee = s != net.TrunkSections;
-    if (!IsSectionWalked(net, state, s))
+    inputs.hasTee = s != net.trunkSections;
+    if (!isSectionWalked(net, state, s))
         return inputs;
-    const SectionRecord& sec = net.Sections[s];
+    const SectionRecord& sec = net.sections[s];
     inputs.firstPassSteps = {0};
-    inputs.flow = sec.Flow.text(decimalSeparator);
-    inputs.length = sec.Len.text(decimalSeparator);
-    const int p = PathOfSection(net, s);
-    const PathStage stage = StageOfPath(net, state, p);
+    inputs.flow = sec.flow.text(decimalSeparator);
+    inputs.length = sec.length.text(decimalSeparator);
+    const int p = pathOfSection(net, s);
+    const PathStage stage = stageOfPath(net, state, p);
     if (s < stage.zetaBefore) {
         inputs.secondPassSteps = {0};
-        inputs.ownZeta = (decltype(net.SectionOwnZeta)::contains(s) ? net.SectionOwnZeta[s] : Currency{}).text(decimalSeparator);
-        const char side = net.SectionTeeKind[s];
+        inputs.ownZeta = (decltype(net.sectionOwnZeta)::contains(s) ? net.sectionOwnZeta[s] : Currency{}).text(decimalSeparator);
+        const char side = net.sectionTeeKind[s];
         inputs.tee = side == 'o' ? TeeSide::Branch : side == 'p' ? TeeSide::Passage : TeeSide::None;
-        if (const auto listed = net.SectionFittings.find(s); listed != net.SectionFittings.end())
+        if (const auto listed = net.sectionFittings.find(s); listed != net.sectionFittings.end())
             inputs.fittings = listed->second;
     }
-    if (stage.sized && SpanOfPath(net, p).first == s) {
+    if (stage.sized && spanOfPath(net, p).first == s) {
         inputs.bandSteps = {0};
-        const VelocityBand band = net.PathVelocityBands[p];
+        const VelocityBand band = net.pathVelocityBands[p];
         inputs.minVelocity = Currency::fromValue(band.min).text(decimalSeparator);
         inputs.maxVelocity = Currency::fromValue(band.max).text(decimalSeparator);
     }
     return inputs;
 }
 
-InputEditRefusal EditSectionInputs(Network& net, WorkflowState state, const SectionEdit& edit)
+InputEditRefusal editSectionInputs(Network& net, WorkflowState state, const SectionEdit& edit)
 {
     CheckedEdit checked;
     try {

@@ -17,11 +17,11 @@ struct SectionInputs;
 
 // The sizing a correction leaves on a section: a diameter, W×H or velocity fixes the size; an
 // additional resistance keeps the sizing; the flexible-duct choice is the correction's.
-SectionSizing SizingAfterCorrection(SectionSizing before, const SectionCorrection& correction, bool flexible);
+SectionSizing sizingAfterCorrection(SectionSizing before, const SectionCorrection& correction, bool flexible);
 
 // Applies a correction of section s, which must be sized (SectionOutsidePathError otherwise,
 // naming it), as an input and recomputes the network. Whole or not at all.
-void CorrectSectionInputs(Network& net, WorkflowState state, int s, const SectionCorrection& correction,
+void correctSectionInputs(Network& net, WorkflowState state, int s, const SectionCorrection& correction,
                           bool flexible);
 
 // What an edit of inputs came to: refused with a message naming the field and the section, and
@@ -34,12 +34,12 @@ struct InputEditRefusal {
 // Applies an edit of a walked section's inputs and recomputes the network. Every text is
 // converted (either separator) and checked before anything changes; a refusal changes nothing,
 // and so does a fault, which is thrown on. The section must be walked: the caller checks it.
-InputEditRefusal EditSectionInputs(Network& net, WorkflowState state, const SectionEdit& edit);
+InputEditRefusal editSectionInputs(Network& net, WorkflowState state, const SectionEdit& edit);
 
 // A section's inputs as the network holds them, its numbers written with the separator, for an
 // edit to start from. No step typed them: each list of steps holds one entry where the input was
 // given (the flow and length walked, the Σζ taken, the band of the path it begins confirmed) and
 // none where not.
-SectionInputs InputsOfSection(const Network& net, WorkflowState state, int s, char decimalSeparator);
+SectionInputs inputsOfSection(const Network& net, WorkflowState state, int s, char decimalSeparator);
 
 }  // namespace norvalis

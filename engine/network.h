@@ -24,16 +24,16 @@ enum class NetworkKind { Supply, Exhaust };
 
 // One section's input data and results; field n is shown in grid column n + 1.
 struct SectionRecord {
-    Currency Flow;         // L, m3/h
-    Currency Len;          // l, m
-    Currency Diameter;     // D or the equivalent diameter, mm
-    Currency Velocity;     // V, m/s
-    Currency SpecLoss;     // R, Pa/m
-    Currency DynPressure;  // Pa
-    Currency ZetaSum;      // local resistance coefficients, tee included
-    Currency SectionLoss;  // Rl+Z, Pa
-    Currency PathLoss;     // from the path's first section to this one, Pa
-    Currency ExtraLoss;    // additional resistance, Pa
+    Currency flow;         // L, m3/h
+    Currency length;       // l, m
+    Currency diameter;     // D or the equivalent diameter, mm
+    Currency velocity;     // V, m/s
+    Currency specLoss;     // R, Pa/m
+    Currency dynPressure;  // Pa
+    Currency zetaSum;      // local resistance coefficients, tee included
+    Currency sectionLoss;  // Rl+Z, Pa
+    Currency pathLoss;     // from the path's first section to this one, Pa
+    Currency extraLoss;    // additional resistance, Pa
 
     friend bool operator==(const SectionRecord&, const SectionRecord&) = default;
 };
@@ -79,7 +79,7 @@ struct SectionSizing {
     enum class Kind : std::uint8_t {
         Band,         // sized with its path inside the band
         Round,        // a round diameter, mm (diameter)
-        Rectangular,  // W×H, mm, held in SectionWidth and SectionHeight
+        Rectangular,  // W×H, mm, held in sectionWidth and sectionHeight
         Velocity,     // the standard size nearest a velocity, m/s (velocity)
     };
     Kind kind = Kind::Band;
@@ -91,50 +91,50 @@ struct SectionSizing {
 };
 
 // The whole state of one duct-network calculation. Zero-filled on construction;
-// InitNetworkTables gives it its start-up values.
+// initNetworkTables gives it its start-up values.
 struct Network {
-    BoundedTable<SectionRecord, 1, kSectionSlots> Sections;
+    BoundedTable<SectionRecord, 1, kSectionSlots> sections;
 
     // By path number: 0 the trunk, 1..kMaxPathNumber the branches in the order they are calculated.
-    BoundedTable<int, 0, kMaxPathNumber> BranchSectionCount;
-    BoundedTable<int, 0, kMaxPathNumber> BranchFirstSection;
-    BoundedTable<int, 0, kMaxPathNumber> BranchNextSection;
-    BoundedTable<Currency, 0, kMaxPathNumber> BranchLoss;
-    BoundedTable<Currency, 0, kMaxPathNumber> DiaphragmDiameter;
+    BoundedTable<int, 0, kMaxPathNumber> branchSectionCount;
+    BoundedTable<int, 0, kMaxPathNumber> branchFirstSection;
+    BoundedTable<int, 0, kMaxPathNumber> branchNextSection;
+    BoundedTable<Currency, 0, kMaxPathNumber> branchLoss;
+    BoundedTable<Currency, 0, kMaxPathNumber> diaphragmDiameter;
 
     // By section number.
-    BoundedTable<int, 1, kSectionSlots> SectionMaterial;
-    BoundedTable<char, 1, kSectionSlots> SectionTeeKind;  // 'o' branch side, 'p' passage, else none
-    BoundedTable<int, 1, kSectionSlots> SectionWidth;
-    BoundedTable<int, 1, kSectionSlots> SectionHeight;
-    BoundedTable<Currency, 1, kMaxSections> SectionOwnZeta;
-    BoundedTable<SectionSizing, 1, kSectionSlots> SectionSizings;
+    BoundedTable<int, 1, kSectionSlots> sectionMaterial;
+    BoundedTable<char, 1, kSectionSlots> sectionTeeKind;  // 'o' branch side, 'p' passage, else none
+    BoundedTable<int, 1, kSectionSlots> sectionWidth;
+    BoundedTable<int, 1, kSectionSlots> sectionHeight;
+    BoundedTable<Currency, 1, kMaxSections> sectionOwnZeta;
+    BoundedTable<SectionSizing, 1, kSectionSlots> sectionSizings;
 
     // Supply or exhaust, as the last step that names it said; the tees are taken for it.
-    NetworkKind Kind = NetworkKind::Supply;
+    NetworkKind kind = NetworkKind::Supply;
     // By section number, only the sections whose own Σζ is the sum of fittings chosen from the
     // reference or typed: their list, never empty. Kept sparse, so that the copy every undo step
     // takes costs what the lists hold.
-    std::map<int, std::vector<SectionFitting>> SectionFittings;
+    std::map<int, std::vector<SectionFitting>> sectionFittings;
 
-    int LastSection = 0;
-    int TotalSections = 0;
-    int TrunkSections = 0;
-    int CalcMode = 0;  // 1 trunk, 2 branch, 0 before the first choice
-    int CurrentBranch = 0;
-    int CurrentSection = 0;
-    int JunctionSection = 0;
-    double VelocityMin = 0.0;  // m/s
-    double VelocityMax = 0.0;  // m/s
-    // VelocityMin and VelocityMax hold only the band last typed; each path's own is kept here
+    int lastSection = 0;
+    int totalSections = 0;
+    int trunkSections = 0;
+    int calcMode = 0;  // 1 trunk, 2 branch, 0 before the first choice
+    int currentBranch = 0;
+    int currentSection = 0;
+    int junctionSection = 0;
+    double velocityMin = 0.0;  // m/s
+    double velocityMax = 0.0;  // m/s
+    // velocityMin and velocityMax hold only the band last typed; each path's own is kept here
     // for the printout.
-    BoundedTable<VelocityBand, 0, kMaxPathNumber> PathVelocityBands;
+    BoundedTable<VelocityBand, 0, kMaxPathNumber> pathVelocityBands;
 
-    BoundedTable<int, 1, kStdDiameterCount> StdDiameters;
+    BoundedTable<int, 1, kStdDiameterCount> stdDiameters;
 
     // The rules the figures are worked out by. A network that names none (every file before the
     // rules had versions) was taken under the first ones.
-    RulesVersion Rules = RulesVersion::V1;
+    RulesVersion rules = RulesVersion::V1;
 
     friend bool operator==(const Network&, const Network&) = default;
 };
@@ -142,9 +142,9 @@ struct Network {
 // Kэ of section s, mm: that of its own material. A flexible duct (code 0), a section cleared by a
 // reset and any code naming no material count as sheet steel; the flexible-duct table and its
 // fallback work from that.
-inline double SectionRoughness(const Network& net, int s)
+inline double sectionRoughness(const Network& net, int s)
 {
-    const int code = net.SectionMaterial.contains(s) ? net.SectionMaterial[s] : 0;
+    const int code = net.sectionMaterial.contains(s) ? net.sectionMaterial[s] : 0;
     const Material* material = materialOfCode(code);
     return static_cast<double>((material ? *material : Materials[kSheetSteelCode]).roughness);
 }

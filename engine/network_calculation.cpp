@@ -53,16 +53,16 @@ int typedTotalSections(const std::string& text, int stored)
 // the inputs, the sections stepped over count as passed: their Σζ is taken as their inputs give it.
 void moveWalkTo(Network& net, WorkflowState state, int s)
 {
-    net.CurrentSection = s;
-    if (figuresFollowInputs(net.Rules) && state == WorkflowState::SecondPass)
-        TakeZetaBefore(net, net.CurrentBranch, s);
+    net.currentSection = s;
+    if (figuresFollowInputs(net.rules) && state == WorkflowState::SecondPass)
+        takeZetaBefore(net, net.currentBranch, s);
 }
 
 // The kind a step names becomes the network's; true when it changed.
 bool takeKind(Network& net, NetworkKind kind)
 {
-    const bool changed = net.Kind != kind;
-    net.Kind = kind;
+    const bool changed = net.kind != kind;
+    net.kind = kind;
     return changed;
 }
 
@@ -72,36 +72,36 @@ bool takeKind(Network& net, NetworkKind kind)
 void correctSectionAsRules(Network& net, WorkflowState state, const SectionCorrection& correction, bool flexible,
                            NetworkKind kind)
 {
-    const int s = net.CurrentSection;
-    if (figuresFollowInputs(net.Rules)) {
-        const NetworkKind before = net.Kind;
-        net.Kind = kind;
+    const int s = net.currentSection;
+    if (figuresFollowInputs(net.rules)) {
+        const NetworkKind before = net.kind;
+        net.kind = kind;
         try {
-            CorrectSectionInputs(net, state, s, correction, flexible);
+            correctSectionInputs(net, state, s, correction, flexible);
         } catch (...) {
-            net.Kind = before;
+            net.kind = before;
             throw;
         }
         return;
     }
-    RecalcSection(net, s, correction, flexible, kind);
-    net.SectionSizings[s] = SizingAfterCorrection(net.SectionSizings[s], correction, flexible);
-    net.Kind = kind;
+    recalcSection(net, s, correction, flexible, kind);
+    net.sectionSizings[s] = sizingAfterCorrection(net.sectionSizings[s], correction, flexible);
+    net.kind = kind;
 }
 
 // An edit whose texts are folded into the steps that typed them and the log taken again: under
 // the rules whose figures follow the inputs, an edit is a step of its own instead.
 bool foldedEdit(const LoggedStep& step, const Network& net)
 {
-    return step.name == step_name::EditSection && !figuresFollowInputs(net.Rules);
+    return step.name == step_name::EditSection && !figuresFollowInputs(net.rules);
 }
 
 }  // namespace
 
 NetworkCalculation::NetworkCalculation(RulesVersion rules) : newRules_(rules)
 {
-    InitNetworkTables(net_);
-    net_.Rules = rules;
+    initNetworkTables(net_);
+    net_.rules = rules;
     startNetwork_ = net_;
 }
 
@@ -134,10 +134,10 @@ StepOutcome NetworkCalculation::take(const Step& taken)
         record(step);
         if (before) {
             before->step = step;
-            undoSections_ += before->net.Sections.storedCount();
+            undoSections_ += before->net.sections.storedCount();
             undo_.push_back(std::move(*before));
             while (undo_.size() > kUndoLevels && undoSections_ > kUndoSections) {
-                undoSections_ -= undo_.front().net.Sections.storedCount();
+                undoSections_ -= undo_.front().net.sections.storedCount();
                 undo_.pop_front();
                 ++forgottenUndo_;
             }
@@ -175,7 +175,7 @@ bool NetworkCalculation::undo()
         return false;
     StepSide before = std::move(undo_.back());
     undo_.pop_back();
-    undoSections_ -= before.net.Sections.storedCount();
+    undoSections_ -= before.net.sections.storedCount();
     StepSide after;
     crossTo(std::move(before), after);
     log_.pop_back();
@@ -196,7 +196,7 @@ bool NetworkCalculation::redo()
     log_.push_back(before.step);
     if (!foldedEdit(before.step, before.net))
         editedSteps_.push_back(before.step);
-    undoSections_ += before.net.Sections.storedCount();
+    undoSections_ += before.net.sections.storedCount();
     undo_.push_back(std::move(before));
     return true;
 }
@@ -304,7 +304,7 @@ void NetworkCalculation::doChooseTrunk(const ChooseTrunk&, StepOutcome& out)
     if (!allows(WorkflowStep::ChooseTrunk) || trunkChoiceStartsAfresh())
         return;
     out.taken = true;
-    net_.CalcMode = kTrunkMode;
+    net_.calcMode = kTrunkMode;
     enter(WorkflowState::TrunkChosen);
 }
 
@@ -318,7 +318,7 @@ void NetworkCalculation::doChooseBranch(const ChooseBranch& step, StepOutcome& o
     if (!allows(WorkflowStep::ChooseBranch))
         return;
     out.taken = true;
-    if (everySectionCalculated(net_, typedTotalSections(step.total, net_.TotalSections))) {
+    if (everySectionCalculated(net_, typedTotalSections(step.total, net_.totalSections))) {
         out.message = message::kEverySectionCalculated;
         return;
     }
@@ -328,8 +328,8 @@ void NetworkCalculation::doChooseBranch(const ChooseBranch& step, StepOutcome& o
             out.message += "\n" + branchStartRefusalDetail(limits());
         return;
     }
-    net_.CalcMode = kBranchMode;
-    net_.CurrentBranch += 1;
+    net_.calcMode = kBranchMode;
+    net_.currentBranch += 1;
     enter(WorkflowState::BranchChosen);
 }
 
@@ -345,15 +345,15 @@ void NetworkCalculation::doConfirmSetup(const ConfirmSetup& step, StepOutcome& o
     out.taken = true;
     storeTotalSections(net_, integer(step.texts.totalSections, "total", message::field::kTotalSections));
     out.gridRowCount = setupGridRowCount(net_, limits());
-    if (net_.CalcMode == kTrunkMode)
+    if (net_.calcMode == kTrunkMode)
         confirmTrunk(step.texts, out);
-    else if (net_.CalcMode == kBranchMode)
+    else if (net_.calcMode == kBranchMode)
         confirmBranch(step.texts, out);
 }
 
 void NetworkCalculation::confirmTrunk(const SetupTexts& step, StepOutcome& out)
 {
-    const TrunkSetup setup{integer(step.trunkSections, "trunk", message::field::kTrunkSections), net_.TotalSections};
+    const TrunkSetup setup{integer(step.trunkSections, "trunk", message::field::kTrunkSections), net_.totalSections};
     // Refused counts stay stored but are never walked: the state leaves only the trunk choice.
     storeTrunkSetup(net_, setup);
     if (const SetupRefusal refusal = checkTrunkSetup(setup, limits()); refusal != SetupRefusal::None) {
@@ -371,7 +371,7 @@ void NetworkCalculation::confirmTrunk(const SetupTexts& step, StepOutcome& out)
 void NetworkCalculation::confirmBranch(const SetupTexts& step, StepOutcome& out)
 {
     BranchSetup setup{};
-    setup.totalSections = net_.TotalSections;
+    setup.totalSections = net_.totalSections;
     setup.branch = integer(step.branch, "branch", message::field::kBranchNumber);
     if (const SetupRefusal refusal = checkBranchNumber(setup.branch, limits()); refusal != SetupRefusal::None) {
         out.message = refusalMessage(refusal);
@@ -393,7 +393,7 @@ void NetworkCalculation::confirmBranch(const SetupTexts& step, StepOutcome& out)
     }
     applyBranchSetup(net_, setup);
     enter(WorkflowState::FirstPass);
-    net_.CurrentSection = setup.firstSection;
+    net_.currentSection = setup.firstSection;
 }
 
 StepOutcome NetworkCalculation::walkSection(const WalkTexts& texts, NetworkKind kind,
@@ -407,7 +407,7 @@ void NetworkCalculation::doWalkSection(const WalkSection& step, StepOutcome& out
     if (!allows(WorkflowStep::WalkSection))
         return;
     out.taken = true;
-    if (net_.CurrentSection > net_.LastSection) {
+    if (net_.currentSection > net_.lastSection) {
         out.message = message::kNoMoreSections;
         return;
     }
@@ -419,19 +419,19 @@ void NetworkCalculation::doWalkSection(const WalkSection& step, StepOutcome& out
         secondPassStep(step, out);
     // The walk's own steps are incremental; a path taken again once closed, or tees taken for the
     // other kind, change what other paths read.
-    if (figuresFollowInputs(net_.Rules) && (kindChanged || retaking))
-        RecomputeNetwork(net_, state_);
+    if (figuresFollowInputs(net_.rules) && (kindChanged || retaking))
+        recomputeNetwork(net_, state_);
 }
 
 void NetworkCalculation::firstPassStep(const WalkSection& step, StepOutcome& out)
 {
-    const int s = net_.CurrentSection;
+    const int s = net_.currentSection;
     if (formerRules()) {
         // The grid took the typed texts as they stood, before they were converted, and the flow
         // was stored before the length was read: a bad length left the new flow.
         out.section = s;
-        net_.Sections[s].Flow = Currency::fromValue(real(step.texts.flow, "flow", {}));
-        net_.Sections[s].Len = Currency::fromValue(real(step.texts.length, "length", {}));
+        net_.sections[s].flow = Currency::fromValue(real(step.texts.flow, "flow", {}));
+        net_.sections[s].length = Currency::fromValue(real(step.texts.length, "length", {}));
     } else {
         // Both are read and checked before either is stored: a refused one changes nothing.
         const Currency storedFlow = currency(step.texts.flow, "flow", message::field::flow(s));
@@ -446,52 +446,52 @@ void NetworkCalculation::firstPassStep(const WalkSection& step, StepOutcome& out
             return;
         }
         out.section = s;
-        net_.Sections[s].Flow = storedFlow;
-        net_.Sections[s].Len = storedLength;
+        net_.sections[s].flow = storedFlow;
+        net_.sections[s].length = storedLength;
     }
-    if (s == net_.LastSection)
+    if (s == net_.lastSection)
         enter(WorkflowState::VelocityBand);
     else
-        net_.CurrentSection = s + 1;
+        net_.currentSection = s + 1;
 }
 
 void NetworkCalculation::storeSecondPassCoefficients(int s, const WalkSection& step)
 {
     const NetworkKind kind = step.kind;
-    if (s == net_.TrunkSections) {
+    if (s == net_.trunkSections) {
         // The trunk's last section has no tee.
         OwnZeta own = ownZetaOf(step, s);
-        net_.Sections[s].ZetaSum = own.value;
-        net_.SectionOwnZeta[s] = own.value;
+        net_.sections[s].zetaSum = own.value;
+        net_.sectionOwnZeta[s] = own.value;
         keepFittings(s, std::move(own.fittings));
         return;
     }
-    if (figuresFollowInputs(net_.Rules)) {
+    if (figuresFollowInputs(net_.rules)) {
         const TeeSide chosen = step.texts.tee;
         OwnZeta own = ownZetaOf(step, s);
         if (chosen != TeeSide::None)
-            net_.SectionTeeKind[s] = chosen == TeeSide::Branch ? 'o' : 'p';
-        net_.SectionOwnZeta[s] = own.value;
+            net_.sectionTeeKind[s] = chosen == TeeSide::Branch ? 'o' : 'p';
+        net_.sectionOwnZeta[s] = own.value;
         keepFittings(s, std::move(own.fittings));
-        TakeSectionZeta(net_, net_.CurrentBranch, s);
+        takeSectionZeta(net_, net_.currentBranch, s);
         return;
     }
     std::optional<Currency> tee;
     const TeeSide side = step.texts.tee;
     if (side == TeeSide::Branch) {
-        net_.SectionTeeKind[s] = 'o';
-        tee = TeeZeta(net_, s, 'o', kind);
+        net_.sectionTeeKind[s] = 'o';
+        tee = teeZeta(net_, s, 'o', kind);
     } else if (side == TeeSide::Passage) {
-        net_.SectionTeeKind[s] = 'p';
-        tee = TeeZeta(net_, s, 'p', kind);
+        net_.sectionTeeKind[s] = 'p';
+        tee = teeZeta(net_, s, 'p', kind);
     }
     OwnZeta own = ownZetaOf(step, s);
     if (tee)
-        net_.Sections[s].ZetaSum = *tee + own.value;
-    else if (own.value != net_.SectionOwnZeta[s])
+        net_.sections[s].zetaSum = *tee + own.value;
+    else if (own.value != net_.sectionOwnZeta[s])
         // Without a new tee coefficient only the own part of the sum changes.
-        net_.Sections[s].ZetaSum = net_.Sections[s].ZetaSum - net_.SectionOwnZeta[s] + own.value;
-    net_.SectionOwnZeta[s] = own.value;
+        net_.sections[s].zetaSum = net_.sections[s].zetaSum - net_.sectionOwnZeta[s] + own.value;
+    net_.sectionOwnZeta[s] = own.value;
     keepFittings(s, std::move(own.fittings));
 }
 
@@ -501,7 +501,7 @@ NetworkCalculation::OwnZeta NetworkCalculation::ownZetaOf(const WalkSection& ste
     // taken again under other rules sums the same fittings by those.
     if (!step.fittings.empty()) {
         try {
-            return {SumOfFittings(step.fittings, net_.Rules), step.fittings};
+            return {sumOfFittings(step.fittings, net_.rules), step.fittings};
         } catch (const FittingRefused& refused) {
             throw FittingRefused(message::fittingsRefused(s, refused.what()));
         }
@@ -515,29 +515,29 @@ NetworkCalculation::OwnZeta NetworkCalculation::ownZetaOf(const WalkSection& ste
 void NetworkCalculation::keepFittings(int s, std::vector<SectionFitting> fittings)
 {
     if (fittings.empty())
-        net_.SectionFittings.erase(s);
+        net_.sectionFittings.erase(s);
     else
-        net_.SectionFittings[s] = std::move(fittings);
+        net_.sectionFittings[s] = std::move(fittings);
 }
 
 void NetworkCalculation::secondPassStep(const WalkSection& step, StepOutcome& out)
 {
-    const int s = net_.CurrentSection;
+    const int s = net_.currentSection;
     storeSecondPassCoefficients(s, step);
     out.section = s;
-    if (s == net_.LastSection) {
-        if (figuresFollowInputs(net_.Rules)) {
-            TotalPathFromInputs(net_, net_.CurrentBranch);
+    if (s == net_.lastSection) {
+        if (figuresFollowInputs(net_.rules)) {
+            totalPathFromInputs(net_, net_.currentBranch);
         } else {
-            PathTotals(net_);
-            DiaphragmBore(net_);
+            pathTotals(net_);
+            diaphragmBore(net_);
         }
         enter(WorkflowState::PathClosed);
-        net_.CurrentSection = net_.BranchFirstSection[net_.CurrentBranch];
+        net_.currentSection = net_.branchFirstSection[net_.currentBranch];
         out.pathClosed = true;
     }
     // The walk steps on from the section it has just taken (after closing, from the path's first).
-    net_.CurrentSection += 1;
+    net_.currentSection += 1;
 }
 
 StepOutcome NetworkCalculation::confirmVelocityBand(const std::string& minimum, const std::string& maximum)
@@ -552,8 +552,8 @@ void NetworkCalculation::doConfirmVelocityBand(const ConfirmVelocityBand& step, 
     out.taken = true;
     if (formerRules()) {
         // MIN was taken before MAX was read: a bad MAX left the new MIN stored.
-        net_.VelocityMin = static_cast<double>(real(step.minimum, "min", {}));
-        net_.VelocityMax = static_cast<double>(real(step.maximum, "max", {}));
+        net_.velocityMin = static_cast<double>(real(step.minimum, "min", {}));
+        net_.velocityMax = static_cast<double>(real(step.maximum, "max", {}));
     } else {
         const auto minimum = static_cast<double>(real(step.minimum, "min", message::field::kMinVelocity));
         const auto maximum = static_cast<double>(real(step.maximum, "max", message::field::kMaxVelocity));
@@ -569,18 +569,18 @@ void NetworkCalculation::doConfirmVelocityBand(const ConfirmVelocityBand& step, 
             out.message = message::minAboveMax(step.minimum, step.maximum);
             return;
         }
-        net_.VelocityMin = minimum;
-        net_.VelocityMax = maximum;
+        net_.velocityMin = minimum;
+        net_.velocityMax = maximum;
     }
     // The printout gives each path's band; the tables keep only the last one typed.
-    net_.PathVelocityBands[net_.CurrentBranch] = {net_.VelocityMin, net_.VelocityMax};
+    net_.pathVelocityBands[net_.currentBranch] = {net_.velocityMin, net_.velocityMax};
     // Each section is reported as it is sized, so a fault further down keeps the rows before it.
-    if (figuresFollowInputs(net_.Rules))
-        SizePathFromInputs(net_, net_.CurrentBranch, [&out](int s) { out.sizedSections.push_back(s); });
+    if (figuresFollowInputs(net_.rules))
+        sizePathFromInputs(net_, net_.currentBranch, [&out](int s) { out.sizedSections.push_back(s); });
     else
-        SizePath(net_, [&out](int s) { out.sizedSections.push_back(s); });
+        sizePath(net_, [&out](int s) { out.sizedSections.push_back(s); });
     enter(WorkflowState::SecondPass);
-    net_.CurrentSection = net_.BranchFirstSection[net_.CurrentBranch];
+    net_.currentSection = net_.branchFirstSection[net_.currentBranch];
 }
 
 StepOutcome NetworkCalculation::correctSection(const CorrectionTexts& texts, NetworkKind kind)
@@ -601,24 +601,24 @@ void NetworkCalculation::doCorrectSection(const CorrectSection& step, StepOutcom
     if (quantity == Quantity::Diameter) {
         if (!step.texts.rectangular) {
             correction.kind = SectionCorrection::Kind::RoundDiameter;
-            correction.diameter = integer(step.texts.diameter, "diameter", message::field::diameter(net_.CurrentSection));
+            correction.diameter = integer(step.texts.diameter, "diameter", message::field::diameter(net_.currentSection));
         } else {
             correction.kind = SectionCorrection::Kind::RectangularDiameter;
-            correction.width = integer(step.texts.width, "width", message::field::width(net_.CurrentSection));
-            correction.height = integer(step.texts.height, "height", message::field::height(net_.CurrentSection));
+            correction.width = integer(step.texts.width, "width", message::field::width(net_.currentSection));
+            correction.height = integer(step.texts.height, "height", message::field::height(net_.currentSection));
         }
     } else if (quantity == Quantity::Velocity) {
         correction.kind = SectionCorrection::Kind::Velocity;
         correction.velocity =
-            static_cast<double>(real(step.texts.velocity, "velocity", message::field::velocity(net_.CurrentSection)));
+            static_cast<double>(real(step.texts.velocity, "velocity", message::field::velocity(net_.currentSection)));
     } else {
         correction.kind = SectionCorrection::Kind::ExtraLoss;
         correction.extraLoss =
-            currency(step.texts.extraLoss, "extraLoss", message::field::extraLoss(net_.CurrentSection));
+            currency(step.texts.extraLoss, "extraLoss", message::field::extraLoss(net_.currentSection));
     }
     if (!formerRules()) {
         // A size or velocity of nothing has no duct to recalculate: refused before the tables change.
-        const int n = net_.CurrentSection;
+        const int n = net_.currentSection;
         const auto refuse = [&](const std::string& field, const char* key, const std::string& typed) {
             out.inputRefused = true;
             out.refusedInput = key;
@@ -643,7 +643,7 @@ void NetworkCalculation::doCorrectSection(const CorrectSection& step, StepOutcom
         return;
     }
     out.correction = correction;
-    out.section = net_.CurrentSection;
+    out.section = net_.currentSection;
 }
 
 StepOutcome NetworkCalculation::typeSectionNumber(const std::string& text)
@@ -683,21 +683,21 @@ void NetworkCalculation::doChooseMaterial(const ChooseMaterial& step, StepOutcom
 {
     out.taken = true;
     const int code = step.code;
-    const int s = net_.CurrentSection;
+    const int s = net_.currentSection;
     // The navigator does not bound the current section; a number outside the table stores nothing.
-    if (!materialOfCode(code) || !decltype(net_.SectionMaterial)::contains(s))
+    if (!materialOfCode(code) || !decltype(net_.sectionMaterial)::contains(s))
         return;
-    if (!figuresFollowInputs(net_.Rules)) {
-        net_.SectionMaterial[s] = code;
+    if (!figuresFollowInputs(net_.rules)) {
+        net_.sectionMaterial[s] = code;
         return;
     }
     // A duct of a material is no flexible one; a sized section's friction follows its material,
     // all of it or, when that faults, nothing.
     Network changed = net_;
-    changed.SectionMaterial[s] = code;
-    changed.SectionSizings[s].flexible = false;
-    if (IsSectionSized(changed, state_, s))
-        RecomputeNetwork(changed, state_);
+    changed.sectionMaterial[s] = code;
+    changed.sectionSizings[s].flexible = false;
+    if (isSectionSized(changed, state_, s))
+        recomputeNetwork(changed, state_);
     net_ = std::move(changed);
 }
 
@@ -709,12 +709,12 @@ StepOutcome NetworkCalculation::restartTrunk(int gridRowCount)
 void NetworkCalculation::doRestartTrunk(const RestartTrunk& step, StepOutcome& out)
 {
     out.taken = true;
-    ResetNetworkTables(net_, step.gridRows);
-    net_.Rules = newRules_;
+    resetNetworkTables(net_, step.gridRows);
+    net_.rules = newRules_;
     // The new trunk's walk starts at section 1, as at start-up, not where the old network stood.
-    net_.CurrentSection = 1;
+    net_.currentSection = 1;
     gridFromResultsFile_ = false;
-    net_.CalcMode = kTrunkMode;
+    net_.calcMode = kTrunkMode;
     enter(WorkflowState::TrunkChosen);
 }
 
@@ -728,8 +728,8 @@ void NetworkCalculation::doStartNewCalculation(const StartNewCalculation&, StepO
     out.taken = true;
     // Nothing of the closed network stays behind, not even what the restart keeps.
     Network fresh;
-    InitNetworkTables(fresh);
-    fresh.Rules = newRules_;
+    initNetworkTables(fresh);
+    fresh.rules = newRules_;
     net_ = fresh;
     gridFromResultsFile_ = false;
     enter(WorkflowState::Start);
@@ -761,13 +761,13 @@ StepOutcome NetworkCalculation::editSection(const SectionEdit& edit)
 void NetworkCalculation::doEditSection(const EditSection& step, StepOutcome& out)
 {
     const SectionEdit& edit = step.edit;
-    if (figuresFollowInputs(net_.Rules)) {
+    if (figuresFollowInputs(net_.rules)) {
         // The inputs change and the network is recomputed: no step is taken again.
-        if (!IsSectionWalked(net_, state_, edit.section)) {
+        if (!isSectionWalked(net_, state_, edit.section)) {
             out.message = message::sectionNotWalked(edit.section);
             return;
         }
-        const InputEditRefusal refusal = EditSectionInputs(net_, state_, edit);
+        const InputEditRefusal refusal = editSectionInputs(net_, state_, edit);
         if (!refusal.message.empty()) {
             out.message = refusal.message;
             out.refusedInput = refusal.input;
@@ -818,7 +818,7 @@ void NetworkCalculation::restore(const Network& net, WorkflowState state, bool g
 {
     // A calculation saved without its steps or history: its history as far as the state and
     // tables tell. A branch is only chosen once the trunk is closed.
-    const bool branchBegun = net.CurrentBranch > 0;
+    const bool branchBegun = net.currentBranch > 0;
     const WalkHistory history = afterEntering({}, branchBegun ? WorkflowState::PathClosed : WorkflowState::Start);
     restore(net, state, gridFromResultsFile, afterEntering(history, state), lines);
 }
@@ -920,11 +920,11 @@ NetworkCalculation NetworkCalculation::retakenUnder(RulesVersion rules) const
     // reading of typed input each step was logged.
     NetworkCalculation logged = start();
     Network from = startNetwork_;
-    from.Rules = rules;
+    from.rules = rules;
     // Rules whose figures follow the inputs take the start's figures again too, as a calculation
     // opened from a file without its steps has no others.
     if (figuresFollowInputs(rules))
-        RecomputeNetwork(from, startState_);
+        recomputeNetwork(from, startState_);
     NetworkCalculation calc(rules);
     calc.restore(from, startState_, startGridFromResultsFile_, startHistory_);
     calc.resultsLines_ = calc.startResultsLines_ = startResultsLines_;

@@ -21,7 +21,7 @@
 
 namespace norvalis {
 
-// Network::CalcMode as the steps speak of it.
+// Network::calcMode as the steps speak of it.
 enum class CalculationMode { None = 0, Trunk = kTrunkMode, Branch = kBranchMode };
 
 // What a step did and what the window must show for it.
@@ -70,14 +70,14 @@ public:
 
     const Network& network() const { return net_; }
     // The rules the figures in hand are worked out by.
-    RulesVersion rulesVersion() const { return net_.Rules; }
+    RulesVersion rulesVersion() const { return net_.rules; }
     RulesVersion rulesForNewCalculations() const { return newRules_; }
     // The tables themselves, for putting back a calculation saved before steps were logged.
     Network& tables() { return net_; }
     WorkflowState state() const { return state_; }
     // What the window's look keeps of the paths walked before the one in hand.
     const WalkHistory& walkHistory() const { return history_; }
-    CalculationMode mode() const { return static_cast<CalculationMode>(net_.CalcMode); }
+    CalculationMode mode() const { return static_cast<CalculationMode>(net_.calcMode); }
     bool allows(WorkflowStep step) const { return stepAllowed(state_, step); }
     // Whether the grid shows lines of an opened results file rather than what the tables hold.
     bool gridFromResultsFile() const { return gridFromResultsFile_; }
@@ -88,7 +88,7 @@ public:
         return gridFromResultsFile_ && resultsLines_ ? *resultsLines_ : none;
     }
     // Once a branch is begun, choosing the trunk is refused until a new calculation is started.
-    bool trunkChoiceStartsAfresh() const { return net_.CurrentBranch > 0; }
+    bool trunkChoiceStartsAfresh() const { return net_.currentBranch > 0; }
 
     // The separator the next steps' texts are typed with (the user's locale).
     void setDecimalSeparator(char32_t separator) { separator_ = separator; }

@@ -26,7 +26,7 @@ StepOutcome NetworkCalculation::addBranch(const NewBranchTexts& texts)
 
 bool NetworkCalculation::shapeMayChange(StepOutcome& out) const
 {
-    if (!figuresFollowInputs(net_.Rules))
+    if (!figuresFollowInputs(net_.rules))
         out.message = message::kShapeNeedsCurrentRules;
     else if (state_ != WorkflowState::PathClosed || gridFromResultsFile_)
         out.message = message::kShapeNeedsClosedPath;
@@ -39,7 +39,7 @@ void NetworkCalculation::doInsertSection(const InsertSection& step, StepOutcome&
     if (!shapeMayChange(out))
         return;
     const int after = step.texts.after;
-    if (const ShapeVerdict verdict = CheckInsertion(net_, after); verdict.refused()) {
+    if (const ShapeVerdict verdict = checkInsertion(net_, after); verdict.refused()) {
         out.message = shapeRefusalMessage(verdict, net_);
         return;
     }
@@ -53,8 +53,8 @@ void NetworkCalculation::doInsertSection(const InsertSection& step, StepOutcome&
                                    badFlow ? step.texts.flow : step.texts.length, message::kNeedPositive);
         return;
     }
-    InsertSectionAfter(net_, after, flow, length);
-    RecomputeNetwork(net_, state_);
+    insertSectionAfter(net_, after, flow, length);
+    recomputeNetwork(net_, state_);
     out.section = after + 1;
     out.gridRowCount = setupGridRowCount(net_);
 }
@@ -64,7 +64,7 @@ void NetworkCalculation::doDeleteSection(const DeleteSection& step, StepOutcome&
     out.taken = true;
     if (!shapeMayChange(out))
         return;
-    if (const ShapeVerdict verdict = CheckDeletion(net_, step.section, step.rejoins); verdict.refused()) {
+    if (const ShapeVerdict verdict = checkDeletion(net_, step.section, step.rejoins); verdict.refused()) {
         out.message = shapeRefusalMessage(verdict, net_);
         if (verdict.refusal == ShapeRefusal::RejoinWrong || verdict.refusal == ShapeRefusal::RejoinMissing) {
             out.inputRefused = true;
@@ -72,8 +72,8 @@ void NetworkCalculation::doDeleteSection(const DeleteSection& step, StepOutcome&
         }
         return;
     }
-    RemoveSection(net_, step.section, step.rejoins);
-    RecomputeNetwork(net_, state_);
+    removeSection(net_, step.section, step.rejoins);
+    recomputeNetwork(net_, state_);
     out.section = step.section;
     out.gridRowCount = setupGridRowCount(net_);
 }
@@ -85,13 +85,13 @@ void NetworkCalculation::doAddBranch(const AddBranch& step, StepOutcome& out)
         return;
     const int junction = integer(step.texts.junction, "junction", message::field::kJunctionSection);
     const int count = integer(step.texts.count, "count", message::field::kBranchSectionCount);
-    if (const ShapeVerdict verdict = CheckNewBranch(net_, junction, count); verdict.refused()) {
+    if (const ShapeVerdict verdict = checkNewBranch(net_, junction, count); verdict.refused()) {
         out.message = shapeRefusalMessage(verdict, net_);
         out.inputRefused = true;
         out.refusedInput = verdict.refusal == ShapeRefusal::JunctionWrong ? "junction" : "count";
         return;
     }
-    BeginNewBranch(net_, junction, count);
+    beginNewBranch(net_, junction, count);
     enter(WorkflowState::FirstPass);
     out.gridRowCount = setupGridRowCount(net_);
 }

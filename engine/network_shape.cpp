@@ -14,8 +14,8 @@ namespace {
 // The last path set up: a branch counts once its set-up was accepted (its junction recorded).
 int lastPathSetUp(const Network& net)
 {
-    int p = net.CurrentBranch;
-    while (p > 0 && net.BranchNextSection[p] == 0)
+    int p = net.currentBranch;
+    while (p > 0 && net.branchNextSection[p] == 0)
         --p;
     return p;
 }
@@ -38,13 +38,13 @@ void moveSections(Network& net, int from, int last, int by)
                 table[k - 1] = std::move(entry);
             }
     };
-    move(net.Sections);
-    move(net.SectionMaterial);
-    move(net.SectionTeeKind);
-    move(net.SectionWidth);
-    move(net.SectionHeight);
-    move(net.SectionOwnZeta);
-    move(net.SectionSizings);
+    move(net.sections);
+    move(net.sectionMaterial);
+    move(net.sectionTeeKind);
+    move(net.sectionWidth);
+    move(net.sectionHeight);
+    move(net.sectionOwnZeta);
+    move(net.sectionSizings);
 }
 
 // A table kept sparse by section number (only the sections that have an entry): the entry of
@@ -62,19 +62,19 @@ void renumberSparse(Sparse& table, int from, int by, int gone)
 // The sections' fittings follow their sections' numbers.
 void renumberFittings(Network& net, int from, int by, int gone)
 {
-    renumberSparse(net.SectionFittings, from, by, gone);
+    renumberSparse(net.sectionFittings, from, by, gone);
 }
 
 // A section slot as a fresh calculation holds it.
 void clearSection(Network& net, int s)
 {
-    net.Sections[s] = SectionRecord{};
-    net.SectionMaterial[s] = kSheetSteelCode;
-    net.SectionTeeKind[s] = '\0';
-    net.SectionWidth[s] = 0;
-    net.SectionHeight[s] = 0;
-    net.SectionOwnZeta[s] = Currency{};
-    net.SectionSizings[s] = SectionSizing{};
+    net.sections[s] = SectionRecord{};
+    net.sectionMaterial[s] = kSheetSteelCode;
+    net.sectionTeeKind[s] = '\0';
+    net.sectionWidth[s] = 0;
+    net.sectionHeight[s] = 0;
+    net.sectionOwnZeta[s] = Currency{};
+    net.sectionSizings[s] = SectionSizing{};
 }
 
 // Every table by path, path p taken out and those after it one number lower.
@@ -87,35 +87,35 @@ void removePath(Network& net, int p, int lastPath)
         }
         table[lastPath] = empty;
     };
-    shift(net.BranchSectionCount, 0);
-    shift(net.BranchFirstSection, 0);
-    shift(net.BranchNextSection, 0);
-    shift(net.BranchLoss, Currency{});
-    shift(net.DiaphragmDiameter, Currency{});
-    shift(net.PathVelocityBands, VelocityBand{});
+    shift(net.branchSectionCount, 0);
+    shift(net.branchFirstSection, 0);
+    shift(net.branchNextSection, 0);
+    shift(net.branchLoss, Currency{});
+    shift(net.diaphragmDiameter, Currency{});
+    shift(net.pathVelocityBands, VelocityBand{});
 }
 
 // Section numbers from `from` on, in every path's first section and junction, moved by `by`.
 void renumberPaths(Network& net, int from, int by, int lastPath)
 {
     for (int q = 1; q <= lastPath; ++q) {
-        if (net.BranchFirstSection[q] >= from)
-            net.BranchFirstSection[q] += by;
-        if (net.BranchNextSection[q] >= from)
-            net.BranchNextSection[q] += by;
+        if (net.branchFirstSection[q] >= from)
+            net.branchFirstSection[q] += by;
+        if (net.branchNextSection[q] >= from)
+            net.branchNextSection[q] += by;
     }
-    if (net.JunctionSection >= from)
-        net.JunctionSection += by;
-    if (net.CurrentSection >= from)
-        net.CurrentSection += by;
+    if (net.junctionSection >= from)
+        net.junctionSection += by;
+    if (net.currentSection >= from)
+        net.currentSection += by;
 }
 
 void growPath(Network& net, int p, int by)
 {
     if (p == 0)
-        net.TrunkSections += by;
+        net.trunkSections += by;
     else
-        net.BranchSectionCount[p] += by;
+        net.branchSectionCount[p] += by;
 }
 
 // Whether a branch of path number `branch` may join section j (today's numbers) once section
@@ -123,21 +123,21 @@ void growPath(Network& net, int p, int by)
 // path then.
 bool mayJoinAfter(const Network& net, int branch, int j, int gone)
 {
-    const int q = PathOfSection(net, j);
-    if (q < 0 || q >= branch || j == gone || j == FirstSectionOfPath(net, q))
+    const int q = pathOfSection(net, j);
+    if (q < 0 || q >= branch || j == gone || j == firstSectionOfPath(net, q))
         return false;
     // Deleting a path's first section makes the next one first.
-    return !(gone != 0 && gone == FirstSectionOfPath(net, q) && j == gone + 1);
+    return !(gone != 0 && gone == firstSectionOfPath(net, q) && j == gone + 1);
 }
 
 }  // namespace
 
-bool MayRejoin(const Network& net, int branch, int junction, int deleted)
+bool mayRejoin(const Network& net, int branch, int junction, int deleted)
 {
     return mayJoinAfter(net, branch, junction, deleted);
 }
 
-std::string RejoinsText(const std::vector<Rejoin>& rejoins)
+std::string rejoinsText(const std::vector<Rejoin>& rejoins)
 {
     std::string text;
     for (const Rejoin& r : rejoins)
@@ -145,7 +145,7 @@ std::string RejoinsText(const std::vector<Rejoin>& rejoins)
     return text;
 }
 
-std::vector<Rejoin> RejoinsOfText(const std::string& text)
+std::vector<Rejoin> rejoinsOfText(const std::string& text)
 {
     std::vector<Rejoin> rejoins;
     std::istringstream in(text);
@@ -160,14 +160,14 @@ std::vector<Rejoin> RejoinsOfText(const std::string& text)
     return rejoins;
 }
 
-int FirstSectionOfPath(const Network& net, int p)
+int firstSectionOfPath(const Network& net, int p)
 {
-    return p == 0 ? 1 : net.BranchFirstSection[p];
+    return p == 0 ? 1 : net.branchFirstSection[p];
 }
 
-int LastSectionOfPath(const Network& net, int p)
+int lastSectionOfPath(const Network& net, int p)
 {
-    return p == 0 ? net.TrunkSections : net.BranchFirstSection[p] + net.BranchSectionCount[p] - 1;
+    return p == 0 ? net.trunkSections : net.branchFirstSection[p] + net.branchSectionCount[p] - 1;
 }
 
 std::string shapeRefusalMessage(const ShapeVerdict& verdict, const Network& net)
@@ -175,74 +175,74 @@ std::string shapeRefusalMessage(const ShapeVerdict& verdict, const Network& net)
     const int n = verdict.subject;
     switch (verdict.refusal) {
     case ShapeRefusal::None: return {};
-    case ShapeRefusal::SectionNotCalculated: return message::sectionNotCalculated(n, net.LastSection);
+    case ShapeRefusal::SectionNotCalculated: return message::sectionNotCalculated(n, net.lastSection);
     case ShapeRefusal::TooManySections: return message::sectionLimit(kMaxSections);
     case ShapeRefusal::TooManyBranches: return message::branchLimit(kMaxPathNumber);
     case ShapeRefusal::LastTrunkSection: return message::lastTrunkSection(n);
     case ShapeRefusal::RejoinMissing: return message::rejoinMissing(n);
     case ShapeRefusal::RejoinWrong: return message::rejoinWrong(n);
-    case ShapeRefusal::JunctionWrong: return message::branchJunction(n, net.LastSection);
-    case ShapeRefusal::CountWrong: return message::newBranchSectionCount(n, kMaxSections - net.LastSection);
+    case ShapeRefusal::JunctionWrong: return message::branchJunction(n, net.lastSection);
+    case ShapeRefusal::CountWrong: return message::newBranchSectionCount(n, kMaxSections - net.lastSection);
     }
     return {};
 }
 
-ShapeVerdict CheckInsertion(const Network& net, int after)
+ShapeVerdict checkInsertion(const Network& net, int after)
 {
-    if (PathOfSection(net, after) < 0)
+    if (pathOfSection(net, after) < 0)
         return {ShapeRefusal::SectionNotCalculated, after};
-    if (net.LastSection >= kMaxSections || net.TotalSections >= kMaxSections)
+    if (net.lastSection >= kMaxSections || net.totalSections >= kMaxSections)
         return {ShapeRefusal::TooManySections, after};
     return {};
 }
 
-void InsertSectionAfter(Network& net, int after, Currency flow, Currency length)
+void insertSectionAfter(Network& net, int after, Currency flow, Currency length)
 {
-    const int p = PathOfSection(net, after);
+    const int p = pathOfSection(net, after);
     const int lastPath = lastPathSetUp(net);
     const int added = after + 1;
     // Moved from the top down so that no section is written over before it is moved.
-    moveSections(net, added, net.LastSection, +1);
+    moveSections(net, added, net.lastSection, +1);
     renumberFittings(net, added, +1, 0);
     renumberPaths(net, added, +1, lastPath);
     growPath(net, p, +1);
-    net.LastSection += 1;
-    net.TotalSections += 1;
+    net.lastSection += 1;
+    net.totalSections += 1;
 
     clearSection(net, added);
-    net.Sections[added].Flow = flow;
-    net.Sections[added].Len = length;
-    net.SectionMaterial[added] = net.SectionMaterial[after];
-    net.SectionTeeKind[added] = net.SectionTeeKind[after];
-    net.SectionTeeKind[after] = 'p';
+    net.sections[added].flow = flow;
+    net.sections[added].length = length;
+    net.sectionMaterial[added] = net.sectionMaterial[after];
+    net.sectionTeeKind[added] = net.sectionTeeKind[after];
+    net.sectionTeeKind[after] = 'p';
 }
 
-std::vector<int> BranchesToRejoin(const Network& net, int s)
+std::vector<int> branchesToRejoin(const Network& net, int s)
 {
-    const int p = PathOfSection(net, s);
+    const int p = pathOfSection(net, s);
     if (p < 0)
         return {};
     int joint = s;
-    if (s == FirstSectionOfPath(net, p)) {
-        if (s == LastSectionOfPath(net, p))
+    if (s == firstSectionOfPath(net, p)) {
+        if (s == lastSectionOfPath(net, p))
             return {};
         joint = s + 1;
     }
     std::vector<int> branches;
     for (int b = 1, last = lastPathSetUp(net); b <= last; ++b)
-        if (net.BranchNextSection[b] == joint)
+        if (net.branchNextSection[b] == joint)
             branches.push_back(b);
     return branches;
 }
 
-ShapeVerdict CheckDeletion(const Network& net, int s, const std::vector<Rejoin>& rejoins)
+ShapeVerdict checkDeletion(const Network& net, int s, const std::vector<Rejoin>& rejoins)
 {
-    const int p = PathOfSection(net, s);
+    const int p = pathOfSection(net, s);
     if (p < 0)
         return {ShapeRefusal::SectionNotCalculated, s};
-    if (p == 0 && net.TrunkSections == 1)
+    if (p == 0 && net.trunkSections == 1)
         return {ShapeRefusal::LastTrunkSection, s};
-    for (const int b : BranchesToRejoin(net, s)) {
+    for (const int b : branchesToRejoin(net, s)) {
         const auto answer = std::find_if(rejoins.begin(), rejoins.end(), [b](const Rejoin& r) { return r.branch == b; });
         if (answer == rejoins.end())
             return {ShapeRefusal::RejoinMissing, b};
@@ -252,59 +252,59 @@ ShapeVerdict CheckDeletion(const Network& net, int s, const std::vector<Rejoin>&
     return {};
 }
 
-void RemoveSection(Network& net, int s, const std::vector<Rejoin>& rejoins)
+void removeSection(Network& net, int s, const std::vector<Rejoin>& rejoins)
 {
-    const int p = PathOfSection(net, s);
+    const int p = pathOfSection(net, s);
     const int lastPath = lastPathSetUp(net);
-    for (const int b : BranchesToRejoin(net, s))
+    for (const int b : branchesToRejoin(net, s))
         for (const Rejoin& r : rejoins)
             if (r.branch == b)
-                net.BranchNextSection[b] = r.junction;
+                net.branchNextSection[b] = r.junction;
     // The section before takes over where s ended: its tee, and the junction of its path.
-    if (s != FirstSectionOfPath(net, p))
-        net.SectionTeeKind[s - 1] = net.SectionTeeKind[s];
-    const int last = net.LastSection;
+    if (s != firstSectionOfPath(net, p))
+        net.sectionTeeKind[s - 1] = net.sectionTeeKind[s];
+    const int last = net.lastSection;
     moveSections(net, s + 1, last, -1);
     renumberFittings(net, s + 1, -1, s);
     clearSection(net, last);
     renumberPaths(net, s + 1, -1, lastPath);
     growPath(net, p, -1);
-    net.LastSection -= 1;
-    net.TotalSections -= 1;
-    if (p > 0 && net.BranchSectionCount[p] == 0) {
+    net.lastSection -= 1;
+    net.totalSections -= 1;
+    if (p > 0 && net.branchSectionCount[p] == 0) {
         removePath(net, p, lastPath);
-        net.CurrentBranch -= 1;
-        if (net.CurrentBranch == 0)
-            net.CalcMode = kTrunkMode;
+        net.currentBranch -= 1;
+        if (net.currentBranch == 0)
+            net.calcMode = kTrunkMode;
     }
-    net.JunctionSection = net.CurrentBranch > 0 ? net.BranchNextSection[net.CurrentBranch] : 0;
-    net.CurrentSection = std::clamp(net.CurrentSection, 1, std::max(net.LastSection, 1));
+    net.junctionSection = net.currentBranch > 0 ? net.branchNextSection[net.currentBranch] : 0;
+    net.currentSection = std::clamp(net.currentSection, 1, std::max(net.lastSection, 1));
 }
 
-ShapeVerdict CheckNewBranch(const Network& net, int junction, int count)
+ShapeVerdict checkNewBranch(const Network& net, int junction, int count)
 {
     if (lastPathSetUp(net) >= kMaxPathNumber)
         return {ShapeRefusal::TooManyBranches, 0};
-    if (count < 1 || count > kMaxSections - net.LastSection)
-        return {net.LastSection >= kMaxSections ? ShapeRefusal::TooManySections : ShapeRefusal::CountWrong, count};
+    if (count < 1 || count > kMaxSections - net.lastSection)
+        return {net.lastSection >= kMaxSections ? ShapeRefusal::TooManySections : ShapeRefusal::CountWrong, count};
     // The new branch comes after every path set up, so any of them may take it.
     if (junction < 2 || !mayJoinAfter(net, lastPathSetUp(net) + 1, junction, 0))
         return {ShapeRefusal::JunctionWrong, junction};
     return {};
 }
 
-void BeginNewBranch(Network& net, int junction, int count)
+void beginNewBranch(Network& net, int junction, int count)
 {
     const int b = lastPathSetUp(net) + 1;
-    net.CalcMode = kBranchMode;
-    net.TotalSections = std::max(net.TotalSections, net.LastSection + count);
-    net.CurrentBranch = b;
-    net.BranchSectionCount[b] = count;
-    net.BranchFirstSection[b] = net.LastSection + 1;
-    net.BranchNextSection[b] = junction;
-    net.JunctionSection = junction;
-    net.CurrentSection = net.LastSection + 1;
-    net.LastSection += count;
+    net.calcMode = kBranchMode;
+    net.totalSections = std::max(net.totalSections, net.lastSection + count);
+    net.currentBranch = b;
+    net.branchSectionCount[b] = count;
+    net.branchFirstSection[b] = net.lastSection + 1;
+    net.branchNextSection[b] = junction;
+    net.junctionSection = junction;
+    net.currentSection = net.lastSection + 1;
+    net.lastSection += count;
 }
 
 }  // namespace norvalis

@@ -10,13 +10,13 @@
 namespace norvalis {
 
 // The network's shape changed once its paths are walked: a section inserted or deleted, a branch
-// added. Sections stay numbered path after path without gaps (the trunk 1..TrunkSections, each
+// added. Sections stay numbered path after path without gaps (the trunk 1..trunkSections, each
 // branch a consecutive run), so every table by section or by path is renumbered here. Only the
 // inputs and the numbering change; the figures are worked out again by the caller.
 
-// Path p's first and last sections (PathOfSection finds the path of a section).
-int FirstSectionOfPath(const Network& net, int p);
-int LastSectionOfPath(const Network& net, int p);
+// Path p's first and last sections (pathOfSection finds the path of a section).
+int firstSectionOfPath(const Network& net, int p);
+int lastSectionOfPath(const Network& net, int p);
 
 // Why a change of shape is refused; None when it may be made.
 enum class ShapeRefusal {
@@ -47,8 +47,8 @@ std::string shapeRefusalMessage(const ShapeVerdict& verdict, const Network& net)
 // A new section after section `after`, in the same path: it takes over after's downstream end
 // (its tee and whatever joins there), and `after` then runs straight into it through a passage.
 // It keeps after's material and starts with no own Σζ, no extra loss and no fixed size.
-ShapeVerdict CheckInsertion(const Network& net, int after);
-void InsertSectionAfter(Network& net, int after, Currency flow, Currency length);
+ShapeVerdict checkInsertion(const Network& net, int after);
+void insertSectionAfter(Network& net, int after, Currency flow, Currency length);
 
 // Where a branch joins once the section it joined is deleted; the section in today's numbers.
 struct Rejoin {
@@ -60,26 +60,26 @@ struct Rejoin {
 
 // The branches whose junction goes with section s: joined where s begins, or, when s begins its
 // path, where the section after it begins (that one then begins the path). In path order.
-std::vector<int> BranchesToRejoin(const Network& net, int s);
+std::vector<int> branchesToRejoin(const Network& net, int s);
 
 // Section s deleted. The section before it in its path takes over its downstream end; a path
 // left without sections goes and the paths after it take the numbers one lower. Every branch of
-// BranchesToRejoin must have its new junction among rejoins: a section of a path before the
+// branchesToRejoin must have its new junction among rejoins: a section of a path before the
 // branch's, not s, not a path's first section (after the deletion).
 // Whether branch may join section junction once section deleted goes (numbers of today).
-bool MayRejoin(const Network& net, int branch, int junction, int deleted);
-ShapeVerdict CheckDeletion(const Network& net, int s, const std::vector<Rejoin>& rejoins);
-void RemoveSection(Network& net, int s, const std::vector<Rejoin>& rejoins);
+bool mayRejoin(const Network& net, int branch, int junction, int deleted);
+ShapeVerdict checkDeletion(const Network& net, int s, const std::vector<Rejoin>& rejoins);
+void removeSection(Network& net, int s, const std::vector<Rejoin>& rejoins);
 
 // Rejoins as the log keeps them: "branch:junction" pairs split by ';'. Pairs that do not read
 // are left out.
-std::string RejoinsText(const std::vector<Rejoin>& rejoins);
-std::vector<Rejoin> RejoinsOfText(const std::string& text);
+std::string rejoinsText(const std::vector<Rejoin>& rejoins);
+std::vector<Rejoin> rejoinsOfText(const std::string& text);
 
 // A new branch of count sections joining section junction, begun as the set-up of a branch
 // would begin it (its first section the next free number). The network's total grows as far as
 // the branch needs: no count typed at the start limits it.
-ShapeVerdict CheckNewBranch(const Network& net, int junction, int count);
-void BeginNewBranch(Network& net, int junction, int count);
+ShapeVerdict checkNewBranch(const Network& net, int junction, int count);
+void beginNewBranch(Network& net, int junction, int count);
 
 }  // namespace norvalis

@@ -20,8 +20,8 @@ namespace {
 
 void refuseOutsidePath(const Network& net, int s)
 {
-    const int first = net.BranchFirstSection[net.CurrentBranch];
-    const int last = net.LastSection;
+    const int first = net.branchFirstSection[net.currentBranch];
+    const int last = net.lastSection;
     if (s >= first && s <= last)
         return;
     throw SectionOutsidePathError(message::sectionOutsidePath(s, first, last));
@@ -31,12 +31,12 @@ void refuseOutsidePath(const Network& net, int s)
 // where band sizing uses 350.
 void velocityFromDiameter(const Network& net, SectionRecord& sec)
 {
-    if (net.Rules != RulesVersion::V1) {
-        sec.Velocity = StoredVelocityV2(sec.Flow, sec.Diameter);
+    if (net.rules != RulesVersion::V1) {
+        sec.velocity = storedVelocityV2(sec.flow, sec.diameter);
         return;
     }
-    const long double d = sec.Diameter.value();
-    sec.Velocity = Currency::fromValue(checkedDivide(353.0L * sec.Flow.value(), d * d));
+    const long double d = sec.diameter.value();
+    sec.velocity = Currency::fromValue(checkedDivide(353.0L * sec.flow.value(), d * d));
 }
 
 // A typed velocity chooses the standard size. The first rules keep the typed velocity on the
@@ -44,32 +44,32 @@ void velocityFromDiameter(const Network& net, SectionRecord& sec)
 // flow have one velocity.
 void velocityCorrection(const Network& net, SectionRecord& sec, double typed)
 {
-    sec.Velocity = Currency::fromValue(typed);
-    if (net.Rules == RulesVersion::V1) {
-        sec.Diameter =
-            Currency::fromInt(ChooseStdDiameterExtended(net, sec.Flow.value(), sec.Velocity.value(), 0).diameter);
+    sec.velocity = Currency::fromValue(typed);
+    if (net.rules == RulesVersion::V1) {
+        sec.diameter =
+            Currency::fromInt(chooseStdDiameterExtended(net, sec.flow.value(), sec.velocity.value(), 0).diameter);
         return;
     }
-    sec.Diameter = Currency::fromInt(NearestStdDiameterV2(net, sec.Flow.value(), sec.Velocity.value()));
-    sec.Velocity = StoredVelocityV2(sec.Flow, sec.Diameter);
+    sec.diameter = Currency::fromInt(nearestStdDiameterV2(net, sec.flow.value(), sec.velocity.value()));
+    sec.velocity = storedVelocityV2(sec.flow, sec.diameter);
 }
 
 void apply(Network& net, int s, const SectionCorrection& correction, bool flexible, NetworkKind kind)
 {
-    SectionRecord& sec = net.Sections[s];
-    const Currency zetaBefore = sec.ZetaSum;
+    SectionRecord& sec = net.sections[s];
+    const Currency zetaBefore = sec.zetaSum;
 
     switch (correction.kind) {
     case SectionCorrection::Kind::RoundDiameter:
-        sec.Diameter = Currency::fromInt(correction.diameter);
+        sec.diameter = Currency::fromInt(correction.diameter);
         velocityFromDiameter(net, sec);
         break;
     case SectionCorrection::Kind::RectangularDiameter: {
-        net.SectionWidth[s] = correction.width;
-        net.SectionHeight[s] = correction.height;
+        net.sectionWidth[s] = correction.width;
+        net.sectionHeight[s] = correction.height;
         // Up to 2^63 for two sides of -2^31: formed in 128 bits, exact in extended precision.
         const __int128 doubledArea = static_cast<__int128>(2) * correction.width * correction.height;
-        sec.Diameter = Currency::fromValue(checkedDivide(static_cast<long double>(doubledArea),
+        sec.diameter = Currency::fromValue(checkedDivide(static_cast<long double>(doubledArea),
                                                          static_cast<long double>(correction.width) + correction.height));
         velocityFromDiameter(net, sec);
         break;
@@ -83,52 +83,52 @@ void apply(Network& net, int s, const SectionCorrection& correction, bool flexib
 
     // A flexible duct has no material of its own: its friction starts from sheet steel.
     if (flexible)
-        net.SectionMaterial[s] = 0;
-    SectionFriction(net, s);
+        net.sectionMaterial[s] = 0;
+    sectionFriction(net, s);
 
     if (flexible) {
-        const double flexLoss = FlexSpecLoss(sec.Diameter, sec.Flow);
-        sec.SpecLoss = flexLoss != 0.0 ? Currency::fromValue(flexLoss) : sec.SpecLoss + sec.SpecLoss;
+        const double flexLoss = flexSpecLoss(sec.diameter, sec.flow);
+        sec.specLoss = flexLoss != 0.0 ? Currency::fromValue(flexLoss) : sec.specLoss + sec.specLoss;
     }
 
-    if (s == net.TrunkSections) {
-        sec.ZetaSum = net.SectionOwnZeta[s];
+    if (s == net.trunkSections) {
+        sec.zetaSum = net.sectionOwnZeta[s];
     } else {
-        const char side = net.SectionTeeKind[s];
+        const char side = net.sectionTeeKind[s];
         const bool tee = side == 'o' || side == 'p';
-        if (net.Rules != RulesVersion::V1) {
+        if (net.rules != RulesVersion::V1) {
             // The tee's new coefficient and the section's own resistances, even where the sum
             // comes out as before.
             if (tee)
-                sec.ZetaSum = TeeZeta(net, s, side, kind) + net.SectionOwnZeta[s];
+                sec.zetaSum = teeZeta(net, s, side, kind) + net.sectionOwnZeta[s];
         } else {
             if (tee)
-                sec.ZetaSum = TeeZeta(net, s, side, kind);
+                sec.zetaSum = teeZeta(net, s, side, kind);
             // Only a coefficient that changed lacks the section's own resistances.
-            if (sec.ZetaSum != zetaBefore)
-                sec.ZetaSum = sec.ZetaSum + net.SectionOwnZeta[s];
+            if (sec.zetaSum != zetaBefore)
+                sec.zetaSum = sec.zetaSum + net.sectionOwnZeta[s];
         }
     }
 
     if (correction.kind == SectionCorrection::Kind::ExtraLoss)
-        sec.ExtraLoss = correction.extraLoss;
+        sec.extraLoss = correction.extraLoss;
 
-    sec.SectionLoss = (sec.Len * sec.SpecLoss + sec.DynPressure * sec.ZetaSum + sec.ExtraLoss).rounded();
+    sec.sectionLoss = (sec.length * sec.specLoss + sec.dynPressure * sec.zetaSum + sec.extraLoss).rounded();
 
-    const int first = net.BranchFirstSection[net.CurrentBranch];
-    for (int q = s; q <= net.LastSection; ++q) {
-        SectionRecord& at = net.Sections[q];
-        at.PathLoss = q == first ? at.SectionLoss : net.Sections[q - 1].PathLoss + at.SectionLoss;
+    const int first = net.branchFirstSection[net.currentBranch];
+    for (int q = s; q <= net.lastSection; ++q) {
+        SectionRecord& at = net.sections[q];
+        at.pathLoss = q == first ? at.sectionLoss : net.sections[q - 1].pathLoss + at.sectionLoss;
     }
 
-    if (net.CalcMode == kBranchMode) {
-        net.BranchLoss[net.CurrentBranch] = net.Sections[net.LastSection].PathLoss;
-        DiaphragmBore(net);
+    if (net.calcMode == kBranchMode) {
+        net.branchLoss[net.currentBranch] = net.sections[net.lastSection].pathLoss;
+        diaphragmBore(net);
     }
 
     if (flexible) {
-        net.SectionWidth[s] = 0;
-        net.SectionHeight[s] = 0;
+        net.sectionWidth[s] = 0;
+        net.sectionHeight[s] = 0;
     }
 }
 
@@ -138,30 +138,30 @@ class CorrectionUndo {
 public:
     CorrectionUndo(const Network& net, int s)
         : s_(s),
-          branch_(net.CurrentBranch),
-          last_(std::min(net.LastSection, kSectionSlots)),
-          section_(net.Sections[s]),
-          width_(net.SectionWidth[s]),
-          height_(net.SectionHeight[s]),
-          material_(net.SectionMaterial[s]),
-          branchLoss_(net.BranchLoss[branch_]),
-          diaphragm_(net.DiaphragmDiameter[branch_]),
+          branch_(net.currentBranch),
+          last_(std::min(net.lastSection, kSectionSlots)),
+          section_(net.sections[s]),
+          width_(net.sectionWidth[s]),
+          height_(net.sectionHeight[s]),
+          material_(net.sectionMaterial[s]),
+          branchLoss_(net.branchLoss[branch_]),
+          diaphragm_(net.diaphragmDiameter[branch_]),
           pathLoss_(static_cast<std::size_t>(std::max(last_, 0)) + 1)
     {
         for (int q = s + 1; q <= last_; ++q)
-            pathLoss_[static_cast<std::size_t>(q)] = net.Sections[q].PathLoss;
+            pathLoss_[static_cast<std::size_t>(q)] = net.sections[q].pathLoss;
     }
 
     void restore(Network& net) const
     {
-        net.Sections[s_] = section_;
-        net.SectionWidth[s_] = width_;
-        net.SectionHeight[s_] = height_;
-        net.SectionMaterial[s_] = material_;
-        net.BranchLoss[branch_] = branchLoss_;
-        net.DiaphragmDiameter[branch_] = diaphragm_;
+        net.sections[s_] = section_;
+        net.sectionWidth[s_] = width_;
+        net.sectionHeight[s_] = height_;
+        net.sectionMaterial[s_] = material_;
+        net.branchLoss[branch_] = branchLoss_;
+        net.diaphragmDiameter[branch_] = diaphragm_;
         for (int q = s_ + 1; q <= last_; ++q)
-            net.Sections[q].PathLoss = pathLoss_[static_cast<std::size_t>(q)];
+            net.sections[q].pathLoss = pathLoss_[static_cast<std::size_t>(q)];
     }
 
 private:
@@ -179,7 +179,7 @@ private:
 
 }  // namespace
 
-void RecalcSection(Network& net, int s, const SectionCorrection& correction, bool flexible, NetworkKind kind)
+void recalcSection(Network& net, int s, const SectionCorrection& correction, bool flexible, NetworkKind kind)
 {
     refuseOutsidePath(net, s);
     // A correction applies whole or not at all.

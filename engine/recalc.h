@@ -28,6 +28,6 @@ public:
 // Applies the correction to section s, recomputes its values and loss, the path sums from s to
 // the path's end and, in branch mode, the branch total and diaphragm bore. Either the whole
 // correction applies or, when it fails, the tables stay exactly as they were.
-void RecalcSection(Network& net, int s, const SectionCorrection& correction, bool flexible, NetworkKind kind);
+void recalcSection(Network& net, int s, const SectionCorrection& correction, bool flexible, NetworkKind kind);
 
 }  // namespace norvalis

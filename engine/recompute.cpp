@@ -45,10 +45,10 @@ Currency fixedDiameter(const Network& net, int s, const SectionSizing& sizing)
     case SectionSizing::Kind::Round:
         return Currency::fromInt(sizing.diameter);
     case SectionSizing::Kind::Rectangular:
-        return equivalentDiameter(net.SectionWidth[s], net.SectionHeight[s]);
+        return equivalentDiameter(net.sectionWidth[s], net.sectionHeight[s]);
     case SectionSizing::Kind::Velocity:
         // The velocity as it is stored picks the size, as a velocity correction does.
-        return Currency::fromInt(NearestStdDiameterV2(net, net.Sections[s].Flow.value(),
+        return Currency::fromInt(nearestStdDiameterV2(net, net.sections[s].flow.value(),
                                                       Currency::fromValue(sizing.velocity).value()));
     case SectionSizing::Kind::Band:
         break;
@@ -60,69 +60,69 @@ Currency fixedDiameter(const Network& net, int s, const SectionSizing& sizing)
 // friction from the flexible-duct table, or twice that of sheet steel where the table has none.
 void figuresOfSize(Network& net, int s, const SectionSizing& sizing)
 {
-    SectionRecord& sec = net.Sections[s];
-    sec.Velocity = StoredVelocityV2(sec.Flow, sec.Diameter);
-    SectionFriction(net, s);
+    SectionRecord& sec = net.sections[s];
+    sec.velocity = storedVelocityV2(sec.flow, sec.diameter);
+    sectionFriction(net, s);
     if (sizing.flexible) {
-        const double flexLoss = FlexSpecLoss(sec.Diameter, sec.Flow);
-        sec.SpecLoss = flexLoss != 0.0 ? Currency::fromValue(flexLoss) : sec.SpecLoss + sec.SpecLoss;
+        const double flexLoss = flexSpecLoss(sec.diameter, sec.flow);
+        sec.specLoss = flexLoss != 0.0 ? Currency::fromValue(flexLoss) : sec.specLoss + sec.specLoss;
     }
 }
 
 }  // namespace
 
-SectionRange SpanOfPath(const Network& net, int p)
+SectionRange spanOfPath(const Network& net, int p)
 {
     if (p == 0)
-        return {.first = 1, .last = net.TrunkSections};
+        return {.first = 1, .last = net.trunkSections};
     if (p < 0 || p > kMaxPathNumber)
         return {};
-    const std::int64_t first = net.BranchFirstSection[p];
-    const std::int64_t last = first + net.BranchSectionCount[p] - 1;
+    const std::int64_t first = net.branchFirstSection[p];
+    const std::int64_t last = first + net.branchSectionCount[p] - 1;
     // A refused set-up may leave any numbers behind.
     if (!inTables(first) || !inTables(last))
         return {};
     return {.first = static_cast<int>(first), .last = static_cast<int>(last)};
 }
 
-bool IsAcceptedPath(const Network& net, int p)
+bool isAcceptedPath(const Network& net, int p)
 {
-    if (p < 0 || p > net.CurrentBranch || p > kMaxPathNumber)
+    if (p < 0 || p > net.currentBranch || p > kMaxPathNumber)
         return false;
-    const SectionRange span = SpanOfPath(net, p);
-    if (!inTables(span.first) || !inTables(span.last) || span.first > span.last || span.last > net.LastSection)
+    const SectionRange span = spanOfPath(net, p);
+    if (!inTables(span.first) || !inTables(span.last) || span.first > span.last || span.last > net.lastSection)
         return false;
-    return p == 0 || (net.BranchNextSection[p] != 0 && span.first > net.TrunkSections);
+    return p == 0 || (net.branchNextSection[p] != 0 && span.first > net.trunkSections);
 }
 
-int PathOfSection(const Network& net, int s)
+int pathOfSection(const Network& net, int s)
 {
-    for (int p = 0; p <= net.CurrentBranch && p <= kMaxPathNumber; ++p) {
-        const SectionRange span = SpanOfPath(net, p);
-        if (s >= span.first && s <= span.last && IsAcceptedPath(net, p))
+    for (int p = 0; p <= net.currentBranch && p <= kMaxPathNumber; ++p) {
+        const SectionRange span = spanOfPath(net, p);
+        if (s >= span.first && s <= span.last && isAcceptedPath(net, p))
             return p;
     }
     return -1;
 }
 
-PathStage StageOfPath(const Network& net, WorkflowState state, int p)
+PathStage stageOfPath(const Network& net, WorkflowState state, int p)
 {
-    if (!IsAcceptedPath(net, p))
+    if (!isAcceptedPath(net, p))
         return {};
     // A branch is only begun once the path before it is closed.
-    if (p < net.CurrentBranch || state == WorkflowState::PathClosed)
+    if (p < net.currentBranch || state == WorkflowState::PathClosed)
         return {true, INT_MAX, true};
     if (state == WorkflowState::SecondPass)
-        return {true, net.CurrentSection, false};
+        return {true, net.currentSection, false};
     return {};
 }
 
-bool IsSectionWalked(const Network& net, WorkflowState state, int s)
+bool isSectionWalked(const Network& net, WorkflowState state, int s)
 {
-    const int p = PathOfSection(net, s);
+    const int p = pathOfSection(net, s);
     if (p < 0)
         return false;
-    if (p < net.CurrentBranch)
+    if (p < net.currentBranch)
         return true;
     switch (state) {
     case WorkflowState::VelocityBand:
@@ -130,20 +130,20 @@ bool IsSectionWalked(const Network& net, WorkflowState state, int s)
     case WorkflowState::PathClosed: return true;
     default:
         // The navigator may have moved the walk anywhere: a flow stored is one typed.
-        return net.Sections[s].Flow > Currency{};
+        return net.sections[s].flow > Currency{};
     }
 }
 
-bool IsSectionSized(const Network& net, WorkflowState state, int s)
+bool isSectionSized(const Network& net, WorkflowState state, int s)
 {
-    const int p = PathOfSection(net, s);
-    return p >= 0 && StageOfPath(net, state, p).sized;
+    const int p = pathOfSection(net, s);
+    return p >= 0 && stageOfPath(net, state, p).sized;
 }
 
-void SizePathFromInputs(Network& net, int p, const std::function<void(int)>& onSectionSized)
+void sizePathFromInputs(Network& net, int p, const std::function<void(int)>& onSectionSized)
 {
-    const SectionRange span = SpanOfPath(net, p);
-    const VelocityBand band = net.PathVelocityBands[p];
+    const SectionRange span = spanOfPath(net, p);
+    const VelocityBand band = net.pathVelocityBands[p];
     const int n = span.last - span.first + 1;
     // A fixed section is set aside by the rule that a section is not smaller than the one before
     // it: the chain of band sizes goes on from the last section the band sized, so a size fixed
@@ -151,17 +151,17 @@ void SizePathFromInputs(Network& net, int p, const std::function<void(int)>& onS
     int smallest = 1;
     int lastBandSized = 0;
     for (int s = span.first; s <= span.last; ++s) {
-        const SectionSizing sizing = net.SectionSizings[s];
-        SectionRecord& sec = net.Sections[s];
+        const SectionSizing sizing = net.sectionSizings[s];
+        SectionRecord& sec = net.sections[s];
         if (sizing.kind == SectionSizing::Kind::Band) {
             // A section with the flow of the band-sized one just before it takes its size.
-            const bool sameFlowAsBefore = lastBandSized == s - 1 && s > span.first && sec.Flow == net.Sections[s - 1].Flow;
+            const bool sameFlowAsBefore = lastBandSized == s - 1 && s > span.first && sec.flow == net.sections[s - 1].flow;
             if (!sameFlowAsBefore)
-                smallest = StdDiameterIndexInBandV2(net, sec.Flow, PathTargetV2(band, s - span.first, n), smallest, band);
-            sec.Diameter = Currency::fromInt(net.StdDiameters[smallest]);
+                smallest = stdDiameterIndexInBandV2(net, sec.flow, pathTargetV2(band, s - span.first, n), smallest, band);
+            sec.diameter = Currency::fromInt(net.stdDiameters[smallest]);
             lastBandSized = s;
         } else {
-            sec.Diameter = fixedDiameter(net, s, sizing);
+            sec.diameter = fixedDiameter(net, s, sizing);
         }
         figuresOfSize(net, s, sizing);
         if (onSectionSized)
@@ -169,25 +169,25 @@ void SizePathFromInputs(Network& net, int p, const std::function<void(int)>& onS
     }
 }
 
-void TakeSectionZeta(Network& net, int p, int s)
+void takeSectionZeta(Network& net, int p, int s)
 {
-    SectionRecord& sec = net.Sections[s];
-    const Currency own = decltype(net.SectionOwnZeta)::contains(s) ? net.SectionOwnZeta[s] : Currency{};
-    const char side = net.SectionTeeKind[s];
+    SectionRecord& sec = net.sections[s];
+    const Currency own = decltype(net.sectionOwnZeta)::contains(s) ? net.sectionOwnZeta[s] : Currency{};
+    const char side = net.sectionTeeKind[s];
     // The trunk's last section has no tee.
-    if (s == net.TrunkSections || !isTeeSide(side)) {
-        sec.ZetaSum = own;
+    if (s == net.trunkSections || !isTeeSide(side)) {
+        sec.zetaSum = own;
         return;
     }
-    const int common = s == SpanOfPath(net, p).last ? net.BranchNextSection[p] : s + 1;
-    sec.ZetaSum = TeeZetaV2Between(sec, net.Sections[common], side, net.Kind) + own;
+    const int common = s == spanOfPath(net, p).last ? net.branchNextSection[p] : s + 1;
+    sec.zetaSum = teeZetaV2Between(sec, net.sections[common], side, net.kind) + own;
 }
 
-void TakeZetaBefore(Network& net, int p, int before)
+void takeZetaBefore(Network& net, int p, int before)
 {
-    const SectionRange range = SpanOfPath(net, p);
+    const SectionRange range = spanOfPath(net, p);
     for (int s = range.first; s <= range.last && s < before; ++s)
-        TakeSectionZeta(net, p, s);
+        takeSectionZeta(net, p, s);
 }
 
 namespace {
@@ -196,19 +196,19 @@ namespace {
 // theirs.
 void totalPathFrom(Network& net, int p, int from)
 {
-    const SectionRange span = SpanOfPath(net, p);
+    const SectionRange span = spanOfPath(net, p);
     if (span.first > span.last)
         return;
     for (int q = std::max(from, span.first); q <= span.last; ++q) {
-        SectionRecord& sec = net.Sections[q];
-        sec.SectionLoss = (sec.Len * sec.SpecLoss + sec.DynPressure * sec.ZetaSum + sec.ExtraLoss).rounded();
-        sec.PathLoss = q == span.first ? sec.SectionLoss : net.Sections[q - 1].PathLoss + sec.SectionLoss;
+        SectionRecord& sec = net.sections[q];
+        sec.sectionLoss = (sec.length * sec.specLoss + sec.dynPressure * sec.zetaSum + sec.extraLoss).rounded();
+        sec.pathLoss = q == span.first ? sec.sectionLoss : net.sections[q - 1].pathLoss + sec.sectionLoss;
     }
-    net.BranchLoss[p] = net.Sections[span.last].PathLoss;
+    net.branchLoss[p] = net.sections[span.last].pathLoss;
     if (p > 0) {
-        const SectionRecord& end = net.Sections[span.last];
-        const Currency residual = JoinedPathLoss(net, net.BranchNextSection[p]) - end.PathLoss;
-        net.DiaphragmDiameter[p] = ThinOrificeBore(residual, end.DynPressure, end.Diameter);
+        const SectionRecord& end = net.sections[span.last];
+        const Currency residual = joinedPathLoss(net, net.branchNextSection[p]) - end.pathLoss;
+        net.diaphragmDiameter[p] = thinOrificeBore(residual, end.dynPressure, end.diameter);
     }
 }
 
@@ -216,9 +216,9 @@ void totalPathFrom(Network& net, int p, int from)
 std::vector<int> pathsAsWalked(const Network& net)
 {
     std::vector<std::pair<int, int>> paths;
-    for (int p = 0; p <= net.CurrentBranch && p <= kMaxPathNumber; ++p)
-        if (IsAcceptedPath(net, p))
-            paths.emplace_back(SpanOfPath(net, p).first, p);
+    for (int p = 0; p <= net.currentBranch && p <= kMaxPathNumber; ++p)
+        if (isAcceptedPath(net, p))
+            paths.emplace_back(spanOfPath(net, p).first, p);
     std::sort(paths.begin(), paths.end());
     std::vector<int> order;
     order.reserve(paths.size());
@@ -233,10 +233,10 @@ bool walkedApart(const Network& net, const std::vector<int>& order)
 {
     int lastBefore = 0;
     for (const int p : order) {
-        const SectionRange span = SpanOfPath(net, p);
+        const SectionRange span = spanOfPath(net, p);
         if (span.first <= lastBefore)
             return false;
-        if (p > 0 && (net.BranchNextSection[p] < 1 || net.BranchNextSection[p] >= span.first))
+        if (p > 0 && (net.branchNextSection[p] < 1 || net.branchNextSection[p] >= span.first))
             return false;
         lastBefore = span.last;
     }
@@ -250,49 +250,49 @@ bool inAny(const std::vector<SectionRange>& ranges, std::int64_t s)
 
 }  // namespace
 
-void TotalPathFromInputs(Network& net, int p)
+void totalPathFromInputs(Network& net, int p)
 {
-    totalPathFrom(net, p, SpanOfPath(net, p).first);
+    totalPathFrom(net, p, spanOfPath(net, p).first);
 }
 
-void RecomputeNetwork(Network& net, WorkflowState state)
+void recomputeNetwork(Network& net, WorkflowState state)
 {
     // Paths in the order they were walked: a branch follows the sections set up before it.
     for (const int p : pathsAsWalked(net)) {
-        const PathStage stage = StageOfPath(net, state, p);
+        const PathStage stage = stageOfPath(net, state, p);
         if (!stage.sized)
             continue;
-        SizePathFromInputs(net, p);
-        TakeZetaBefore(net, p, stage.zetaBefore);
+        sizePathFromInputs(net, p);
+        takeZetaBefore(net, p, stage.zetaBefore);
         if (stage.closed)
-            TotalPathFromInputs(net, p);
+            totalPathFromInputs(net, p);
     }
 }
 
-void RecomputeAfterChangeOf(Network& net, WorkflowState state, int s, bool sizesMayChange)
+void recomputeAfterChangeOf(Network& net, WorkflowState state, int s, bool sizesMayChange)
 {
     const std::vector<int> order = pathsAsWalked(net);
-    const int p = PathOfSection(net, s);
-    const PathStage stage = StageOfPath(net, state, p);
+    const int p = pathOfSection(net, s);
+    const PathStage stage = stageOfPath(net, state, p);
     if (p < 0 || !stage.sized || !walkedApart(net, order)) {
-        RecomputeNetwork(net, state);
+        recomputeNetwork(net, state);
         return;
     }
-    const SectionRange span = SpanOfPath(net, p);
+    const SectionRange span = spanOfPath(net, p);
     // Sections whose sized figures (a tee's common duct) or path losses may have changed.
     std::vector<SectionRange> sized;
     std::vector<SectionRange> losses;
     if (sizesMayChange) {
-        SizePathFromInputs(net, p);
-        TakeZetaBefore(net, p, stage.zetaBefore);
+        sizePathFromInputs(net, p);
+        takeZetaBefore(net, p, stage.zetaBefore);
         sized.push_back(span);
     } else {
         // The size stays; the friction follows the material.
-        figuresOfSize(net, s, net.SectionSizings[s]);
+        figuresOfSize(net, s, net.sectionSizings[s]);
         // Section s's own tee and that of the section before it, whose common duct s is.
         for (int q = std::max(s - 1, span.first); q <= s; ++q)
             if (q < stage.zetaBefore)
-                TakeSectionZeta(net, p, q);
+                takeSectionZeta(net, p, q);
         sized.push_back({s, s});
     }
     const int lossFrom = sizesMayChange ? span.first : std::max(s - 1, span.first);
@@ -304,14 +304,14 @@ void RecomputeAfterChangeOf(Network& net, WorkflowState state, int s, bool sizes
     // tee and the loss up to its junction for its bore.
     for (auto it = std::find(order.begin(), order.end(), p) + 1; it < order.end(); ++it) {
         const int b = *it;
-        const PathStage branchStage = StageOfPath(net, state, b);
+        const PathStage branchStage = stageOfPath(net, state, b);
         if (!branchStage.sized)
             continue;
-        const SectionRange branchSpan = SpanOfPath(net, b);
-        const int junction = static_cast<int>(net.BranchNextSection[b]);
+        const SectionRange branchSpan = spanOfPath(net, b);
+        const int junction = static_cast<int>(net.branchNextSection[b]);
         const bool teeChanged = inAny(sized, junction) && branchSpan.last < branchStage.zetaBefore;
         if (teeChanged)
-            TakeSectionZeta(net, b, branchSpan.last);
+            takeSectionZeta(net, b, branchSpan.last);
         if (!branchStage.closed || !(teeChanged || inAny(losses, std::int64_t{junction} - 1)))
             continue;
         totalPathFrom(net, b, branchSpan.last);
@@ -319,9 +319,9 @@ void RecomputeAfterChangeOf(Network& net, WorkflowState state, int s, bool sizes
     }
 }
 
-Network RecomputedNetwork(Network net, WorkflowState state)
+Network recomputedNetwork(Network net, WorkflowState state)
 {
-    RecomputeNetwork(net, state);
+    recomputeNetwork(net, state);
     return net;
 }
 

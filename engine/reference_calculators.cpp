@@ -6,11 +6,11 @@
 
 namespace norvalis {
 
-std::optional<Currency> DiameterRatio(const Network& net, int s)
+std::optional<Currency> diameterRatio(const Network& net, int s)
 {
     if (s < 1 || s > kMaxSections)
         return std::nullopt;
-    return Currency::fromValue(checkedDivide(net.Sections[s].Diameter.value(), net.Sections[s + 1].Diameter.value()));
+    return Currency::fromValue(checkedDivide(net.sections[s].diameter.value(), net.sections[s + 1].diameter.value()));
 }
 
 namespace {
@@ -18,15 +18,15 @@ namespace {
 // In units of D² for a round section, so that the ratio of two needs no π.
 long double crossSectionArea(const Network& net, int s)
 {
-    if (net.SectionWidth[s] > 0 && net.SectionHeight[s] > 0)
-        return 4.0L / 3.14159265358979323846L * net.SectionWidth[s] * net.SectionHeight[s];
-    const long double d = net.Sections[s].Diameter.value();
+    if (net.sectionWidth[s] > 0 && net.sectionHeight[s] > 0)
+        return 4.0L / 3.14159265358979323846L * net.sectionWidth[s] * net.sectionHeight[s];
+    const long double d = net.sections[s].diameter.value();
     return d * d;
 }
 
 }  // namespace
 
-std::optional<Currency> AreaRatio(const Network& net, int s)
+std::optional<Currency> areaRatio(const Network& net, int s)
 {
     if (s < 1 || s > kMaxSections)
         return std::nullopt;
@@ -35,17 +35,17 @@ std::optional<Currency> AreaRatio(const Network& net, int s)
     return Currency::fromValue(a <= b ? checkedDivide(a, b) : checkedDivide(b, a));
 }
 
-std::string DiameterRatioRefusal(const Network& net, int s)
+std::string diameterRatioRefusal(const Network& net, int s)
 {
     if (s < 1 || s > kMaxSections)
         return {};
     for (int q : {s, s + 1})
-        if (net.Sections[q].Diameter == Currency{})
+        if (net.sections[q].diameter == Currency{})
             return message::ratioNeedsSection(q);
     return {};
 }
 
-std::optional<Currency> PyramidalDiffuserZeta(int alpha, Currency ratio)
+std::optional<Currency> pyramidalDiffuserZeta(int alpha, Currency ratio)
 {
     for (const DiffuserCurve& curve : DiffuserCurves) {
         if (curve.angle != alpha)
@@ -57,13 +57,13 @@ std::optional<Currency> PyramidalDiffuserZeta(int alpha, Currency ratio)
     return std::nullopt;
 }
 
-Currency SuddenExpansionZeta(Currency ratio)
+Currency suddenExpansionZeta(Currency ratio)
 {
     const long double r = ratio.value();
     return Currency::fromValue(0.9928L * r * r - 1.9947L * r + 1.0008L);
 }
 
-Currency SuddenContractionZeta(Currency ratio)
+Currency suddenContractionZeta(Currency ratio)
 {
     return Currency::fromValue(0.5L - 0.5L * ratio.value());
 }

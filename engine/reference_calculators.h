@@ -15,16 +15,16 @@ namespace norvalis {
 
 // r = Diameter[s] / Diameter[s + 1], rounded to four decimals. Empty when s has no section s + 1
 // in the table (s outside 1..kMaxSections); a zero next diameter raises the floating-point fault.
-std::optional<Currency> DiameterRatio(const Network& net, int s);
+std::optional<Currency> diameterRatio(const Network& net, int s);
 
 // F0/F1 of sections s and s + 1 as the handbook's sheets mean it: the smaller cross-section's
 // area over the larger's (width × height of a rectangular section), rounded to four decimals.
 // Empty when s has no section s + 1 in the table; two zero areas raise the floating-point fault.
-std::optional<Currency> AreaRatio(const Network& net, int s);
+std::optional<Currency> areaRatio(const Network& net, int s);
 
 // Why the ratio of section s cannot be taken (UTF-8): the section or the next one has no
 // diameter yet. Empty when it can, and for s outside 1..kMaxSections, whose ratio is simply empty.
-std::string DiameterRatioRefusal(const Network& net, int s);
+std::string diameterRatioRefusal(const Network& net, int s);
 
 // One opening angle of the pyramidal diffuser with its curve, fitted to the handbook's diagram:
 // ξo = c4·r⁴ + c3·r³ + c2·r² + c1·r + c0.
@@ -49,10 +49,10 @@ inline constexpr std::array<DiffuserCurve, 10> DiffuserCurves{{
 
 // ξo of a pyramidal diffuser at one of the angles above; empty for any other angle, which has
 // no curve.
-std::optional<Currency> PyramidalDiffuserZeta(int alpha, Currency r);
+std::optional<Currency> pyramidalDiffuserZeta(int alpha, Currency r);
 
 // The sudden expansion and the sudden contraction of the cross-section.
-Currency SuddenExpansionZeta(Currency r);
-Currency SuddenContractionZeta(Currency r);
+Currency suddenExpansionZeta(Currency r);
+Currency suddenContractionZeta(Currency r);
 
 }  // namespace norvalis

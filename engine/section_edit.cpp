@@ -103,22 +103,22 @@ SectionInputs sectionInputs(const NetworkCalculation& start, const std::vector<L
                 found.secondPassSteps.push_back(i);
                 found.ownZeta = step.input("ownZeta");
                 found.tee = teeOfInput(step.input("tee"));
-                found.fittings = FittingsOfText(step.input("fittings"));
+                found.fittings = fittingsOfText(step.input("fittings"));
                 // A list's sum follows the rules the calculation is taken by, not the text the
                 // step was typed with.
                 if (!found.fittings.empty())
-                    found.ownZeta = calc.network().SectionOwnZeta[section].text(separatorOf(step));
+                    found.ownZeta = calc.network().sectionOwnZeta[section].text(separatorOf(step));
             }
         } else if (step.name == step_name::ConfirmVelocityBand) {
             const Network& net = calc.network();
-            if (net.BranchFirstSection[net.CurrentBranch] == section) {
+            if (net.branchFirstSection[net.currentBranch] == section) {
                 found.bandSteps.push_back(i);
                 found.minVelocity = step.input("min");
                 found.maxVelocity = step.input("max");
             }
         }
     }
-    found.hasTee = section != calc.network().TrunkSections;
+    found.hasTee = section != calc.network().trunkSections;
     return found;
 }
 
@@ -142,7 +142,7 @@ std::vector<LoggedStep> applyEdit(const NetworkCalculation& start, const std::ve
         if (edit.tee && inputs.hasTee)
             setInput(edited[i], "tee", teeInput(*edit.tee));
         if (edit.fittings)
-            setInput(edited[i], "fittings", edit.fittings->empty() ? std::string() : FittingsText(*edit.fittings));
+            setInput(edited[i], "fittings", edit.fittings->empty() ? std::string() : fittingsText(*edit.fittings));
         else if (edit.ownZeta && !edited[i].input("fittings").empty())
             // A Σζ typed over the list: the list no longer applies.
             setInput(edited[i], "fittings", {});
@@ -201,7 +201,7 @@ std::vector<std::pair<std::string, std::string>> editInputs(const SectionEdit& e
     if (edit.flexible)
         inputs.emplace_back("flexible", *edit.flexible ? "yes" : "no");
     if (edit.fittings)
-        inputs.emplace_back("fittings", FittingsText(*edit.fittings));
+        inputs.emplace_back("fittings", fittingsText(*edit.fittings));
     return inputs;
 }
 
@@ -247,7 +247,7 @@ SectionEdit editOfStep(const LoggedStep& step)
         } else if (key == "flexible") {
             edit.flexible = value == "yes";
         } else if (key == "fittings") {
-            edit.fittings = FittingsOfText(value);
+            edit.fittings = fittingsOfText(value);
         }
     }
     return edit;

@@ -5,25 +5,25 @@
 
 namespace norvalis {
 
-Currency ZetaOfOne(const SectionFitting& fitting, RulesVersion rules, char decimalSeparator)
+Currency zetaOfOne(const SectionFitting& fitting, RulesVersion rules, char decimalSeparator)
 {
     if (fitting.isTyped())
         return fitting.typedZeta;
-    const FittingZeta zeta = ZetaOfFitting(fitting.item, fitting.variant, fitting.parameters, rules, decimalSeparator);
+    const FittingZeta zeta = zetaOfFitting(fitting.item, fitting.variant, fitting.parameters, rules, decimalSeparator);
     if (!zeta.zeta)
         throw FittingRefused(zeta.refusal);
     return *zeta.zeta;
 }
 
-Currency SumOfFittings(const std::vector<SectionFitting>& fittings, RulesVersion rules)
+Currency sumOfFittings(const std::vector<SectionFitting>& fittings, RulesVersion rules)
 {
     Currency sum;
     for (const SectionFitting& f : fittings)
-        sum = sum + (ZetaOfOne(f, rules) * Currency::fromInt(f.count)).rounded();
+        sum = sum + (zetaOfOne(f, rules) * Currency::fromInt(f.count)).rounded();
     return sum;
 }
 
-std::string FittingName(const SectionFitting& fitting)
+std::string fittingName(const SectionFitting& fitting)
 {
     if (fitting.isTyped())
         return fitting.name;

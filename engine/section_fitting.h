@@ -18,13 +18,13 @@ public:
 };
 
 // ζ of one fitting of the kind, rounded to four decimals; FittingRefused when there is none.
-Currency ZetaOfOne(const SectionFitting& fitting, RulesVersion rules, char decimalSeparator = ',');
+Currency zetaOfOne(const SectionFitting& fitting, RulesVersion rules, char decimalSeparator = ',');
 
 // The section's own Σζ: every fitting's ζ times its count, summed exactly.
-Currency SumOfFittings(const std::vector<SectionFitting>& fittings, RulesVersion rules);
+Currency sumOfFittings(const std::vector<SectionFitting>& fittings, RulesVersion rules);
 
 // What a record or a list calls the fitting (UTF-8): the reference item's name with its variant's,
 // e.g. "Внезапное расширение/сужение попер. сечения — Внезапное сужение", or a typed ζ's own name.
-std::string FittingName(const SectionFitting& fitting);
+std::string fittingName(const SectionFitting& fitting);
 
 }  // namespace norvalis

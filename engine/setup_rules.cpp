@@ -15,10 +15,10 @@ namespace {
 // path, so a branch joining there would be measured against the wrong loss.
 bool startsAPath(const Network& net, int j, int branchBeingSetUp)
 {
-    if (j == net.BranchFirstSection[0])
+    if (j == net.branchFirstSection[0])
         return true;
     for (int p = 1; p <= kMaxPathNumber; ++p)
-        if (p != branchBeingSetUp && net.BranchNextSection[p] != 0 && net.BranchFirstSection[p] == j)
+        if (p != branchBeingSetUp && net.branchNextSection[p] != 0 && net.branchFirstSection[p] == j)
             return true;
     return false;
 }
@@ -46,14 +46,14 @@ std::string formerSetupRefusalMessage(SetupRefusal refusal)
 
 void storeTotalSections(Network& net, int totalSections)
 {
-    net.TotalSections = totalSections;
+    net.totalSections = totalSections;
 }
 
 std::optional<int> setupGridRowCount(const Network& net, const SetupLimits& limits)
 {
-    if (net.TotalSections < 1 || net.TotalSections > limits.maxSections)
+    if (net.totalSections < 1 || net.totalSections > limits.maxSections)
         return std::nullopt;
-    return net.TotalSections + net.CurrentBranch + 2;
+    return net.totalSections + net.currentBranch + 2;
 }
 
 std::string trunkRefusalDetail(const TrunkSetup& setup, const SetupLimits& limits)
@@ -83,7 +83,7 @@ std::string branchRefusalDetail(const Network& net, const BranchSetup& setup, co
     const std::int64_t n = setup.sectionCount;
     const std::int64_t f = setup.firstSection;
     const std::int64_t j = setup.junctionSection;
-    const std::int64_t last = net.LastSection;
+    const std::int64_t last = net.lastSection;
     const std::int64_t room = std::max<std::int64_t>(std::min<std::int64_t>(setup.totalSections, limits.maxSections) - last, 0);
     if (f != last + 1)
         return message::branchFirstSection(f, last + 1);
@@ -105,19 +105,19 @@ SetupRefusal checkTrunkSetup(const TrunkSetup& setup, const SetupLimits& limits)
 
 void storeTrunkSetup(Network& net, const TrunkSetup& setup)
 {
-    net.BranchFirstSection[net.CurrentBranch] = 1;
-    net.TrunkSections = setup.trunkSections;
-    net.LastSection = setup.trunkSections;
+    net.branchFirstSection[net.currentBranch] = 1;
+    net.trunkSections = setup.trunkSections;
+    net.lastSection = setup.trunkSections;
 }
 
 bool everySectionCalculated(const Network& net, int totalSections)
 {
-    return net.LastSection >= totalSections;
+    return net.lastSection >= totalSections;
 }
 
 SetupRefusal checkBranchStart(const Network& net, const SetupLimits& limits)
 {
-    return net.CurrentBranch >= limits.maxPathNumber ? SetupRefusal::BranchDataWrong : SetupRefusal::None;
+    return net.currentBranch >= limits.maxPathNumber ? SetupRefusal::BranchDataWrong : SetupRefusal::None;
 }
 
 SetupRefusal checkBranchNumber(int branch, const SetupLimits& limits)
@@ -135,8 +135,8 @@ SetupRefusal checkBranchSetup(const Network& net, const BranchSetup& setup, cons
     const std::int64_t f = setup.firstSection;
     const std::int64_t j = setup.junctionSection;
     const std::int64_t total = setup.totalSections;
-    const std::int64_t trunk = net.TrunkSections;
-    const std::int64_t last = net.LastSection;
+    const std::int64_t trunk = net.trunkSections;
+    const std::int64_t last = net.lastSection;
     const bool refused = n > total || f < trunk || f > total || n > total - trunk
                          // Numbering the engine relies on, and the tables' size.
                          || n < 1 || f != last + 1 || f + n - 1 > total || f + n - 1 > limits.maxSections
@@ -148,24 +148,24 @@ SetupRefusal checkBranchSetup(const Network& net, const BranchSetup& setup, cons
 void storeBranchInput(Network& net, const BranchSetup& setup)
 {
     const int b = setup.branch;
-    net.CurrentBranch = b;
-    net.BranchSectionCount[b] = setup.sectionCount;
-    net.BranchFirstSection[b] = setup.firstSection;
-    net.JunctionSection = setup.junctionSection;
+    net.currentBranch = b;
+    net.branchSectionCount[b] = setup.sectionCount;
+    net.branchFirstSection[b] = setup.firstSection;
+    net.junctionSection = setup.junctionSection;
 }
 
 void applyBranchSetup(Network& net, const BranchSetup& setup)
 {
-    // Accepted, so the branch ends at section LastSection + count <= the limit.
-    net.LastSection += setup.sectionCount;
-    net.BranchNextSection[setup.branch] = setup.junctionSection;
+    // Accepted, so the branch ends at section lastSection + count <= the limit.
+    net.lastSection += setup.sectionCount;
+    net.branchNextSection[setup.branch] = setup.junctionSection;
 }
 
 std::optional<int> branchHeadingRow(const Network& net, int b)
 {
     if (b < 0 || b > kMaxPathNumber)
         return std::nullopt;
-    const std::int64_t row = std::int64_t{net.LastSection} - net.BranchSectionCount[b] + 1 + b;
+    const std::int64_t row = std::int64_t{net.lastSection} - net.branchSectionCount[b] + 1 + b;
     if (row < 0 || row > std::numeric_limits<int>::max())
         return std::nullopt;
     return static_cast<int>(row);

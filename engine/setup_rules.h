@@ -75,8 +75,8 @@ std::optional<int> setupGridRowCount(const Network& net, const SetupLimits& limi
 // Trunk: too many sections first, then wrong counts. Reads nothing of the network.
 SetupRefusal checkTrunkSetup(const TrunkSetup& setup, const SetupLimits& limits = kSetupLimits);
 
-// Trunk, accepted or refused: the current path starts at section 1, and TrunkSections and
-// LastSection take the trunk count.
+// Trunk, accepted or refused: the current path starts at section 1, and trunkSections and
+// lastSection take the trunk count.
 void storeTrunkSetup(Network& net, const TrunkSetup& setup);
 
 // Whether every section up to the network's total has been set up in a path: no branch is left.
@@ -90,9 +90,9 @@ SetupRefusal checkBranchStart(const Network& net, const SetupLimits& limits = kS
 SetupRefusal checkBranchNumber(int branch, const SetupLimits& limits = kSetupLimits);
 
 // Branch: checkBranchNumber first; then the branch must follow the sections set up so far
-// (first section LastSection + 1, not inside the trunk), hold 1 or more sections, no more than
+// (first section lastSection + 1, not inside the trunk), hold 1 or more sections, no more than
 // the total less the trunk, ending within the total and within maxSections, and join a section
-// already calculated (2..LastSection) that does not start a path.
+// already calculated (2..lastSection) that does not start a path.
 SetupRefusal checkBranchSetup(const Network& net, const BranchSetup& setup, const SetupLimits& limits = kSetupLimits);
 
 // Branch, after checkBranchNumber accepted the number: what the confirmation stores, accepted

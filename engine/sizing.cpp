@@ -20,7 +20,7 @@ double velocityAt(long double flow, int diameter)
 
 }  // namespace
 
-StdDiameterChoice ChooseStdDiameterExtended(const Network& net, long double flow, long double targetVelocity, int k)
+StdDiameterChoice chooseStdDiameterExtended(const Network& net, long double flow, long double targetVelocity, int k)
 {
     const double estimate = static_cast<double>(checkedSqrt(checkedDivide(kFlowFactor * flow, targetVelocity)));
 
@@ -30,19 +30,19 @@ StdDiameterChoice ChooseStdDiameterExtended(const Network& net, long double flow
         k = 0;
     for (;;) {
         if (k >= kStdDiameterCount) {
-            const int largest = net.StdDiameters[kStdDiameterCount];
+            const int largest = net.stdDiameters[kStdDiameterCount];
             return {kStdDiameterCount, largest, velocityAt(flow, largest)};
         }
         ++k;
-        if (net.StdDiameters[k] > estimate)
+        if (net.stdDiameters[k] > estimate)
             break;
     }
 
-    const int upper = net.StdDiameters[k];
+    const int upper = net.stdDiameters[k];
     if (k == 1)
         return {k, upper, velocityAt(flow, upper)};
 
-    const int lower = net.StdDiameters[k - 1];
+    const int lower = net.stdDiameters[k - 1];
     const double vLower = velocityAt(flow, lower);
     const double vUpper = velocityAt(flow, upper);
     if (static_cast<long double>(vUpper) - targetVelocity >= targetVelocity - static_cast<long double>(vLower))
@@ -50,53 +50,53 @@ StdDiameterChoice ChooseStdDiameterExtended(const Network& net, long double flow
     return {k, lower, vLower};
 }
 
-StdDiameterChoice ChooseStdDiameter(const Network& net, long double flow, double targetVelocity, int k)
+StdDiameterChoice chooseStdDiameter(const Network& net, long double flow, double targetVelocity, int k)
 {
-    return ChooseStdDiameterExtended(net, flow, targetVelocity, k);
+    return chooseStdDiameterExtended(net, flow, targetVelocity, k);
 }
 
-FrictionDetail SectionFriction(Network& net, int s)
+FrictionDetail sectionFriction(Network& net, int s)
 {
-    SectionRecord& sec = net.Sections[s];
-    const long double v = sec.Velocity.value();
-    const long double d = sec.Diameter.value();
+    SectionRecord& sec = net.sections[s];
+    const long double v = sec.velocity.value();
+    const long double d = sec.diameter.value();
 
     // The first rules took ρ = 1,22 for the dynamic pressure, 1,2 for the friction.
-    sec.DynPressure = Currency::fromValue(net.Rules == RulesVersion::V1 ? 0.61L * (v * v) : DynamicPressureV2(v));
+    sec.dynPressure = Currency::fromValue(net.rules == RulesVersion::V1 ? 0.61L * (v * v) : dynamicPressureV2(v));
 
     FrictionDetail detail;
-    detail.ReynoldsNumber = static_cast<double>(0.001L * d * v / 1.5e-5L);
-    const long double term = checkedDivide(SectionRoughness(net, s), d) + checkedDivide(68.0L, detail.ReynoldsNumber);
-    detail.FrictionFactor = static_cast<double>(0.11L * checkedSqrt(checkedSqrt(term)));
+    detail.reynoldsNumber = static_cast<double>(0.001L * d * v / 1.5e-5L);
+    const long double term = checkedDivide(sectionRoughness(net, s), d) + checkedDivide(68.0L, detail.reynoldsNumber);
+    detail.frictionFactor = static_cast<double>(0.11L * checkedSqrt(checkedSqrt(term)));
 
-    sec.SpecLoss = Currency::fromValue(checkedDivide(detail.FrictionFactor * 1.2L * (v * v), 2.0L * d * 0.001L));
+    sec.specLoss = Currency::fromValue(checkedDivide(detail.frictionFactor * 1.2L * (v * v), 2.0L * d * 0.001L));
     return detail;
 }
 
-void SizePath(Network& net, const std::function<void(int)>& onSectionSized)
+void sizePath(Network& net, const std::function<void(int)>& onSectionSized)
 {
-    if (net.Rules != RulesVersion::V1) {
-        SizePathV2(net, onSectionSized);
+    if (net.rules != RulesVersion::V1) {
+        sizePathV2(net, onSectionSized);
         return;
     }
-    const double band = static_cast<double>(static_cast<long double>(net.VelocityMax) - net.VelocityMin);
-    double target = net.VelocityMin;
+    const double band = static_cast<double>(static_cast<long double>(net.velocityMax) - net.velocityMin);
+    double target = net.velocityMin;
     int k = 0;
-    const int first = net.BranchFirstSection[net.CurrentBranch];
-    for (int s = first; s <= net.LastSection; ++s) {
-        SectionRecord& sec = net.Sections[s];
-        const StdDiameterChoice choice = ChooseStdDiameter(net, sec.Flow.value(), target, k);
+    const int first = net.branchFirstSection[net.currentBranch];
+    for (int s = first; s <= net.lastSection; ++s) {
+        SectionRecord& sec = net.sections[s];
+        const StdDiameterChoice choice = chooseStdDiameter(net, sec.flow.value(), target, k);
         k = choice.position;
-        sec.Diameter = Currency::fromInt(choice.diameter);
-        sec.Velocity = Currency::fromValue(choice.velocity);
+        sec.diameter = Currency::fromInt(choice.diameter);
+        sec.velocity = Currency::fromValue(choice.velocity);
 
         // The step is counted from section 1 in both modes, so a branch's target stops short
         // of the band's top.
-        if (net.LastSection > 1)
+        if (net.lastSection > 1)
             target = static_cast<double>(static_cast<long double>(target) +
-                                         static_cast<long double>(band) / (net.LastSection - 1));
+                                         static_cast<long double>(band) / (net.lastSection - 1));
 
-        SectionFriction(net, s);
+        sectionFriction(net, s);
         if (onSectionSized)
             onSectionSized(s);
     }

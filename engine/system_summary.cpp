@@ -13,7 +13,7 @@ namespace {
 bool isUnbalanced(const Network& net, int b)
 {
     try {
-        return JudgeBranch(net, b).kind != BranchVerdictKind::Balanced;
+        return judgeBranch(net, b).kind != BranchVerdictKind::Balanced;
     } catch (const std::exception&) {
         // No loss on the joined path, or no bore to be had: nothing says the branch is balanced.
         return true;
@@ -25,14 +25,14 @@ bool isUnbalanced(const Network& net, int b)
 SystemSummary systemSummary(const Network& net)
 {
     SystemSummary summary;
-    if (net.TrunkSections < 1 || net.TrunkSections > kMaxSections)
+    if (net.trunkSections < 1 || net.trunkSections > kMaxSections)
         return summary;
-    summary.totalFlow = net.Sections[net.TrunkSections].Flow;
-    summary.duty = HeaviestPath(net);
-    summary.sections = net.TotalSections;
+    summary.totalFlow = net.sections[net.trunkSections].flow;
+    summary.duty = heaviestPath(net);
+    summary.sections = net.totalSections;
     // A branch is closed once its loss is stored.
     for (int b = 1; isReviewableBranch(net, b); ++b)
-        if (net.BranchLoss[b] != Currency{} && isUnbalanced(net, b))
+        if (net.branchLoss[b] != Currency{} && isUnbalanced(net, b))
             ++summary.unbalancedBranches;
     return summary;
 }

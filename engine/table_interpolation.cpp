@@ -38,7 +38,7 @@ long double between(long double a, long double b, long double fraction)
 
 }  // namespace
 
-long double InterpolateLine(std::span<const long double> keys, std::span<const long double> values, long double x)
+long double interpolateLine(std::span<const long double> keys, std::span<const long double> values, long double x)
 {
     if (keys.size() != values.size())
         throw std::invalid_argument("keys and values differ in number");
@@ -46,7 +46,7 @@ long double InterpolateLine(std::span<const long double> keys, std::span<const l
     return keys.size() == 1 ? values[0] : between(values[s.index], values[s.index + 1], s.fraction);
 }
 
-long double InterpolateGrid(std::span<const long double> rowKeys, std::span<const long double> columnKeys,
+long double interpolateGrid(std::span<const long double> rowKeys, std::span<const long double> columnKeys,
                             std::span<const long double> cells, long double row, long double column)
 {
     const std::size_t columns = columnKeys.size();
@@ -54,11 +54,11 @@ long double InterpolateGrid(std::span<const long double> rowKeys, std::span<cons
         throw std::invalid_argument("cells do not fill the table");
     const Segment r = segmentOf(rowKeys, row);
     const std::span<const long double> upper = cells.subspan(r.index * columns, columns);
-    const long double atUpper = InterpolateLine(columnKeys, upper, column);
+    const long double atUpper = interpolateLine(columnKeys, upper, column);
     if (rowKeys.size() == 1 || r.fraction == 0.0L)
         return atUpper;
     const std::span<const long double> lower = cells.subspan((r.index + 1) * columns, columns);
-    return between(atUpper, InterpolateLine(columnKeys, lower, column), r.fraction);
+    return between(atUpper, interpolateLine(columnKeys, lower, column), r.fraction);
 }
 
 }  // namespace norvalis

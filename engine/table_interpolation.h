@@ -9,11 +9,11 @@ namespace norvalis {
 // within the axis (the caller checks the range and says so to the user before asking).
 
 // The value at x of a row of values over the keys.
-long double InterpolateLine(std::span<const long double> keys, std::span<const long double> values, long double x);
+long double interpolateLine(std::span<const long double> keys, std::span<const long double> values, long double x);
 
 // The value at (row, column) of a table whose cells are stored row after row, linear in each
 // dimension.
-long double InterpolateGrid(std::span<const long double> rowKeys, std::span<const long double> columnKeys,
+long double interpolateGrid(std::span<const long double> rowKeys, std::span<const long double> columnKeys,
                             std::span<const long double> cells, long double row, long double column);
 
 }  // namespace norvalis

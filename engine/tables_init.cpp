@@ -13,40 +13,40 @@ constexpr int kStdDiameterValues[kStdDiameterCount] = {100, 125, 140, 160, 180, 
 
 }  // namespace
 
-void InitNetworkTables(Network& net)
+void initNetworkTables(Network& net)
 {
     for (int i = 1; i <= kStdDiameterCount; ++i)
-        net.StdDiameters[i] = kStdDiameterValues[i - 1];
-    net.SectionMaterial.fill(kSheetSteelCode);
-    net.CurrentSection = 1;
+        net.stdDiameters[i] = kStdDiameterValues[i - 1];
+    net.sectionMaterial.fill(kSheetSteelCode);
+    net.currentSection = 1;
 }
 
-void ResetNetworkTables(Network& net, int gridRowCount)
+void resetNetworkTables(Network& net, int gridRowCount)
 {
     // The grid's row count bounds what is in use, but the tables are smaller than a grid may be.
     // Bounded before adding the row past the last, so that no row count can overflow.
     for (int s = 1, last = std::min(gridRowCount, kSectionSlots - 1) + 1; s <= last; ++s) {
-        net.Sections[s] = SectionRecord{};
-        net.SectionWidth[s] = 0;
-        net.SectionHeight[s] = 0;
-        net.SectionTeeKind[s] = 'n';
+        net.sections[s] = SectionRecord{};
+        net.sectionWidth[s] = 0;
+        net.sectionHeight[s] = 0;
+        net.sectionTeeKind[s] = 'n';
     }
     // A new network starts in sheet steel, as the program does.
-    net.SectionMaterial.fill(kSheetSteelCode);
+    net.sectionMaterial.fill(kSheetSteelCode);
     for (int s = 1, last = std::min(gridRowCount, kMaxSections); s <= last; ++s)
-        net.SectionOwnZeta[s] = Currency{};
+        net.sectionOwnZeta[s] = Currency{};
     // The lists go with the own Σζ they made.
-    net.SectionFittings.erase(net.SectionFittings.begin(),
-                              net.SectionFittings.upper_bound(std::min(gridRowCount, kMaxSections)));
+    net.sectionFittings.erase(net.sectionFittings.begin(),
+                              net.sectionFittings.upper_bound(std::min(gridRowCount, kMaxSections)));
     for (int p = 0, last = std::min(gridRowCount, kMaxPathNumber); p <= last; ++p) {
-        net.BranchFirstSection[p] = 0;
-        net.BranchSectionCount[p] = 0;
-        net.BranchNextSection[p] = 0;
+        net.branchFirstSection[p] = 0;
+        net.branchSectionCount[p] = 0;
+        net.branchNextSection[p] = 0;
     }
-    net.PathVelocityBands.fill(VelocityBand{});
-    net.SectionSizings.fill(SectionSizing{});
-    net.CurrentBranch = 0;
-    net.LastSection = 0;
+    net.pathVelocityBands.fill(VelocityBand{});
+    net.sectionSizings.fill(SectionSizing{});
+    net.currentBranch = 0;
+    net.lastSection = 0;
 }
 
 }  // namespace norvalis

@@ -21,17 +21,17 @@ long double roundedRatioTimes10000(long double ratio)
 // last is a whole number.
 long double supplyBranch(const SectionRecord& sec, const SectionRecord& next)
 {
-    const long double ds = sec.Diameter.value();
-    const long double dc = next.Diameter.value();
+    const long double ds = sec.diameter.value();
+    const long double dc = next.diameter.value();
     const long double x = roundedRatioTimes10000(
-        checkedDivide(ds * ds * next.Flow.value(), dc * dc * sec.Flow.value()));
+        checkedDivide(ds * ds * next.flow.value(), dc * dc * sec.flow.value()));
     return ((x - 12500.0L) * x + 1.0e8L - checkedDivide(800.0e8L, x)) / 1.0e8L;
 }
 
 // Exhaust, branch side: (r^3 - 2.1 r^2 + 2.9 r + 1.5) / r^4 on x = 10000 r.
 long double exhaustBranch(const SectionRecord& sec, const SectionRecord& next)
 {
-    const long double x = roundedRatioTimes10000(checkedDivide(next.Velocity.value(), sec.Velocity.value()));
+    const long double x = roundedRatioTimes10000(checkedDivide(next.velocity.value(), sec.velocity.value()));
     const long double numerator = ((x - 21000.0L) * x + 2.9e8L) * x + 1.5e12L;  // times 10^12
     return checkedDivide(numerator * 1.0e4L, x * x * x * x);
 }
@@ -39,10 +39,10 @@ long double exhaustBranch(const SectionRecord& sec, const SectionRecord& next)
 // Supply, passage side: 0.5 (1 - a + 0.1 a^2 (9 b^2 - 5 b + 4)) on A = 10000 a, B = 10000 b.
 long double supplyPassage(const SectionRecord& sec, const SectionRecord& next)
 {
-    const long double ds = sec.Diameter.value();
-    const long double dc = next.Diameter.value();
+    const long double ds = sec.diameter.value();
+    const long double dc = next.diameter.value();
     const long double a = roundedRatioTimes10000(checkedDivide(ds * ds, dc * dc));
-    const long double b = roundedRatioTimes10000(checkedDivide((next.Flow - sec.Flow).value(), sec.Flow.value()));
+    const long double b = roundedRatioTimes10000(checkedDivide((next.flow - sec.flow).value(), sec.flow.value()));
     const long double bracket = (9.0L * b - 50000.0L) * b + 4.0e8L;  // times 10^8
     return 0.5L * (1.0e17L - 1.0e13L * a + a * a * bracket) / 1.0e17L;
 }
@@ -51,33 +51,33 @@ long double supplyPassage(const SectionRecord& sec, const SectionRecord& next)
 // with q the share of the common flow that joins from the side, (Lc - Ls) / Lc, unrounded.
 long double exhaustPassage(const SectionRecord& sec, const SectionRecord& next)
 {
-    const double q = static_cast<double>(checkedDivide((next.Flow - sec.Flow).value(), next.Flow.value()));
+    const double q = static_cast<double>(checkedDivide((next.flow - sec.flow).value(), next.flow.value()));
     const long double rest = 1.0L - q;
     return checkedDivide(1.55L * q - q * q, rest * rest);
 }
 
 }  // namespace
 
-int FollowingSection(const Network& net, int s)
+int followingSection(const Network& net, int s)
 {
-    const int p = net.CurrentBranch;
-    if (s == net.BranchFirstSection[p] + net.BranchSectionCount[p] - 1)
-        return net.BranchNextSection[p];
+    const int p = net.currentBranch;
+    if (s == net.branchFirstSection[p] + net.branchSectionCount[p] - 1)
+        return net.branchNextSection[p];
     return s + 1;
 }
 
-Currency TeeZeta(const Network& net, int s, char side, NetworkKind kind)
+Currency teeZeta(const Network& net, int s, char side, NetworkKind kind)
 {
     if (side != 'o' && side != 'p')
         throw std::invalid_argument(std::string("no tee side '") + side + "' for section " + std::to_string(s));
-    if (net.Rules != RulesVersion::V1)
-        return TeeZetaV2(net, s, side, kind);
+    if (net.rules != RulesVersion::V1)
+        return teeZetaV2(net, s, side, kind);
 
     // The exhaust passage of the trunk always meets the next section by number.
-    const bool trunkExhaustPassage = side == 'p' && kind == NetworkKind::Exhaust && net.CalcMode == kTrunkMode;
-    const int c = trunkExhaustPassage ? s + 1 : FollowingSection(net, s);
-    const SectionRecord& sec = net.Sections[s];
-    const SectionRecord& next = net.Sections[c];
+    const bool trunkExhaustPassage = side == 'p' && kind == NetworkKind::Exhaust && net.calcMode == kTrunkMode;
+    const int c = trunkExhaustPassage ? s + 1 : followingSection(net, s);
+    const SectionRecord& sec = net.sections[s];
+    const SectionRecord& next = net.sections[c];
 
     long double zeta = 0.0L;
     if (side == 'o')

@@ -7,10 +7,10 @@ namespace norvalis {
 
 // The section that meets section s at its tee: the junction section for the last section of
 // the current branch, otherwise s + 1.
-int FollowingSection(const Network& net, int s);
+int followingSection(const Network& net, int s);
 
 // The local resistance coefficient of the tee at the end of section s, passed on the side
 // 'o' (branch) or 'p' (passage). Writes nothing.
-Currency TeeZeta(const Network& net, int s, char side, NetworkKind kind);
+Currency teeZeta(const Network& net, int s, char side, NetworkKind kind);
 
 }  // namespace norvalis

@@ -64,32 +64,32 @@ private:
 
 bool sameSection(const SectionRecord& a, const SectionRecord& b, bool pathLossToo)
 {
-    return a.Flow == b.Flow && a.Len == b.Len && a.Diameter == b.Diameter && a.Velocity == b.Velocity &&
-           a.SpecLoss == b.SpecLoss && a.DynPressure == b.DynPressure && a.ZetaSum == b.ZetaSum &&
-           a.SectionLoss == b.SectionLoss && a.ExtraLoss == b.ExtraLoss && (!pathLossToo || a.PathLoss == b.PathLoss);
+    return a.flow == b.flow && a.length == b.length && a.diameter == b.diameter && a.velocity == b.velocity &&
+           a.specLoss == b.specLoss && a.dynPressure == b.dynPressure && a.zetaSum == b.zetaSum &&
+           a.sectionLoss == b.sectionLoss && a.extraLoss == b.extraLoss && (!pathLossToo || a.pathLoss == b.pathLoss);
 }
 
 bool sameSectionTables(const Network& a, const Network& b, int s)
 {
-    return a.SectionMaterial[s] == b.SectionMaterial[s] && a.SectionTeeKind[s] == b.SectionTeeKind[s] &&
-           a.SectionWidth[s] == b.SectionWidth[s] && a.SectionHeight[s] == b.SectionHeight[s] &&
-           (s > kMaxSections || a.SectionOwnZeta[s] == b.SectionOwnZeta[s]);
+    return a.sectionMaterial[s] == b.sectionMaterial[s] && a.sectionTeeKind[s] == b.sectionTeeKind[s] &&
+           a.sectionWidth[s] == b.sectionWidth[s] && a.sectionHeight[s] == b.sectionHeight[s] &&
+           (s > kMaxSections || a.sectionOwnZeta[s] == b.sectionOwnZeta[s]);
 }
 
 bool sameNetwork(const Network& a, const Network& b)
 {
     for (int s = 1; s <= kSectionSlots; ++s)
-        if (!sameSection(a.Sections[s], b.Sections[s], true) || !sameSectionTables(a, b, s))
+        if (!sameSection(a.sections[s], b.sections[s], true) || !sameSectionTables(a, b, s))
             return false;
     for (int p = 0; p <= kMaxPathNumber; ++p)
-        if (a.BranchSectionCount[p] != b.BranchSectionCount[p] || a.BranchFirstSection[p] != b.BranchFirstSection[p] ||
-            a.BranchNextSection[p] != b.BranchNextSection[p] || a.BranchLoss[p] != b.BranchLoss[p] ||
-            a.DiaphragmDiameter[p] != b.DiaphragmDiameter[p])
+        if (a.branchSectionCount[p] != b.branchSectionCount[p] || a.branchFirstSection[p] != b.branchFirstSection[p] ||
+            a.branchNextSection[p] != b.branchNextSection[p] || a.branchLoss[p] != b.branchLoss[p] ||
+            a.diaphragmDiameter[p] != b.diaphragmDiameter[p])
             return false;
-    return a.LastSection == b.LastSection && a.TotalSections == b.TotalSections &&
-           a.TrunkSections == b.TrunkSections && a.CalcMode == b.CalcMode && a.CurrentBranch == b.CurrentBranch &&
-           a.CurrentSection == b.CurrentSection && a.JunctionSection == b.JunctionSection &&
-           a.VelocityMin == b.VelocityMin && a.VelocityMax == b.VelocityMax;
+    return a.lastSection == b.lastSection && a.totalSections == b.totalSections &&
+           a.trunkSections == b.trunkSections && a.calcMode == b.calcMode && a.currentBranch == b.currentBranch &&
+           a.currentSection == b.currentSection && a.junctionSection == b.junctionSection &&
+           a.velocityMin == b.velocityMin && a.velocityMax == b.velocityMax;
 }
 
 // Only a text that does not convert and a floating-point fault may stop a step.
@@ -123,7 +123,7 @@ void correct(NetworkCalculation& calc, NetworkKind kind, Bytes& in)
     texts.velocity = in.realText();
     texts.extraLoss = in.realText();
     const Network before = calc.network();
-    const int s = before.CurrentSection;
+    const int s = before.currentSection;
     const StepOutcome outcome = calc.correctSection(texts, kind);
     expectUserFault(outcome);
     const Network& net = calc.network();
@@ -134,21 +134,21 @@ void correct(NetworkCalculation& calc, NetworkKind kind, Bytes& in)
     }
     // Under the third rules a correction reaches whatever depends on the section: the steps'
     // check against the recompute covers it.
-    if (figuresFollowInputs(net.Rules))
+    if (figuresFollowInputs(net.rules))
         return;
-    const int first = net.BranchFirstSection[net.CurrentBranch];
-    const int last = net.LastSection;
+    const int first = net.branchFirstSection[net.currentBranch];
+    const int last = net.lastSection;
     for (int q = first; q <= last; ++q) {
-        const Currency running = q == first ? net.Sections[q].SectionLoss
-                                            : net.Sections[q - 1].PathLoss + net.Sections[q].SectionLoss;
-        if (net.Sections[q].PathLoss != running)
+        const Currency running = q == first ? net.sections[q].sectionLoss
+                                            : net.sections[q - 1].pathLoss + net.sections[q].sectionLoss;
+        if (net.sections[q].pathLoss != running)
             propertyBroken("a path sum is not the running sum of the section losses");
     }
     for (int q = 1; q <= kSectionSlots; ++q) {
         if (q == s)
             continue;
         const bool pathLossMayChange = q > s && q <= last;
-        if (!sameSection(net.Sections[q], before.Sections[q], !pathLossMayChange) || !sameSectionTables(net, before, q))
+        if (!sameSection(net.sections[q], before.sections[q], !pathLossMayChange) || !sameSectionTables(net, before, q))
             propertyBroken("a correction changed another section");
     }
 }
@@ -196,7 +196,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         expectUserFault(outcome);
         faulted = faulted || outcome.fault;
         if (figuresFollowInputs(calc.rulesVersion()) && !faulted &&
-            !(calc.network() == RecomputedNetwork(calc.network(), calc.state())))
+            !(calc.network() == recomputedNetwork(calc.network(), calc.state())))
             propertyBroken("a step left figures its inputs do not give");
     }
     // Section 1's flow and length typed again as they stand, where they were typed once: the
@@ -204,11 +204,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // Under the third rules the network holds the inputs (an edit may have changed them since they
     // were typed), and an edit recomputes the network, which a fault may have left behind.
     const bool follows = figuresFollowInputs(calc.rulesVersion());
-    const SectionInputs typed = follows ? InputsOfSection(calc.network(), calc.state(), 1, '.')
+    const SectionInputs typed = follows ? inputsOfSection(calc.network(), calc.state(), 1, '.')
                                         : sectionInputs(calc.start(), calc.logAsEdited(), 1);
     // A section the navigator stepped over counts as walked there but holds no flow: an edit must
     // give it one, so typing its 0 again is rightly refused.
-    const bool steppedOver = follows && !(calc.network().Sections[1].Flow > Currency{});
+    const bool steppedOver = follows && !(calc.network().sections[1].flow > Currency{});
     if (typed.firstPassSteps.size() == 1 && !(follows && faulted) && !steppedOver) {
         const NetworkCalculation before = calc;
         if (const StepOutcome edited = calc.editSection({.section = 1, .flow = typed.flow, .length = typed.length});

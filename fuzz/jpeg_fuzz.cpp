@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static const QRegularExpression jpegError(QStringLiteral("^JPEG error #\\d+$"));
     fuzzing::writeScratch(picture, data, size);
     try {
-        const QImage image = LoadJpegFile(picture);
+        const QImage image = loadJpegFile(picture);
         if (image.isNull() || image.width() > 8192 || image.height() > 8192 ||
             qint64(image.width()) * image.height() > 16 * 1024 * 1024)
             propertyBroken("a picture outside the bounds was returned");

@@ -51,23 +51,23 @@ void checkPathInCalculation(const Network& net, const QString& state)
     auto refuseNetwork = [](const QString& problem) {
         refuse(QStringLiteral("рассчитываемый путь не помещается в таблицы сети: ") + problem);
     };
-    if (net.TrunkSections < 1 || net.TrunkSections > kMaxSections || net.TotalSections < net.TrunkSections ||
-        net.TotalSections > kMaxSections)
-        refuseNetwork(QStringLiteral("участков в магистрали %1, всего %2").arg(net.TrunkSections).arg(net.TotalSections));
-    if (net.CalcMode != kTrunkMode && net.CalcMode != kBranchMode)
+    if (net.trunkSections < 1 || net.trunkSections > kMaxSections || net.totalSections < net.trunkSections ||
+        net.totalSections > kMaxSections)
+        refuseNetwork(QStringLiteral("участков в магистрали %1, всего %2").arg(net.trunkSections).arg(net.totalSections));
+    if (net.calcMode != kTrunkMode && net.calcMode != kBranchMode)
         refuseNetwork(QStringLiteral("не выбран вид расчёта"));
-    const int b = net.CurrentBranch;
-    const int first = net.BranchFirstSection[b];
-    if (first < 1 || net.LastSection < first || net.LastSection > net.TotalSections)
-        refuseNetwork(QStringLiteral("участки с %1 по %2").arg(first).arg(net.LastSection));
-    if (net.CalcMode == kTrunkMode) {
-        if (first != 1 || net.LastSection != net.TrunkSections)
-            refuseNetwork(QStringLiteral("магистраль — участки с %1 по %2").arg(first).arg(net.LastSection));
+    const int b = net.currentBranch;
+    const int first = net.branchFirstSection[b];
+    if (first < 1 || net.lastSection < first || net.lastSection > net.totalSections)
+        refuseNetwork(QStringLiteral("участки с %1 по %2").arg(first).arg(net.lastSection));
+    if (net.calcMode == kTrunkMode) {
+        if (first != 1 || net.lastSection != net.trunkSections)
+            refuseNetwork(QStringLiteral("магистраль — участки с %1 по %2").arg(first).arg(net.lastSection));
         return;
     }
-    const int count = net.BranchSectionCount[b];
-    const int junction = net.BranchNextSection[b];
-    if (b < 1 || count < 1 || first + count - 1 != net.LastSection)
+    const int count = net.branchSectionCount[b];
+    const int junction = net.branchNextSection[b];
+    if (b < 1 || count < 1 || first + count - 1 != net.lastSection)
         refuseNetwork(QStringLiteral("ответвление %1 из %2 участков с участка %3").arg(b).arg(count).arg(first));
     if (junction < 2 || junction >= first)
         refuseNetwork(QStringLiteral("ответвление %1 примыкает к участку %2 вне рассчитанных участков").arg(b).arg(junction));
@@ -115,10 +115,10 @@ Calculation calculationFromJson(const QJsonObject& stored)
     const bool supply = calc.window.checked.at(QStringLiteral("supplyButton"));
     if (supply == exhaust || exhaust != (calc.kind == NetworkKind::Exhaust))
         refuse(QStringLiteral("вид системы не совпадает с выбранным в окне"));
-    if (calc.window.currentPath != calc.network.CurrentBranch)
+    if (calc.window.currentPath != calc.network.currentBranch)
         refuse(QStringLiteral("путь в окне (%1) не совпадает с путём сети (%2)")
                    .arg(calc.window.currentPath)
-                   .arg(calc.network.CurrentBranch));
+                   .arg(calc.network.currentBranch));
     checkPathInCalculation(calc.network, calc.window.state);
     return calc;
 }

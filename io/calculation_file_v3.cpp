@@ -88,10 +88,10 @@ struct FileSectionFigure {
     Currency SectionRecord::*member;
 };
 constexpr FileSectionFigure kFileSectionFigures[] = {
-    {"diameter", &SectionRecord::Diameter},       {"velocity", &SectionRecord::Velocity},
-    {"specLoss", &SectionRecord::SpecLoss},       {"dynPressure", &SectionRecord::DynPressure},
-    {"zetaSum", &SectionRecord::ZetaSum},         {"sectionLoss", &SectionRecord::SectionLoss},
-    {"pathLoss", &SectionRecord::PathLoss},       {"extraLoss", &SectionRecord::ExtraLoss},
+    {"diameter", &SectionRecord::diameter},       {"velocity", &SectionRecord::velocity},
+    {"specLoss", &SectionRecord::specLoss},       {"dynPressure", &SectionRecord::dynPressure},
+    {"zetaSum", &SectionRecord::zetaSum},         {"sectionLoss", &SectionRecord::sectionLoss},
+    {"pathLoss", &SectionRecord::pathLoss},       {"extraLoss", &SectionRecord::extraLoss},
 };
 
 QString kindKey(NetworkKind kind)
@@ -167,16 +167,16 @@ struct BlankSection {
 
 BlankSection blankOf(const Network& net)
 {
-    return {net.SectionMaterial[kSectionSlots], net.SectionTeeKind[kSectionSlots]};
+    return {net.sectionMaterial[kSectionSlots], net.sectionTeeKind[kSectionSlots]};
 }
 
 bool isBlank(const Network& net, int s, const BlankSection& blank)
 {
-    const Currency ownZeta = decltype(net.SectionOwnZeta)::contains(s) ? net.SectionOwnZeta[s] : Currency{};
-    return net.Sections[s] == SectionRecord{} && ownZeta == Currency{} && net.SectionSizings[s] == SectionSizing{} &&
-           !net.SectionFittings.contains(s) &&
-           net.SectionWidth[s] == 0 &&
-           net.SectionHeight[s] == 0 && net.SectionMaterial[s] == blank.material && net.SectionTeeKind[s] == blank.tee;
+    const Currency ownZeta = decltype(net.sectionOwnZeta)::contains(s) ? net.sectionOwnZeta[s] : Currency{};
+    return net.sections[s] == SectionRecord{} && ownZeta == Currency{} && net.sectionSizings[s] == SectionSizing{} &&
+           !net.sectionFittings.contains(s) &&
+           net.sectionWidth[s] == 0 &&
+           net.sectionHeight[s] == 0 && net.sectionMaterial[s] == blank.material && net.sectionTeeKind[s] == blank.tee;
 }
 
 // The sections listed: every one up to the last that differs from the blank, at least to the
@@ -187,15 +187,15 @@ int listedSections(const Network& net)
     int last = kSectionSlots;
     while (last > 0 && isBlank(net, last, blank))
         --last;
-    return std::max(last, std::clamp(net.LastSection, 0, kSectionSlots));
+    return std::max(last, std::clamp(net.lastSection, 0, kSectionSlots));
 }
 
 int listedPaths(const Network& net)
 {
     int last = kMaxPathNumber;
-    while (last > net.CurrentBranch && net.BranchSectionCount[last] == 0 && net.BranchFirstSection[last] == 0 &&
-           net.BranchNextSection[last] == 0 && net.BranchLoss[last] == Currency{} &&
-           net.DiaphragmDiameter[last] == Currency{} && net.PathVelocityBands[last] == VelocityBand{})
+    while (last > net.currentBranch && net.branchSectionCount[last] == 0 && net.branchFirstSection[last] == 0 &&
+           net.branchNextSection[last] == 0 && net.branchLoss[last] == Currency{} &&
+           net.diaphragmDiameter[last] == Currency{} && net.pathVelocityBands[last] == VelocityBand{})
         --last;
     return last + 1;
 }
@@ -215,15 +215,15 @@ QJsonObject headingOf(const StoredCalculation& calc, int paths, int sections)
                      {QStringLiteral("pathClosed"), calc.history.pathClosed},
                      {QStringLiteral("lastWalk"), workflowStateName(calc.history.lastWalk)}}},
         {QStringLiteral("walk"),
-         QJsonObject{{QStringLiteral("calcMode"), net.CalcMode},
-                     {QStringLiteral("currentBranch"), net.CurrentBranch},
-                     {QStringLiteral("currentSection"), net.CurrentSection},
-                     {QStringLiteral("lastSection"), net.LastSection},
-                     {QStringLiteral("totalSections"), net.TotalSections},
-                     {QStringLiteral("trunkSections"), net.TrunkSections},
-                     {QStringLiteral("junctionSection"), net.JunctionSection},
-                     {QStringLiteral("velocityMin"), net.VelocityMin},
-                     {QStringLiteral("velocityMax"), net.VelocityMax}}},
+         QJsonObject{{QStringLiteral("calcMode"), net.calcMode},
+                     {QStringLiteral("currentBranch"), net.currentBranch},
+                     {QStringLiteral("currentSection"), net.currentSection},
+                     {QStringLiteral("lastSection"), net.lastSection},
+                     {QStringLiteral("totalSections"), net.totalSections},
+                     {QStringLiteral("trunkSections"), net.trunkSections},
+                     {QStringLiteral("junctionSection"), net.junctionSection},
+                     {QStringLiteral("velocityMin"), net.velocityMin},
+                     {QStringLiteral("velocityMax"), net.velocityMax}}},
         {QStringLiteral("blank"),
          QJsonObject{{QStringLiteral("material"), blank.material}, {QStringLiteral("tee"), teeText(blank.tee)}}},
         {QStringLiteral("paths"), paths},
@@ -239,36 +239,36 @@ QJsonObject headingOf(const StoredCalculation& calc, int paths, int sections)
 
 QJsonObject pathLine(const Network& net, int p)
 {
-    const VelocityBand band = net.PathVelocityBands[p];
+    const VelocityBand band = net.pathVelocityBands[p];
     return {{QStringLiteral("path"), p},
-            {QStringLiteral("first"), net.BranchFirstSection[p]},
-            {QStringLiteral("count"), net.BranchSectionCount[p]},
-            {QStringLiteral("junction"), net.BranchNextSection[p]},
+            {QStringLiteral("first"), net.branchFirstSection[p]},
+            {QStringLiteral("count"), net.branchSectionCount[p]},
+            {QStringLiteral("junction"), net.branchNextSection[p]},
             {QStringLiteral("band"), QJsonArray{band.min, band.max}},
-            {QStringLiteral("figures"), QJsonObject{{QStringLiteral("loss"), number(net.BranchLoss[p])},
-                                                    {QStringLiteral("diaphragm"), number(net.DiaphragmDiameter[p])}}}};
+            {QStringLiteral("figures"), QJsonObject{{QStringLiteral("loss"), number(net.branchLoss[p])},
+                                                    {QStringLiteral("diaphragm"), number(net.diaphragmDiameter[p])}}}};
 }
 
 QJsonObject sectionLine(const Network& net, int s)
 {
-    const SectionRecord& rec = net.Sections[s];
+    const SectionRecord& rec = net.sections[s];
     QJsonObject figures;
     for (const FileSectionFigure& figure : kFileSectionFigures)
         figures.insert(QLatin1String(figure.key), number(rec.*figure.member));
-    const Currency ownZeta = decltype(net.SectionOwnZeta)::contains(s) ? net.SectionOwnZeta[s] : Currency{};
+    const Currency ownZeta = decltype(net.sectionOwnZeta)::contains(s) ? net.sectionOwnZeta[s] : Currency{};
     QJsonObject line{{QStringLiteral("section"), s},
-                     {QStringLiteral("flow"), number(rec.Flow)},
-                     {QStringLiteral("length"), number(rec.Len)},
+                     {QStringLiteral("flow"), number(rec.flow)},
+                     {QStringLiteral("length"), number(rec.length)},
                      {QStringLiteral("ownZeta"), number(ownZeta)},
-                     {QStringLiteral("tee"), teeText(net.SectionTeeKind[s])},
-                     {QStringLiteral("material"), net.SectionMaterial[s]},
-                     {QStringLiteral("width"), net.SectionWidth[s]},
-                     {QStringLiteral("height"), net.SectionHeight[s]},
+                     {QStringLiteral("tee"), teeText(net.sectionTeeKind[s])},
+                     {QStringLiteral("material"), net.sectionMaterial[s]},
+                     {QStringLiteral("width"), net.sectionWidth[s]},
+                     {QStringLiteral("height"), net.sectionHeight[s]},
                      {QStringLiteral("figures"), figures}};
-    if (const auto listed = net.SectionFittings.find(s); listed != net.SectionFittings.end())
+    if (const auto listed = net.sectionFittings.find(s); listed != net.sectionFittings.end())
         line.insert(kFittingsKey, sectionFittingsJson(listed->second));
-    if (net.SectionSizings[s] != SectionSizing{})
-        line.insert(kSizingKey, sizingObject(net.SectionSizings[s]));
+    if (net.sectionSizings[s] != SectionSizing{})
+        line.insert(kSizingKey, sizingObject(net.sectionSizings[s]));
     return line;
 }
 SectionSizing readSizing(const QJsonObject& line, const QString& field)
@@ -322,7 +322,7 @@ void readHeading(const QJsonObject& stored, ReadFile& file)
         refuseField(QStringLiteral("kind"), QStringLiteral("называет неизвестный вид системы «%1»").arg(kind.left(40)));
     calc.kind = kind == kindKey(NetworkKind::Exhaust) ? NetworkKind::Exhaust : NetworkKind::Supply;
     // The tees of the figures in the file were taken for this kind.
-    calc.network.Kind = calc.kind;
+    calc.network.kind = calc.kind;
     auto state = [](const QJsonValue& value, const QString& field) {
         const std::optional<WorkflowState> found = findWorkflowState(string(value, field));
         if (!found)
@@ -337,9 +337,9 @@ void readHeading(const QJsonObject& stored, ReadFile& file)
     calc.history.lastWalk = state(history.value(QStringLiteral("lastWalk")), QStringLiteral("history.lastWalk"));
 
     Network& net = calc.network;
-    InitNetworkTables(net);
+    initNetworkTables(net);
     // Checked above to be a version this program knows: the figures are taken by its rules.
-    net.Rules = static_cast<RulesVersion>(calc.rulesVersion);
+    net.rules = static_cast<RulesVersion>(calc.rulesVersion);
     const QJsonObject walk = object(heading, QStringLiteral("walk"), QStringLiteral("walk"));
     requireKeys(walk, kWalkKeys, QStringLiteral("walk"));
     auto walkInt = [&walk](const char* key, int low, int high) {
@@ -347,21 +347,21 @@ void readHeading(const QJsonObject& stored, ReadFile& file)
     };
     // Counts a refused set-up leaves behind are stored as typed; the reachable check bounds the ones in use.
     constexpr int kAny = std::numeric_limits<int>::max();
-    net.CalcMode = walkInt("calcMode", 0, kBranchMode);
-    net.CurrentBranch = walkInt("currentBranch", 0, kMaxPathNumber);
-    net.CurrentSection = walkInt("currentSection", 0, kSectionSlots);
-    net.LastSection = walkInt("lastSection", -kAny, kAny);
-    net.TotalSections = walkInt("totalSections", -kAny, kAny);
-    net.TrunkSections = walkInt("trunkSections", -kAny, kAny);
-    net.JunctionSection = walkInt("junctionSection", -kAny, kAny);
-    net.VelocityMin = realNumber(walk.value(QStringLiteral("velocityMin")), QStringLiteral("walk.velocityMin"));
-    net.VelocityMax = realNumber(walk.value(QStringLiteral("velocityMax")), QStringLiteral("walk.velocityMax"));
+    net.calcMode = walkInt("calcMode", 0, kBranchMode);
+    net.currentBranch = walkInt("currentBranch", 0, kMaxPathNumber);
+    net.currentSection = walkInt("currentSection", 0, kSectionSlots);
+    net.lastSection = walkInt("lastSection", -kAny, kAny);
+    net.totalSections = walkInt("totalSections", -kAny, kAny);
+    net.trunkSections = walkInt("trunkSections", -kAny, kAny);
+    net.junctionSection = walkInt("junctionSection", -kAny, kAny);
+    net.velocityMin = realNumber(walk.value(QStringLiteral("velocityMin")), QStringLiteral("walk.velocityMin"));
+    net.velocityMax = realNumber(walk.value(QStringLiteral("velocityMax")), QStringLiteral("walk.velocityMax"));
 
     const QJsonObject blank = object(heading, QStringLiteral("blank"), QStringLiteral("blank"));
     requireKeys(blank, kBlankKeys, QStringLiteral("blank"));
-    net.SectionMaterial.fill(integer(blank.value(QStringLiteral("material")), QStringLiteral("blank.material"), 0,
+    net.sectionMaterial.fill(integer(blank.value(QStringLiteral("material")), QStringLiteral("blank.material"), 0,
                                      kMaterialCount - 1));
-    net.SectionTeeKind.fill(teeOfText(string(blank.value(QStringLiteral("tee")), QStringLiteral("blank.tee")),
+    net.sectionTeeKind.fill(teeOfText(string(blank.value(QStringLiteral("tee")), QStringLiteral("blank.tee")),
                                       QStringLiteral("blank.tee")));
 
     file.paths = integer(heading.value(QStringLiteral("paths")), QStringLiteral("paths"), 1, kMaxPathNumber + 1);
@@ -385,21 +385,21 @@ void readPath(const QJsonObject& line, int p, Network& net)
     if (integer(line.value(QStringLiteral("path")), field + QStringLiteral(".path"), 0, kMaxPathNumber) != p)
         refuseField(field + QStringLiteral(".path"), QStringLiteral("стоит не на своём месте"));
     constexpr int kAny = std::numeric_limits<int>::max();
-    net.BranchFirstSection[p] = integer(line.value(QStringLiteral("first")), field + QStringLiteral(".first"), -kAny, kAny);
-    net.BranchSectionCount[p] = integer(line.value(QStringLiteral("count")), field + QStringLiteral(".count"), -kAny, kAny);
+    net.branchFirstSection[p] = integer(line.value(QStringLiteral("first")), field + QStringLiteral(".first"), -kAny, kAny);
+    net.branchSectionCount[p] = integer(line.value(QStringLiteral("count")), field + QStringLiteral(".count"), -kAny, kAny);
     const int junction = integer(line.value(QStringLiteral("junction")), field + QStringLiteral(".junction"), 0, kMaxSections);
     if (junction == 1)
         refuseField(field + QStringLiteral(".junction"), QStringLiteral("указывает на участок 1, к которому ответвление примкнуть не может"));
-    net.BranchNextSection[p] = junction;
+    net.branchNextSection[p] = junction;
     const QJsonArray band = line.value(QStringLiteral("band")).toArray();
     if (!line.value(QStringLiteral("band")).isArray() || band.size() != 2)
         refuseField(field + QStringLiteral(".band"), QStringLiteral("не является парой MIN, MAX"));
-    net.PathVelocityBands[p] = {realNumber(band.at(0), field + QStringLiteral(".band")),
+    net.pathVelocityBands[p] = {realNumber(band.at(0), field + QStringLiteral(".band")),
                                 realNumber(band.at(1), field + QStringLiteral(".band"))};
     const QJsonObject figures = object(line, QStringLiteral("figures"), field + QStringLiteral(".figures"));
     requireKeys(figures, kPathFigureKeys, field + QStringLiteral(".figures"));
-    net.BranchLoss[p] = currencyNumber(figures.value(QStringLiteral("loss")), field + QStringLiteral(".figures.loss"));
-    net.DiaphragmDiameter[p] =
+    net.branchLoss[p] = currencyNumber(figures.value(QStringLiteral("loss")), field + QStringLiteral(".figures.loss"));
+    net.diaphragmDiameter[p] =
         currencyNumber(figures.value(QStringLiteral("diaphragm")), field + QStringLiteral(".figures.diaphragm"));
 }
 
@@ -408,20 +408,20 @@ void readSection(const QJsonObject& stored, int s, Network& net)
     const QString field = QStringLiteral("участок %1").arg(s);
     QJsonObject line = stored;
     if (line.contains(kSizingKey)) {
-        net.SectionSizings[s] = readSizing(line, field + QStringLiteral(".sizing"));
+        net.sectionSizings[s] = readSizing(line, field + QStringLiteral(".sizing"));
         line.remove(kSizingKey);
     }
     if (line.contains(kFittingsKey)) {
-        if (!decltype(net.SectionOwnZeta)::contains(s))
+        if (!decltype(net.sectionOwnZeta)::contains(s))
             refuseField(field + QStringLiteral(".fittings"), QStringLiteral("заданы для участка за последним"));
-        net.SectionFittings[s] = sectionFittingsOfJson(line.take(kFittingsKey), field + QStringLiteral(".fittings"));
+        net.sectionFittings[s] = sectionFittingsOfJson(line.take(kFittingsKey), field + QStringLiteral(".fittings"));
     }
     requireKeys(line, kSectionKeys, field);
     if (integer(line.value(QStringLiteral("section")), field + QStringLiteral(".section"), 1, kSectionSlots) != s)
         refuseField(field + QStringLiteral(".section"), QStringLiteral("стоит не на своём месте"));
     SectionRecord rec;
-    rec.Flow = currencyNumber(line.value(QStringLiteral("flow")), field + QStringLiteral(".flow"));
-    rec.Len = currencyNumber(line.value(QStringLiteral("length")), field + QStringLiteral(".length"));
+    rec.flow = currencyNumber(line.value(QStringLiteral("flow")), field + QStringLiteral(".flow"));
+    rec.length = currencyNumber(line.value(QStringLiteral("length")), field + QStringLiteral(".length"));
     const QJsonObject figures = object(line, QStringLiteral("figures"), field + QStringLiteral(".figures"));
     std::vector<QString> figureKeys;
     for (const FileSectionFigure& figure : kFileSectionFigures)
@@ -431,18 +431,18 @@ void readSection(const QJsonObject& stored, int s, Network& net)
         rec.*figure.member = currencyNumber(figures.value(QLatin1String(figure.key)),
                                             field + QStringLiteral(".figures.") + QLatin1String(figure.key));
     const Currency ownZeta = currencyNumber(line.value(QStringLiteral("ownZeta")), field + QStringLiteral(".ownZeta"));
-    if (decltype(net.SectionOwnZeta)::contains(s))
-        net.SectionOwnZeta[s] = ownZeta;
+    if (decltype(net.sectionOwnZeta)::contains(s))
+        net.sectionOwnZeta[s] = ownZeta;
     else if (ownZeta != Currency{})
         refuseField(field + QStringLiteral(".ownZeta"), QStringLiteral("задан для участка за последним"));
-    net.Sections[s] = rec;
-    net.SectionTeeKind[s] = teeOfText(string(line.value(QStringLiteral("tee")), field + QStringLiteral(".tee")),
+    net.sections[s] = rec;
+    net.sectionTeeKind[s] = teeOfText(string(line.value(QStringLiteral("tee")), field + QStringLiteral(".tee")),
                                       field + QStringLiteral(".tee"));
-    net.SectionMaterial[s] = integer(line.value(QStringLiteral("material")), field + QStringLiteral(".material"), 0,
+    net.sectionMaterial[s] = integer(line.value(QStringLiteral("material")), field + QStringLiteral(".material"), 0,
                                      kMaterialCount - 1);
     constexpr int kAny = std::numeric_limits<int>::max();
-    net.SectionWidth[s] = integer(line.value(QStringLiteral("width")), field + QStringLiteral(".width"), -kAny, kAny);
-    net.SectionHeight[s] = integer(line.value(QStringLiteral("height")), field + QStringLiteral(".height"), -kAny, kAny);
+    net.sectionWidth[s] = integer(line.value(QStringLiteral("width")), field + QStringLiteral(".width"), -kAny, kAny);
+    net.sectionHeight[s] = integer(line.value(QStringLiteral("height")), field + QStringLiteral(".height"), -kAny, kAny);
 }
 
 ResultsRow readResultsLine(const QJsonObject& line, int i)
@@ -509,11 +509,11 @@ QString keepWholePaths(ReadFile& file)
     int kept = -1;
     int keptLast = 0;
     for (int p = 0; p < file.pathsRead; ++p) {
-        const bool accepted = p == 0 ? net.TrunkSections >= 1 : net.BranchNextSection[p] != 0;
+        const bool accepted = p == 0 ? net.trunkSections >= 1 : net.branchNextSection[p] != 0;
         // Wide: a refused set-up may have left any typed numbers behind.
-        const long long first = p == 0 ? 1 : net.BranchFirstSection[p];
-        const long long last = p == 0 ? net.TrunkSections : first + net.BranchSectionCount[p] - 1;
-        const bool closed = p != net.CurrentBranch || calc.state == WorkflowState::PathClosed;
+        const long long first = p == 0 ? 1 : net.branchFirstSection[p];
+        const long long last = p == 0 ? net.trunkSections : first + net.branchSectionCount[p] - 1;
+        const bool closed = p != net.currentBranch || calc.state == WorkflowState::PathClosed;
         if (accepted && closed && last <= k && last >= keptLast && (p == 0 || kept >= 0)) {
             kept = p;
             keptLast = static_cast<int>(last);
@@ -522,29 +522,29 @@ QString keepWholePaths(ReadFile& file)
     if (kept < 0)
         refuse(QStringLiteral("повреждение в строке %1 затронуло магистраль: %2").arg(file.damagedLine).arg(file.damage));
     for (int p = 1; p <= kMaxPathNumber && p < file.paths; ++p) {
-        const long long last = static_cast<long long>(net.BranchFirstSection[p]) + net.BranchSectionCount[p] - 1;
-        if (p < file.pathsRead && net.BranchNextSection[p] != 0 && last <= keptLast)
+        const long long last = static_cast<long long>(net.branchFirstSection[p]) + net.branchSectionCount[p] - 1;
+        if (p < file.pathsRead && net.branchNextSection[p] != 0 && last <= keptLast)
             continue;
-        net.BranchFirstSection[p] = net.BranchSectionCount[p] = net.BranchNextSection[p] = 0;
-        net.BranchLoss[p] = net.DiaphragmDiameter[p] = Currency{};
-        net.PathVelocityBands[p] = {};
+        net.branchFirstSection[p] = net.branchSectionCount[p] = net.branchNextSection[p] = 0;
+        net.branchLoss[p] = net.diaphragmDiameter[p] = Currency{};
+        net.pathVelocityBands[p] = {};
     }
     for (int s = keptLast + 1; s <= k; ++s) {
-        net.Sections[s] = SectionRecord{};
-        net.SectionOwnZeta[s] = Currency{};
-        net.SectionSizings[s] = SectionSizing{};
-        net.SectionFittings.erase(s);
-        net.SectionWidth[s] = net.SectionHeight[s] = 0;
-        net.SectionTeeKind[s] = net.SectionTeeKind[kSectionSlots];
-        net.SectionMaterial[s] = net.SectionMaterial[kSectionSlots];
+        net.sections[s] = SectionRecord{};
+        net.sectionOwnZeta[s] = Currency{};
+        net.sectionSizings[s] = SectionSizing{};
+        net.sectionFittings.erase(s);
+        net.sectionWidth[s] = net.sectionHeight[s] = 0;
+        net.sectionTeeKind[s] = net.sectionTeeKind[kSectionSlots];
+        net.sectionMaterial[s] = net.sectionMaterial[kSectionSlots];
     }
-    net.CurrentBranch = kept;
-    net.CalcMode = kept == 0 ? kTrunkMode : kBranchMode;
-    net.LastSection = keptLast;
-    net.CurrentSection = kept == 0 ? 1 : net.BranchFirstSection[kept];
-    net.JunctionSection = net.BranchNextSection[kept];
-    net.VelocityMin = net.PathVelocityBands[kept].min;
-    net.VelocityMax = net.PathVelocityBands[kept].max;
+    net.currentBranch = kept;
+    net.calcMode = kept == 0 ? kTrunkMode : kBranchMode;
+    net.lastSection = keptLast;
+    net.currentSection = kept == 0 ? 1 : net.branchFirstSection[kept];
+    net.junctionSection = net.branchNextSection[kept];
+    net.velocityMin = net.pathVelocityBands[kept].min;
+    net.velocityMax = net.pathVelocityBands[kept].max;
     calc.state = WorkflowState::PathClosed;
     calc.history = afterEntering(calc.history, WorkflowState::PathClosed);
     calc.resultsLines.clear();
@@ -579,7 +579,7 @@ void checkCalculation(const ReadFile& file)
     asWindow.kind = calc.kind;
     asWindow.network = calc.network;
     asWindow.window.state = workflowStateName(calc.state);
-    asWindow.window.currentPath = calc.network.CurrentBranch;
+    asWindow.window.currentPath = calc.network.currentBranch;
     checkPathInCalculation(asWindow.network, asWindow.window.state);
     checkReachable(asWindow);
     if (!calc.gridFromResultsFile && !calc.resultsLines.empty())

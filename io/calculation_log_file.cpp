@@ -122,53 +122,53 @@ void checkReachable(const Calculation& calc)
     auto unreachable = [](const QString& problem) {
         refuse(QStringLiteral("такого состояния расчёта программа достичь не может: ") + problem);
     };
-    for (int s = decltype(net.SectionMaterial)::first; s <= decltype(net.SectionMaterial)::last; ++s) {
-        if (net.SectionMaterial[s] < 0 || net.SectionMaterial[s] >= kMaterialCount)
-            unreachable(QStringLiteral("у участка %1 материал с кодом %2").arg(s).arg(net.SectionMaterial[s]));
+    for (int s = decltype(net.sectionMaterial)::first; s <= decltype(net.sectionMaterial)::last; ++s) {
+        if (net.sectionMaterial[s] < 0 || net.sectionMaterial[s] >= kMaterialCount)
+            unreachable(QStringLiteral("у участка %1 материал с кодом %2").arg(s).arg(net.sectionMaterial[s]));
     }
-    if (net.CurrentSection < 1 || net.CurrentSection > kSectionSlots)
-        unreachable(QStringLiteral("текущий участок %1").arg(net.CurrentSection));
+    if (net.currentSection < 1 || net.currentSection > kSectionSlots)
+        unreachable(QStringLiteral("текущий участок %1").arg(net.currentSection));
     // The trunk is path 0: it has no count of its own and joins nothing.
-    if (net.BranchSectionCount[0] != 0 || net.BranchNextSection[0] != 0)
+    if (net.branchSectionCount[0] != 0 || net.branchNextSection[0] != 0)
         unreachable(QStringLiteral("у магистрали задано число участков ответвления или участок примыкания"));
     const QString& state = calc.window.state;
     if (state == QLatin1String("start")) {
-        bool anyBranch = net.CurrentBranch != 0;
+        bool anyBranch = net.currentBranch != 0;
         for (int p = 1; p <= kMaxPathNumber; ++p)
-            anyBranch = anyBranch || net.BranchNextSection[p] != 0;
+            anyBranch = anyBranch || net.branchNextSection[p] != 0;
         if (anyBranch)
             unreachable(QStringLiteral("ответвления до начала расчёта"));
         return;
     }
     // A branch is chosen only once the trunk is set up and closed: its total loss written.
-    const bool branchChosen = state == QLatin1String("branchChosen") || net.CalcMode == kBranchMode || net.CurrentBranch > 0;
-    const bool trunkClosed = net.TrunkSections >= 1 && net.TrunkSections <= kMaxSections &&
-                             net.BranchFirstSection[0] == 1 && net.Sections[net.TrunkSections].PathLoss != Currency{};
+    const bool branchChosen = state == QLatin1String("branchChosen") || net.calcMode == kBranchMode || net.currentBranch > 0;
+    const bool trunkClosed = net.trunkSections >= 1 && net.trunkSections <= kMaxSections &&
+                             net.branchFirstSection[0] == 1 && net.sections[net.trunkSections].pathLoss != Currency{};
     if (branchChosen && !trunkClosed)
         unreachable(QStringLiteral("ответвление выбрано до расчёта магистрали"));
     // Every branch accepted follows the trunk, holds its sections within those set up and joins
     // a calculated section before it that starts no path.
     for (int p = 1; p <= kMaxPathNumber; ++p) {
-        const int junction = net.BranchNextSection[p];
+        const int junction = net.branchNextSection[p];
         if (junction == 0)
             continue;
-        const int first = net.BranchFirstSection[p];
-        const int count = net.BranchSectionCount[p];
-        if (first <= net.TrunkSections || count < 1 || first + count - 1 > net.LastSection ||
-            net.LastSection > kMaxSections)
+        const int first = net.branchFirstSection[p];
+        const int count = net.branchSectionCount[p];
+        if (first <= net.trunkSections || count < 1 || first + count - 1 > net.lastSection ||
+            net.lastSection > kMaxSections)
             unreachable(QStringLiteral("ответвление %1 из %2 участков с участка %3").arg(p).arg(count).arg(first));
-        bool startsPath = junction == net.BranchFirstSection[0];
+        bool startsPath = junction == net.branchFirstSection[0];
         for (int q = 1; q <= kMaxPathNumber; ++q)
-            startsPath = startsPath || (q != p && net.BranchNextSection[q] != 0 && net.BranchFirstSection[q] == junction);
+            startsPath = startsPath || (q != p && net.branchNextSection[q] != 0 && net.branchFirstSection[q] == junction);
         if (junction < 2 || junction >= first || startsPath)
             unreachable(QStringLiteral("ответвление %1 примыкает к участку %2").arg(p).arg(junction));
     }
-    const int b = net.CurrentBranch;
-    if (b > 0 && isWalkedState(state) && net.JunctionSection != net.BranchNextSection[b])
+    const int b = net.currentBranch;
+    if (b > 0 && isWalkedState(state) && net.junctionSection != net.branchNextSection[b])
         unreachable(QStringLiteral("участок примыкания %1 не тот, к которому примыкает ответвление %2 (%3)")
-                        .arg(net.JunctionSection)
+                        .arg(net.junctionSection)
                         .arg(b)
-                        .arg(net.BranchNextSection[b]));
+                        .arg(net.branchNextSection[b]));
 }
 
 QByteArray calculationStepLine(const LoggedStep& step)

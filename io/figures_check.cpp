@@ -13,33 +13,33 @@ struct NamedFigure {
     const char* name;
 };
 constexpr NamedFigure kSectionFigures[] = {
-    {&SectionRecord::Diameter, "диаметр"},
-    {&SectionRecord::Velocity, "скорость"},
-    {&SectionRecord::SpecLoss, "удельные потери на трение"},
-    {&SectionRecord::DynPressure, "динамическое давление"},
-    {&SectionRecord::ZetaSum, "сумма КМС"},
-    {&SectionRecord::SectionLoss, "потери на участке"},
-    {&SectionRecord::PathLoss, "потери от начала пути"},
-    {&SectionRecord::ExtraLoss, "дополнительное сопротивление"},
+    {&SectionRecord::diameter, "диаметр"},
+    {&SectionRecord::velocity, "скорость"},
+    {&SectionRecord::specLoss, "удельные потери на трение"},
+    {&SectionRecord::dynPressure, "динамическое давление"},
+    {&SectionRecord::zetaSum, "сумма КМС"},
+    {&SectionRecord::sectionLoss, "потери на участке"},
+    {&SectionRecord::pathLoss, "потери от начала пути"},
+    {&SectionRecord::extraLoss, "дополнительное сопротивление"},
 };
 
-// Grid columns 2..11 show record fields Flow..ExtraLoss, in the record's order.
+// Grid columns 2..11 show record fields Flow..extraLoss, in the record's order.
 struct GridFigure {
     int column;
     Currency SectionRecord::*member;
     const char* name;
 };
 constexpr GridFigure kGridFigures[] = {
-    {2, &SectionRecord::Flow, "расход"},
-    {3, &SectionRecord::Len, "длина"},
-    {4, &SectionRecord::Diameter, "диаметр"},
-    {5, &SectionRecord::Velocity, "скорость"},
-    {6, &SectionRecord::SpecLoss, "удельные потери на трение"},
-    {7, &SectionRecord::DynPressure, "динамическое давление"},
-    {8, &SectionRecord::ZetaSum, "сумма КМС"},
-    {9, &SectionRecord::SectionLoss, "потери на участке"},
-    {10, &SectionRecord::PathLoss, "потери от начала пути"},
-    {11, &SectionRecord::ExtraLoss, "дополнительное сопротивление"},
+    {2, &SectionRecord::flow, "расход"},
+    {3, &SectionRecord::length, "длина"},
+    {4, &SectionRecord::diameter, "диаметр"},
+    {5, &SectionRecord::velocity, "скорость"},
+    {6, &SectionRecord::specLoss, "удельные потери на трение"},
+    {7, &SectionRecord::dynPressure, "динамическое давление"},
+    {8, &SectionRecord::zetaSum, "сумма КМС"},
+    {9, &SectionRecord::sectionLoss, "потери на участке"},
+    {10, &SectionRecord::pathLoss, "потери от начала пути"},
+    {11, &SectionRecord::extraLoss, "дополнительное сопротивление"},
 };
 
 QString shown(Currency value)
@@ -63,18 +63,18 @@ std::optional<QString> firstFigureDifference(const Network& stored, const Networ
 {
     for (int s = 1; s <= sections; ++s) {
         for (const NamedFigure& figure : kSectionFigures) {
-            const Currency a = stored.Sections[s].*figure.member;
-            const Currency b = computed.Sections[s].*figure.member;
+            const Currency a = stored.sections[s].*figure.member;
+            const Currency b = computed.sections[s].*figure.member;
             if (a != b)
                 return difference(QStringLiteral("Участок %1").arg(s), QString::fromUtf8(figure.name), a, b);
         }
     }
     for (int p = 0; p < paths; ++p) {
-        if (stored.BranchLoss[p] != computed.BranchLoss[p])
-            return difference(pathName(p), QStringLiteral("потери"), stored.BranchLoss[p], computed.BranchLoss[p]);
-        if (stored.DiaphragmDiameter[p] != computed.DiaphragmDiameter[p])
-            return difference(pathName(p), QStringLiteral("диаметр диафрагмы"), stored.DiaphragmDiameter[p],
-                              computed.DiaphragmDiameter[p]);
+        if (stored.branchLoss[p] != computed.branchLoss[p])
+            return difference(pathName(p), QStringLiteral("потери"), stored.branchLoss[p], computed.branchLoss[p]);
+        if (stored.diaphragmDiameter[p] != computed.diaphragmDiameter[p])
+            return difference(pathName(p), QStringLiteral("диаметр диафрагмы"), stored.diaphragmDiameter[p],
+                              computed.diaphragmDiameter[p]);
     }
     return std::nullopt;
 }
@@ -87,13 +87,13 @@ std::optional<QString> firstGridCellDifference(const WindowSnapshot& window, con
         const std::vector<QString>& row = window.gridCells[r];
         bool isNumber = false;
         const int s = row.size() > 1 ? row[1].trimmed().toInt(&isNumber) : 0;
-        if (!isNumber || !decltype(net.Sections)::contains(s))
+        if (!isNumber || !decltype(net.sections)::contains(s))
             continue;
         for (const GridFigure& figure : kGridFigures) {
             const QString text = figure.column < static_cast<int>(row.size()) ? row[static_cast<std::size_t>(figure.column)].trimmed() : QString();
             if (text.isEmpty())
                 continue;
-            const Currency table = net.Sections[s].*figure.member;
+            const Currency table = net.sections[s].*figure.member;
             const QString where = QStringLiteral("Участок %1").arg(s);
             try {
                 // Either separator: the cells of the flow and the length hold the texts as typed.
@@ -111,17 +111,17 @@ std::optional<QString> firstGridCellDifference(const WindowSnapshot& window, con
 Network figuresFromInputs(const Network& stored, NetworkKind kind, WorkflowState state)
 {
     Network net = stored;
-    if (figuresFollowInputs(stored.Rules)) {
-        net.Kind = kind;
-        RecomputeNetwork(net, state);
+    if (figuresFollowInputs(stored.rules)) {
+        net.kind = kind;
+        recomputeNetwork(net, state);
         return net;
     }
     // Rl+Z = R·l + Pd·Σζ + the additional resistance, from the stored sizes. A section not yet
     // closed holds none.
-    for (int s = decltype(net.Sections)::first; s <= decltype(net.Sections)::last; ++s) {
-        const SectionRecord& sec = stored.Sections[s];
-        if (sec.SectionLoss != Currency{})
-            net.Sections[s].SectionLoss = (sec.Len * sec.SpecLoss + sec.DynPressure * sec.ZetaSum + sec.ExtraLoss).rounded();
+    for (int s = decltype(net.sections)::first; s <= decltype(net.sections)::last; ++s) {
+        const SectionRecord& sec = stored.sections[s];
+        if (sec.sectionLoss != Currency{})
+            net.sections[s].sectionLoss = (sec.length * sec.specLoss + sec.dynPressure * sec.zetaSum + sec.extraLoss).rounded();
     }
     return net;
 }

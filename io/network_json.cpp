@@ -42,9 +42,9 @@ const std::vector<QString> kNetworkFields = {
 };
 
 Currency SectionRecord::*const kRecordMembers[kRecordFieldCount] = {
-    &SectionRecord::Flow,     &SectionRecord::Len,         &SectionRecord::Diameter, &SectionRecord::Velocity,
-    &SectionRecord::SpecLoss, &SectionRecord::DynPressure, &SectionRecord::ZetaSum,  &SectionRecord::SectionLoss,
-    &SectionRecord::PathLoss, &SectionRecord::ExtraLoss,
+    &SectionRecord::flow,     &SectionRecord::length,         &SectionRecord::diameter, &SectionRecord::velocity,
+    &SectionRecord::specLoss, &SectionRecord::dynPressure, &SectionRecord::zetaSum,  &SectionRecord::sectionLoss,
+    &SectionRecord::pathLoss, &SectionRecord::extraLoss,
 };
 
 // The tee side as stored: nothing chosen yet (the zero character), 'n' after a reset, 'o' or 'p'.
@@ -78,46 +78,46 @@ QJsonObject networkToJson(const Network& net)
     for (int s = 1; s <= kFileSectionSlots; ++s) {
         QJsonObject sec;
         for (int f = 0; f < kRecordFieldCount; ++f)
-            sec.insert(kSectionFields[f], currencyText(net.Sections[s].*kRecordMembers[f]));
-        sec.insert(QStringLiteral("SectionMaterial"), net.SectionMaterial[s]);
-        sec.insert(QStringLiteral("SectionTeeKind"), teeKindText(net.SectionTeeKind[s]));
-        sec.insert(QStringLiteral("SectionWidth"), net.SectionWidth[s]);
-        sec.insert(QStringLiteral("SectionHeight"), net.SectionHeight[s]);
+            sec.insert(kSectionFields[f], currencyText(net.sections[s].*kRecordMembers[f]));
+        sec.insert(QStringLiteral("SectionMaterial"), net.sectionMaterial[s]);
+        sec.insert(QStringLiteral("SectionTeeKind"), teeKindText(net.sectionTeeKind[s]));
+        sec.insert(QStringLiteral("SectionWidth"), net.sectionWidth[s]);
+        sec.insert(QStringLiteral("SectionHeight"), net.sectionHeight[s]);
         sections.append(sec);
     }
     QJsonArray paths;
     for (int p = 0; p <= kFileMaxPathNumber; ++p) {
         paths.append(QJsonObject{
-            {QStringLiteral("BranchSectionCount"), net.BranchSectionCount[p]},
-            {QStringLiteral("BranchFirstSection"), net.BranchFirstSection[p]},
-            {QStringLiteral("BranchNextSection"), net.BranchNextSection[p]},
-            {QStringLiteral("BranchLoss"), currencyText(net.BranchLoss[p])},
-            {QStringLiteral("DiaphragmDiameter"), currencyText(net.DiaphragmDiameter[p])},
+            {QStringLiteral("BranchSectionCount"), net.branchSectionCount[p]},
+            {QStringLiteral("BranchFirstSection"), net.branchFirstSection[p]},
+            {QStringLiteral("BranchNextSection"), net.branchNextSection[p]},
+            {QStringLiteral("BranchLoss"), currencyText(net.branchLoss[p])},
+            {QStringLiteral("DiaphragmDiameter"), currencyText(net.diaphragmDiameter[p])},
         });
     }
     QJsonArray ownZeta;
     for (int s = 1; s <= kFileMaxSections; ++s)
-        ownZeta.append(currencyText(net.SectionOwnZeta[s]));
+        ownZeta.append(currencyText(net.sectionOwnZeta[s]));
     QJsonArray diameters;
     for (int i = 1; i <= kStdDiameterCount; ++i)
-        diameters.append(net.StdDiameters[i]);
+        diameters.append(net.stdDiameters[i]);
     QJsonArray bands;
     for (int p = 0; p <= kFileMaxPathNumber; ++p)
-        bands.append(QJsonArray{doubleText(net.PathVelocityBands[p].min), doubleText(net.PathVelocityBands[p].max)});
+        bands.append(QJsonArray{doubleText(net.pathVelocityBands[p].min), doubleText(net.pathVelocityBands[p].max)});
 
     return QJsonObject{
         {QStringLiteral("sections"), sections},
         {QStringLiteral("paths"), paths},
         {QStringLiteral("SectionOwnZeta"), ownZeta},
-        {QStringLiteral("LastSection"), net.LastSection},
-        {QStringLiteral("TotalSections"), net.TotalSections},
-        {QStringLiteral("TrunkSections"), net.TrunkSections},
-        {QStringLiteral("CalcMode"), net.CalcMode},
-        {QStringLiteral("CurrentBranch"), net.CurrentBranch},
-        {QStringLiteral("CurrentSection"), net.CurrentSection},
-        {QStringLiteral("JunctionSection"), net.JunctionSection},
-        {QStringLiteral("VelocityMin"), doubleText(net.VelocityMin)},
-        {QStringLiteral("VelocityMax"), doubleText(net.VelocityMax)},
+        {QStringLiteral("LastSection"), net.lastSection},
+        {QStringLiteral("TotalSections"), net.totalSections},
+        {QStringLiteral("TrunkSections"), net.trunkSections},
+        {QStringLiteral("CalcMode"), net.calcMode},
+        {QStringLiteral("CurrentBranch"), net.currentBranch},
+        {QStringLiteral("CurrentSection"), net.currentSection},
+        {QStringLiteral("JunctionSection"), net.junctionSection},
+        {QStringLiteral("VelocityMin"), doubleText(net.velocityMin)},
+        {QStringLiteral("VelocityMax"), doubleText(net.velocityMax)},
         {QStringLiteral("StdDiameters"), diameters},
         {kPathBandsKey, bands},
     };
@@ -138,7 +138,7 @@ Network networkFromJson(const QJsonObject& stored)
     requireKeys(object, kNetworkFields, QStringLiteral("network"));
     Network net;
     // Sections past the file's tables are sheet steel, as a new network's are.
-    net.SectionMaterial.fill(kSheetSteelCode);
+    net.sectionMaterial.fill(kSheetSteelCode);
 
     const QJsonArray sections = array(object, QStringLiteral("sections"), QStringLiteral("network.sections"), kFileSectionSlots);
     for (int s = 1; s <= kFileSectionSlots; ++s) {
@@ -149,15 +149,15 @@ Network networkFromJson(const QJsonObject& stored)
         const QJsonObject sec = value.toObject();
         requireKeys(sec, kSectionFields, field);
         for (int f = 0; f < kRecordFieldCount; ++f)
-            net.Sections[s].*kRecordMembers[f] = currency(sec.value(kSectionFields[f]), field + QLatin1Char('.') + kSectionFields[f]);
+            net.sections[s].*kRecordMembers[f] = currency(sec.value(kSectionFields[f]), field + QLatin1Char('.') + kSectionFields[f]);
         // Codes 0..8: none (after a reset or a flexible duct) and the eight materials.
-        net.SectionMaterial[s] = integer(sec.value(QStringLiteral("SectionMaterial")), field + QStringLiteral(".SectionMaterial"),
+        net.sectionMaterial[s] = integer(sec.value(QStringLiteral("SectionMaterial")), field + QStringLiteral(".SectionMaterial"),
                                          0, kMaterialCount - 1);
-        net.SectionTeeKind[s] = teeKindFromText(string(sec.value(QStringLiteral("SectionTeeKind")), field + QStringLiteral(".SectionTeeKind")),
+        net.sectionTeeKind[s] = teeKindFromText(string(sec.value(QStringLiteral("SectionTeeKind")), field + QStringLiteral(".SectionTeeKind")),
                                                 field + QStringLiteral(".SectionTeeKind"));
         // Sizes are stored as typed; they are not section numbers.
-        net.SectionWidth[s] = anyInteger(sec.value(QStringLiteral("SectionWidth")), field + QStringLiteral(".SectionWidth"));
-        net.SectionHeight[s] = anyInteger(sec.value(QStringLiteral("SectionHeight")), field + QStringLiteral(".SectionHeight"));
+        net.sectionWidth[s] = anyInteger(sec.value(QStringLiteral("SectionWidth")), field + QStringLiteral(".SectionWidth"));
+        net.sectionHeight[s] = anyInteger(sec.value(QStringLiteral("SectionHeight")), field + QStringLiteral(".SectionHeight"));
     }
 
     const QJsonArray paths = array(object, QStringLiteral("paths"), QStringLiteral("network.paths"), kFileMaxPathNumber + 1);
@@ -170,40 +170,40 @@ Network networkFromJson(const QJsonObject& stored)
         requireKeys(path, kPathFields, field);
         // A refused set-up leaves the typed count and first section behind, so these are only
         // bounded where the path is in calculation (see checkPathInCalculation).
-        net.BranchSectionCount[p] = anyInteger(path.value(QStringLiteral("BranchSectionCount")), field + QStringLiteral(".BranchSectionCount"));
-        net.BranchFirstSection[p] = anyInteger(path.value(QStringLiteral("BranchFirstSection")), field + QStringLiteral(".BranchFirstSection"));
+        net.branchSectionCount[p] = anyInteger(path.value(QStringLiteral("BranchSectionCount")), field + QStringLiteral(".BranchSectionCount"));
+        net.branchFirstSection[p] = anyInteger(path.value(QStringLiteral("BranchFirstSection")), field + QStringLiteral(".BranchFirstSection"));
         // A junction is stored only once accepted: a calculated section past the first one.
         const int next = integer(path.value(QStringLiteral("BranchNextSection")), field + QStringLiteral(".BranchNextSection"), 0, kFileMaxSections);
         if (next == 1)
             refuseField(field + QStringLiteral(".BranchNextSection"), QStringLiteral("указывает на участок 1, к которому ответвление примкнуть не может"));
-        net.BranchNextSection[p] = next;
-        net.BranchLoss[p] = currency(path.value(QStringLiteral("BranchLoss")), field + QStringLiteral(".BranchLoss"));
-        net.DiaphragmDiameter[p] = currency(path.value(QStringLiteral("DiaphragmDiameter")), field + QStringLiteral(".DiaphragmDiameter"));
+        net.branchNextSection[p] = next;
+        net.branchLoss[p] = currency(path.value(QStringLiteral("BranchLoss")), field + QStringLiteral(".BranchLoss"));
+        net.diaphragmDiameter[p] = currency(path.value(QStringLiteral("DiaphragmDiameter")), field + QStringLiteral(".DiaphragmDiameter"));
     }
 
     const QJsonArray ownZeta = array(object, QStringLiteral("SectionOwnZeta"), QStringLiteral("network.SectionOwnZeta"), kFileMaxSections);
     for (int s = 1; s <= kFileMaxSections; ++s)
-        net.SectionOwnZeta[s] = currency(ownZeta.at(s - 1), at(QStringLiteral("SectionOwnZeta"), s));
+        net.sectionOwnZeta[s] = currency(ownZeta.at(s - 1), at(QStringLiteral("SectionOwnZeta"), s));
 
     auto scalar = [&object](const char* name) {
         return object.value(QLatin1String(name));
     };
     auto name = [](const char* n) { return QStringLiteral("network.") + QLatin1String(n); };
-    net.LastSection = anyInteger(scalar("LastSection"), name("LastSection"));
-    net.TotalSections = anyInteger(scalar("TotalSections"), name("TotalSections"));
-    net.TrunkSections = anyInteger(scalar("TrunkSections"), name("TrunkSections"));
-    net.CalcMode = integer(scalar("CalcMode"), name("CalcMode"), 0, kBranchMode);
-    net.CurrentBranch = integer(scalar("CurrentBranch"), name("CurrentBranch"), 0, kFileMaxPathNumber);
+    net.lastSection = anyInteger(scalar("LastSection"), name("LastSection"));
+    net.totalSections = anyInteger(scalar("TotalSections"), name("TotalSections"));
+    net.trunkSections = anyInteger(scalar("TrunkSections"), name("TrunkSections"));
+    net.calcMode = integer(scalar("CalcMode"), name("CalcMode"), 0, kBranchMode);
+    net.currentBranch = integer(scalar("CurrentBranch"), name("CurrentBranch"), 0, kFileMaxPathNumber);
     // The walk may stand one past the last section of a path of 40.
-    net.CurrentSection = integer(scalar("CurrentSection"), name("CurrentSection"), 0, kFileSectionSlots);
-    net.JunctionSection = anyInteger(scalar("JunctionSection"), name("JunctionSection"));
-    net.VelocityMin = finiteDouble(scalar("VelocityMin"), name("VelocityMin"));
-    net.VelocityMax = finiteDouble(scalar("VelocityMax"), name("VelocityMax"));
+    net.currentSection = integer(scalar("CurrentSection"), name("CurrentSection"), 0, kFileSectionSlots);
+    net.junctionSection = anyInteger(scalar("JunctionSection"), name("JunctionSection"));
+    net.velocityMin = finiteDouble(scalar("VelocityMin"), name("VelocityMin"));
+    net.velocityMax = finiteDouble(scalar("VelocityMax"), name("VelocityMax"));
     if (storedBands.isUndefined()) {
         // An older file knows only the band last typed: that of the path in hand once it is sized.
-        const int first = net.BranchFirstSection[net.CurrentBranch];
-        if (decltype(net.Sections)::contains(first) && net.Sections[first].Diameter != Currency{})
-            net.PathVelocityBands[net.CurrentBranch] = {net.VelocityMin, net.VelocityMax};
+        const int first = net.branchFirstSection[net.currentBranch];
+        if (decltype(net.sections)::contains(first) && net.sections[first].diameter != Currency{})
+            net.pathVelocityBands[net.currentBranch] = {net.velocityMin, net.velocityMax};
     } else {
         const QJsonArray bands = array(QJsonObject{{kPathBandsKey, storedBands}}, kPathBandsKey,
                                        name("PathVelocityBands"), kFileMaxPathNumber + 1);
@@ -212,20 +212,20 @@ Network networkFromJson(const QJsonObject& stored)
             const QJsonArray band = bands.at(p).toArray();
             if (!bands.at(p).isArray() || band.size() != 2)
                 refuseField(field, QStringLiteral("не является парой MIN, MAX"));
-            net.PathVelocityBands[p] = {finiteDouble(band.at(0), field + QStringLiteral("[0]")),
+            net.pathVelocityBands[p] = {finiteDouble(band.at(0), field + QStringLiteral("[0]")),
                                         finiteDouble(band.at(1), field + QStringLiteral("[1]"))};
         }
     }
 
     // The standard sizes never change; other values mean a file of another program.
     Network standard;
-    InitNetworkTables(standard);
+    initNetworkTables(standard);
     const QJsonArray diameters = array(object, QStringLiteral("StdDiameters"), QStringLiteral("network.StdDiameters"), kStdDiameterCount);
     for (int i = 1; i <= kStdDiameterCount; ++i) {
         const int d = anyInteger(diameters.at(i - 1), at(QStringLiteral("StdDiameters"), i));
-        if (d != standard.StdDiameters[i])
-            refuseField(at(QStringLiteral("StdDiameters"), i), QStringLiteral("не совпадает со стандартным диаметром %1").arg(standard.StdDiameters[i]));
-        net.StdDiameters[i] = d;
+        if (d != standard.stdDiameters[i])
+            refuseField(at(QStringLiteral("StdDiameters"), i), QStringLiteral("не совпадает со стандартным диаметром %1").arg(standard.stdDiameters[i]));
+        net.stdDiameters[i] = d;
     }
     return net;
 }

@@ -88,16 +88,16 @@ std::vector<SectionFitting> sectionFittingsOfJson(const QJsonValue& value, const
 
 void checkSectionFittingSums(const Network& net)
 {
-    for (const auto& [s, fittings] : net.SectionFittings) {
+    for (const auto& [s, fittings] : net.sectionFittings) {
         const QString section = QStringLiteral("Участок %1").arg(s);
         Currency sum;
         try {
-            sum = SumOfFittings(fittings, net.Rules);
+            sum = sumOfFittings(fittings, net.rules);
         } catch (const FittingRefused& refused) {
             refuse(QStringLiteral("%1: местное сопротивление не вычисляется по правилам файла: %2")
                        .arg(section, QString::fromUtf8(refused.what())));
         }
-        const Currency own = net.SectionOwnZeta[s];
+        const Currency own = net.sectionOwnZeta[s];
         if (sum != own)
             refuse(QStringLiteral("%1: сумма местных сопротивлений %2 не равна собственной Σζ участка в файле %3")
                        .arg(section, QString::fromStdString(sum.text(',')), QString::fromStdString(own.text(','))));

@@ -23,13 +23,13 @@ NetworkTree networkTree(const Network& net, const NetworkProgress& progress)
         path.number = p;
         if (p == 0) {
             path.first = 1;
-            path.last = net.TrunkSections;
+            path.last = net.trunkSections;
         } else {
-            path.first = net.BranchFirstSection[p];
+            path.first = net.branchFirstSection[p];
             // Wide: a count typed into a refused set-up may be anything.
             path.last = static_cast<int>(std::clamp<long long>(
-                static_cast<long long>(path.first) + net.BranchSectionCount[p] - 1, -1, kMaxSections + 1));
-            path.junction = net.BranchNextSection[p];
+                static_cast<long long>(path.first) + net.branchSectionCount[p] - 1, -1, kMaxSections + 1));
+            path.junction = net.branchNextSection[p];
         }
         const bool isLast = p == pathCount - 1;
         path.closed = !isLast || progress.lastPathClosed;

@@ -15,10 +15,10 @@ std::vector<FlowMismatch> flowDifferences(const Network& net, const NetworkTree&
         for (int s = path.first; s <= path.last && path.hasFlow(s); ++s) {
             FlowMismatch m;
             m.section = s;
-            m.flow = net.Sections[s].Flow;
+            m.flow = net.sections[s].flow;
             if (s > path.first) {
                 m.previous = s - 1;
-                m.arriving = net.Sections[s - 1].Flow;
+                m.arriving = net.sections[s - 1].flow;
             }
             bool allEntered = true;
             for (std::size_t i = 1; i < tree.paths.size(); ++i) {
@@ -27,7 +27,7 @@ std::vector<FlowMismatch> flowDifferences(const Network& net, const NetworkTree&
                     continue;
                 allEntered = allEntered && branch.hasFlow(branch.last);
                 m.branches.push_back({branch.number, branch.last});
-                m.arriving = m.arriving + net.Sections[branch.last].Flow;
+                m.arriving = m.arriving + net.sections[branch.last].flow;
             }
             if (!allEntered || (m.previous == 0 && m.branches.empty()))
                 continue;

@@ -120,7 +120,7 @@ public:
         : net_(net), tree_(tree), mismatches_(flows.mismatches), outlets_(flows.outlets), sep_(separator), labels_(labels),
           tolerance_(tolerancePercent)
     {
-        if (net.Rules == RulesVersion::V1)
+        if (net.rules == RulesVersion::V1)
             findCriticalPath();
         else
             markDuty();
@@ -156,7 +156,7 @@ private:
 
 void Layout::markDuty()
 {
-    NetworkDuty duty = HeaviestPath(net_);
+    NetworkDuty duty = heaviestPath(net_);
     if (duty.sections.empty() || duty.loss <= Currency{})
         return;
     for (int s : duty.sections)
@@ -173,7 +173,7 @@ void Layout::findCriticalPath()
     auto sumOf = [this](int from, int to) {
         Currency sum;
         for (int s = from; s <= to; ++s)
-            sum = sum + net_.Sections[s].SectionLoss;
+            sum = sum + net_.sections[s].sectionLoss;
         return sum;
     };
     std::size_t best = 0;
@@ -203,21 +203,21 @@ void Layout::findCriticalPath()
 
 std::vector<std::string> Layout::sectionLines(const DrawnPath& p, int s) const
 {
-    const SectionRecord& rec = net_.Sections[s];
+    const SectionRecord& rec = net_.sections[s];
     std::vector<std::string> lines;
     lines.push_back("№ " + std::to_string(s));
-    lines.push_back((p.hasFlow(s) ? rec.Flow.text(sep_) : std::string("—")) + " м³/ч");
-    if (net_.SectionWidth[s] > 0 && net_.SectionHeight[s] > 0)
-        lines.push_back(std::to_string(net_.SectionWidth[s]) + "×" + std::to_string(net_.SectionHeight[s]));
+    lines.push_back((p.hasFlow(s) ? rec.flow.text(sep_) : std::string("—")) + " м³/ч");
+    if (net_.sectionWidth[s] > 0 && net_.sectionHeight[s] > 0)
+        lines.push_back(std::to_string(net_.sectionWidth[s]) + "×" + std::to_string(net_.sectionHeight[s]));
     else
-        lines.push_back("Ø " + (rec.Diameter > Currency{} ? rec.Diameter.text(sep_) : std::string("—")));
+        lines.push_back("Ø " + (rec.diameter > Currency{} ? rec.diameter.text(sep_) : std::string("—")));
     if (labels_ == SectionLabels::FiguresWithLengthAndZeta) {
         // The length is typed with the flow, Σζ on the path's second pass.
-        lines.push_back("l " + (p.hasFlow(s) ? rec.Len.text(sep_) + " м" : std::string("—")));
-        lines.push_back("Σζ " + (p.closed ? rec.ZetaSum.text(sep_) : std::string("—")));
+        lines.push_back("l " + (p.hasFlow(s) ? rec.length.text(sep_) + " м" : std::string("—")));
+        lines.push_back("Σζ " + (p.closed ? rec.zetaSum.text(sep_) : std::string("—")));
     }
-    lines.push_back((rec.Velocity > Currency{} ? rec.Velocity.text(sep_) : std::string("—")) + " м/с");
-    lines.push_back(p.closed ? "Rl+Z " + rec.SectionLoss.text(sep_) + " Па" : std::string("Rl+Z —"));
+    lines.push_back((rec.velocity > Currency{} ? rec.velocity.text(sep_) : std::string("—")) + " м/с");
+    lines.push_back(p.closed ? "Rl+Z " + rec.sectionLoss.text(sep_) + " Па" : std::string("Rl+Z —"));
     for (const FlowMismatch& m : outlets_)
         if (m.section == s)
             lines.push_back(outletShareText(m, sep_));
@@ -236,7 +236,7 @@ BranchMark Layout::verdictMark(const DrawnPath& p) const
         mark.lines.push_back("не рассчитана");
     } else {
         try {
-            const BranchVerdict verdict = JudgeBranch(net_, p.number, tolerance_);
+            const BranchVerdict verdict = judgeBranch(net_, p.number, tolerance_);
             mark.lines.push_back("невязка " + verdict.imbalance.text(sep_) + " %");
             mark.tone = verdict.kind == BranchVerdictKind::Balanced ? ImbalanceTone::Within : ImbalanceTone::Beyond;
             mark.lines.push_back(branchVerdictText(verdict, sep_));
@@ -250,7 +250,7 @@ BranchMark Layout::verdictMark(const DrawnPath& p) const
 
 BranchMark Layout::branchMark(const DrawnPath& p) const
 {
-    if (net_.Rules != RulesVersion::V1)
+    if (net_.rules != RulesVersion::V1)
         return verdictMark(p);
     BranchMark mark;
     mark.branch = p.number;
@@ -318,7 +318,7 @@ Fragment Layout::path(std::size_t i, Dir d, double clearance)
         Piece piece{s, sectionLines(p, s), {}};
         piece.box = boxFor(piece.lines);
         const double along = horizontal ? piece.box.width : piece.box.height;
-        const double real = net_.Sections[s].Len.value() > 0 ? static_cast<double>(net_.Sections[s].Len.value()) : 0.0;
+        const double real = net_.sections[s].length.value() > 0 ? static_cast<double>(net_.sections[s].length.value()) : 0.0;
         piece.length = std::max(along + 2 * kGap, std::min(real, 1000.0) * kUnitsPerMetre);
         widestLabel = std::max(widestLabel, piece.box.width);
         tallestLabel = std::max(tallestLabel, piece.box.height);
@@ -428,7 +428,7 @@ Fragment Layout::path(std::size_t i, Dir d, double clearance)
         s.lines = piece.lines;
         s.calculated = p.closed;
         s.critical = criticalSection_[static_cast<std::size_t>(piece.s)];
-        s.current = net_.CurrentSection == piece.s;
+        s.current = net_.currentSection == piece.s;
         s.flowMismatch = std::any_of(mismatches_.begin(), mismatches_.end(),
                                      [&](const FlowMismatch& m) { return m.section == piece.s; });
         out.sections.push_back(std::move(s));
@@ -494,7 +494,7 @@ Schematic layOutSchematic(const Network& net, const NetworkProgress& progress, c
         drawnSections += p.last - p.first + 1;
         flowsEntered = flowsEntered && p.hasFlow(p.last);
     }
-    schematic.allSectionsSetUp = drawnSections >= net.TotalSections;
+    schematic.allSectionsSetUp = drawnSections >= net.totalSections;
     schematic.allFlowsEntered = schematic.allSectionsSetUp && flowsEntered;
     return schematic;
 }

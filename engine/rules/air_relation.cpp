@@ -14,17 +14,17 @@ constexpr long double kSecondsTimesAreaPerMm2 = 3600.0L * std::numbers::pi_v<lon
 
 }  // namespace
 
-long double VelocityOfFlow(long double flow, long double diameter)
+long double velocityOfFlow(long double flow, long double diameter)
 {
     return checkedDivide(flow, kSecondsTimesAreaPerMm2 * diameter * diameter);
 }
 
-long double DiameterForVelocity(long double flow, long double velocity)
+long double diameterForVelocity(long double flow, long double velocity)
 {
     return checkedSqrt(checkedDivide(flow, kSecondsTimesAreaPerMm2 * velocity));
 }
 
-long double DynamicPressureV2(long double velocity)
+long double dynamicPressureV2(long double velocity)
 {
     return kAirDensity / 2.0L * velocity * velocity;
 }

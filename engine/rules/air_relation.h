@@ -11,13 +11,13 @@ inline constexpr long double kAirDensity = 1.2L;  // kg/m3
 
 // Velocity, m/s, of a flow (m3/h) in a round duct of the diameter (mm). A zero diameter is the
 // division-by-zero fault.
-long double VelocityOfFlow(long double flow, long double diameter);
+long double velocityOfFlow(long double flow, long double diameter);
 
 // The diameter, mm, at which the flow has the velocity. A zero velocity faults, as does a
 // negative quotient under the root.
-long double DiameterForVelocity(long double flow, long double velocity);
+long double diameterForVelocity(long double flow, long double velocity);
 
 // ρ · V² / 2, Pa.
-long double DynamicPressureV2(long double velocity);
+long double dynamicPressureV2(long double velocity);
 
 }  // namespace norvalis

@@ -23,37 +23,37 @@ Currency toTenths(long double value)
 // The last section of branch b, or 0 when its stored counts put it outside the tables.
 int lastSectionOf(const Network& net, int b)
 {
-    const std::int64_t last = std::int64_t{net.BranchFirstSection[b]} + net.BranchSectionCount[b] - 1;
-    return last >= decltype(net.Sections)::first && last <= decltype(net.Sections)::last ? static_cast<int>(last) : 0;
+    const std::int64_t last = std::int64_t{net.branchFirstSection[b]} + net.branchSectionCount[b] - 1;
+    return last >= decltype(net.sections)::first && last <= decltype(net.sections)::last ? static_cast<int>(last) : 0;
 }
 
 }  // namespace
 
-Currency ThinOrificeBore(Currency residual, Currency dynPressure, Currency diameter)
+Currency thinOrificeBore(Currency residual, Currency dynPressure, Currency diameter)
 {
     if (!(residual > Currency{}))
         return {};
     const long double zeta = checkedDivide(residual.value(), dynPressure.value());
-    return toTenths(diameter.value() * std::sqrt(ThinOrificeAreaRatio(zeta)));
+    return toTenths(diameter.value() * std::sqrt(thinOrificeAreaRatio(zeta)));
 }
 
-void DiaphragmBoreV2(Network& net)
+void diaphragmBoreV2(Network& net)
 {
-    if (net.CalcMode != kBranchMode)
+    if (net.calcMode != kBranchMode)
         return;
-    const SectionRecord& end = net.Sections[net.LastSection];
-    const Currency residual = JoinedPathLoss(net, net.JunctionSection) - end.PathLoss;
-    net.DiaphragmDiameter[net.CurrentBranch] = ThinOrificeBore(residual, end.DynPressure, end.Diameter);
+    const SectionRecord& end = net.sections[net.lastSection];
+    const Currency residual = joinedPathLoss(net, net.junctionSection) - end.pathLoss;
+    net.diaphragmDiameter[net.currentBranch] = thinOrificeBore(residual, end.dynPressure, end.diameter);
 }
 
-BranchVerdict JudgeBranch(const Network& net, int b, double tolerancePercent)
+BranchVerdict judgeBranch(const Network& net, int b, double tolerancePercent)
 {
     BranchVerdict v;
     if (!isReviewableBranch(net, b))
         return v;
     v.lastSection = lastSectionOf(net, b);
-    v.totalLoss = net.BranchLoss[b];
-    v.joinedLoss = JoinedPathLoss(net, net.BranchNextSection[b]);
+    v.totalLoss = net.branchLoss[b];
+    v.joinedLoss = joinedPathLoss(net, net.branchNextSection[b]);
     const Currency difference = v.totalLoss - v.joinedLoss;
     v.imbalance = Currency::fromValue(checkedDivide(difference.value() * 100.0L, v.joinedLoss.value()));
     v.excess = difference < Currency{} ? Currency{} - difference : difference;
@@ -66,11 +66,11 @@ BranchVerdict JudgeBranch(const Network& net, int b, double tolerancePercent)
         // to bore a diaphragm for.
         v.kind = BranchVerdictKind::NotByDiaphragm;
         if (v.lastSection != 0) {
-            const SectionRecord& end = net.Sections[v.lastSection];
-            v.bore = ThinOrificeBore(v.excess, end.DynPressure, end.Diameter);
+            const SectionRecord& end = net.sections[v.lastSection];
+            v.bore = thinOrificeBore(v.excess, end.dynPressure, end.diameter);
             // Against the least bore as a figure is shown, so that a bore shown as 0,3 of the
             // duct counts as set.
-            if (!(v.bore < Currency::fromValue(kSmallestBoreShare * end.Diameter.value())))
+            if (!(v.bore < Currency::fromValue(kSmallestBoreShare * end.diameter.value())))
                 v.kind = BranchVerdictKind::Diaphragm;
         }
     } else {

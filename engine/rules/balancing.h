@@ -17,7 +17,7 @@ inline constexpr double kDefaultImbalanceTolerance = 10.0;  // percent either wa
 inline constexpr long double kSmallestBoreShare = 0.3L;
 
 enum class BranchVerdictKind {
-    NoSuchBranch,    // b is 0 or beyond CurrentBranch
+    NoSuchBranch,    // b is 0 or beyond currentBranch
     Balanced,        // "увязана"
     Diaphragm,       // lighter: a diaphragm of the bore on the branch's last section
     NotByDiaphragm,  // lighter, but the bore would be under 0,3 of the duct
@@ -37,14 +37,14 @@ struct BranchVerdict {
 // The bore, mm to 0,1 mm, of the diaphragm that damps the residual pressure (Pa) in a duct of
 // the diameter (mm) with the dynamic pressure (Pa); 0 for no residual. A zero dynamic pressure
 // with a residual faults.
-Currency ThinOrificeBore(Currency residual, Currency dynPressure, Currency diameter);
+Currency thinOrificeBore(Currency residual, Currency dynPressure, Currency diameter);
 
-// In branch mode, DiaphragmDiameter of the current branch: the bore for the residual pressure,
+// In branch mode, diaphragmDiameter of the current branch: the bore for the residual pressure,
 // or 0 when the branch is not lighter than the path it joins.
-void DiaphragmBoreV2(Network& net);
+void diaphragmBoreV2(Network& net);
 
 // The verdict on branch b. A joined path without loss faults as the imbalance divides by it.
-BranchVerdict JudgeBranch(const Network& net, int b, double tolerancePercent = kDefaultImbalanceTolerance);
+BranchVerdict judgeBranch(const Network& net, int b, double tolerancePercent = kDefaultImbalanceTolerance);
 
 // "увязана", "диафрагма диаметром 209,6 мм на участке № 3", "диафрагмой не увязать: нужно
 // погасить N Па — уменьшите сечение ветки" or "ветка тяжелее расчётного пути на N Па: увеличьте

@@ -13,8 +13,8 @@ namespace {
 // The sections of path p, or none when its numbers lie outside the tables.
 std::pair<int, int> sectionsOf(const Network& net, int p)
 {
-    const int first = p == 0 ? 1 : net.BranchFirstSection[p];
-    const long long last = p == 0 ? net.TrunkSections : static_cast<long long>(first) + net.BranchSectionCount[p] - 1;
+    const int first = p == 0 ? 1 : net.branchFirstSection[p];
+    const long long last = p == 0 ? net.trunkSections : static_cast<long long>(first) + net.branchSectionCount[p] - 1;
     if (first < 1 || last > kMaxSections)
         return {1, 0};
     return {first, static_cast<int>(last)};
@@ -22,11 +22,11 @@ std::pair<int, int> sectionsOf(const Network& net, int p)
 
 }  // namespace
 
-std::vector<OutOfBand> SectionsOutsideBand(const Network& net)
+std::vector<OutOfBand> sectionsOutsideBand(const Network& net)
 {
     std::vector<OutOfBand> found;
-    for (int p = 0; p <= net.CurrentBranch && p <= kMaxPathNumber; ++p) {
-        const VelocityBand band = net.PathVelocityBands[p];
+    for (int p = 0; p <= net.currentBranch && p <= kMaxPathNumber; ++p) {
+        const VelocityBand band = net.pathVelocityBands[p];
         if (band == VelocityBand{})
             continue;
         // Compared as stored, as sizing compares them.
@@ -34,11 +34,11 @@ std::vector<OutOfBand> SectionsOutsideBand(const Network& net)
         const Currency high = Currency::fromValue(band.max);
         const auto [first, last] = sectionsOf(net, p);
         for (int s = first; s <= last; ++s) {
-            const SectionRecord& sec = net.Sections[s];
-            if (sec.Diameter == Currency{})
+            const SectionRecord& sec = net.sections[s];
+            if (sec.diameter == Currency{})
                 continue;
-            if (sec.Velocity < low || sec.Velocity > high)
-                found.push_back({s, sec.Velocity, band});
+            if (sec.velocity < low || sec.velocity > high)
+                found.push_back({s, sec.velocity, band});
         }
     }
     std::sort(found.begin(), found.end(), [](const OutOfBand& a, const OutOfBand& b) { return a.section < b.section; });

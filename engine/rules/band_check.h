@@ -18,7 +18,7 @@ struct OutOfBand {
 
 // Every such section of the paths whose band is confirmed, by section number. Sizing keeps each
 // section inside where a standard size allows; a size or velocity corrected by hand may not.
-std::vector<OutOfBand> SectionsOutsideBand(const Network& net);
+std::vector<OutOfBand> sectionsOutsideBand(const Network& net);
 
 // "Участок 7: скорость 2,1 м/с вне диапазона 3–8 м/с" (UTF-8), figures as stored.
 std::string outOfBandText(const OutOfBand& entry, char decimalSeparator);

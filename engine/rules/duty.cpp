@@ -15,8 +15,8 @@ struct PathSections {
 PathSections spanOf(const Network& net, int p)
 {
     if (p == 0)
-        return {1, net.TrunkSections};
-    return {net.BranchFirstSection[p], net.BranchFirstSection[p] + net.BranchSectionCount[p] - 1};
+        return {1, net.trunkSections};
+    return {net.branchFirstSection[p], net.branchFirstSection[p] + net.branchSectionCount[p] - 1};
 }
 
 bool inTables(int s)
@@ -27,7 +27,7 @@ bool inTables(int s)
 // The path whose sections hold s, or -1.
 int pathHolding(const Network& net, int s)
 {
-    for (int p = 0; p <= net.CurrentBranch && p <= kMaxPathNumber; ++p) {
+    for (int p = 0; p <= net.currentBranch && p <= kMaxPathNumber; ++p) {
         const PathSections span = spanOf(net, p);
         if (s >= span.first && s <= span.last)
             return p;
@@ -38,8 +38,8 @@ int pathHolding(const Network& net, int s)
 // The loss of sections from..to of a path whose cumulative loss starts at first.
 Currency lossBetween(const Network& net, int first, int from, int to)
 {
-    const Currency before = from > first ? net.Sections[from - 1].PathLoss : Currency{};
-    return net.Sections[to].PathLoss - before;
+    const Currency before = from > first ? net.sections[from - 1].pathLoss : Currency{};
+    return net.sections[to].pathLoss - before;
 }
 
 // Whether path p's sections are set up: a branch's lie after the trunk's and within the sections
@@ -49,7 +49,7 @@ bool isSetUp(const Network& net, int p)
     const PathSections span = spanOf(net, p);
     if (!inTables(span.first) || !inTables(span.last) || span.first > span.last)
         return false;
-    return p == 0 || (span.first > net.TrunkSections && span.last <= net.LastSection);
+    return p == 0 || (span.first > net.trunkSections && span.last <= net.lastSection);
 }
 
 // The path from the far end of path p to the fan; empty when p or a path it joins is not set up.
@@ -68,7 +68,7 @@ NetworkDuty pathToFan(const Network& net, int p)
             duty.sections.push_back(s);
         if (p == 0)
             return duty;
-        from = net.BranchNextSection[p];
+        from = net.branchNextSection[p];
         p = pathHolding(net, from);
     }
     return {};
@@ -94,15 +94,15 @@ std::string sectionRuns(const std::vector<int>& sections)
 
 }  // namespace
 
-NetworkDuty HeaviestPath(const Network& net)
+NetworkDuty heaviestPath(const Network& net)
 {
     NetworkDuty heaviest = pathToFan(net, 0);
-    for (int b = 1; b <= net.CurrentBranch && b <= kMaxPathNumber; ++b) {
+    for (int b = 1; b <= net.currentBranch && b <= kMaxPathNumber; ++b) {
         NetworkDuty path = pathToFan(net, b);
         if (!path.sections.empty() && path.loss > heaviest.loss)
             heaviest = std::move(path);
     }
-    heaviest.trunkLoss = inTables(net.TrunkSections) ? net.Sections[net.TrunkSections].PathLoss : Currency{};
+    heaviest.trunkLoss = inTables(net.trunkSections) ? net.sections[net.trunkSections].pathLoss : Currency{};
     return heaviest;
 }
 

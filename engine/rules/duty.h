@@ -20,7 +20,7 @@ struct NetworkDuty {
 
 // The heaviest of the trunk and the branches begun so far (a path not yet closed has no loss
 // and adds nothing to what it joins); the trunk where two are equally heavy.
-NetworkDuty HeaviestPath(const Network& net);
+NetworkDuty heaviestPath(const Network& net);
 
 // "Потери в сети (расчётный путь): 88,88 Па — участки 6–7, 2–3, ветка №2"; a trunk path ends
 // with its sections. With the trunk's own loss after it when the path starts in a branch:

@@ -14,29 +14,29 @@ struct SectionFigure {
 
 // The figures the rules work out; the typed flow, length and additional resistance stay.
 constexpr SectionFigure kSectionFigures[] = {
-    {"диаметр, мм", &SectionRecord::Diameter},
-    {"скорость, м/с", &SectionRecord::Velocity},
-    {"удельные потери R, Па/м", &SectionRecord::SpecLoss},
-    {"динамическое давление, Па", &SectionRecord::DynPressure},
-    {"КМС", &SectionRecord::ZetaSum},
-    {"потери Rl+Z, Па", &SectionRecord::SectionLoss},
-    {"суммарные потери, Па", &SectionRecord::PathLoss},
+    {"диаметр, мм", &SectionRecord::diameter},
+    {"скорость, м/с", &SectionRecord::velocity},
+    {"удельные потери R, Па/м", &SectionRecord::specLoss},
+    {"динамическое давление, Па", &SectionRecord::dynPressure},
+    {"КМС", &SectionRecord::zetaSum},
+    {"потери Rl+Z, Па", &SectionRecord::sectionLoss},
+    {"суммарные потери, Па", &SectionRecord::pathLoss},
 };
 
 }  // namespace
 
-std::vector<FigureChange> ChangedFigures(const Network& before, const Network& after)
+std::vector<FigureChange> changedFigures(const Network& before, const Network& after)
 {
     std::vector<FigureChange> changes;
     for (int s = 1; s <= kMaxSections; ++s)
         for (const SectionFigure& f : kSectionFigures)
-            if (before.Sections[s].*f.field != after.Sections[s].*f.field)
-                changes.push_back({s, 0, f.name, before.Sections[s].*f.field, after.Sections[s].*f.field});
+            if (before.sections[s].*f.field != after.sections[s].*f.field)
+                changes.push_back({s, 0, f.name, before.sections[s].*f.field, after.sections[s].*f.field});
     for (int p = 0; p <= kMaxPathNumber; ++p) {
-        if (before.BranchLoss[p] != after.BranchLoss[p])
-            changes.push_back({0, p, "потери, Па", before.BranchLoss[p], after.BranchLoss[p]});
-        if (before.DiaphragmDiameter[p] != after.DiaphragmDiameter[p])
-            changes.push_back({0, p, "диафрагма, мм", before.DiaphragmDiameter[p], after.DiaphragmDiameter[p]});
+        if (before.branchLoss[p] != after.branchLoss[p])
+            changes.push_back({0, p, "потери, Па", before.branchLoss[p], after.branchLoss[p]});
+        if (before.diaphragmDiameter[p] != after.diaphragmDiameter[p])
+            changes.push_back({0, p, "диафрагма, мм", before.diaphragmDiameter[p], after.diaphragmDiameter[p]});
     }
     return changes;
 }

@@ -20,7 +20,7 @@ struct FigureChange {
 };
 
 // Every section figure and path total that differs, section by section, then path by path.
-std::vector<FigureChange> ChangedFigures(const Network& before, const Network& after);
+std::vector<FigureChange> changedFigures(const Network& before, const Network& after);
 
 // "Участок 3, скорость, м/с: 4,375 → 4,421", "Ветка №1, диафрагма, мм: 219 → 154,9" (UTF-8).
 std::string figureChangeText(const FigureChange& change, char decimalSeparator);

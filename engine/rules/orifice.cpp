@@ -7,14 +7,14 @@
 
 namespace norvalis {
 
-long double ThinOrificeZeta(long double areaRatio)
+long double thinOrificeZeta(long double areaRatio)
 {
     const long double f = areaRatio;
     const long double numerator = 1.0L + 0.707L * checkedSqrt(1.0L - f) - f;
     return checkedDivide(numerator * numerator, f * f);
 }
 
-long double ThinOrificeAreaRatio(long double zeta)
+long double thinOrificeAreaRatio(long double zeta)
 {
     if (!(zeta > 0.0L))
         return 1.0L;

@@ -7,9 +7,9 @@ namespace norvalis {
 // f = (d/D)², referred to the duct's velocity. ζ falls steadily from infinity at f = 0 to 0 at
 // f = 1, so each ζ > 0 has one orifice.
 
-long double ThinOrificeZeta(long double areaRatio);
+long double thinOrificeZeta(long double areaRatio);
 
 // The area ratio f of the orifice whose ζ is given; 1 (no orifice) for ζ ≤ 0.
-long double ThinOrificeAreaRatio(long double zeta);
+long double thinOrificeAreaRatio(long double zeta);
 
 }  // namespace norvalis

@@ -13,19 +13,19 @@ namespace {
 // The band typed last, the one the path in hand is sized with.
 VelocityBand typedBand(const Network& net)
 {
-    return {net.VelocityMin, net.VelocityMax};
+    return {net.velocityMin, net.velocityMax};
 }
 
 }  // namespace
 
-long double PathTargetV2(VelocityBand band, int i, int n)
+long double pathTargetV2(VelocityBand band, int i, int n)
 {
     const long double low = band.min;
     const long double high = band.max;
     return n > 1 ? low + (high - low) * i / (n - 1) : low;
 }
 
-int StdDiameterIndexInBandV2(const Network& net, Currency flow, long double target, int smallest, VelocityBand band)
+int stdDiameterIndexInBandV2(const Network& net, Currency flow, long double target, int smallest, VelocityBand band)
 {
     // Compared as stored, so that a velocity shown on the band's edge counts as inside it.
     const Currency low = Currency::fromValue(band.min);
@@ -35,7 +35,7 @@ int StdDiameterIndexInBandV2(const Network& net, Currency flow, long double targ
     long double insideDistance = 0.0L;
     long double anyDistance = 0.0L;
     for (int k = smallest; k <= kStdDiameterCount; ++k) {
-        const Currency v = StoredVelocityV2(flow, Currency::fromInt(net.StdDiameters[k]));
+        const Currency v = storedVelocityV2(flow, Currency::fromInt(net.stdDiameters[k]));
         const long double distance = std::fabs(v.value() - target);
         // Sizes rise with k: "<=" keeps the larger size of two equally near.
         if (bestAny == 0 || distance <= anyDistance) {
@@ -50,37 +50,37 @@ int StdDiameterIndexInBandV2(const Network& net, Currency flow, long double targ
     return bestInside != 0 ? bestInside : bestAny;
 }
 
-Currency StoredVelocityV2(Currency flow, Currency diameter)
+Currency storedVelocityV2(Currency flow, Currency diameter)
 {
-    return Currency::fromValue(VelocityOfFlow(flow.value(), diameter.value()));
+    return Currency::fromValue(velocityOfFlow(flow.value(), diameter.value()));
 }
 
-void SizePathV2(Network& net, const std::function<void(int)>& onSectionSized)
+void sizePathV2(Network& net, const std::function<void(int)>& onSectionSized)
 {
-    const int first = net.BranchFirstSection[net.CurrentBranch];
-    const int last = net.LastSection;
+    const int first = net.branchFirstSection[net.currentBranch];
+    const int last = net.lastSection;
     int smallest = 1;
     for (int s = first; s <= last; ++s) {
-        SectionRecord& sec = net.Sections[s];
-        const bool sameFlowAsBefore = s > first && sec.Flow == net.Sections[s - 1].Flow;
+        SectionRecord& sec = net.sections[s];
+        const bool sameFlowAsBefore = s > first && sec.flow == net.sections[s - 1].flow;
         if (!sameFlowAsBefore)
-            smallest = StdDiameterIndexInBandV2(net, sec.Flow, PathTargetV2(typedBand(net), s - first, last - first + 1),
+            smallest = stdDiameterIndexInBandV2(net, sec.flow, pathTargetV2(typedBand(net), s - first, last - first + 1),
                                                 smallest, typedBand(net));
-        sec.Diameter = Currency::fromInt(net.StdDiameters[smallest]);
-        sec.Velocity = StoredVelocityV2(sec.Flow, sec.Diameter);
-        SectionFriction(net, s);
+        sec.diameter = Currency::fromInt(net.stdDiameters[smallest]);
+        sec.velocity = storedVelocityV2(sec.flow, sec.diameter);
+        sectionFriction(net, s);
         if (onSectionSized)
             onSectionSized(s);
     }
 }
 
-int NearestStdDiameterV2(const Network& net, long double flow, long double velocity)
+int nearestStdDiameterV2(const Network& net, long double flow, long double velocity)
 {
     int best = 0;
     long double bestDistance = 0.0L;
     for (int k = 1; k <= kStdDiameterCount; ++k) {
-        const int d = net.StdDiameters[k];
-        const long double distance = std::fabs(VelocityOfFlow(flow, d) - velocity);
+        const int d = net.stdDiameters[k];
+        const long double distance = std::fabs(velocityOfFlow(flow, d) - velocity);
         if (best == 0 || distance <= bestDistance) {
             best = d;
             bestDistance = distance;

@@ -38,12 +38,12 @@ long double square(long double x)
 
 }  // namespace
 
-long double SupplySideZeta(long double q, long double a)
+long double supplySideZeta(long double q, long double a)
 {
     return supplySideFactor(q, a) * (1.0L + square(checkedDivide(q, a)));
 }
 
-long double SupplyPassageZeta(long double q, long double a)
+long double supplyPassageZeta(long double q, long double a)
 {
     long double tau = 0.4L;
     if (!atMost(a, 0.4L))
@@ -51,40 +51,40 @@ long double SupplyPassageZeta(long double q, long double a)
     return tau * q * q;
 }
 
-long double ExhaustSideZeta(long double q, long double a)
+long double exhaustSideZeta(long double q, long double a)
 {
     return exhaustSideFactor(q, a) * (1.0L + square(checkedDivide(q, a)) - 2.0L * square(1.0L - q));
 }
 
-long double ExhaustPassageZeta(long double q)
+long double exhaustPassageZeta(long double q)
 {
     return 1.0L - square(1.0L - q) - (1.4L - q) * q * q;
 }
 
-Currency TeeZetaV2(const Network& net, int s, char side, NetworkKind kind)
+Currency teeZetaV2(const Network& net, int s, char side, NetworkKind kind)
 {
-    return TeeZetaV2Between(net.Sections[s], net.Sections[FollowingSection(net, s)], side, kind);
+    return teeZetaV2Between(net.sections[s], net.sections[followingSection(net, s)], side, kind);
 }
 
-Currency TeeZetaV2Between(const SectionRecord& sec, const SectionRecord& common, char side, NetworkKind kind)
+Currency teeZetaV2Between(const SectionRecord& sec, const SectionRecord& common, char side, NetworkKind kind)
 {
-    const long double flowShare = checkedDivide(sec.Flow.value(), common.Flow.value());
-    const long double areaRatio = square(checkedDivide(sec.Diameter.value(), common.Diameter.value()));
+    const long double flowShare = checkedDivide(sec.flow.value(), common.flow.value());
+    const long double areaRatio = square(checkedDivide(sec.diameter.value(), common.diameter.value()));
     // Section s's velocity over the common duct's: the coefficient is turned to s's own
     // dynamic pressure by dividing by its square.
     const long double velocityRatio = checkedDivide(flowShare, areaRatio);
 
     long double zetaCommon = 0.0L;
     if (side == 'o') {
-        zetaCommon = kind == NetworkKind::Supply ? SupplySideZeta(flowShare, areaRatio)
-                                                 : ExhaustSideZeta(flowShare, areaRatio);
+        zetaCommon = kind == NetworkKind::Supply ? supplySideZeta(flowShare, areaRatio)
+                                                 : exhaustSideZeta(flowShare, areaRatio);
     } else {
         // The side opening of a passage belongs to a branch that may not be sized yet: it is
         // taken as passing its air at the common duct's velocity, so its area share is its flow
         // share.
         const long double sideShare = 1.0L - flowShare;
-        zetaCommon = kind == NetworkKind::Supply ? SupplyPassageZeta(sideShare, sideShare)
-                                                 : ExhaustPassageZeta(sideShare);
+        zetaCommon = kind == NetworkKind::Supply ? supplyPassageZeta(sideShare, sideShare)
+                                                 : exhaustPassageZeta(sideShare);
     }
     return Currency::fromValue(checkedDivide(zetaCommon, square(velocityRatio)));
 }

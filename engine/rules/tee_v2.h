@@ -11,20 +11,20 @@ namespace norvalis {
 // duct's. Each coefficient is referred to the velocity wс of the common duct.
 
 // Supply, side opening: A′ · (1 + (wо/wс)²), wо/wс = q / a.
-long double SupplySideZeta(long double q, long double a);
+long double supplySideZeta(long double q, long double a);
 // Supply, passage: τп · q².
-long double SupplyPassageZeta(long double q, long double a);
+long double supplyPassageZeta(long double q, long double a);
 // Exhaust, side opening: A · (1 + (wо/wс)² − 2 (1 − q)²).
-long double ExhaustSideZeta(long double q, long double a);
+long double exhaustSideZeta(long double q, long double a);
 // Exhaust, passage: 1 − (1 − q)² − (1,4 − q) · q²; the side's area does not enter.
-long double ExhaustPassageZeta(long double q);
+long double exhaustPassageZeta(long double q);
 
 // The coefficient of the tee at the end of section s, referred to section s's own velocity as
 // the section's Σζ is: for the side 'o' section s is the side opening, for 'p' the passage; the
 // following section is the common duct. Ratios come from the flows and the two ducts' diameters.
-Currency TeeZetaV2(const Network& net, int s, char side, NetworkKind kind);
+Currency teeZetaV2(const Network& net, int s, char side, NetworkKind kind);
 
 // The same for a section and the common duct it meets.
-Currency TeeZetaV2Between(const SectionRecord& sec, const SectionRecord& common, char side, NetworkKind kind);
+Currency teeZetaV2Between(const SectionRecord& sec, const SectionRecord& common, char side, NetworkKind kind);
 
 }  // namespace norvalis

@@ -21,13 +21,13 @@ TEST(ThinOrifice, FollowsTheHandbookAndBoresToATenthOfAMillimetre)
     };
     for (const auto& p : points) {
         SCOPED_TRACE(p.areaRatio);
-        EXPECT_NEAR(static_cast<double>(ThinOrificeZeta(p.areaRatio)), p.zeta, p.tolerance);
-        EXPECT_EQ(ThinOrificeBore(C(p.residual), C("10"), C("200")), C(p.bore));
+        EXPECT_NEAR(static_cast<double>(thinOrificeZeta(p.areaRatio)), p.zeta, p.tolerance);
+        EXPECT_EQ(thinOrificeBore(C(p.residual), C("10"), C("200")), C(p.bore));
     }
     // Nothing to damp, nothing to bore; a residual with no dynamic pressure to refer it to faults.
-    EXPECT_EQ(ThinOrificeBore(C("0"), C("10"), C("200")), C("0"));
-    EXPECT_EQ(ThinOrificeBore(C("-5"), C("10"), C("200")), C("0"));
-    EXPECT_EQ(faultText([] { ThinOrificeBore(C("5"), C("0"), C("200")); }), kDivisionByZeroMessage);
+    EXPECT_EQ(thinOrificeBore(C("0"), C("10"), C("200")), C("0"));
+    EXPECT_EQ(thinOrificeBore(C("-5"), C("10"), C("200")), C("0"));
+    EXPECT_EQ(faultText([] { thinOrificeBore(C("5"), C("0"), C("200")); }), kDivisionByZeroMessage);
 }
 
 // Trunk 1..3, branch 1 = sections 4..5 joining section 3, so its loss is set against that of
@@ -35,20 +35,20 @@ TEST(ThinOrifice, FollowsTheHandbookAndBoresToATenthOfAMillimetre)
 Network branchAgainst100(const char* branchLoss, const char* dynPressure)
 {
     Network net = trunkNetwork(3);
-    net.Rules = RulesVersion::V2;
-    net.TotalSections = 5;
-    net.LastSection = 5;
-    net.CurrentBranch = 1;
-    net.CalcMode = kBranchMode;
-    net.JunctionSection = 3;
-    net.BranchFirstSection[1] = 4;
-    net.BranchSectionCount[1] = 2;
-    net.BranchNextSection[1] = 3;
-    net.Sections[2].PathLoss = C("100");
-    net.Sections[5].PathLoss = C(branchLoss);
-    net.BranchLoss[1] = C(branchLoss);
-    net.Sections[5].Diameter = C("200");
-    net.Sections[5].DynPressure = C(dynPressure);
+    net.rules = RulesVersion::V2;
+    net.totalSections = 5;
+    net.lastSection = 5;
+    net.currentBranch = 1;
+    net.calcMode = kBranchMode;
+    net.junctionSection = 3;
+    net.branchFirstSection[1] = 4;
+    net.branchSectionCount[1] = 2;
+    net.branchNextSection[1] = 3;
+    net.sections[2].pathLoss = C("100");
+    net.sections[5].pathLoss = C(branchLoss);
+    net.branchLoss[1] = C(branchLoss);
+    net.sections[5].diameter = C("200");
+    net.sections[5].dynPressure = C(dynPressure);
     return net;
 }
 
@@ -81,20 +81,20 @@ TEST(BranchVerdict, EachBranchIsBalancedBoredOrToldWhatToChange)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.loss);
         const Network net = branchAgainst100(c.loss, c.dynPressure);
-        const BranchVerdict verdict = JudgeBranch(net, 1, c.tolerance);
+        const BranchVerdict verdict = judgeBranch(net, 1, c.tolerance);
         EXPECT_EQ(verdict.kind, c.kind);
         EXPECT_EQ(verdict.imbalance, C(c.imbalance));
         EXPECT_EQ(verdict.bore, C(c.bore));
         EXPECT_EQ(branchVerdictText(verdict, ','), c.text);
     }
-    EXPECT_EQ(JudgeBranch(branchAgainst100("80", "10"), 2).kind, BranchVerdictKind::NoSuchBranch);
+    EXPECT_EQ(judgeBranch(branchAgainst100("80", "10"), 2).kind, BranchVerdictKind::NoSuchBranch);
 }
 
 TEST(BranchVerdict, ClosingTheBranchStoresTheSameBoreAndTheReviewShowsIt)
 {
     Network net = branchAgainst100("80", "10");
-    DiaphragmBore(net);
-    EXPECT_EQ(net.DiaphragmDiameter[1], C("154.9"));
+    diaphragmBore(net);
+    EXPECT_EQ(net.diaphragmDiameter[1], C("154.9"));
     const BranchReview review = reviewBranch(net, 1);
     EXPECT_EQ(review.outcome, BranchReviewOutcome::DiaphragmNeeded);
     EXPECT_EQ(review.diaphragmBore, C("154.9"));
@@ -102,8 +102,8 @@ TEST(BranchVerdict, ClosingTheBranchStoresTheSameBoreAndTheReviewShowsIt)
     // A heavier branch has no bore, and the review raises the warning; one within the tolerance
     // asks for nothing.
     net = branchAgainst100("120", "10");
-    DiaphragmBore(net);
-    EXPECT_EQ(net.DiaphragmDiameter[1], C("0"));
+    diaphragmBore(net);
+    EXPECT_EQ(net.diaphragmDiameter[1], C("0"));
     EXPECT_EQ(reviewBranch(net, 1).outcome, BranchReviewOutcome::PositiveImbalance);
     EXPECT_EQ(reviewBranch(branchAgainst100("105", "10"), 1).outcome, BranchReviewOutcome::NothingMore);
 }

@@ -20,19 +20,19 @@ constexpr auto kNothingMore = BranchReviewOutcome::NothingMore;
 Network twoBranches(const char* branchLoss, const char* joinedLoss, const char* bore = "150")
 {
     Network net = testing::trunkNetwork(3);
-    net.TotalSections = 6;
-    net.LastSection = 6;
-    net.CurrentBranch = 2;
-    net.BranchFirstSection[1] = 4;
-    net.BranchSectionCount[1] = 2;
-    net.BranchNextSection[1] = 3;
-    net.BranchFirstSection[2] = 6;
-    net.BranchSectionCount[2] = 1;
-    net.BranchNextSection[2] = 5;
-    net.Sections[2].PathLoss = C(joinedLoss);
-    net.BranchLoss[1] = C(branchLoss);
-    net.DiaphragmDiameter[1] = C(bore);
-    net.Sections[5].Diameter = C("200");
+    net.totalSections = 6;
+    net.lastSection = 6;
+    net.currentBranch = 2;
+    net.branchFirstSection[1] = 4;
+    net.branchSectionCount[1] = 2;
+    net.branchNextSection[1] = 3;
+    net.branchFirstSection[2] = 6;
+    net.branchSectionCount[2] = 1;
+    net.branchNextSection[2] = 5;
+    net.sections[2].pathLoss = C(joinedLoss);
+    net.branchLoss[1] = C(branchLoss);
+    net.diaphragmDiameter[1] = C(bore);
+    net.sections[5].diameter = C("200");
     return net;
 }
 
@@ -93,8 +93,8 @@ TEST(BranchReview, DiaphragmOnlyWhenNarrowerThanTheLastDuct)
     };
     for (const auto& c : cases) {
         Network net = twoBranches("80", "100", c.bore);
-        net.BranchFirstSection[1] = c.first;
-        net.BranchSectionCount[1] = c.count;
+        net.branchFirstSection[1] = c.first;
+        net.branchSectionCount[1] = c.count;
         const BranchReview review = reviewBranch(net, 1);
         EXPECT_EQ(review.outcome, c.outcome) << c.why;
         EXPECT_EQ(review.imbalance, C("-20")) << c.why;
@@ -126,7 +126,7 @@ TEST(BranchReview, OnlyTheBranchesBegunSoFar)
     };
     for (const auto& c : cases) {
         Network net = twoBranches("80", "100");
-        net.CurrentBranch = c.currentBranch;
+        net.currentBranch = c.currentBranch;
         EXPECT_EQ(isReviewableBranch(net, c.branch), c.reviewable) << c.branch << " of " << c.currentBranch;
         if (!c.reviewable) {
             EXPECT_EQ(reviewBranch(net, c.branch).outcome, kNoSuchBranch) << c.branch << " of " << c.currentBranch;
@@ -138,7 +138,7 @@ TEST(BranchReview, MessageForABranchNotBegun)
 {
     Network net = twoBranches("80", "100");
     EXPECT_EQ(noSuchBranchMessage(net), "У вас всего  2  ответвлений(-я)(-е)");
-    net.CurrentBranch = 0;
+    net.currentBranch = 0;
     EXPECT_EQ(noSuchBranchMessage(net), "У вас всего  0  ответвлений(-я)(-е)");
 }
 
@@ -162,7 +162,7 @@ TEST(BranchReview, NoJoinedLossIsAFloatingPointFault)
     };
     for (const auto& c : cases) {
         Network net = twoBranches(c.loss, c.joined);
-        net.BranchNextSection[1] = c.junction;
+        net.branchNextSection[1] = c.junction;
         EXPECT_EQ(testing::faultText([&] { reviewBranch(net, 1); }), c.fault) << c.why;
     }
 }

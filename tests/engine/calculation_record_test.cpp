@@ -13,7 +13,7 @@ using testing::C;
 Network smallNetwork()
 {
     Network net = testing::closedNetwork();
-    net.Sections[2].ExtraLoss = C("3");
+    net.sections[2].extraLoss = C("3");
     return net;
 }
 
@@ -21,7 +21,7 @@ TEST(CalculationRecord, RecomputesEverySectionOfEveryPath)
 {
     const Network net = smallNetwork();
     const Network before = net;
-    const CalculationRecord record = MakeCalculationRecord(net, NetworkKind::Supply);
+    const CalculationRecord record = makeCalculationRecord(net, NetworkKind::Supply);
     ASSERT_EQ(record.sections.size(), 3u);
 
     const SectionFigures& s1 = record.sections[0];
@@ -73,11 +73,11 @@ TEST(CalculationRecord, RecomputesEverySectionOfEveryPath)
 TEST(CalculationRecord, ValuesThatCannotBeComputedAreLeftOut)
 {
     Network net = smallNetwork();
-    net.Sections[3].Diameter = Currency{};  // not sized yet
-    net.Sections[3].Velocity = Currency{};
-    net.Sections[3].DynPressure = Currency{};
-    net.Sections[1].PathLoss = Currency{};  // the joined loss
-    const CalculationRecord record = MakeCalculationRecord(net, NetworkKind::Supply);
+    net.sections[3].diameter = Currency{};  // not sized yet
+    net.sections[3].velocity = Currency{};
+    net.sections[3].dynPressure = Currency{};
+    net.sections[1].pathLoss = Currency{};  // the joined loss
+    const CalculationRecord record = makeCalculationRecord(net, NetworkKind::Supply);
     ASSERT_EQ(record.sections.size(), 3u);
     EXPECT_FALSE(record.sections[2].reynolds.has_value());
     EXPECT_FALSE(record.sections[2].teeZeta.has_value());
@@ -89,10 +89,10 @@ TEST(CalculationRecord, ValuesThatCannotBeComputedAreLeftOut)
 TEST(CalculationRecord, BranchesNotAcceptedAreNotRecorded)
 {
     Network net = smallNetwork();
-    net.CurrentBranch = 2;  // branch 2's set-up was refused: no junction stored
-    net.BranchFirstSection[2] = 4;
-    net.BranchSectionCount[2] = 1;
-    EXPECT_EQ(MakeCalculationRecord(net, NetworkKind::Supply).branches.size(), 1u);
+    net.currentBranch = 2;  // branch 2's set-up was refused: no junction stored
+    net.branchFirstSection[2] = 4;
+    net.branchSectionCount[2] = 1;
+    EXPECT_EQ(makeCalculationRecord(net, NetworkKind::Supply).branches.size(), 1u);
 }
 
 }  // namespace

@@ -15,20 +15,20 @@ namespace {
 Network threePaths()
 {
     Network net = trunkNetwork(3);
-    net.Rules = RulesVersion::V2;
-    net.TotalSections = 6;
-    net.LastSection = 6;
-    net.CurrentBranch = 2;
-    net.CalcMode = kBranchMode;
-    net.BranchFirstSection[1] = 4;
-    net.BranchSectionCount[1] = 2;
-    net.BranchNextSection[1] = 3;
-    net.BranchFirstSection[2] = 6;
-    net.BranchSectionCount[2] = 1;
-    net.BranchNextSection[2] = 5;
+    net.rules = RulesVersion::V2;
+    net.totalSections = 6;
+    net.lastSection = 6;
+    net.currentBranch = 2;
+    net.calcMode = kBranchMode;
+    net.branchFirstSection[1] = 4;
+    net.branchSectionCount[1] = 2;
+    net.branchNextSection[1] = 3;
+    net.branchFirstSection[2] = 6;
+    net.branchSectionCount[2] = 1;
+    net.branchNextSection[2] = 5;
     const char* pathLoss[] = {"20", "45", "70.5", "30", "50", "35"};
     for (int s = 1; s <= 6; ++s)
-        net.Sections[s].PathLoss = C(pathLoss[s - 1]);
+        net.sections[s].pathLoss = C(pathLoss[s - 1]);
     return net;
 }
 
@@ -45,30 +45,30 @@ TEST(NetworkDuty, FollowsTheHeaviestPathThroughTheBranches)
         {"a branch of a branch is heaviest", [](Network&) {}, "80.5", 2, {6, 5, 3},
          "Потери в сети (расчётный путь): 80,5 Па — участки 6, 5, 3, ветка №2; магистраль 70,5 Па"},
         {"the branch joining the trunk",
-         [](Network& net) { net.Sections[6].PathLoss = C("10"); },
+         [](Network& net) { net.sections[6].pathLoss = C("10"); },
          "75.5", 1, {4, 5, 3},
          "Потери в сети (расчётный путь): 75,5 Па — участки 4–5, 3, ветка №1; магистраль 70,5 Па"},
         {"the trunk, lighter branches",
          [](Network& net) {
-             net.Sections[4].PathLoss = C("10");
-             net.Sections[5].PathLoss = C("20");
-             net.Sections[6].PathLoss = C("5");
+             net.sections[4].pathLoss = C("10");
+             net.sections[5].pathLoss = C("20");
+             net.sections[6].pathLoss = C("5");
          },
          "70.5", 0, {1, 2, 3}, "Потери в сети (расчётный путь): 70,5 Па — участки 1–3"},
         // As heavy as the trunk: the trunk stays.
         {"a tie",
          [](Network& net) {
-             net.Sections[4].PathLoss = C("25");
-             net.Sections[5].PathLoss = C("45");
-             net.Sections[6].PathLoss = C("5");
+             net.sections[4].pathLoss = C("25");
+             net.sections[5].pathLoss = C("45");
+             net.sections[6].pathLoss = C("5");
          },
          "70.5", 0, {1, 2, 3}, nullptr},
         {"a branch begun and refused adds nothing",
          [](Network& net) {
-             net.CurrentBranch = 3;
-             net.BranchFirstSection[3] = 2;
-             net.BranchSectionCount[3] = 1;
-             net.BranchNextSection[3] = 3;
+             net.currentBranch = 3;
+             net.branchFirstSection[3] = 2;
+             net.branchSectionCount[3] = 1;
+             net.branchNextSection[3] = 3;
          },
          "80.5", 2, {6, 5, 3}, nullptr},
     };
@@ -76,7 +76,7 @@ TEST(NetworkDuty, FollowsTheHeaviestPathThroughTheBranches)
         SCOPED_TRACE(c.name);
         Network net = threePaths();
         c.change(net);
-        const NetworkDuty duty = HeaviestPath(net);
+        const NetworkDuty duty = heaviestPath(net);
         EXPECT_EQ(duty.loss, C(c.loss));
         EXPECT_EQ(duty.branch, c.branch);
         EXPECT_EQ(duty.sections, c.sections);
@@ -89,9 +89,9 @@ TEST(NetworkDuty, FollowsTheHeaviestPathThroughTheBranches)
 TEST(NetworkDuty, ATrunkAloneIsItsOwnDuty)
 {
     Network net = trunkNetwork(2);
-    net.Sections[1].PathLoss = C("40");
-    net.Sections[2].PathLoss = C("88.88");
-    const NetworkDuty duty = HeaviestPath(net);
+    net.sections[1].pathLoss = C("40");
+    net.sections[2].pathLoss = C("88.88");
+    const NetworkDuty duty = heaviestPath(net);
     EXPECT_EQ(dutyText(duty, ','), "Потери в сети (расчётный путь): 88,88 Па — участки 1–2");
 }
 

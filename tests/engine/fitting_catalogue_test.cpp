@@ -15,7 +15,7 @@ namespace {
 
 using testing::C;
 
-std::vector<Currency> Params(std::initializer_list<const char*> texts)
+std::vector<Currency> paramsOf(std::initializer_list<const char*> texts)
 {
     std::vector<Currency> values;
     for (const char* t : texts)
@@ -25,7 +25,7 @@ std::vector<Currency> Params(std::initializer_list<const char*> texts)
 
 std::optional<Currency> Zeta(int item, int variant, std::vector<Currency> params, RulesVersion rules = RulesVersion::V2)
 {
-    return ZetaOfFitting(item, variant, params, rules).zeta;
+    return zetaOfFitting(item, variant, params, rules).zeta;
 }
 
 TEST(FittingCatalogue, ThirteenItemsInTheMenusOrder)
@@ -62,52 +62,52 @@ TEST(FittingZeta, TableCellsAndPointsBetweenThem)
         const char* zeta;
     } cases[] = {
         // Pipe in a wall: b/D0, δ1/D0.
-        {1, 0, Params({"0", "0"}), "0.5"},
-        {1, 0, Params({"0.3", "0.012"}), "0.79"},
-        {1, 0, Params({"0.5", "0"}), "1"},
-        {1, 0, Params({"0.15", "0.006"}), "0.8025"},
-        {1, 0, Params({"2", "0"}), "1"},      // beyond b/D0 = 0.5 the last column holds
-        {1, 0, Params({"0.1", "0.3"}), "0.5"},  // beyond δ1/D0 = 0.05, 0.50
-        {1, 1, Params({"0.12"}), "0.09"},
-        {1, 1, Params({"0.07"}), "0.175"},
+        {1, 0, paramsOf({"0", "0"}), "0.5"},
+        {1, 0, paramsOf({"0.3", "0.012"}), "0.79"},
+        {1, 0, paramsOf({"0.5", "0"}), "1"},
+        {1, 0, paramsOf({"0.15", "0.006"}), "0.8025"},
+        {1, 0, paramsOf({"2", "0"}), "1"},      // beyond b/D0 = 0.5 the last column holds
+        {1, 0, paramsOf({"0.1", "0.3"}), "0.5"},  // beyond δ1/D0 = 0.05, 0.50
+        {1, 1, paramsOf({"0.12"}), "0.09"},
+        {1, 1, paramsOf({"0.07"}), "0.175"},
         // Pyramidal diffuser: F0/F1, α.
-        {2, 0, Params({"0.5", "10"}), "0.14"},
-        {2, 0, Params({"0.06", "180"}), "0.98"},
-        {2, 0, Params({"0.25", "45"}), "0.45"},
-        {2, 0, Params({"0.375", "12.5"}), "0.185"},
+        {2, 0, paramsOf({"0.5", "10"}), "0.14"},
+        {2, 0, paramsOf({"0.06", "180"}), "0.98"},
+        {2, 0, paramsOf({"0.25", "45"}), "0.45"},
+        {2, 0, paramsOf({"0.375", "12.5"}), "0.185"},
         // Conical diffuser: F0/F1, α.
-        {3, 0, Params({"0", "3"}), "0.03"},
-        {3, 0, Params({"0.6", "180"}), "0.16"},
-        {3, 0, Params({"0.15", "24"}), "0.34"},
-        {3, 0, Params({"0.35", "50"}), "0.4275"},
-        // Confuser: l/D0, α, F0/F1; ζ′ times (1 − F0/F1)^0.75.
-        {4, 0, Params({"0.1", "30", "0"}), "0.25"},
-        {4, 0, Params({"0.05", "60", "0.6"}), "0.1509"},
-        {4, 0, Params({"0.6", "180", "1"}), "0"},
-        {4, 0, Params({"0.125", "50", "0.2"}), "0.1501"},
+        {3, 0, paramsOf({"0", "3"}), "0.03"},
+        {3, 0, paramsOf({"0.6", "180"}), "0.16"},
+        {3, 0, paramsOf({"0.15", "24"}), "0.34"},
+        {3, 0, paramsOf({"0.35", "50"}), "0.4275"},
+        // confuser: l/D0, α, F0/F1; ζ′ times (1 − F0/F1)^0.75.
+        {4, 0, paramsOf({"0.1", "30", "0"}), "0.25"},
+        {4, 0, paramsOf({"0.05", "60", "0.6"}), "0.1509"},
+        {4, 0, paramsOf({"0.6", "180", "1"}), "0"},
+        {4, 0, paramsOf({"0.125", "50", "0.2"}), "0.1501"},
         // Dampers: α.
-        {6, 0, Params({"60"}), "108"},
-        {6, 0, Params({"45"}), "20"},
-        {6, 1, Params({"0"}), "0.04"},
-        {6, 1, Params({"25"}), "2.25"},
+        {6, 0, paramsOf({"60"}), "108"},
+        {6, 0, paramsOf({"45"}), "20"},
+        {6, 1, paramsOf({"0"}), "0.04"},
+        {6, 1, paramsOf({"25"}), "2.25"},
         // Plate: t/d, f̄; screen: f̄.
-        {7, 0, Params({"0.015", "0.4"}), "8.2"},
-        {7, 0, Params({"0.6", "0.9"}), "0.13"},
-        {7, 0, Params({"0.3", "0.45"}), "5.625"},
-        {7, 1, Params({"0.55"}), "1.26"},
-        {7, 1, Params({"0.85"}), "0.23"},
+        {7, 0, paramsOf({"0.015", "0.4"}), "8.2"},
+        {7, 0, paramsOf({"0.6", "0.9"}), "0.13"},
+        {7, 0, paramsOf({"0.3", "0.45"}), "5.625"},
+        {7, 1, paramsOf({"0.55"}), "1.26"},
+        {7, 1, paramsOf({"0.85"}), "0.23"},
         // Elbow with rounded edges: R/b, h/b, α; ζ90 times Kα.
-        {10, 0, Params({"0.5", "0.25", "90"}), "1.53"},
-        {10, 0, Params({"1", "6", "90"}), "0.21"},
-        {10, 0, Params({"0.75", "3", "45"}), "0.234"},
-        {10, 0, Params({"0.5", "0.25", "180"}), "2.142"},
-        {10, 0, Params({"1.25", "1.25", "60"}), "0.1404"},
+        {10, 0, paramsOf({"0.5", "0.25", "90"}), "1.53"},
+        {10, 0, paramsOf({"1", "6", "90"}), "0.21"},
+        {10, 0, paramsOf({"0.75", "3", "45"}), "0.234"},
+        {10, 0, paramsOf({"0.5", "0.25", "180"}), "2.142"},
+        {10, 0, paramsOf({"1.25", "1.25", "60"}), "0.1404"},
         // Hoods: h/D0.
-        {13, 0, Params({"0.1"}), "4"},
-        {13, 0, Params({"0.225"}), "2.1"},
-        {13, 1, Params({"1"}), "1.06"},
-        {13, 1, Params({"2.5"}), "1.03"},
-        {13, 1, Params({"10"}), "1"},  // the last column stands for h/D0 ≥ 4
+        {13, 0, paramsOf({"0.1"}), "4"},
+        {13, 0, paramsOf({"0.225"}), "2.1"},
+        {13, 1, paramsOf({"1"}), "1.06"},
+        {13, 1, paramsOf({"2.5"}), "1.03"},
+        {13, 1, paramsOf({"10"}), "1"},  // the last column stands for h/D0 ≥ 4
     };
     for (const auto& c : cases)
         EXPECT_EQ(Zeta(c.item, c.variant, c.params), std::optional<Currency>(C(c.zeta)))
@@ -123,21 +123,21 @@ TEST(FittingZeta, FormulasToFourDecimals)
         std::vector<Currency> params;
         const char* zeta;
     } cases[] = {
-        {5, 0, Params({"0.3"}), "0.49"},
-        {5, 1, Params({"0.7"}), "0.2027"},
-        {5, 1, Params({"0.5"}), "0.2973"},
-        {8, 0, Params({"0.5", "0.2"}), "6.1625"},
-        {8, 0, Params({"0.25", "0.5"}), "1.0625"},
-        {8, 1, Params({"0.1", "0.6"}), "-0.016"},
-        {8, 1, Params({"0.7", "0.3"}), "0.196"},
-        {9, 0, Params({"0.1", "0.4"}), "-0.4516"},
-        {9, 0, Params({"0.45", "0.7"}), "0.4445"},
-        {9, 1, Params({"0.1"}), "0.177"},
-        {9, 1, Params({"0.45"}), "0.5051"},
-        {11, 0, Params({"0.75", "90"}), "0.4311"},
-        {11, 0, Params({"4", "90"}), "0.105"},
-        {11, 0, Params({"1.5", "45"}), "0.1029"},
-        {11, 0, Params({"2.5", "100"}), "0.1414"},
+        {5, 0, paramsOf({"0.3"}), "0.49"},
+        {5, 1, paramsOf({"0.7"}), "0.2027"},
+        {5, 1, paramsOf({"0.5"}), "0.2973"},
+        {8, 0, paramsOf({"0.5", "0.2"}), "6.1625"},
+        {8, 0, paramsOf({"0.25", "0.5"}), "1.0625"},
+        {8, 1, paramsOf({"0.1", "0.6"}), "-0.016"},
+        {8, 1, paramsOf({"0.7", "0.3"}), "0.196"},
+        {9, 0, paramsOf({"0.1", "0.4"}), "-0.4516"},
+        {9, 0, paramsOf({"0.45", "0.7"}), "0.4445"},
+        {9, 1, paramsOf({"0.1"}), "0.177"},
+        {9, 1, paramsOf({"0.45"}), "0.5051"},
+        {11, 0, paramsOf({"0.75", "90"}), "0.4311"},
+        {11, 0, paramsOf({"4", "90"}), "0.105"},
+        {11, 0, paramsOf({"1.5", "45"}), "0.1029"},
+        {11, 0, paramsOf({"2.5", "100"}), "0.1414"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Zeta(c.item, c.variant, c.params), std::optional<Currency>(C(c.zeta)))
@@ -231,30 +231,30 @@ TEST(FittingZeta, OutsideTheTableSaysSoInsteadOfExtrapolating)
         std::vector<Currency> params;
         const char* refusal;
     } cases[] = {
-        {5, 0, Params({"1.3"}), "Отношение площадей 1,3 вне диапазона таблицы 0–1"},
-        {5, 1, Params({"-0.1"}), "Отношение площадей -0,1 вне диапазона таблицы 0–1"},
-        {2, 0, Params({"0.7", "12"}), "Отношение площадей 0,7 вне диапазона таблицы 0,06–0,5"},
-        {2, 0, Params({"0.25", "8"}), "Угол раскрытия 8° вне диапазона таблицы 10–180°"},
-        {6, 0, Params({"70"}), "Угол поворота лопасти 70° вне диапазона таблицы 0–60°"},
-        {7, 1, Params({"0.95"}), "Коэффициент живого сечения 0,95 вне диапазона таблицы 0,3–0,9"},
-        {8, 0, Params({"0.9", "0.5"}), "Доля расхода 0,9 вне диапазона таблицы 0,1–0,8"},
-        {11, 0, Params({"0.4", "90"}), "Относительный радиус поворота 0,4 вне диапазона таблицы 0,5–6"},
-        {13, 0, Params({"1.5"}), "Относительная высота зонта 1,5 вне диапазона таблицы 0,1–1"},
-        {13, 1, Params({"0.05"}), "Относительная высота зонта 0,05 вне диапазона таблицы 0,1–4"},
-        {1, 0, Params({"-0.01", "0"}), "Относительное выдвижение торца -0,01 вне диапазона таблицы 0–0,5"},
+        {5, 0, paramsOf({"1.3"}), "Отношение площадей 1,3 вне диапазона таблицы 0–1"},
+        {5, 1, paramsOf({"-0.1"}), "Отношение площадей -0,1 вне диапазона таблицы 0–1"},
+        {2, 0, paramsOf({"0.7", "12"}), "Отношение площадей 0,7 вне диапазона таблицы 0,06–0,5"},
+        {2, 0, paramsOf({"0.25", "8"}), "Угол раскрытия 8° вне диапазона таблицы 10–180°"},
+        {6, 0, paramsOf({"70"}), "Угол поворота лопасти 70° вне диапазона таблицы 0–60°"},
+        {7, 1, paramsOf({"0.95"}), "Коэффициент живого сечения 0,95 вне диапазона таблицы 0,3–0,9"},
+        {8, 0, paramsOf({"0.9", "0.5"}), "Доля расхода 0,9 вне диапазона таблицы 0,1–0,8"},
+        {11, 0, paramsOf({"0.4", "90"}), "Относительный радиус поворота 0,4 вне диапазона таблицы 0,5–6"},
+        {13, 0, paramsOf({"1.5"}), "Относительная высота зонта 1,5 вне диапазона таблицы 0,1–1"},
+        {13, 1, paramsOf({"0.05"}), "Относительная высота зонта 0,05 вне диапазона таблицы 0,1–4"},
+        {1, 0, paramsOf({"-0.01", "0"}), "Относительное выдвижение торца -0,01 вне диапазона таблицы 0–0,5"},
         {12, 0, {}, "Справочник не даёт значений ζ для элемента «Коллектор (барабанный, горизонтальный), сборник горизонтальный»: введите ζ вручную"},
         {14, 0, {}, "Нет элемента справочника № 14"},
-        {5, 2, Params({"0.5"}), "Нет такого вида элемента «Внезапное расширение/сужение попер. сечения»"},
-        {4, 0, Params({"0.1", "30"}), "Элементу «Конфузор» нужно параметров: 3"},
+        {5, 2, paramsOf({"0.5"}), "Нет такого вида элемента «Внезапное расширение/сужение попер. сечения»"},
+        {4, 0, paramsOf({"0.1", "30"}), "Элементу «Конфузор» нужно параметров: 3"},
     };
     for (const auto& c : cases) {
-        const FittingZeta z = ZetaOfFitting(c.item, c.variant, c.params, RulesVersion::V2);
+        const FittingZeta z = zetaOfFitting(c.item, c.variant, c.params, RulesVersion::V2);
         EXPECT_EQ(z.zeta, std::nullopt) << c.refusal;
         EXPECT_EQ(z.refusal, c.refusal);
     }
-    EXPECT_EQ(ZetaOfFitting(2, 0, Params({"0.25", "8"}), RulesVersion::V2).parameter, 1);
-    EXPECT_EQ(ZetaOfFitting(12, 0, {}, RulesVersion::V2).parameter, -1);
-    EXPECT_EQ(ZetaOfFitting(5, 0, Params({"1.3"}), RulesVersion::V2, '.').refusal,
+    EXPECT_EQ(zetaOfFitting(2, 0, paramsOf({"0.25", "8"}), RulesVersion::V2).parameter, 1);
+    EXPECT_EQ(zetaOfFitting(12, 0, {}, RulesVersion::V2).parameter, -1);
+    EXPECT_EQ(zetaOfFitting(5, 0, paramsOf({"1.3"}), RulesVersion::V2, '.').refusal,
               "Отношение площадей 1.3 вне диапазона таблицы 0–1");
 }
 
@@ -269,15 +269,15 @@ TEST(FittingZeta, FirstRulesKeepTheirCurves)
         const char* firstRules;
         const char* todays;  // null: refused today
     } cases[] = {
-        {2, 0, Params({"0.5", "10"}), "0.0697", "0.14"},
-        {2, 0, Params({"0.5", "14"}), "0.0915", "0.148"},
-        {2, 0, Params({"1", "12"}), "-2.1049", nullptr},
-        {2, 0, Params({"0.7", "12"}), "-0.034", nullptr},
-        {5, 0, Params({"1"}), "-0.0011", "0"},
-        {5, 0, Params({"0.3968"}), "0.3656", "0.3639"},
-        {5, 1, Params({"0.7"}), "0.15", "0.2027"},
-        {5, 1, Params({"2"}), "-0.5", nullptr},
-        {6, 0, Params({"45"}), "20", "20"},  // items the first rules had no calculator for
+        {2, 0, paramsOf({"0.5", "10"}), "0.0697", "0.14"},
+        {2, 0, paramsOf({"0.5", "14"}), "0.0915", "0.148"},
+        {2, 0, paramsOf({"1", "12"}), "-2.1049", nullptr},
+        {2, 0, paramsOf({"0.7", "12"}), "-0.034", nullptr},
+        {5, 0, paramsOf({"1"}), "-0.0011", "0"},
+        {5, 0, paramsOf({"0.3968"}), "0.3656", "0.3639"},
+        {5, 1, paramsOf({"0.7"}), "0.15", "0.2027"},
+        {5, 1, paramsOf({"2"}), "-0.5", nullptr},
+        {6, 0, paramsOf({"45"}), "20", "20"},  // items the first rules had no calculator for
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Zeta(c.item, c.variant, c.params, RulesVersion::V1), std::optional<Currency>(C(c.firstRules)))
@@ -286,11 +286,11 @@ TEST(FittingZeta, FirstRulesKeepTheirCurves)
                   c.todays ? std::optional<Currency>(C(c.todays)) : std::nullopt)
             << "item " << c.item << " " << c.firstRules;
     }
-    EXPECT_EQ(ZetaOfFitting(2, 0, Params({"0.5", "15"}), RulesVersion::V1).refusal,
+    EXPECT_EQ(zetaOfFitting(2, 0, paramsOf({"0.5", "15"}), RulesVersion::V1).refusal,
               "Для угла раскрытия 15° нет кривой; углы: 10, 12, 14, 16, 18, 20, 24, 28, 32, 40");
 }
 
-SectionFitting Fitting(int item, int variant, std::vector<Currency> params, int count)
+SectionFitting fittingOf(int item, int variant, std::vector<Currency> params, int count)
 {
     SectionFitting f;
     f.item = item;
@@ -309,22 +309,22 @@ SectionFitting Typed(const char* name, const char* zeta, int count)
     return f;
 }
 
-TEST(SumOfFittings, EachZetaTimesItsCount)
+TEST(sumOfFittings, EachZetaTimesItsCount)
 {
     // 2 × 0.2027 + 3 × 0.4311 + 1.15 = 2.8487
-    const std::vector<SectionFitting> fittings{Fitting(5, 1, Params({"0.7"}), 2), Fitting(11, 0, Params({"0.75", "90"}), 3),
+    const std::vector<SectionFitting> fittings{fittingOf(5, 1, paramsOf({"0.7"}), 2), fittingOf(11, 0, paramsOf({"0.75", "90"}), 3),
                                                Typed("Воздухораспределитель", "1.15", 1)};
-    EXPECT_EQ(SumOfFittings(fittings, RulesVersion::V2), C("2.8487"));
+    EXPECT_EQ(sumOfFittings(fittings, RulesVersion::V2), C("2.8487"));
     // 2 × 0.15 + 3 × 0.4311 + 1.15
-    EXPECT_EQ(SumOfFittings(fittings, RulesVersion::V1), C("2.7433"));
-    EXPECT_EQ(SumOfFittings({}, RulesVersion::V2), Currency{});
+    EXPECT_EQ(sumOfFittings(fittings, RulesVersion::V1), C("2.7433"));
+    EXPECT_EQ(sumOfFittings({}, RulesVersion::V2), Currency{});
 }
 
-TEST(SumOfFittings, AFittingBeyondItsTableIsRefusedWithTheReason)
+TEST(sumOfFittings, AFittingBeyondItsTableIsRefusedWithTheReason)
 {
-    const std::vector<SectionFitting> fittings{Typed("Решётка", "2", 1), Fitting(2, 0, Params({"0.7", "12"}), 1)};
+    const std::vector<SectionFitting> fittings{Typed("Решётка", "2", 1), fittingOf(2, 0, paramsOf({"0.7", "12"}), 1)};
     try {
-        SumOfFittings(fittings, RulesVersion::V2);
+        sumOfFittings(fittings, RulesVersion::V2);
         FAIL() << "no refusal";
     } catch (const FittingRefused& e) {
         EXPECT_STREQ(e.what(), "Отношение площадей 0,7 вне диапазона таблицы 0,06–0,5");
@@ -333,7 +333,7 @@ TEST(SumOfFittings, AFittingBeyondItsTableIsRefusedWithTheReason)
 
 TEST(SectionFitting, EqualWhenEveryFieldIs)
 {
-    const SectionFitting a = Fitting(2, 0, Params({"0.25", "30"}), 2);
+    const SectionFitting a = fittingOf(2, 0, paramsOf({"0.25", "30"}), 2);
     SectionFitting b = a;
     EXPECT_EQ(a, b);
     b.parameters[1] = C("45");

@@ -21,7 +21,7 @@ class FlexSpecLossCases : public ::testing::TestWithParam<FlexCase> {};
 TEST_P(FlexSpecLossCases, InterpolatesWithinExclusiveLowerAndInclusiveUpperBounds)
 {
     const FlexCase& c = GetParam();
-    const double loss = FlexSpecLoss(C(c.diameter), C(c.flow));
+    const double loss = flexSpecLoss(C(c.diameter), C(c.flow));
     EXPECT_EQ(Currency::fromValue(loss), C(c.loss));
     if (C(c.loss) == Currency{}) {
         EXPECT_EQ(loss, 0.0);
@@ -56,21 +56,21 @@ INSTANTIATE_TEST_SUITE_P(
                       FlexCase{"124.5", "300", "0"},    // to 124, not 125
                       FlexCase{"125.4999", "300", "11.67"}));
 
-TEST(FlexSpecLoss, ExcessOverTheBoundIsTakenExactly)
+TEST(flexSpecLoss, ExcessOverTheBoundIsTakenExactly)
 {
     // 50.0647 - 50 is 0.0647 exactly; subtracting 50 from the rounded 50.0647 instead leaves
     // 0.0647000000000000075, one bit high. 0.33 + 3.15 * 0.0647 / 50 = 0.3340761, and the exact
     // excess gives the double nearest to it.
-    EXPECT_EQ(FlexSpecLoss(C("100"), C("50.0647")), 0.3340761);
+    EXPECT_EQ(flexSpecLoss(C("100"), C("50.0647")), 0.3340761);
 }
 
-TEST(FlexLossTable, RowsAreContinuousBrokenLinesOverTheirRanges)
+TEST(flexLossTable, RowsAreContinuousBrokenLinesOverTheirRanges)
 {
     const struct {
         int diameter, low, high;
     } ranges[] = {{100, 50, 900},   {125, 100, 1500},  {150, 100, 2000},  {200, 200, 5000},
                   {250, 400, 10000}, {315, 700, 10000}, {355, 1000, 10000}};
-    const auto table = FlexLossTable();
+    const auto table = flexLossTable();
     ASSERT_EQ(table.size(), std::size(ranges));
     for (std::size_t i = 0; i < table.size(); ++i) {
         const FlexLossRow& row = table[i];

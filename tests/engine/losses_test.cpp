@@ -24,17 +24,17 @@ TEST_P(SectionLossRounding, ExactProductsSummedAndRoundedOnce)
 {
     const LossCase& c = GetParam();
     Network net = testing::trunkNetwork(1);
-    SectionRecord& sec = net.Sections[1];
-    sec.Len = C(c.len);
-    sec.SpecLoss = C(c.specLoss);
-    sec.DynPressure = C(c.dynPressure);
-    sec.ZetaSum = C(c.zetaSum);
-    sec.ExtraLoss = C("1000");  // not part of the path totals
-    PathTotals(net);
-    EXPECT_EQ(sec.SectionLoss, C(c.sectionLoss));
+    SectionRecord& sec = net.sections[1];
+    sec.length = C(c.len);
+    sec.specLoss = C(c.specLoss);
+    sec.dynPressure = C(c.dynPressure);
+    sec.zetaSum = C(c.zetaSum);
+    sec.extraLoss = C("1000");  // not part of the path totals
+    pathTotals(net);
+    EXPECT_EQ(sec.sectionLoss, C(c.sectionLoss));
     // A path of one section: its cumulative loss and the path's total are its own loss.
-    EXPECT_EQ(sec.PathLoss, C(c.sectionLoss));
-    EXPECT_EQ(net.BranchLoss[0], C(c.sectionLoss));
+    EXPECT_EQ(sec.pathLoss, C(c.sectionLoss));
+    EXPECT_EQ(net.branchLoss[0], C(c.sectionLoss));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SectionLossRounding,
@@ -47,42 +47,42 @@ INSTANTIATE_TEST_SUITE_P(Cases, SectionLossRounding,
                                            // A negative tee coefficient lowers the loss.
                                            LossCase{"4", "0.9178", "10.4961", "-0.66", "-3.2562"}));
 
-TEST(PathTotals, ChainsTheCurrentBranchFromItsOwnFirstSection)
+TEST(pathTotals, ChainsTheCurrentBranchFromItsOwnFirstSection)
 {
     Network net = testing::trunkNetwork(3);
-    net.CalcMode = kBranchMode;
-    net.CurrentBranch = 1;
-    net.BranchFirstSection[1] = 4;
-    net.BranchSectionCount[1] = 2;
-    net.LastSection = 5;
-    net.Sections[3].PathLoss = C("167.5628");
-    net.BranchLoss[0] = C("167.5628");
+    net.calcMode = kBranchMode;
+    net.currentBranch = 1;
+    net.branchFirstSection[1] = 4;
+    net.branchSectionCount[1] = 2;
+    net.lastSection = 5;
+    net.sections[3].pathLoss = C("167.5628");
+    net.branchLoss[0] = C("167.5628");
     const struct {
         const char *len, *specLoss, *dyn, *zeta;
     } rows[] = {{"6", "0.7875", "6.4063", "0.6438"}, {"4", "0.9178", "10.4961", "3.7052"}};
     for (int i = 0; i < 2; ++i) {
-        SectionRecord& sec = net.Sections[4 + i];
-        sec.Len = C(rows[i].len);
-        sec.SpecLoss = C(rows[i].specLoss);
-        sec.DynPressure = C(rows[i].dyn);
-        sec.ZetaSum = C(rows[i].zeta);
+        SectionRecord& sec = net.sections[4 + i];
+        sec.length = C(rows[i].len);
+        sec.specLoss = C(rows[i].specLoss);
+        sec.dynPressure = C(rows[i].dyn);
+        sec.zetaSum = C(rows[i].zeta);
     }
-    PathTotals(net);
-    EXPECT_EQ(net.Sections[4].SectionLoss, C("8.8494"));  // 4.725 + 4.12437594
-    EXPECT_EQ(net.Sections[4].PathLoss, C("8.8494"));
-    EXPECT_EQ(net.Sections[5].SectionLoss, C("42.5613"));  // 3.6712 + 38.89015572
-    EXPECT_EQ(net.Sections[5].PathLoss, C("51.4107"));
-    EXPECT_EQ(net.BranchLoss[1], C("51.4107"));
-    EXPECT_EQ(net.BranchLoss[0], C("167.5628"));
-    EXPECT_EQ(net.Sections[3].PathLoss, C("167.5628"));
+    pathTotals(net);
+    EXPECT_EQ(net.sections[4].sectionLoss, C("8.8494"));  // 4.725 + 4.12437594
+    EXPECT_EQ(net.sections[4].pathLoss, C("8.8494"));
+    EXPECT_EQ(net.sections[5].sectionLoss, C("42.5613"));  // 3.6712 + 38.89015572
+    EXPECT_EQ(net.sections[5].pathLoss, C("51.4107"));
+    EXPECT_EQ(net.branchLoss[1], C("51.4107"));
+    EXPECT_EQ(net.branchLoss[0], C("167.5628"));
+    EXPECT_EQ(net.sections[3].pathLoss, C("167.5628"));
 }
 
-TEST(PathTotals, EmptyPathWritesNothing)
+TEST(pathTotals, EmptyPathWritesNothing)
 {
     Network net = testing::trunkNetwork(0);
-    net.BranchLoss[0] = C("5");
-    PathTotals(net);
-    EXPECT_EQ(net.BranchLoss[0], C("5"));
+    net.branchLoss[0] = C("5");
+    pathTotals(net);
+    EXPECT_EQ(net.branchLoss[0], C("5"));
 }
 
 struct BoreCase {
@@ -98,27 +98,27 @@ class DiaphragmBoreExamples : public ::testing::TestWithParam<BoreCase> {};
 Network branchToBore(const char* branchLoss, const char* diameter)
 {
     Network net = testing::trunkNetwork(3);
-    net.CalcMode = kBranchMode;
-    net.CurrentBranch = 1;
-    net.BranchFirstSection[1] = 4;
-    net.BranchSectionCount[1] = 1;
-    net.BranchNextSection[1] = 3;
-    net.JunctionSection = 3;
-    net.LastSection = 4;
-    net.Sections[2].PathLoss = C("100");
-    net.Sections[4].DynPressure = C("10");
-    net.Sections[4].Diameter = C(diameter);
-    net.Sections[4].PathLoss = C(branchLoss);
+    net.calcMode = kBranchMode;
+    net.currentBranch = 1;
+    net.branchFirstSection[1] = 4;
+    net.branchSectionCount[1] = 1;
+    net.branchNextSection[1] = 3;
+    net.junctionSection = 3;
+    net.lastSection = 4;
+    net.sections[2].pathLoss = C("100");
+    net.sections[4].dynPressure = C("10");
+    net.sections[4].diameter = C(diameter);
+    net.sections[4].pathLoss = C(branchLoss);
     return net;
 }
 
 TEST_P(DiaphragmBoreExamples, TurnsTheResidualPressureIntoABore)
 {
     Network net = branchToBore(GetParam().branchLoss, GetParam().diameter);
-    net.DiaphragmDiameter[0] = C("1");
-    DiaphragmBore(net);
-    EXPECT_EQ(net.DiaphragmDiameter[1], C(GetParam().bore));
-    EXPECT_EQ(net.DiaphragmDiameter[0], C("1"));
+    net.diaphragmDiameter[0] = C("1");
+    diaphragmBore(net);
+    EXPECT_EQ(net.diaphragmDiameter[1], C(GetParam().bore));
+    EXPECT_EQ(net.diaphragmDiameter[0], C("1"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, DiaphragmBoreExamples,
@@ -129,27 +129,27 @@ INSTANTIATE_TEST_SUITE_P(Examples, DiaphragmBoreExamples,
                                            BoreCase{"BranchLosesMore", "110", "200", "311.0941"}),
                          [](const ::testing::TestParamInfo<BoreCase>& info) { return std::string(info.param.name); });
 
-TEST(DiaphragmBore, TrunkModeLeavesTheBoreAlone)
+TEST(diaphragmBore, TrunkModeLeavesTheBoreAlone)
 {
     Network net = branchToBore("90", "200");
-    net.CalcMode = kTrunkMode;
-    net.DiaphragmDiameter[1] = C("42");
-    DiaphragmBore(net);
-    EXPECT_EQ(net.DiaphragmDiameter[1], C("42"));
+    net.calcMode = kTrunkMode;
+    net.diaphragmDiameter[1] = C("42");
+    diaphragmBore(net);
+    EXPECT_EQ(net.diaphragmDiameter[1], C("42"));
 }
 
-TEST(DiaphragmBore, JunctionAtSectionOneTakesTheMissingLossAsZero)
+TEST(diaphragmBore, JunctionAtSectionOneTakesTheMissingLossAsZero)
 {
     for (int junction : {1, 43}) {
         Network net = branchToBore("100", "200");
-        net.JunctionSection = junction;
+        net.junctionSection = junction;
         // Residual 0 - 100 Pa = -10 dynamic pressures.
-        DiaphragmBore(net);
-        EXPECT_EQ(net.DiaphragmDiameter[1], C("15267.8139")) << "junction " << junction;
+        diaphragmBore(net);
+        EXPECT_EQ(net.diaphragmDiameter[1], C("15267.8139")) << "junction " << junction;
     }
 }
 
-TEST(DiaphragmBore, ZeroDynamicPressureStopsKeepingTheFormerBore)
+TEST(diaphragmBore, ZeroDynamicPressureStopsKeepingTheFormerBore)
 {
     const struct {
         const char* branchLoss;
@@ -157,15 +157,15 @@ TEST(DiaphragmBore, ZeroDynamicPressureStopsKeepingTheFormerBore)
     } cases[] = {{"90", "Floating point division by zero"}, {"100", "Invalid floating point operation"}};
     for (const auto& c : cases) {
         Network net = branchToBore(c.branchLoss, "200");
-        net.Sections[4].DynPressure = Currency{};
-        net.DiaphragmDiameter[1] = C("150");
+        net.sections[4].dynPressure = Currency{};
+        net.diaphragmDiameter[1] = C("150");
         try {
-            DiaphragmBore(net);
+            diaphragmBore(net);
             ADD_FAILURE() << "no fault";
         } catch (const FloatingPointFault& fault) {
             EXPECT_STREQ(fault.what(), c.message);
         }
-        EXPECT_EQ(net.DiaphragmDiameter[1], C("150"));
+        EXPECT_EQ(net.diaphragmDiameter[1], C("150"));
     }
 }
 

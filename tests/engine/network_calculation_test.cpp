@@ -104,16 +104,16 @@ TEST(NetworkCalculationTest, StepSequencesGiveTheNetworksFigures)
         EXPECT_EQ(calc.state(), WorkflowState::PathClosed);
         for (const SectionFigures& f : run.sections) {
             SCOPED_TRACE(f.section);
-            const SectionRecord& rec = net.Sections[f.section];
-            EXPECT_EQ(rec.Diameter, Currency::fromInt(f.diameter));
-            EXPECT_EQ(rec.Velocity, C(f.velocity));
-            EXPECT_EQ(rec.ZetaSum, C(f.zetaSum));
-            EXPECT_EQ(rec.SectionLoss, C(f.sectionLoss));
-            EXPECT_EQ(rec.PathLoss, C(f.pathLoss));
+            const SectionRecord& rec = net.sections[f.section];
+            EXPECT_EQ(rec.diameter, Currency::fromInt(f.diameter));
+            EXPECT_EQ(rec.velocity, C(f.velocity));
+            EXPECT_EQ(rec.zetaSum, C(f.zetaSum));
+            EXPECT_EQ(rec.sectionLoss, C(f.sectionLoss));
+            EXPECT_EQ(rec.pathLoss, C(f.pathLoss));
         }
-        EXPECT_EQ(net.Sections[net.TrunkSections].PathLoss, C(run.networkTotal));
+        EXPECT_EQ(net.sections[net.trunkSections].pathLoss, C(run.networkTotal));
         if (run.diaphragm)
-            EXPECT_EQ(net.DiaphragmDiameter[1], C(run.diaphragm));
+            EXPECT_EQ(net.diaphragmDiameter[1], C(run.diaphragm));
     }
 }
 
@@ -136,9 +136,9 @@ TEST(NetworkCalculationTest, PartialStoresStayAsTheStepsLeaveThem)
          },
          "error: Длина участка 1: «5x» — не число.", WorkflowState::FirstPass,
          [](const Network& net) {
-             EXPECT_EQ(net.Sections[1].Flow, C("0"));
-             EXPECT_EQ(net.Sections[1].Len, C("0"));
-             EXPECT_EQ(net.CurrentSection, 1);
+             EXPECT_EQ(net.sections[1].flow, C("0"));
+             EXPECT_EQ(net.sections[1].length, C("0"));
+             EXPECT_EQ(net.currentSection, 1);
          }},
         {"a bad MAX stores neither it nor MIN",
          [](NetworkCalculation& c) {
@@ -148,9 +148,9 @@ TEST(NetworkCalculationTest, PartialStoresStayAsTheStepsLeaveThem)
          },
          "error: Скорость MAX: «» — не число.", WorkflowState::VelocityBand,
          [](const Network& net) {
-             EXPECT_EQ(net.VelocityMin, 0.0);
-             EXPECT_EQ(net.VelocityMax, 0.0);
-             EXPECT_EQ(net.Sections[1].Diameter, C("0"));
+             EXPECT_EQ(net.velocityMin, 0.0);
+             EXPECT_EQ(net.velocityMax, 0.0);
+             EXPECT_EQ(net.sections[1].diameter, C("0"));
          }},
         {"a refused trunk keeps its counts",
          [](NetworkCalculation& c) { confirmTrunk(c, "5", "3"); },
@@ -158,16 +158,16 @@ TEST(NetworkCalculationTest, PartialStoresStayAsTheStepsLeaveThem)
          "общего количества участков в сети, 3.",
          WorkflowState::SetupRefused,
          [](const Network& net) {
-             EXPECT_EQ(net.TrunkSections, 5);
-             EXPECT_EQ(net.LastSection, 5);
-             EXPECT_EQ(net.TotalSections, 3);
+             EXPECT_EQ(net.trunkSections, 5);
+             EXPECT_EQ(net.lastSection, 5);
+             EXPECT_EQ(net.totalSections, 3);
          }},
         {"a bad trunk count keeps the total",
          [](NetworkCalculation& c) { confirmTrunk(c, "two", "3"); },
          "error: Количество участков в магистрали: «two» — не целое число.", WorkflowState::TrunkChosen,
          [](const Network& net) {
-             EXPECT_EQ(net.TotalSections, 3);
-             EXPECT_EQ(net.TrunkSections, 0);
+             EXPECT_EQ(net.totalSections, 3);
+             EXPECT_EQ(net.trunkSections, 0);
          }},
         {"a refused branch keeps its counts, not its path",
          [](NetworkCalculation& c) {
@@ -179,11 +179,11 @@ TEST(NetworkCalculationTest, PartialStoresStayAsTheStepsLeaveThem)
          "допускается только следующий свободный номер, 4.",
          WorkflowState::BranchChosen,
          [](const Network& net) {
-             EXPECT_EQ(net.CurrentBranch, 1);
-             EXPECT_EQ(net.BranchFirstSection[1], 5);
-             EXPECT_EQ(net.JunctionSection, 2);
-             EXPECT_EQ(net.BranchNextSection[1], 0);
-             EXPECT_EQ(net.LastSection, 3);
+             EXPECT_EQ(net.currentBranch, 1);
+             EXPECT_EQ(net.branchFirstSection[1], 5);
+             EXPECT_EQ(net.junctionSection, 2);
+             EXPECT_EQ(net.branchNextSection[1], 0);
+             EXPECT_EQ(net.lastSection, 3);
          }},
         {"a branch when every section is calculated",
          [](NetworkCalculation& c) {
@@ -191,7 +191,7 @@ TEST(NetworkCalculationTest, PartialStoresStayAsTheStepsLeaveThem)
              c.chooseBranch("3");
          },
          "message: Все участки сети рассчитаны.", WorkflowState::PathClosed,
-         [](const Network& net) { EXPECT_EQ(net.CurrentBranch, 0); }},
+         [](const Network& net) { EXPECT_EQ(net.currentBranch, 0); }},
         {"a walk past the path's last section",
          [](NetworkCalculation& c) {
              closedTrunk(c, NetworkKind::Supply, TeeSide::Passage);
@@ -203,8 +203,8 @@ TEST(NetworkCalculationTest, PartialStoresStayAsTheStepsLeaveThem)
          "message: ЭТО  ВСЁ! - УЧАСТКИ ЗАКОНЧИЛИСЬ!", WorkflowState::PathClosed,
          [](const Network& net) {
              // The last section walked again with a new own Σζ closes the path again.
-             EXPECT_EQ(net.Sections[3].ZetaSum, C("2"));
-             EXPECT_EQ(net.Sections[3].PathLoss, C("85.7255"));
+             EXPECT_EQ(net.sections[3].zetaSum, C("2"));
+             EXPECT_EQ(net.sections[3].pathLoss, C("85.7255"));
          }},
     };
     for (const PartialCase& run : cases) {
@@ -301,14 +301,14 @@ TEST(NetworkCalculationTest, RefusedFlowsAndBandsStoreNothing)
     NetworkCalculation calc(RulesVersion::V1);
     confirmTrunk(calc, "1", "1");
     walk(calc, "700", "0");
-    EXPECT_EQ(calc.network().Sections[1].Flow, C("0"));
+    EXPECT_EQ(calc.network().sections[1].flow, C("0"));
     EXPECT_EQ(calc.state(), WorkflowState::FirstPass);
     walk(calc, "700", "5");
     calc.confirmVelocityBand("7", "3");
     EXPECT_EQ(calc.state(), WorkflowState::VelocityBand);
-    EXPECT_EQ(calc.network().VelocityMin, 0.0);
-    EXPECT_EQ(calc.network().VelocityMax, 0.0);
-    EXPECT_EQ(calc.network().Sections[1].Diameter, C("0"));
+    EXPECT_EQ(calc.network().velocityMin, 0.0);
+    EXPECT_EQ(calc.network().velocityMax, 0.0);
+    EXPECT_EQ(calc.network().sections[1].diameter, C("0"));
 }
 
 TEST(NetworkCalculationTest, EitherSeparatorReadsInEveryLocale)
@@ -318,11 +318,11 @@ TEST(NetworkCalculationTest, EitherSeparatorReadsInEveryLocale)
         calc.setDecimalSeparator(separator);
         confirmTrunk(calc, "1", "1");
         walk(calc, "1000,5", "2.25");
-        EXPECT_EQ(calc.network().Sections[1].Flow, C("1000.5"));
-        EXPECT_EQ(calc.network().Sections[1].Len, C("2.25"));
+        EXPECT_EQ(calc.network().sections[1].flow, C("1000.5"));
+        EXPECT_EQ(calc.network().sections[1].length, C("2.25"));
         calc.confirmVelocityBand("3.5", "8,5");
-        EXPECT_EQ(calc.network().VelocityMin, 3.5);
-        EXPECT_EQ(calc.network().VelocityMax, 8.5);
+        EXPECT_EQ(calc.network().velocityMin, 3.5);
+        EXPECT_EQ(calc.network().velocityMax, 8.5);
     }
 }
 
@@ -357,14 +357,14 @@ TEST(NetworkCalculationTest, ALogOfTheFormerRulesReplaysAsItWasTaken)
     };
     const NetworkCalculation calc = NetworkCalculation::fromLog(NetworkCalculation(RulesVersion::V1), log);
     EXPECT_EQ(calc.state(), WorkflowState::VelocityBand);
-    EXPECT_EQ(calc.network().Sections[1].Flow, C("0"));
-    EXPECT_EQ(calc.network().Sections[1].Len, C("4"));
-    EXPECT_EQ(calc.network().Sections[2].Flow, C("800"));
+    EXPECT_EQ(calc.network().sections[1].flow, C("0"));
+    EXPECT_EQ(calc.network().sections[1].length, C("4"));
+    EXPECT_EQ(calc.network().sections[2].flow, C("800"));
     EXPECT_EQ(calc.log(), log);
 
     // The first bad length alone: its flow stays stored, as it did.
     const NetworkCalculation partway = NetworkCalculation::fromLog({log.begin(), log.begin() + 5});
-    EXPECT_EQ(partway.network().Sections[1].Flow, C("700"));
+    EXPECT_EQ(partway.network().sections[1].flow, C("700"));
 
     // A step of today's after them is taken by today's rules.
     NetworkCalculation goingOn = calc;
@@ -398,7 +398,7 @@ TEST(NetworkCalculationTest, ALogTakenWithFortySectionsReplaysAsItWasTaken)
     };
     const NetworkCalculation calc = NetworkCalculation::fromLog(log);
     EXPECT_EQ(calc.state(), WorkflowState::FirstPass);
-    EXPECT_EQ(calc.network().TrunkSections, 2);
+    EXPECT_EQ(calc.network().trunkSections, 2);
     EXPECT_EQ(calc.log(), log);
 
     const NetworkCalculation refused = NetworkCalculation::fromLog({log.begin(), log.begin() + 2});
@@ -429,9 +429,9 @@ TEST(NetworkCalculationTest, ATrunkOf2000SectionsIsTakenAnd2001Refused)
     for (int s = 1; s <= 2000; ++s)
         walk(calc, "1000", "2");
     EXPECT_EQ(calc.state(), WorkflowState::VelocityBand);
-    EXPECT_EQ(calc.network().Sections[2000].Flow, C("1000"));
-    EXPECT_EQ(calc.network().Sections[2000].Len, C("2"));
-    EXPECT_EQ(calc.network().Sections[2001].Flow, C("0"));
+    EXPECT_EQ(calc.network().sections[2000].flow, C("1000"));
+    EXPECT_EQ(calc.network().sections[2000].length, C("2"));
+    EXPECT_EQ(calc.network().sections[2001].flow, C("0"));
 }
 
 // The tables hold what the network uses, not what a calculation may reach.
@@ -446,10 +446,10 @@ TEST(NetworkCalculationTest, TheTablesGrowWithTheNetwork)
         walkSecond(calc, "1", TeeSide::Passage);
     ASSERT_EQ(calc.state(), WorkflowState::PathClosed);
     const Network& net = calc.network();
-    EXPECT_LE(net.Sections.storedCount(), 11u);
-    EXPECT_LE(net.SectionOwnZeta.storedCount(), 10u);
-    EXPECT_LE(net.BranchFirstSection.storedCount(), 1u);
-    EXPECT_LE(net.PathVelocityBands.storedCount(), 1u);
+    EXPECT_LE(net.sections.storedCount(), 11u);
+    EXPECT_LE(net.sectionOwnZeta.storedCount(), 10u);
+    EXPECT_LE(net.branchFirstSection.storedCount(), 1u);
+    EXPECT_LE(net.pathVelocityBands.storedCount(), 1u);
 }
 
 TEST(NetworkCalculationTest, StepsTheStateForbidsChangeNothingAndAreNotLogged)
@@ -479,7 +479,7 @@ TEST(NetworkCalculationTest, TheTrunkAfterABranchWaitsForANewCalculation)
     calc.startNewCalculation();
     EXPECT_TRUE(calc.chooseTrunk().taken);
     EXPECT_EQ(calc.state(), WorkflowState::TrunkChosen);
-    EXPECT_EQ(calc.network().CurrentBranch, 0);
+    EXPECT_EQ(calc.network().currentBranch, 0);
 }
 
 TEST(NetworkCalculationTest, TheLogReplaysToEveryStateOnTheWay)
@@ -501,7 +501,7 @@ TEST(NetworkCalculationTest, TheLogReplaysToEveryStateOnTheWay)
     pointed.confirmSetup({"1", "1", "M", "", "", ""});
     pointed.walkSection({"1000", "2.5", "", TeeSide::None}, NetworkKind::Supply);
     EXPECT_EQ(pointed.log().back().decimalSeparator, ".");
-    EXPECT_EQ(NetworkCalculation::fromLog(NetworkCalculation(RulesVersion::V1), pointed.log()).network().Sections[1].Len, C("2.5"));
+    EXPECT_EQ(NetworkCalculation::fromLog(NetworkCalculation(RulesVersion::V1), pointed.log()).network().sections[1].length, C("2.5"));
 }
 
 TEST(NetworkCalculationTest, AStepThatDoesNotComeOutAsRecordedIsNamed)
@@ -526,14 +526,14 @@ TEST(NetworkCalculationTest, RestartAndNewCalculationAreStepsOfTheLog)
     closedTrunk(calc, NetworkKind::Supply, TeeSide::Passage);
     calc.restartTrunk(6);
     EXPECT_EQ(calc.state(), WorkflowState::TrunkChosen);
-    EXPECT_EQ(calc.network().Sections[2].Flow, C("0"));
-    EXPECT_EQ(calc.network().CurrentSection, 1);
+    EXPECT_EQ(calc.network().sections[2].flow, C("0"));
+    EXPECT_EQ(calc.network().currentSection, 1);
     calc.startNewCalculation();
     EXPECT_EQ(calc.state(), WorkflowState::Start);
     EXPECT_TRUE(calc == NetworkCalculation(RulesVersion::V1));
     EXPECT_TRUE(NetworkCalculation::fromLog(NetworkCalculation(RulesVersion::V1), calc.log()) == calc);
     // Undone, the restart gives the closed trunk back.
-    EXPECT_EQ(calc.replayed(calc.log().size() - 2).network().Sections[3].PathLoss, C("66.9055"));
+    EXPECT_EQ(calc.replayed(calc.log().size() - 2).network().sections[3].pathLoss, C("66.9055"));
 }
 
 // A calculation works by the rules it was started with, and so do the calculations it starts
@@ -555,11 +555,11 @@ TEST(NetworkCalculationTest, TheRulesOfACalculationAndOfThoseItStarts)
     // Targets 4, 6, 8 m/s: Ø280 at 4,5112, Ø315 at 5,3466, Ø315 at 7,1288.
     const char* velocities[] = {"4.5112", "5.3466", "7.1288"};
     for (int s = 1; s <= 3; ++s)
-        EXPECT_EQ(calc.network().Sections[s].Velocity, C(velocities[s - 1])) << "section " << s;
+        EXPECT_EQ(calc.network().sections[s].velocity, C(velocities[s - 1])) << "section " << s;
     EXPECT_TRUE(NetworkCalculation::fromLog(calc.log()) == calc);
 
     Network former;
-    InitNetworkTables(former);
+    initNetworkTables(former);
     calc.restore(former, WorkflowState::Start, false);
     EXPECT_EQ(calc.rulesVersion(), RulesVersion::V1);
     EXPECT_EQ(calc.rulesForNewCalculations(), RulesVersion::V3);
@@ -581,10 +581,10 @@ TEST(NetworkCalculationTest, RetakenUnderOtherRulesAsIfTakenUnderThemFromTheStar
     EXPECT_EQ(retaken.log().size(), former.log().size());
 
     // Section 1 keeps Ø280; 1000 m³/h in it runs at 350 · 1000 / 280² under the first rules.
-    const std::vector<FigureChange> changes = ChangedFigures(former.network(), retaken.network());
+    const std::vector<FigureChange> changes = changedFigures(former.network(), retaken.network());
     ASSERT_FALSE(changes.empty());
     EXPECT_EQ(figureChangeText(changes.front(), ','), "Участок 1, скорость, м/с: 4,4643 → 4,5112");
-    EXPECT_TRUE(ChangedFigures(today.network(), retaken.network()).empty());
+    EXPECT_TRUE(changedFigures(today.network(), retaken.network()).empty());
 }
 
 // Undo and redo inside the calculation: each step undone gives back the calculation, its log and
@@ -599,7 +599,7 @@ TEST(NetworkCalculationTest, UndoAndRedoGiveBackEachSideOfAStep)
 
     ASSERT_TRUE(calc.editSection({.section = 2, .length = "20"}).taken);
     const Network edited = calc.network();
-    ASSERT_NE(edited.Sections[2].Len, closed.network().Sections[2].Len);
+    ASSERT_NE(edited.sections[2].length, closed.network().sections[2].length);
     calc.correctSection({CorrectionTexts::Quantity::ExtraLoss, false, false, "", "", "", "", "7"}, NetworkKind::Supply);
     const Network corrected = calc.network();
     const std::size_t correctedLog = calc.log().size();
@@ -610,7 +610,7 @@ TEST(NetworkCalculationTest, UndoAndRedoGiveBackEachSideOfAStep)
     EXPECT_TRUE(calc == closed);
     EXPECT_EQ(calc.log(), closed.log());
     EXPECT_EQ(calc.logAsEdited(), closedEdited);
-    EXPECT_EQ(calc.network().Sections[2].Len, C("10"));
+    EXPECT_EQ(calc.network().sections[2].length, C("10"));
 
     ASSERT_TRUE(calc.redo());
     EXPECT_EQ(calc.network(), edited);
@@ -648,7 +648,7 @@ TEST(NetworkCalculationTest, UndoKeepsItsLevelsAndNoRefusedStep)
     big.chooseTrunk();
     big.confirmSetup({"2000", "2000", "M", "", "", ""});
     big.walkSection({"100", "1", "", TeeSide::None}, NetworkKind::Supply);
-    big.tables().Sections[2000].Flow = Currency::fromInt(1);  // every section stored from here on
+    big.tables().sections[2000].flow = Currency::fromInt(1);  // every section stored from here on
     for (int i = 0; i < 300; ++i)
         big.spinToSection(i % 3 + 1);
     EXPECT_EQ(big.undoPosition(), 303u);

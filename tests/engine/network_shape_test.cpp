@@ -78,12 +78,12 @@ std::ostream& operator<<(std::ostream& out, const Shape& shape)
 
 Shape shapeOf(const Network& net)
 {
-    Shape shape{net.TrunkSections, {}, {}, {}};
-    for (int b = 1; b <= net.CurrentBranch; ++b)
-        shape.branches.push_back({net.BranchFirstSection[b], net.BranchSectionCount[b], net.BranchNextSection[b]});
-    for (int s = 1; s <= net.LastSection; ++s) {
-        shape.flows.push_back(static_cast<int>(net.Sections[s].Flow.value()));
-        const char side = net.SectionTeeKind[s];
+    Shape shape{net.trunkSections, {}, {}, {}};
+    for (int b = 1; b <= net.currentBranch; ++b)
+        shape.branches.push_back({net.branchFirstSection[b], net.branchSectionCount[b], net.branchNextSection[b]});
+    for (int s = 1; s <= net.lastSection; ++s) {
+        shape.flows.push_back(static_cast<int>(net.sections[s].flow.value()));
+        const char side = net.sectionTeeKind[s];
         shape.tees += side == 'o' || side == 'p' ? side : '-';
     }
     return shape;
@@ -118,9 +118,9 @@ TEST(NetworkShape, InsertionRenumbersEverySectionAfterIt)
         EXPECT_EQ(out.message, "") << c.why;
         EXPECT_EQ(shapeOf(calc.network()), c.shape) << c.why;
         const Network& net = calc.network();
-        EXPECT_EQ(net.LastSection, 8) << c.why;
-        EXPECT_EQ(net.TotalSections, 8) << c.why;
-        EXPECT_EQ(net.Sections[c.after + 1].Len, C("2.5")) << c.why;
+        EXPECT_EQ(net.lastSection, 8) << c.why;
+        EXPECT_EQ(net.totalSections, 8) << c.why;
+        EXPECT_EQ(net.sections[c.after + 1].length, C("2.5")) << c.why;
         EXPECT_EQ(out.gridRowCount, 8 + 2 + 2) << c.why;
     }
 }
@@ -150,8 +150,8 @@ TEST(NetworkShape, DeletionJoinsItsBranchesWhereTheyAreTold)
         ASSERT_TRUE(out.taken) << c.why;
         EXPECT_EQ(out.message, "") << c.why;
         EXPECT_EQ(shapeOf(calc.network()), c.shape) << c.why;
-        EXPECT_EQ(calc.network().LastSection, 6) << c.why;
-        EXPECT_EQ(calc.network().TotalSections, 6) << c.why;
+        EXPECT_EQ(calc.network().lastSection, 6) << c.why;
+        EXPECT_EQ(calc.network().totalSections, 6) << c.why;
     }
 }
 
@@ -160,16 +160,16 @@ TEST(NetworkShape, FittingsStayWithTheirSections)
     // A typed grille on trunk section 3, on branch 1's last section 6 and on branch 2's only, 7.
     const auto grille = [](const char* zeta) { return SectionFitting{0, 0, {}, 1, "Решётка", C(zeta)}; };
     Network net = closedTrunkAndTwoBranches().network();
-    net.SectionFittings = {{3, {grille("1.1")}}, {6, {grille("1.2")}}, {7, {grille("1.3")}}};
+    net.sectionFittings = {{3, {grille("1.1")}}, {6, {grille("1.2")}}, {7, {grille("1.3")}}};
 
     Network inserted = net;
-    InsertSectionAfter(inserted, 2, C("900"), C("2.5"));
-    EXPECT_EQ(inserted.SectionFittings,
+    insertSectionAfter(inserted, 2, C("900"), C("2.5"));
+    EXPECT_EQ(inserted.sectionFittings,
               (std::map<int, std::vector<SectionFitting>>{{4, {grille("1.1")}}, {7, {grille("1.2")}}, {8, {grille("1.3")}}}));
 
     Network deleted = net;
-    RemoveSection(deleted, 6, {});
-    EXPECT_EQ(deleted.SectionFittings,
+    removeSection(deleted, 6, {});
+    EXPECT_EQ(deleted.sectionFittings,
               (std::map<int, std::vector<SectionFitting>>{{3, {grille("1.1")}}, {6, {grille("1.3")}}}));
 }
 
@@ -181,7 +181,7 @@ TEST(NetworkShape, TheBranchesToJoinAnewAreThoseAtTheSectionsStart)
         std::vector<int> branches;
     } cases[] = {{2, {1}}, {3, {2}}, {1, {1}}, {4, {}}, {5, {}}, {7, {}}};
     for (const auto& c : cases)
-        EXPECT_EQ(BranchesToRejoin(calc.network(), c.section), c.branches) << "section " << c.section;
+        EXPECT_EQ(branchesToRejoin(calc.network(), c.section), c.branches) << "section " << c.section;
 }
 
 TEST(NetworkShape, RefusalsChangeNothing)
@@ -237,7 +237,7 @@ TEST(NetworkShape, TheTrunksOnlySectionStays)
     calc.confirmVelocityBand("4", "8");
     typeZeta(calc, "1", TeeSide::None);
     EXPECT_EQ(calc.deleteSection(1, {}).message, "Участок №1 — единственный участок магистрали: его удалить нельзя.");
-    EXPECT_EQ(calc.network().LastSection, 1);
+    EXPECT_EQ(calc.network().lastSection, 1);
 }
 
 TEST(NetworkShape, OnlyClosedPathsUnderTheCurrentRulesChangeShape)
@@ -256,7 +256,7 @@ TEST(NetworkShape, OnlyClosedPathsUnderTheCurrentRulesChangeShape)
         EXPECT_EQ(calc.insertSection({1, "900", "2"}).message, needsRules);
         EXPECT_EQ(calc.deleteSection(1, {}).message, needsRules);
         EXPECT_EQ(calc.addBranch({"2", "1"}).message, needsRules);
-        EXPECT_EQ(calc.network().LastSection, 2);
+        EXPECT_EQ(calc.network().lastSection, 2);
     }
     NetworkCalculation walking;
     walking.chooseTrunk();
@@ -275,13 +275,13 @@ TEST(NetworkShape, ANewBranchGrowsTheTotalAndIsWalkedAsAnyOther)
     EXPECT_EQ(out.message, "");
     EXPECT_EQ(calc.state(), WorkflowState::FirstPass);
     const Network& net = calc.network();
-    EXPECT_EQ(net.CurrentBranch, 3);
-    EXPECT_EQ(net.BranchFirstSection[3], 8);
-    EXPECT_EQ(net.BranchSectionCount[3], 2);
-    EXPECT_EQ(net.BranchNextSection[3], 4);
-    EXPECT_EQ(net.TotalSections, 9);
-    EXPECT_EQ(net.LastSection, 9);
-    EXPECT_EQ(net.CurrentSection, 8);
+    EXPECT_EQ(net.currentBranch, 3);
+    EXPECT_EQ(net.branchFirstSection[3], 8);
+    EXPECT_EQ(net.branchSectionCount[3], 2);
+    EXPECT_EQ(net.branchNextSection[3], 4);
+    EXPECT_EQ(net.totalSections, 9);
+    EXPECT_EQ(net.lastSection, 9);
+    EXPECT_EQ(net.currentSection, 8);
     EXPECT_EQ(out.gridRowCount, 9 + 3 + 2);
     typeFlow(calc, "200", "3");
     typeFlow(calc, "500", "3");
@@ -289,7 +289,7 @@ TEST(NetworkShape, ANewBranchGrowsTheTotalAndIsWalkedAsAnyOther)
     typeZeta(calc, "0,5", TeeSide::Passage);
     typeZeta(calc, "0,5", TeeSide::Branch);
     EXPECT_EQ(calc.state(), WorkflowState::PathClosed);
-    EXPECT_GT(calc.network().BranchLoss[3], Currency{});
+    EXPECT_GT(calc.network().branchLoss[3], Currency{});
 }
 
 TEST(NetworkShape, UndoPutsTheShapeBack)
@@ -329,7 +329,7 @@ TEST(NetworkShape, FiguresAfterDeletionFollowTheNewNetwork)
     ASSERT_EQ(calc.deleteSection(2, {}).message, "");
 
     const Network& net = calc.network();
-    EXPECT_EQ(net.BranchNextSection[1], 2);
+    EXPECT_EQ(net.branchNextSection[1], 2);
     const struct {
         int section;
         int diameter;
@@ -340,17 +340,17 @@ TEST(NetworkShape, FiguresAfterDeletionFollowTheNewNetwork)
         {3, 225, "3.4931", "0.7312", "7.321", "5.1902", "40.1911", "40.1911"},
     };
     for (const auto& r : rows) {
-        const SectionRecord& sec = net.Sections[r.section];
-        EXPECT_EQ(sec.Diameter, Currency::fromInt(r.diameter)) << r.section;
-        EXPECT_EQ(sec.Velocity, C(r.velocity)) << r.section;
-        EXPECT_EQ(sec.SpecLoss, C(r.specLoss)) << r.section;
-        EXPECT_EQ(sec.DynPressure, C(r.dynPressure)) << r.section;
-        EXPECT_EQ(sec.ZetaSum, C(r.zeta)) << r.section;
-        EXPECT_EQ(sec.SectionLoss, C(r.sectionLoss)) << r.section;
-        EXPECT_EQ(sec.PathLoss, C(r.pathLoss)) << r.section;
+        const SectionRecord& sec = net.sections[r.section];
+        EXPECT_EQ(sec.diameter, Currency::fromInt(r.diameter)) << r.section;
+        EXPECT_EQ(sec.velocity, C(r.velocity)) << r.section;
+        EXPECT_EQ(sec.specLoss, C(r.specLoss)) << r.section;
+        EXPECT_EQ(sec.dynPressure, C(r.dynPressure)) << r.section;
+        EXPECT_EQ(sec.zetaSum, C(r.zeta)) << r.section;
+        EXPECT_EQ(sec.sectionLoss, C(r.sectionLoss)) << r.section;
+        EXPECT_EQ(sec.pathLoss, C(r.pathLoss)) << r.section;
     }
-    EXPECT_EQ(net.BranchLoss[0], C("60.3376"));
-    EXPECT_EQ(net.BranchLoss[1], C("40.1911"));
+    EXPECT_EQ(net.branchLoss[0], C("60.3376"));
+    EXPECT_EQ(net.branchLoss[1], C("40.1911"));
 }
 
 }  // namespace

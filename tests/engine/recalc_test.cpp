@@ -18,14 +18,14 @@ struct Stored {
 
 void store(Network& net, int s, const Stored& v)
 {
-    SectionRecord& sec = net.Sections[s];
-    sec.Flow = C(v.flow);
-    sec.Len = C(v.len);
-    sec.Diameter = C(v.diameter);
-    sec.Velocity = C(v.velocity);
-    sec.DynPressure = C(v.dynPressure);
-    sec.SpecLoss = C(v.specLoss);
-    sec.ZetaSum = C(v.zetaSum);
+    SectionRecord& sec = net.sections[s];
+    sec.flow = C(v.flow);
+    sec.length = C(v.len);
+    sec.diameter = C(v.diameter);
+    sec.velocity = C(v.velocity);
+    sec.dynPressure = C(v.dynPressure);
+    sec.specLoss = C(v.specLoss);
+    sec.zetaSum = C(v.zetaSum);
 }
 
 // The three-section supply trunk of 500, 1000 and 2000 m3/h, walked and closed: passages at
@@ -36,12 +36,12 @@ Network walkedTrunk()
     store(net, 1, {"500", "10", "200", "4.375", "11.6758", "1.1673", "1.5438"});
     store(net, 2, {"1000", "8", "250", "5.6", "19.1296", "1.3604", "0.8556"});
     store(net, 3, {"2000", "5", "280", "8.9286", "48.6291", "2.6712", "2"});
-    net.SectionTeeKind[1] = 'p';
-    net.SectionTeeKind[2] = 'p';
-    net.SectionOwnZeta[1] = C("1.2");
-    net.SectionOwnZeta[2] = C("0.5");
-    net.SectionOwnZeta[3] = C("2");
-    PathTotals(net);
+    net.sectionTeeKind[1] = 'p';
+    net.sectionTeeKind[2] = 'p';
+    net.sectionOwnZeta[1] = C("1.2");
+    net.sectionOwnZeta[2] = C("0.5");
+    net.sectionOwnZeta[3] = C("2");
+    pathTotals(net);
     return net;
 }
 
@@ -49,22 +49,22 @@ Network walkedTrunk()
 Network walkedBranch()
 {
     Network net = walkedTrunk();
-    net.CalcMode = kBranchMode;
-    net.CurrentBranch = 1;
-    net.BranchFirstSection[1] = 4;
-    net.BranchSectionCount[1] = 2;
-    net.BranchNextSection[1] = 3;
-    net.JunctionSection = 3;
-    net.LastSection = 5;
-    net.TotalSections = 5;
+    net.calcMode = kBranchMode;
+    net.currentBranch = 1;
+    net.branchFirstSection[1] = 4;
+    net.branchSectionCount[1] = 2;
+    net.branchNextSection[1] = 3;
+    net.junctionSection = 3;
+    net.lastSection = 5;
+    net.totalSections = 5;
     store(net, 4, {"300", "6", "180", "3.2407", "6.4063", "0.7875", "0.6438"});
     store(net, 5, {"600", "4", "225", "4.1481", "10.4961", "0.9178", "3.7052"});
-    net.SectionTeeKind[4] = 'p';
-    net.SectionTeeKind[5] = 'o';
-    net.SectionOwnZeta[4] = C("0.3");
-    net.SectionOwnZeta[5] = C("0.8");
-    PathTotals(net);
-    DiaphragmBore(net);
+    net.sectionTeeKind[4] = 'p';
+    net.sectionTeeKind[5] = 'o';
+    net.sectionOwnZeta[4] = C("0.3");
+    net.sectionOwnZeta[5] = C("0.8");
+    pathTotals(net);
+    diaphragmBore(net);
     return net;
 }
 
@@ -73,7 +73,7 @@ Network oneSection(const char* flow)
 {
     Network net = testing::trunkNetwork(1);
     store(net, 1, {flow, "10", "200", "4.375", "11.6758", "1.1673", "1.5"});
-    net.SectionOwnZeta[1] = C("1.5");
+    net.sectionOwnZeta[1] = C("1.5");
     return net;
 }
 
@@ -85,10 +85,10 @@ SectionCorrection extraLoss(Currency e) { return {Kind::ExtraLoss, 0, 0, 0, 0.0,
 void expectSame(const Network& a, const Network& b)
 {
     testing::expectSameSectionsAndPaths(a, b, 1, kSectionSlots);
-    EXPECT_EQ(a.CurrentSection, b.CurrentSection);
-    EXPECT_EQ(a.LastSection, b.LastSection);
-    EXPECT_EQ(a.CurrentBranch, b.CurrentBranch);
-    EXPECT_EQ(a.CalcMode, b.CalcMode);
+    EXPECT_EQ(a.currentSection, b.currentSection);
+    EXPECT_EQ(a.lastSection, b.lastSection);
+    EXPECT_EQ(a.currentBranch, b.currentBranch);
+    EXPECT_EQ(a.calcMode, b.calcMode);
 }
 
 struct Result {
@@ -110,38 +110,38 @@ TEST_P(RecalcTrunk, RecomputesTheSectionAndChainsThePathSums)
 {
     const TrunkCase& c = GetParam();
     Network net = walkedTrunk();
-    net.CurrentSection = c.section;
-    net.BranchLoss[0] = C("1");
-    net.DiaphragmDiameter[0] = C("2");
+    net.currentSection = c.section;
+    net.branchLoss[0] = C("1");
+    net.diaphragmDiameter[0] = C("2");
     const Network before = net;
 
-    RecalcSection(net, c.section, c.correction, c.flexible, NetworkKind::Supply);
+    recalcSection(net, c.section, c.correction, c.flexible, NetworkKind::Supply);
 
-    const SectionRecord& sec = net.Sections[c.section];
-    EXPECT_EQ(sec.Diameter, C(c.expected.diameter));
-    EXPECT_EQ(sec.Velocity, C(c.expected.velocity));
-    EXPECT_EQ(sec.DynPressure, C(c.expected.dynPressure));
-    EXPECT_EQ(sec.SpecLoss, C(c.expected.specLoss));
-    EXPECT_EQ(sec.ZetaSum, C(c.expected.zetaSum));
-    EXPECT_EQ(sec.SectionLoss, C(c.expected.sectionLoss));
+    const SectionRecord& sec = net.sections[c.section];
+    EXPECT_EQ(sec.diameter, C(c.expected.diameter));
+    EXPECT_EQ(sec.velocity, C(c.expected.velocity));
+    EXPECT_EQ(sec.dynPressure, C(c.expected.dynPressure));
+    EXPECT_EQ(sec.specLoss, C(c.expected.specLoss));
+    EXPECT_EQ(sec.zetaSum, C(c.expected.zetaSum));
+    EXPECT_EQ(sec.sectionLoss, C(c.expected.sectionLoss));
     for (int q = c.section; q <= 3; ++q)
-        EXPECT_EQ(net.Sections[q].PathLoss, C(c.expected.pathLoss[q - c.section])) << "section " << q;
+        EXPECT_EQ(net.sections[q].pathLoss, C(c.expected.pathLoss[q - c.section])) << "section " << q;
     // Only the corrected section's own values change, and nothing upstream of it.
     for (int q = 1; q <= 3; ++q) {
         if (q == c.section)
             continue;
-        EXPECT_EQ(net.Sections[q].Diameter, before.Sections[q].Diameter) << q;
-        EXPECT_EQ(net.Sections[q].ZetaSum, before.Sections[q].ZetaSum) << q;
-        EXPECT_EQ(net.Sections[q].SectionLoss, before.Sections[q].SectionLoss) << q;
+        EXPECT_EQ(net.sections[q].diameter, before.sections[q].diameter) << q;
+        EXPECT_EQ(net.sections[q].zetaSum, before.sections[q].zetaSum) << q;
+        EXPECT_EQ(net.sections[q].sectionLoss, before.sections[q].sectionLoss) << q;
         if (q < c.section) {
-            EXPECT_EQ(net.Sections[q].PathLoss, before.Sections[q].PathLoss) << q;
+            EXPECT_EQ(net.sections[q].pathLoss, before.sections[q].pathLoss) << q;
         }
     }
     // Trunk mode: neither the path total nor the bore is touched.
-    EXPECT_EQ(net.BranchLoss[0], C("1"));
-    EXPECT_EQ(net.DiaphragmDiameter[0], C("2"));
-    EXPECT_EQ(net.CurrentSection, c.section);
-    EXPECT_EQ(net.LastSection, 3);
+    EXPECT_EQ(net.branchLoss[0], C("1"));
+    EXPECT_EQ(net.diaphragmDiameter[0], C("2"));
+    EXPECT_EQ(net.currentSection, c.section);
+    EXPECT_EQ(net.lastSection, 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -176,36 +176,36 @@ INSTANTIATE_TEST_SUITE_P(
                   {"140", "9.0051", "49.466", "15.105", "1.5825", "229.3299", {"229.3299", "256.5804", "367.1946"}}}),
     [](const ::testing::TestParamInfo<TrunkCase>& info) { return std::string(info.param.name); });
 
-TEST(RecalcSection, FrictionTakesTheCorrectedSectionsOwnMaterial)
+TEST(recalcSection, FrictionTakesTheCorrectedSectionsOwnMaterial)
 {
     Network net = walkedTrunk();
-    net.SectionMaterial[2] = 8;  // plaster on the neighbour: not recomputed, not read
-    net.SectionMaterial[3] = 7;  // brick, Kэ 4 mm
-    RecalcSection(net, 3, round(315), false, NetworkKind::Supply);
-    EXPECT_EQ(net.Sections[3].SpecLoss, C("3.5922"));
-    EXPECT_EQ(net.Sections[2].SpecLoss, C("1.3604"));
+    net.sectionMaterial[2] = 8;  // plaster on the neighbour: not recomputed, not read
+    net.sectionMaterial[3] = 7;  // brick, Kэ 4 mm
+    recalcSection(net, 3, round(315), false, NetworkKind::Supply);
+    EXPECT_EQ(net.sections[3].specLoss, C("3.5922"));
+    EXPECT_EQ(net.sections[2].specLoss, C("1.3604"));
 
     // A flexible duct is no brick: twice the sheet-steel loss 7.5525 where the table has no size.
-    net.SectionMaterial[1] = 7;
-    RecalcSection(net, 1, round(140), true, NetworkKind::Supply);
-    EXPECT_EQ(net.Sections[1].SpecLoss, C("15.105"));
-    EXPECT_EQ(net.SectionMaterial[1], 0);
+    net.sectionMaterial[1] = 7;
+    recalcSection(net, 1, round(140), true, NetworkKind::Supply);
+    EXPECT_EQ(net.sections[1].specLoss, C("15.105"));
+    EXPECT_EQ(net.sectionMaterial[1], 0);
 }
 
-TEST(RecalcSection, RectangularKeepsTheSidesAndFlexibleClearsThem)
+TEST(recalcSection, RectangularKeepsTheSidesAndFlexibleClearsThem)
 {
     Network net = walkedTrunk();
-    RecalcSection(net, 3, rectangular(250, 400), false, NetworkKind::Supply);
-    EXPECT_EQ(net.SectionWidth[3], 250);
-    EXPECT_EQ(net.SectionHeight[3], 400);
-    EXPECT_EQ(net.SectionMaterial[3], 1);
-    RecalcSection(net, 3, round(280), true, NetworkKind::Supply);
-    EXPECT_EQ(net.SectionWidth[3], 0);
-    EXPECT_EQ(net.SectionHeight[3], 0);
-    EXPECT_EQ(net.SectionMaterial[3], 0);
+    recalcSection(net, 3, rectangular(250, 400), false, NetworkKind::Supply);
+    EXPECT_EQ(net.sectionWidth[3], 250);
+    EXPECT_EQ(net.sectionHeight[3], 400);
+    EXPECT_EQ(net.sectionMaterial[3], 1);
+    recalcSection(net, 3, round(280), true, NetworkKind::Supply);
+    EXPECT_EQ(net.sectionWidth[3], 0);
+    EXPECT_EQ(net.sectionHeight[3], 0);
+    EXPECT_EQ(net.sectionMaterial[3], 0);
 }
 
-TEST(RecalcSection, RectangularSidesOfMinusTwoToThe31GiveTheFormulasNegativeSize)
+TEST(recalcSection, RectangularSidesOfMinusTwoToThe31GiveTheFormulasNegativeSize)
 {
     // 2 * w * h = 2^63 over w + h = -2^32: D = -2^31. The flow keeps the velocity above zero
     // (0.0008), so friction meets a negative Reynolds number. A doubled area wrapped to -2^63
@@ -213,7 +213,7 @@ TEST(RecalcSection, RectangularSidesOfMinusTwoToThe31GiveTheFormulasNegativeSize
     Network net = oneSection("10000000000000");
     const Network before = net;
     try {
-        RecalcSection(net, 1, rectangular(-2147483647 - 1, -2147483647 - 1), false, NetworkKind::Supply);
+        recalcSection(net, 1, rectangular(-2147483647 - 1, -2147483647 - 1), false, NetworkKind::Supply);
         FAIL() << "no fault";
     } catch (const FloatingPointFault& fault) {
         EXPECT_STREQ(fault.what(), "Invalid floating point operation");
@@ -221,16 +221,16 @@ TEST(RecalcSection, RectangularSidesOfMinusTwoToThe31GiveTheFormulasNegativeSize
     expectSame(net, before);
 }
 
-TEST(RecalcSection, UnsetTeeKeepsTheStoredCoefficientWithNothingAdded)
+TEST(recalcSection, UnsetTeeKeepsTheStoredCoefficientWithNothingAdded)
 {
     Network net = walkedTrunk();
-    net.SectionTeeKind[2] = 'n';
-    net.Sections[2].ZetaSum = C("0.9");
-    RecalcSection(net, 2, round(280), false, NetworkKind::Supply);
-    EXPECT_EQ(net.Sections[2].ZetaSum, C("0.9"));
-    EXPECT_EQ(net.Sections[2].Velocity, C("4.5026"));
-    EXPECT_EQ(net.Sections[2].SectionLoss, C("18.1949"));
-    EXPECT_EQ(net.Sections[3].PathLoss, C("158.5072"));
+    net.sectionTeeKind[2] = 'n';
+    net.sections[2].zetaSum = C("0.9");
+    recalcSection(net, 2, round(280), false, NetworkKind::Supply);
+    EXPECT_EQ(net.sections[2].zetaSum, C("0.9"));
+    EXPECT_EQ(net.sections[2].velocity, C("4.5026"));
+    EXPECT_EQ(net.sections[2].sectionLoss, C("18.1949"));
+    EXPECT_EQ(net.sections[3].pathLoss, C("158.5072"));
 }
 
 struct OneSectionCase {
@@ -250,13 +250,13 @@ TEST_P(RecalcOneSection, ChoosesTheDiameter)
 {
     const OneSectionCase& c = GetParam();
     Network net = oneSection(c.flow);
-    RecalcSection(net, 1, c.correction, c.flexible, NetworkKind::Supply);
-    EXPECT_EQ(net.Sections[1].Diameter, C(c.diameter));
-    EXPECT_EQ(net.Sections[1].Velocity, C(c.velocity));
-    EXPECT_EQ(net.Sections[1].SpecLoss, C(c.specLoss));
-    EXPECT_EQ(net.Sections[1].ZetaSum, C("1.5"));
-    EXPECT_EQ(net.Sections[1].SectionLoss, C(c.sectionLoss));
-    EXPECT_EQ(net.Sections[1].PathLoss, C(c.sectionLoss));
+    recalcSection(net, 1, c.correction, c.flexible, NetworkKind::Supply);
+    EXPECT_EQ(net.sections[1].diameter, C(c.diameter));
+    EXPECT_EQ(net.sections[1].velocity, C(c.velocity));
+    EXPECT_EQ(net.sections[1].specLoss, C(c.specLoss));
+    EXPECT_EQ(net.sections[1].zetaSum, C("1.5"));
+    EXPECT_EQ(net.sections[1].sectionLoss, C(c.sectionLoss));
+    EXPECT_EQ(net.sections[1].pathLoss, C(c.sectionLoss));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -275,28 +275,28 @@ INSTANTIATE_TEST_SUITE_P(
         OneSectionCase{"FlexibleFromTable", "1500", round(200), true, "200", "13.2375", "21.22", "372.5368"}),
     [](const ::testing::TestParamInfo<OneSectionCase>& info) { return std::string(info.param.name); });
 
-TEST(RecalcSection, BranchModeRefreshesTheBranchTotalAndTheBore)
+TEST(recalcSection, BranchModeRefreshesTheBranchTotalAndTheBore)
 {
     Network net = walkedBranch();
-    net.BranchLoss[0] = C("167.5628");
-    net.DiaphragmDiameter[0] = C("3");
-    ASSERT_EQ(net.BranchLoss[1], C("51.4107"));
-    ASSERT_EQ(net.DiaphragmDiameter[1], C("198.024"));
+    net.branchLoss[0] = C("167.5628");
+    net.diaphragmDiameter[0] = C("3");
+    ASSERT_EQ(net.branchLoss[1], C("51.4107"));
+    ASSERT_EQ(net.diaphragmDiameter[1], C("198.024"));
 
-    RecalcSection(net, 4, round(200), false, NetworkKind::Supply);
+    recalcSection(net, 4, round(200), false, NetworkKind::Supply);
 
-    EXPECT_EQ(net.Sections[4].Velocity, C("2.6475"));
-    EXPECT_EQ(net.Sections[4].ZetaSum, C("0.6547"));
-    EXPECT_EQ(net.Sections[4].SectionLoss, C("5.8796"));
-    EXPECT_EQ(net.Sections[4].PathLoss, C("5.8796"));  // the branch's first section
-    EXPECT_EQ(net.Sections[5].PathLoss, C("48.4409"));
-    EXPECT_EQ(net.BranchLoss[1], C("48.4409"));
+    EXPECT_EQ(net.sections[4].velocity, C("2.6475"));
+    EXPECT_EQ(net.sections[4].zetaSum, C("0.6547"));
+    EXPECT_EQ(net.sections[4].sectionLoss, C("5.8796"));
+    EXPECT_EQ(net.sections[4].pathLoss, C("5.8796"));  // the branch's first section
+    EXPECT_EQ(net.sections[5].pathLoss, C("48.4409"));
+    EXPECT_EQ(net.branchLoss[1], C("48.4409"));
     // Residual 56.9486 - 48.4409 over the 10.4961 Pa of section 5, 225 mm.
-    EXPECT_EQ(net.DiaphragmDiameter[1], C("191.2993"));
+    EXPECT_EQ(net.diaphragmDiameter[1], C("191.2993"));
     // The trunk is not touched.
-    EXPECT_EQ(net.Sections[3].PathLoss, C("167.5628"));
-    EXPECT_EQ(net.BranchLoss[0], C("167.5628"));
-    EXPECT_EQ(net.DiaphragmDiameter[0], C("3"));
+    EXPECT_EQ(net.sections[3].pathLoss, C("167.5628"));
+    EXPECT_EQ(net.branchLoss[0], C("167.5628"));
+    EXPECT_EQ(net.diaphragmDiameter[0], C("3"));
 }
 
 struct OutsideCase {
@@ -312,10 +312,10 @@ TEST_P(RecalcOutsidePath, IsRefusedWithoutChangingAnything)
     const OutsideCase& c = GetParam();
     Network net = c.branch ? walkedBranch() : walkedTrunk();
     if (!c.branch && c.section == 0)
-        net.LastSection = 0;
+        net.lastSection = 0;
     const Network before = net;
     try {
-        RecalcSection(net, c.section > 0 ? c.section : 1, round(315), true, NetworkKind::Supply);
+        recalcSection(net, c.section > 0 ? c.section : 1, round(315), true, NetworkKind::Supply);
         FAIL() << "not refused";
     } catch (const SectionOutsidePathError& error) {
         EXPECT_STREQ(error.what(), c.message);
@@ -332,13 +332,13 @@ INSTANTIATE_TEST_SUITE_P(
         // Nothing walked yet.
         OutsideCase{false, 0, "Участок № 1 не входит в рассчитываемый путь: в этом пути ещё нет участков"}));
 
-TEST(RecalcSection, OutsideAOneSectionPathNamesTheOnlySection)
+TEST(recalcSection, OutsideAOneSectionPathNamesTheOnlySection)
 {
     Network net = walkedBranch();
-    net.BranchSectionCount[1] = 1;
-    net.BranchFirstSection[1] = 5;
+    net.branchSectionCount[1] = 1;
+    net.branchFirstSection[1] = 5;
     try {
-        RecalcSection(net, 4, round(315), false, NetworkKind::Supply);
+        recalcSection(net, 4, round(315), false, NetworkKind::Supply);
         FAIL() << "not refused";
     } catch (const SectionOutsidePathError& error) {
         EXPECT_STREQ(error.what(), "Участок № 4 не входит в рассчитываемый путь: исправлять можно только участок № 5");
@@ -361,14 +361,14 @@ TEST_P(RecalcFaults, LeaveTheTablesAsTheyWere)
     const CorrectionFaultCase& c = GetParam();
     Network net = c.branch ? walkedBranch() : walkedTrunk();
     if (std::string(c.name) == "BoreOfStillLastSection")
-        net.Sections[5].DynPressure = Currency{};
+        net.sections[5].dynPressure = Currency{};
     if (std::string(c.name) == "ExhaustPassageWithoutCommonFlow")
-        net.Sections[2].Flow = C("0");
-    net.SectionWidth[c.section] = 100;
-    net.CurrentSection = c.section;
+        net.sections[2].flow = C("0");
+    net.sectionWidth[c.section] = 100;
+    net.currentSection = c.section;
     const Network before = net;
     try {
-        RecalcSection(net, c.section, c.correction, true, c.kind);
+        recalcSection(net, c.section, c.correction, true, c.kind);
         FAIL() << "no fault";
     } catch (const FloatingPointFault& fault) {
         EXPECT_STREQ(fault.what(), c.message);

@@ -27,7 +27,7 @@ void setUpBranch(NetworkCalculation& calc, const char* total, const char* count,
                    const char* junction)
 {
     calc.chooseBranch(total);
-    calc.confirmSetup({total, "3", std::to_string(calc.network().CurrentBranch), count, first, junction});
+    calc.confirmSetup({total, "3", std::to_string(calc.network().currentBranch), count, first, junction});
 }
 
 WalkStep firstPass(const char* flow, const char* length, NetworkKind kind = NetworkKind::Supply)
@@ -179,10 +179,10 @@ TEST(RecomputeTest, AfterEveryStepTheNetworkIsWhatItsInputsGive)
         NetworkCalculation calc(RulesVersion::V3);
         for (std::size_t i = 0; i < walkCase.steps.size(); ++i) {
             walkCase.steps[i](calc);
-            ASSERT_EQ(calc.network(), RecomputedNetwork(calc.network(), calc.state())) << "after step " << i + 1;
+            ASSERT_EQ(calc.network(), recomputedNetwork(calc.network(), calc.state())) << "after step " << i + 1;
         }
         EXPECT_EQ(calc.state(), WorkflowState::PathClosed);
-        EXPECT_EQ(calc.network().LastSection, walkCase.lastSection);
+        EXPECT_EQ(calc.network().lastSection, walkCase.lastSection);
     }
 }
 
@@ -222,21 +222,21 @@ TEST(RecomputeTest, ACorrectionReachesTheTeeBeforeItAndTheBranchesJoinedDownstre
     for (const DownstreamCase& c : cases) {
         SCOPED_TRACE(c.name);
         NetworkCalculation calc = walkedUnderV3(concatenated({trunkWalk(), branchWalk()}));
-        ASSERT_EQ(calc.network().Sections[2].ZetaSum, C("0.3444"));
-        ASSERT_EQ(JudgeBranch(calc.network(), 1).imbalance, C("0.8413"));
+        ASSERT_EQ(calc.network().sections[2].zetaSum, C("0.3444"));
+        ASSERT_EQ(judgeBranch(calc.network(), 1).imbalance, C("0.8413"));
         calc.typeSectionNumber(c.section);
         const StepOutcome out = calc.correctSection(c.correction, NetworkKind::Supply);
         ASSERT_TRUE(out.taken && out.message.empty()) << out.message;
         const Network& net = calc.network();
         for (const ExpectedFigures& f : c.sections) {
             SCOPED_TRACE("section " + std::to_string(f.section));
-            EXPECT_EQ(net.Sections[f.section].Diameter, Currency::fromInt(f.diameter));
-            EXPECT_EQ(net.Sections[f.section].Velocity, C(f.velocity));
-            EXPECT_EQ(net.Sections[f.section].ZetaSum, C(f.zetaSum));
-            EXPECT_EQ(net.Sections[f.section].PathLoss, C(f.pathLoss));
+            EXPECT_EQ(net.sections[f.section].diameter, Currency::fromInt(f.diameter));
+            EXPECT_EQ(net.sections[f.section].velocity, C(f.velocity));
+            EXPECT_EQ(net.sections[f.section].zetaSum, C(f.zetaSum));
+            EXPECT_EQ(net.sections[f.section].pathLoss, C(f.pathLoss));
         }
-        EXPECT_EQ(JudgeBranch(net, 1).imbalance, C(c.imbalance));
-        EXPECT_EQ(net.DiaphragmDiameter[1], C(c.bore));
+        EXPECT_EQ(judgeBranch(net, 1).imbalance, C(c.imbalance));
+        EXPECT_EQ(net.diaphragmDiameter[1], C(c.bore));
     }
 }
 
@@ -248,24 +248,24 @@ TEST(RecomputeTest, AFixedSizeStaysThroughANewBandUntilReleased)
     const Network asWalked = calc.network();
     calc.typeSectionNumber("1");
     ASSERT_TRUE(calc.correctSection(roundOf("500"), NetworkKind::Supply).taken);
-    EXPECT_EQ(calc.network().SectionSizings[1], (SectionSizing{SectionSizing::Kind::Round, 500, 0.0, false}));
+    EXPECT_EQ(calc.network().sectionSizings[1], (SectionSizing{SectionSizing::Kind::Round, 500, 0.0, false}));
 
     // 1000 m³/h in Ø500 runs at 1,4147 m/s, far below the band; sections 2 and 3 are sized as if
     // no section came before them: Ø315 at 5,3466 m/s (target 5,5) and Ø355 at 5,6128 (target 7,
     // Ø315's 7,1288 lying outside).
     ASSERT_TRUE(calc.editSection({.section = 1, .minVelocity = "4", .maxVelocity = "7"}).taken);
     const Network& net = calc.network();
-    EXPECT_EQ(net.Sections[1].Diameter, C("500"));
-    EXPECT_EQ(net.Sections[1].Velocity, C("1.4147"));
-    EXPECT_EQ(net.Sections[2].Diameter, C("315"));
-    EXPECT_EQ(net.Sections[3].Diameter, C("355"));
-    EXPECT_EQ(net.Sections[3].Velocity, C("5.6128"));
-    EXPECT_EQ(net.PathVelocityBands[0], (VelocityBand{4.0, 7.0}));
+    EXPECT_EQ(net.sections[1].diameter, C("500"));
+    EXPECT_EQ(net.sections[1].velocity, C("1.4147"));
+    EXPECT_EQ(net.sections[2].diameter, C("315"));
+    EXPECT_EQ(net.sections[3].diameter, C("355"));
+    EXPECT_EQ(net.sections[3].velocity, C("5.6128"));
+    EXPECT_EQ(net.pathVelocityBands[0], (VelocityBand{4.0, 7.0}));
 
     ASSERT_TRUE(calc.editSection({.section = 1, .minVelocity = "4", .maxVelocity = "8"}).taken);
     ASSERT_TRUE(calc.editSection({.section = 1, .size = SectionSizeEdit{}}).taken);
     Network expected = asWalked;
-    expected.CurrentSection = 1;  // where the navigator went
+    expected.currentSection = 1;  // where the navigator went
     EXPECT_EQ(calc.network(), expected);
 }
 
@@ -314,7 +314,7 @@ TEST(RecomputeTest, ABadTextOfAnEditIsRefusedAndChangesNothing)
     }
     NetworkCalculation calc = walkedUnderV3(trunkWalk());
     ASSERT_TRUE(calc.editSection({.section = 2, .flow = "1.6e3", .length = "10,0"}).taken);
-    EXPECT_EQ(calc.network().Sections[2].Flow, C("1600"));
+    EXPECT_EQ(calc.network().sections[2].flow, C("1600"));
     EXPECT_EQ(calc.editSection({.section = 4, .flow = "100"}).message, "Участок №4 ещё не введён: изменять нечего.");
 }
 
@@ -329,7 +329,7 @@ TEST(RecomputeTest, AnEditOfACalculationWithoutStepsUndoesAndReplays)
 
     ASSERT_TRUE(calc.editSection({.section = 3, .size = SectionSizeEdit{SectionSizeEdit::Kind::Round, "400", "", "", ""}})
                     .taken);
-    EXPECT_EQ(calc.network().DiaphragmDiameter[1], C("175.6"));
+    EXPECT_EQ(calc.network().diaphragmDiameter[1], C("175.6"));
     const NetworkCalculation edited = calc;
     // Every kind of input an edit carries goes into the log and comes back from it.
     ASSERT_TRUE(calc.editSection({.section = 4,
@@ -339,8 +339,8 @@ TEST(RecomputeTest, AnEditOfACalculationWithoutStepsUndoesAndReplays)
                                   .material = 4,
                                   .flexible = false})
                     .taken);
-    EXPECT_EQ(calc.network().Sections[4].Diameter, C("200"));
-    EXPECT_EQ(calc.network().SectionMaterial[4], 4);
+    EXPECT_EQ(calc.network().sections[4].diameter, C("200"));
+    EXPECT_EQ(calc.network().sectionMaterial[4], 4);
     EXPECT_EQ(calc.logAsEdited().size(), 2u);
     EXPECT_TRUE(NetworkCalculation::fromLog(opened, calc.log()) == calc);
 
@@ -369,7 +369,7 @@ TEST(RecomputeTest, AnySizedSectionOfAnyPathIsCorrected)
             continue;
         }
         EXPECT_TRUE(out.message.empty());
-        EXPECT_EQ(calc.network().Sections[2].Diameter, C("280"));
+        EXPECT_EQ(calc.network().sections[2].diameter, C("280"));
         calc.typeSectionNumber("5");
         EXPECT_EQ(calc.correctSection(roundOf("280"), NetworkKind::Supply).message,
                   "Участок № 5 ещё не рассчитан: исправлять можно только участки рассчитанных путей");
@@ -385,12 +385,12 @@ TEST(RecomputeTest, ACalculationWithoutStepsIsRetakenFromItsInputs)
     NetworkCalculation opened(RulesVersion::V3);
     Network stored = second.network();
     // A figure of the old rules that these take otherwise.
-    stored.Sections[2].ZetaSum = C("0.9");
+    stored.sections[2].zetaSum = C("0.9");
     opened.restore(stored, second.state(), false, second.walkHistory());
     const NetworkCalculation retaken = opened.retakenUnder(RulesVersion::V3);
     EXPECT_EQ(retaken.rulesVersion(), RulesVersion::V3);
-    EXPECT_EQ(retaken.network().Sections[2].ZetaSum, C("0.3444"));
-    EXPECT_EQ(retaken.network().Sections[3].PathLoss, C("77.4465"));
+    EXPECT_EQ(retaken.network().sections[2].zetaSum, C("0.3444"));
+    EXPECT_EQ(retaken.network().sections[3].pathLoss, C("77.4465"));
 }
 
 }  // namespace

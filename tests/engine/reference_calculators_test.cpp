@@ -11,7 +11,7 @@ namespace {
 
 using testing::C;
 
-TEST(DiameterRatio, CurrentSectionOverTheNextRoundedToFourDecimals)
+TEST(diameterRatio, CurrentSectionOverTheNextRoundedToFourDecimals)
 {
     const struct {
         int section;
@@ -25,13 +25,13 @@ TEST(DiameterRatio, CurrentSectionOverTheNextRoundedToFourDecimals)
     };
     for (const auto& c : cases) {
         Network net = testing::freshNetwork();
-        net.Sections[c.section].Diameter = C(c.diameter);
-        net.Sections[c.section + 1].Diameter = C(c.next);
-        EXPECT_EQ(DiameterRatio(net, c.section), std::optional<Currency>(C(c.ratio))) << c.diameter << "/" << c.next;
+        net.sections[c.section].diameter = C(c.diameter);
+        net.sections[c.section + 1].diameter = C(c.next);
+        EXPECT_EQ(diameterRatio(net, c.section), std::optional<Currency>(C(c.ratio))) << c.diameter << "/" << c.next;
     }
 }
 
-TEST(AreaRatio, SmallerCrossSectionOverTheLargerRoundedToFourDecimals)
+TEST(areaRatio, SmallerCrossSectionOverTheLargerRoundedToFourDecimals)
 {
     const struct {
         int diameter, next;
@@ -43,26 +43,26 @@ TEST(AreaRatio, SmallerCrossSectionOverTheLargerRoundedToFourDecimals)
     };
     for (const auto& c : cases) {
         Network net = testing::freshNetwork();
-        net.Sections[3].Diameter = Currency::fromInt(c.diameter);
-        net.Sections[4].Diameter = Currency::fromInt(c.next);
-        net.SectionWidth[3] = c.width;
-        net.SectionHeight[3] = c.height;
-        EXPECT_EQ(AreaRatio(net, 3), std::optional<Currency>(C(c.ratio))) << c.diameter << "/" << c.next;
+        net.sections[3].diameter = Currency::fromInt(c.diameter);
+        net.sections[4].diameter = Currency::fromInt(c.next);
+        net.sectionWidth[3] = c.width;
+        net.sectionHeight[3] = c.height;
+        EXPECT_EQ(areaRatio(net, 3), std::optional<Currency>(C(c.ratio))) << c.diameter << "/" << c.next;
     }
     Network net = testing::freshNetwork();
-    EXPECT_EQ(AreaRatio(net, kMaxSections + 1), std::nullopt);
+    EXPECT_EQ(areaRatio(net, kMaxSections + 1), std::nullopt);
 }
 
-TEST(DiameterRatio, NoNextSectionInTheTableGivesNoRatio)
+TEST(diameterRatio, NoNextSectionInTheTableGivesNoRatio)
 {
     Network net = testing::freshNetwork();
     for (int s = 1; s <= kSectionSlots; ++s)
-        net.Sections[s].Diameter = C("200");
+        net.sections[s].diameter = C("200");
     for (int s : {0, 2001, 2002, -1, INT_MIN, INT_MAX})
-        EXPECT_EQ(DiameterRatio(net, s), std::nullopt) << s;
+        EXPECT_EQ(diameterRatio(net, s), std::nullopt) << s;
 }
 
-TEST(DiameterRatio, ZeroNextDiameterIsAFloatingPointFault)
+TEST(diameterRatio, ZeroNextDiameterIsAFloatingPointFault)
 {
     const struct {
         const char* diameter;
@@ -70,12 +70,12 @@ TEST(DiameterRatio, ZeroNextDiameterIsAFloatingPointFault)
     } cases[] = {{"250", "Floating point division by zero"}, {"0", "Invalid floating point operation"}};
     for (const auto& c : cases) {
         Network net = testing::freshNetwork();
-        net.Sections[2].Diameter = C(c.diameter);
-        EXPECT_EQ(testing::faultText([&] { DiameterRatio(net, 2); }), c.fault) << c.diameter;
+        net.sections[2].diameter = C(c.diameter);
+        EXPECT_EQ(testing::faultText([&] { diameterRatio(net, 2); }), c.fault) << c.diameter;
     }
 }
 
-TEST(PyramidalDiffuser, AnglesOfferedInTheirOrder)
+TEST(pyramidalDiffuser, AnglesOfferedInTheirOrder)
 {
     const int expected[] = {10, 12, 14, 16, 18, 20, 24, 28, 32, 40};
     ASSERT_EQ(DiffuserCurves.size(), std::size(expected));
@@ -83,7 +83,7 @@ TEST(PyramidalDiffuser, AnglesOfferedInTheirOrder)
         EXPECT_EQ(DiffuserCurves[i].angle, expected[i]);
 }
 
-TEST(PyramidalDiffuser, EachAngleAcrossTheRatios)
+TEST(pyramidalDiffuser, EachAngleAcrossTheRatios)
 {
     const struct {
         int angle;
@@ -103,14 +103,14 @@ TEST(PyramidalDiffuser, EachAngleAcrossTheRatios)
     const char* ratios[6] = {"0", "0.5", "0.6", "0.8", "1", "2"};
     for (const auto& c : cases)
         for (int i = 0; i < 6; ++i)
-            EXPECT_EQ(PyramidalDiffuserZeta(c.angle, C(ratios[i])), std::optional<Currency>(C(c.atRatio[i])))
+            EXPECT_EQ(pyramidalDiffuserZeta(c.angle, C(ratios[i])), std::optional<Currency>(C(c.atRatio[i])))
                 << c.angle << "° at r = " << ratios[i];
 }
 
-TEST(PyramidalDiffuser, AngleWithoutACurveGivesNothing)
+TEST(pyramidalDiffuser, AngleWithoutACurveGivesNothing)
 {
     for (int angle : {0, 11, 15, 22, 45, -10, INT_MIN, INT_MAX})
-        EXPECT_EQ(PyramidalDiffuserZeta(angle, C("0.5")), std::nullopt) << angle;
+        EXPECT_EQ(pyramidalDiffuserZeta(angle, C("0.5")), std::nullopt) << angle;
 }
 
 TEST(SuddenChange, ExpansionAndContractionAcrossTheRatios)
@@ -125,16 +125,16 @@ TEST(SuddenChange, ExpansionAndContractionAcrossTheRatios)
         {"4", "8.9068", "-1.5"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(SuddenExpansionZeta(C(c.ratio)), C(c.expansion)) << c.ratio;
-        EXPECT_EQ(SuddenContractionZeta(C(c.ratio)), C(c.contraction)) << c.ratio;
+        EXPECT_EQ(suddenExpansionZeta(C(c.ratio)), C(c.expansion)) << c.ratio;
+        EXPECT_EQ(suddenContractionZeta(C(c.ratio)), C(c.contraction)) << c.ratio;
     }
 }
 
-TEST(DiameterRatioRefusal, NamesTheFirstSectionWithoutADiameter)
+TEST(diameterRatioRefusal, NamesTheFirstSectionWithoutADiameter)
 {
     Network net = testing::freshNetwork();
-    net.Sections[3].Diameter = Currency::fromInt(250);
-    net.Sections[4].Diameter = Currency::fromInt(200);
+    net.sections[3].diameter = Currency::fromInt(250);
+    net.sections[4].diameter = Currency::fromInt(200);
     const struct {
         int section;
         const char* refusal;
@@ -147,7 +147,7 @@ TEST(DiameterRatioRefusal, NamesTheFirstSectionWithoutADiameter)
         {2001, ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(DiameterRatioRefusal(net, c.section), c.refusal) << c.section;
+        EXPECT_EQ(diameterRatioRefusal(net, c.section), c.refusal) << c.section;
 }
 
 }  // namespace

@@ -150,12 +150,12 @@ TEST(SectionEditTest, AnEditTakesTheWholeNetworkAgain)
         const Network& net = calc.network();
         for (int s = 1; s <= 5; ++s) {
             SCOPED_TRACE(s);
-            EXPECT_EQ(net.Sections[s].Diameter, Currency::fromInt(c.diameters[s - 1]));
-            EXPECT_EQ(net.Sections[s].PathLoss, C(c.pathLosses[s - 1]));
+            EXPECT_EQ(net.sections[s].diameter, Currency::fromInt(c.diameters[s - 1]));
+            EXPECT_EQ(net.sections[s].pathLoss, C(c.pathLosses[s - 1]));
         }
         EXPECT_EQ(reviewBranch(net, 1).imbalance, C(c.imbalance1));
         EXPECT_EQ(reviewBranch(net, 2).imbalance, C(c.imbalance2));
-        EXPECT_EQ(net.DiaphragmDiameter[2], C(c.bore2));
+        EXPECT_EQ(net.diaphragmDiameter[2], C(c.bore2));
         EXPECT_EQ(calc.state(), WorkflowState::PathClosed);
         EXPECT_EQ(calc.log().back().name, step_name::EditSection);
     }
@@ -168,8 +168,8 @@ TEST(SectionEditTest, EditsComposeUndoAndReplayFromTheLog)
     ASSERT_TRUE(calc.editSection({.section = 1, .flow = "1200"}).taken);
     ASSERT_TRUE(calc.editSection({.section = 2, .length = "20"}).taken);
     // Both edits hold: the first one's flow and the second one's length.
-    EXPECT_EQ(calc.network().Sections[2].PathLoss, C("38.8689"));
-    EXPECT_EQ(calc.network().Sections[3].PathLoss, C("52.6907"));
+    EXPECT_EQ(calc.network().sections[2].pathLoss, C("38.8689"));
+    EXPECT_EQ(calc.network().sections[3].pathLoss, C("52.6907"));
     EXPECT_EQ(reviewBranch(calc.network(), 2).imbalance, C("-69.6884"));
     // The log, as a file keeps it, gives the same calculation and the same edited steps.
     const NetworkCalculation reopened = NetworkCalculation::fromLog(NetworkCalculation(RulesVersion::V1), calc.log());
@@ -195,7 +195,7 @@ TEST(SectionEditTest, TheTrunkIsChangedInTheMiddleOfABranchsWalk)
     calc.confirmVelocityBand("3", "5,5545");
     walkOwn(calc, "0,5", TeeSide::Branch);
     EXPECT_EQ(calc.state(), WorkflowState::PathClosed);
-    EXPECT_EQ(calc.network().Sections[3].PathLoss, C("46.9947"));
+    EXPECT_EQ(calc.network().sections[3].pathLoss, C("46.9947"));
     EXPECT_EQ(reviewBranch(calc.network(), 1).imbalance, C("-48.6824"));
     EXPECT_EQ(reviewBranch(calc.network(), 2).imbalance, C("-64.4837"));
 }
@@ -205,7 +205,7 @@ TEST(SectionEditTest, AnEditTypedWithAnotherSeparatorIsWrittenWithTheSteps)
     NetworkCalculation calc = trunkAndTwoBranches();
     calc.setDecimalSeparator(U'.');
     ASSERT_TRUE(calc.editSection({.section = 2, .ownZeta = "1.3"}).taken);
-    EXPECT_EQ(calc.network().Sections[3].PathLoss, C("83.9823"));
+    EXPECT_EQ(calc.network().sections[3].pathLoss, C("83.9823"));
     const SectionInputs found = sectionInputs(calc.start(), logWithoutEdits(calc.start(), calc.log()), 2);
     EXPECT_EQ(found.ownZeta, "1,3");
 }

@@ -10,7 +10,7 @@
 namespace norvalis::testing {
 namespace {
 
-SectionFitting Fitting(int item, int variant, std::vector<const char*> params, int count)
+SectionFitting fittingOf(int item, int variant, std::vector<const char*> params, int count)
 {
     SectionFitting f;
     f.item = item;
@@ -33,8 +33,8 @@ SectionFitting Typed(const char* name, const char* zeta, int count)
 // Handbook values (Table 11.1 and Table 2.1 of the reference):
 // bent elbow R0/D0 = 1, α = 90°: ζ = 0,21;
 // pyramidal diffuser α = 30°, F0/F1 = 0,375, halfway between the rows 0,25 (0,36) and 0,5 (0,21): ζ = 0,285.
-const SectionFitting kBend = Fitting(11, 0, {"1", "90"}, 2);      // 2 × 0,21 = 0,42
-const SectionFitting kDiffuser = Fitting(2, 0, {"0.375", "30"}, 1);  // 0,285
+const SectionFitting kBend = fittingOf(11, 0, {"1", "90"}, 2);      // 2 × 0,21 = 0,42
+const SectionFitting kDiffuser = fittingOf(2, 0, {"0.375", "30"}, 1);  // 0,285
 const std::vector<SectionFitting> kBendAndDiffuser{kBend, kDiffuser};  // Σζ 0,705
 
 // A trunk of two sections (1000 and 800 m3/h, 5 and 4 m) sized in 4..8 m/s, walked to its
@@ -62,11 +62,11 @@ TEST(SectionFittingsTest, AWalkStepWithAListKeepsItAndTakesItsSum)
     walkOwn(calc, "1");
     ASSERT_EQ(calc.state(), WorkflowState::PathClosed);
     const Network& net = calc.network();
-    EXPECT_EQ(net.SectionOwnZeta[1], C("0.705"));
-    EXPECT_EQ(net.Sections[1].ZetaSum, C("0.705"));
-    EXPECT_EQ(net.SectionOwnZeta[2], C("1"));
-    ASSERT_EQ(net.SectionFittings.size(), 1u);
-    EXPECT_EQ(net.SectionFittings.at(1), kBendAndDiffuser);
+    EXPECT_EQ(net.sectionOwnZeta[1], C("0.705"));
+    EXPECT_EQ(net.sections[1].zetaSum, C("0.705"));
+    EXPECT_EQ(net.sectionOwnZeta[2], C("1"));
+    ASSERT_EQ(net.sectionFittings.size(), 1u);
+    EXPECT_EQ(net.sectionFittings.at(1), kBendAndDiffuser);
 
     // The log holds the list, so that the steps taken again give it back.
     const NetworkCalculation again = NetworkCalculation::fromLog(NetworkCalculation(RulesVersion::V2), calc.log());
@@ -79,14 +79,14 @@ TEST(SectionFittingsTest, TheListsSumFollowsTheCalculationsRules)
 {
     // Sudden contraction at F0/F1 = 0,7: 0,5·(1 − 0,7) = 0,15 by the first rules' curve,
     // 0,5·(1 − 0,7)^0,75 = 0,2027 by the handbook's formula.
-    const std::vector<SectionFitting> contraction{Fitting(5, 1, {"0.7"}, 1)};
+    const std::vector<SectionFitting> contraction{fittingOf(5, 1, {"0.7"}, 1)};
     NetworkCalculation calc = trunkAtSecondPass(RulesVersion::V1);
     walkOwn(calc, "0,15", contraction);
-    EXPECT_EQ(calc.network().SectionOwnZeta[1], C("0.15"));
+    EXPECT_EQ(calc.network().sectionOwnZeta[1], C("0.15"));
 
     const NetworkCalculation retaken = calc.retakenUnder(RulesVersion::V2);
-    EXPECT_EQ(retaken.network().SectionOwnZeta[1], C("0.2027"));
-    EXPECT_EQ(retaken.network().SectionFittings.at(1), contraction);
+    EXPECT_EQ(retaken.network().sectionOwnZeta[1], C("0.2027"));
+    EXPECT_EQ(retaken.network().sectionFittings.at(1), contraction);
     // The section edit shows the sum as it now stands.
     EXPECT_EQ(sectionInputs(retaken.start(), retaken.logAsEdited(), 1).ownZeta, "0,2027");
 }
@@ -94,10 +94,10 @@ TEST(SectionFittingsTest, TheListsSumFollowsTheCalculationsRules)
 TEST(SectionFittingsTest, AListWhoseFittingLeavesItsTableIsAFaultNamingTheSection)
 {
     NetworkCalculation calc = trunkAtSecondPass();
-    calc.walkSection({"", "", "0,3", TeeSide::None}, NetworkKind::Supply, {Fitting(2, 0, {"0.7", "30"}, 1)});
+    calc.walkSection({"", "", "0,3", TeeSide::None}, NetworkKind::Supply, {fittingOf(2, 0, {"0.7", "30"}, 1)});
     const LoggedStep& step = calc.log().back();
     EXPECT_EQ(step.outcome, "error: Местные сопротивления участка 1: Отношение площадей 0,7 вне диапазона таблицы 0,06–0,5");
-    EXPECT_TRUE(calc.network().SectionFittings.empty());
+    EXPECT_TRUE(calc.network().sectionFittings.empty());
 }
 
 struct FittingsEditCase {
@@ -112,7 +112,7 @@ struct FittingsEditCase {
 // over it; undo gives back the list as it stood, redo the edit's.
 TEST(SectionFittingsTest, AnEditReplacesOrDropsTheListAndUndoGivesItBack)
 {
-    const std::vector<SectionFitting> replaced{Fitting(11, 0, {"1", "90"}, 1), Typed("Решётка «Р-1»", "1.5", 1)};
+    const std::vector<SectionFitting> replaced{fittingOf(11, 0, {"1", "90"}, 1), Typed("Решётка «Р-1»", "1.5", 1)};
     const FittingsEditCase cases[] = {
         // 0,21 + 1,5
         {"Replaced", {.section = 1, .ownZeta = "1,71", .fittings = replaced}, "1.71", replaced, "1,71"},
@@ -132,12 +132,12 @@ TEST(SectionFittingsTest, AnEditReplacesOrDropsTheListAndUndoGivesItBack)
         const StepOutcome out = calc.editSection(c.edit);
         ASSERT_TRUE(out.taken) << out.message;
         const Network& net = calc.network();
-        EXPECT_EQ(net.SectionOwnZeta[1], C(c.ownZeta));
-        EXPECT_EQ(net.Sections[1].ZetaSum, C(c.ownZeta));
+        EXPECT_EQ(net.sectionOwnZeta[1], C(c.ownZeta));
+        EXPECT_EQ(net.sections[1].zetaSum, C(c.ownZeta));
         if (c.kept.empty())
-            EXPECT_EQ(net.SectionFittings.count(1), 0u);
+            EXPECT_EQ(net.sectionFittings.count(1), 0u);
         else
-            EXPECT_EQ(net.SectionFittings.at(1), c.kept);
+            EXPECT_EQ(net.sectionFittings.at(1), c.kept);
         const SectionInputs shown = sectionInputs(calc.start(), calc.logAsEdited(), 1);
         EXPECT_EQ(shown.fittings, c.kept);
         EXPECT_EQ(shown.ownZeta, c.shownOwnZeta);
@@ -155,14 +155,14 @@ TEST(SectionFittingsTest, AnEditReplacesOrDropsTheListAndUndoGivesItBack)
 TEST(FittingsTextTest, AListComesBackWholeFromItsText)
 {
     const std::vector<SectionFitting> list{kBend, Typed("Клапан \"КВ\"\\2\tр", "0.35", 3), kDiffuser};
-    EXPECT_EQ(FittingsOfText(FittingsText(list)), list);
-    EXPECT_EQ(FittingsText({kBend}), R"([{"item":11,"variant":0,"parameters":[1,90],"count":2,"name":"","zeta":0}])");
+    EXPECT_EQ(fittingsOfText(fittingsText(list)), list);
+    EXPECT_EQ(fittingsText({kBend}), R"([{"item":11,"variant":0,"parameters":[1,90],"count":2,"name":"","zeta":0}])");
     // Any spacing, key order and escapes a JSON writer may use.
-    EXPECT_EQ(FittingsOfText(R"( [ { "name" : "\u0420\u0435\u0448\u0451\u0442\u043a\u0430", "zeta": 1.5, "count": 1,
+    EXPECT_EQ(fittingsOfText(R"( [ { "name" : "\u0420\u0435\u0448\u0451\u0442\u043a\u0430", "zeta": 1.5, "count": 1,
                                 "parameters": [], "variant": 0, "item": 0 } ] )"),
               std::vector<SectionFitting>{Typed("Решётка", "1.5", 1)});
-    EXPECT_TRUE(FittingsOfText("").empty());
-    EXPECT_TRUE(FittingsOfText("[]").empty());
+    EXPECT_TRUE(fittingsOfText("").empty());
+    EXPECT_TRUE(fittingsOfText("[]").empty());
 }
 
 TEST(FittingsTextTest, TextsThatAreNoSuchListAreRefused)
@@ -177,7 +177,7 @@ TEST(FittingsTextTest, TextsThatAreNoSuchListAreRefused)
         R"([{"item":11,"variant":0,"parameters":[1,90],"count":2,"name":"\q","zeta":0}])",
     };
     for (const char* text : broken)
-        EXPECT_THROW(FittingsOfText(text), FittingsTextError) << text;
+        EXPECT_THROW(fittingsOfText(text), FittingsTextError) << text;
 }
 
 }  // namespace

@@ -54,16 +54,16 @@ TEST(TrunkSetupCheck, CountsAcceptedOrRefusedInOrder)
 TEST(TrunkSetupStore, RefusedCountsStayStored)
 {
     Network net = testing::freshNetwork();
-    net.CurrentBranch = 2;
+    net.currentBranch = 2;
     storeTotalSections(net, 2001);
     const TrunkSetup setup{2100, 2001};
     ASSERT_EQ(checkTrunkSetup(setup), kTooMany);
     storeTrunkSetup(net, setup);
-    EXPECT_EQ(net.TotalSections, 2001);
-    EXPECT_EQ(net.TrunkSections, 2100);
-    EXPECT_EQ(net.LastSection, 2100);
-    EXPECT_EQ(net.BranchFirstSection[2], 1);
-    EXPECT_EQ(net.BranchFirstSection[0], 0);
+    EXPECT_EQ(net.totalSections, 2001);
+    EXPECT_EQ(net.trunkSections, 2100);
+    EXPECT_EQ(net.lastSection, 2100);
+    EXPECT_EQ(net.branchFirstSection[2], 1);
+    EXPECT_EQ(net.branchFirstSection[0], 0);
 }
 
 TEST(SetupGridRowCount, OnlyForATotalTheGridCanShow)
@@ -77,7 +77,7 @@ TEST(SetupGridRowCount, OnlyForATotalTheGridCanShow)
     };
     for (const auto& c : cases) {
         Network net = testing::freshNetwork();
-        net.CurrentBranch = c.currentBranch;
+        net.currentBranch = c.currentBranch;
         storeTotalSections(net, c.total);
         EXPECT_EQ(setupGridRowCount(net), c.rows) << c.total << ", branch " << c.currentBranch;
     }
@@ -102,7 +102,7 @@ TEST(BranchStartCheck, NoRoomPastPath1999)
     } cases[] = {{0, kNone}, {1998, kNone}, {1999, kBranchWrong}, {2000, kBranchWrong}};
     for (const auto& c : cases) {
         Network net = testing::trunkNetwork(3);
-        net.CurrentBranch = c.currentBranch;
+        net.currentBranch = c.currentBranch;
         EXPECT_EQ(checkBranchStart(net), c.expected) << c.currentBranch;
     }
 }
@@ -111,8 +111,8 @@ TEST(BranchStartCheck, NoRoomPastPath1999)
 Network trunkOfThree(int total)
 {
     Network net = testing::trunkNetwork(3);
-    net.TotalSections = total;
-    net.CurrentBranch = 1;  // the branch item was chosen
+    net.totalSections = total;
+    net.currentBranch = 1;  // the branch item was chosen
     return net;
 }
 
@@ -186,7 +186,7 @@ TEST(BranchSetupCheck, NoBranchEndsPastSection2000)
 {
     // A trunk of 1998 sections; the total typed again as 2005 at the branch set-up.
     Network net = testing::trunkNetwork(1998);
-    net.CurrentBranch = 1;
+    net.currentBranch = 1;
     EXPECT_EQ(checkBranchSetup(net, {2005, 1, 2, 1999, 2}), kNone);
     EXPECT_EQ(checkBranchSetup(net, {2005, 1, 3, 1999, 2}), kBranchWrong);
 }
@@ -198,13 +198,13 @@ TEST(BranchSetup, AcceptedBranchIsStoredAndAddedToThePathsSoFar)
     ASSERT_EQ(checkBranchSetup(net, branch), kNone);
     storeBranchInput(net, branch);
     applyBranchSetup(net, branch);
-    EXPECT_EQ(net.CurrentBranch, 1);
-    EXPECT_EQ(net.BranchSectionCount[1], 2);
-    EXPECT_EQ(net.BranchFirstSection[1], 4);
-    EXPECT_EQ(net.JunctionSection, 2);
-    EXPECT_EQ(net.BranchNextSection[1], 2);
-    EXPECT_EQ(net.LastSection, 5);
-    EXPECT_EQ(net.TrunkSections, 3);
+    EXPECT_EQ(net.currentBranch, 1);
+    EXPECT_EQ(net.branchSectionCount[1], 2);
+    EXPECT_EQ(net.branchFirstSection[1], 4);
+    EXPECT_EQ(net.junctionSection, 2);
+    EXPECT_EQ(net.branchNextSection[1], 2);
+    EXPECT_EQ(net.lastSection, 5);
+    EXPECT_EQ(net.trunkSections, 3);
 }
 
 TEST(BranchSetup, RefusedInputStaysStoredButAddsNoPath)
@@ -213,11 +213,11 @@ TEST(BranchSetup, RefusedInputStaysStoredButAddsNoPath)
     const BranchSetup branch{6, 1, 4, 4, 2};
     ASSERT_EQ(checkBranchSetup(net, branch), kBranchWrong);
     storeBranchInput(net, branch);
-    EXPECT_EQ(net.BranchSectionCount[1], 4);
-    EXPECT_EQ(net.BranchFirstSection[1], 4);
-    EXPECT_EQ(net.JunctionSection, 2);
-    EXPECT_EQ(net.BranchNextSection[1], 0);
-    EXPECT_EQ(net.LastSection, 3);
+    EXPECT_EQ(net.branchSectionCount[1], 4);
+    EXPECT_EQ(net.branchFirstSection[1], 4);
+    EXPECT_EQ(net.junctionSection, 2);
+    EXPECT_EQ(net.branchNextSection[1], 0);
+    EXPECT_EQ(net.lastSection, 3);
 }
 
 // Trunk 1..3 of 8, branch 1 = sections 4..5 joining section 2; then branch 2 from section 6.
@@ -227,7 +227,7 @@ TEST(BranchSetupCheck, LaterBranchJoinsACalculatedSectionThatStartsNoPath)
     const BranchSetup first{8, 1, 2, 4, 2};
     storeBranchInput(net, first);
     applyBranchSetup(net, first);
-    net.CurrentBranch = 2;
+    net.currentBranch = 2;
 
     const struct {
         const char* why;
@@ -277,9 +277,9 @@ TEST(BranchHeadingRow, JustAboveTheBranchsFirstRow)
     };
     for (const auto& c : cases) {
         Network net = testing::trunkNetwork(3);
-        net.LastSection = c.lastSection;
+        net.lastSection = c.lastSection;
         if (c.branch <= kMaxPathNumber)
-            net.BranchSectionCount[c.branch] = c.countStored;
+            net.branchSectionCount[c.branch] = c.countStored;
         EXPECT_EQ(branchHeadingRow(net, c.branch), c.row) << c.why;
     }
 }

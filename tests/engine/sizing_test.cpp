@@ -36,21 +36,21 @@ TEST_P(SizePathExamples, ChoosesSizesAndFrictionToTheLastDecimal)
     const int last = c.firstSection + static_cast<int>(c.flows.size()) - 1;
     Network net = testing::trunkNetwork(last);
     if (c.firstSection > 1) {
-        net.CalcMode = kBranchMode;
-        net.CurrentBranch = 1;
-        net.BranchFirstSection[1] = c.firstSection;
-        net.BranchSectionCount[1] = static_cast<int>(c.flows.size());
-        net.Sections[c.firstSection - 1].Diameter = C("777");  // another path's section
+        net.calcMode = kBranchMode;
+        net.currentBranch = 1;
+        net.branchFirstSection[1] = c.firstSection;
+        net.branchSectionCount[1] = static_cast<int>(c.flows.size());
+        net.sections[c.firstSection - 1].diameter = C("777");  // another path's section
     }
     for (std::size_t i = 0; i < c.materials.size(); ++i)
-        net.SectionMaterial[c.firstSection + static_cast<int>(i)] = c.materials[i];
-    net.VelocityMin = c.min;
-    net.VelocityMax = c.max;
+        net.sectionMaterial[c.firstSection + static_cast<int>(i)] = c.materials[i];
+    net.velocityMin = c.min;
+    net.velocityMax = c.max;
     for (std::size_t i = 0; i < c.flows.size(); ++i)
-        net.Sections[c.firstSection + static_cast<int>(i)].Flow = Currency::fromInt(c.flows[i]);
+        net.sections[c.firstSection + static_cast<int>(i)].flow = Currency::fromInt(c.flows[i]);
 
     std::vector<int> reported;
-    SizePath(net, [&](int s) { reported.push_back(s); });
+    sizePath(net, [&](int s) { reported.push_back(s); });
 
     std::vector<int> expectedReports;
     for (int s = c.firstSection; s <= last; ++s)
@@ -58,15 +58,15 @@ TEST_P(SizePathExamples, ChoosesSizesAndFrictionToTheLastDecimal)
     EXPECT_EQ(reported, expectedReports);
     for (std::size_t i = 0; i < c.expected.size(); ++i) {
         const int s = c.firstSection + static_cast<int>(i);
-        const SectionRecord& sec = net.Sections[s];
+        const SectionRecord& sec = net.sections[s];
         SCOPED_TRACE("section " + std::to_string(s));
-        EXPECT_EQ(sec.Diameter, Currency::fromInt(c.expected[i].diameter));
-        EXPECT_EQ(sec.Velocity, C(c.expected[i].velocity));
-        EXPECT_EQ(sec.DynPressure, C(c.expected[i].dynPressure));
-        EXPECT_EQ(sec.SpecLoss, C(c.expected[i].specLoss));
+        EXPECT_EQ(sec.diameter, Currency::fromInt(c.expected[i].diameter));
+        EXPECT_EQ(sec.velocity, C(c.expected[i].velocity));
+        EXPECT_EQ(sec.dynPressure, C(c.expected[i].dynPressure));
+        EXPECT_EQ(sec.specLoss, C(c.expected[i].specLoss));
     }
     if (c.firstSection > 1) {
-        EXPECT_EQ(net.Sections[c.firstSection - 1].Diameter, C("777"));
+        EXPECT_EQ(net.sections[c.firstSection - 1].diameter, C("777"));
     }
 }
 
@@ -105,23 +105,23 @@ INSTANTIATE_TEST_SUITE_P(
         SizingCase{"OneSectionAtMin", {1000}, 1, 5, 9, {}, {{280, "4.4643", "12.1573", "0.8694"}}}),
     caseName);
 
-TEST(SizePath, PastTheLargestSizeTakesTwoThousandAndStaysThere)
+TEST(sizePath, PastTheLargestSizeTakesTwoThousandAndStaysThere)
 {
     // Every section moves the search on by a size, so sections 27 and 28 find no size left.
     Network net = testing::trunkNetwork(28);
-    net.VelocityMin = 4;
-    net.VelocityMax = 4;
+    net.velocityMin = 4;
+    net.velocityMax = 4;
     for (int s = 1; s <= 28; ++s)
-        net.Sections[s].Flow = C("100");
-    SizePath(net);
+        net.sections[s].flow = C("100");
+    sizePath(net);
     const int expected[] = {100, 100, 125, 140, 160, 180, 200, 225, 250, 280, 315, 355, 400, 450,
                             500, 560, 630, 710, 800, 900, 1000, 1120, 1250, 1400, 1600, 1800, 2000, 2000};
     for (int s = 1; s <= 28; ++s)
-        EXPECT_EQ(net.Sections[s].Diameter, Currency::fromInt(expected[s - 1])) << "section " << s;
-    EXPECT_EQ(net.Sections[13].Velocity, C("0.2188"));  // 7/32 exactly, a tie going to even
-    EXPECT_EQ(net.Sections[27].Velocity, C("0.0088"));  // 350 * 100 / 2000^2
-    EXPECT_EQ(net.Sections[28].Velocity, C("0.0088"));
-    EXPECT_EQ(net.Sections[28].SpecLoss, Currency{});
+        EXPECT_EQ(net.sections[s].diameter, Currency::fromInt(expected[s - 1])) << "section " << s;
+    EXPECT_EQ(net.sections[13].velocity, C("0.2188"));  // 7/32 exactly, a tie going to even
+    EXPECT_EQ(net.sections[27].velocity, C("0.0088"));  // 350 * 100 / 2000^2
+    EXPECT_EQ(net.sections[28].velocity, C("0.0088"));
+    EXPECT_EQ(net.sections[28].specLoss, Currency{});
 }
 
 struct ChoiceCase {
@@ -139,7 +139,7 @@ TEST_P(ChooseStdDiameterCases, PicksTheSizeNearerInVelocity)
 {
     const ChoiceCase& c = GetParam();
     const Network net = testing::freshNetwork();
-    const StdDiameterChoice choice = ChooseStdDiameter(net, c.flow, c.target, c.start);
+    const StdDiameterChoice choice = chooseStdDiameter(net, c.flow, c.target, c.start);
     EXPECT_EQ(choice.position, c.position);
     EXPECT_EQ(choice.diameter, c.diameter);
     EXPECT_EQ(choice.velocity, c.velocity);
@@ -174,42 +174,42 @@ TEST_P(SizePathFaults, StopAtTheFailingSectionKeepingTheSectionsBefore)
 {
     const FaultCase& c = GetParam();
     Network net = testing::trunkNetwork(3);
-    net.VelocityMin = c.min;
-    net.VelocityMax = 8;
-    net.Sections[1].Flow = C("500");
-    net.Sections[2].Flow = C(c.flow2);
-    net.Sections[3].Flow = C("2000");
+    net.velocityMin = c.min;
+    net.velocityMax = 8;
+    net.sections[1].flow = C("500");
+    net.sections[2].flow = C(c.flow2);
+    net.sections[3].flow = C("2000");
     for (int s = 2; s <= 3; ++s) {
-        net.Sections[s].Diameter = C("999");
-        net.Sections[s].Velocity = C("99");
-        net.Sections[s].DynPressure = C("99");
-        net.Sections[s].SpecLoss = C("99");
+        net.sections[s].diameter = C("999");
+        net.sections[s].velocity = C("99");
+        net.sections[s].dynPressure = C("99");
+        net.sections[s].specLoss = C("99");
     }
     std::vector<int> reported;
     try {
-        SizePath(net, [&](int s) { reported.push_back(s); });
+        sizePath(net, [&](int s) { reported.push_back(s); });
         FAIL() << "no fault";
     } catch (const FloatingPointFault& fault) {
         EXPECT_STREQ(fault.what(), c.message);
     }
     if (c.min <= 0) {
         EXPECT_TRUE(reported.empty());
-        EXPECT_EQ(net.Sections[1].Diameter, Currency{});
+        EXPECT_EQ(net.sections[1].diameter, Currency{});
     } else {
         EXPECT_EQ(reported, std::vector<int>{1});
-        EXPECT_EQ(net.Sections[1].Diameter, C("200"));
-        EXPECT_EQ(net.Sections[1].SpecLoss, C("1.2761"));
+        EXPECT_EQ(net.sections[1].diameter, C("200"));
+        EXPECT_EQ(net.sections[1].specLoss, C("1.2761"));
         if (c.section2Sized) {
-            EXPECT_EQ(net.Sections[2].Diameter, C("225"));
-            EXPECT_EQ(net.Sections[2].Velocity, Currency{});
+            EXPECT_EQ(net.sections[2].diameter, C("225"));
+            EXPECT_EQ(net.sections[2].velocity, Currency{});
         } else {
-            EXPECT_EQ(net.Sections[2].Diameter, C("999"));
-            EXPECT_EQ(net.Sections[2].Velocity, C("99"));
+            EXPECT_EQ(net.sections[2].diameter, C("999"));
+            EXPECT_EQ(net.sections[2].velocity, C("99"));
         }
-        EXPECT_EQ(net.Sections[2].SpecLoss, C("99"));
+        EXPECT_EQ(net.sections[2].specLoss, C("99"));
     }
-    EXPECT_EQ(net.Sections[3].Diameter, C("999"));
-    EXPECT_EQ(net.Sections[3].DynPressure, C("99"));
+    EXPECT_EQ(net.sections[3].diameter, C("999"));
+    EXPECT_EQ(net.sections[3].dynPressure, C("99"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -222,15 +222,15 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"NegativeMinimum", "1000", -4, "Invalid floating point operation", false}),
     [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
 
-TEST(SizePath, ZeroMinimumWithZeroFlowIsAnInvalidOperation)
+TEST(sizePath, ZeroMinimumWithZeroFlowIsAnInvalidOperation)
 {
     Network net = testing::trunkNetwork(1);
-    net.VelocityMin = 0;
-    net.VelocityMax = 8;
+    net.velocityMin = 0;
+    net.velocityMax = 8;
     EXPECT_THROW(
         {
             try {
-                SizePath(net);
+                sizePath(net);
             } catch (const FloatingPointFault& fault) {
                 EXPECT_STREQ(fault.what(), "Invalid floating point operation");
                 throw;
@@ -239,58 +239,58 @@ TEST(SizePath, ZeroMinimumWithZeroFlowIsAnInvalidOperation)
         FloatingPointFault);
 }
 
-TEST(SizePath, DynamicPressureBeyondCurrencyStopsAfterDiameterAndVelocity)
+TEST(sizePath, DynamicPressureBeyondCurrencyStopsAfterDiameterAndVelocity)
 {
     Network net = testing::trunkNetwork(1);
-    net.VelocityMin = 4;
-    net.VelocityMax = 8;
-    net.Sections[1].Flow = C("900000000000");
+    net.velocityMin = 4;
+    net.velocityMax = 8;
+    net.sections[1].flow = C("900000000000");
     try {
-        SizePath(net);
+        sizePath(net);
         FAIL() << "no fault";
     } catch (const FloatingPointFault& fault) {
         EXPECT_STREQ(fault.what(), "Invalid floating point operation");
     }
-    EXPECT_EQ(net.Sections[1].Diameter, C("2000"));
-    EXPECT_EQ(net.Sections[1].Velocity, C("78750000"));
-    EXPECT_EQ(net.Sections[1].DynPressure, Currency{});
+    EXPECT_EQ(net.sections[1].diameter, C("2000"));
+    EXPECT_EQ(net.sections[1].velocity, C("78750000"));
+    EXPECT_EQ(net.sections[1].dynPressure, Currency{});
 }
 
-TEST(SizePath, EmptyPathSizesNothing)
+TEST(sizePath, EmptyPathSizesNothing)
 {
     Network net = testing::trunkNetwork(3);
-    net.BranchFirstSection[0] = 4;  // first beyond last
-    net.VelocityMin = 4;
-    net.VelocityMax = 8;
+    net.branchFirstSection[0] = 4;  // first beyond last
+    net.velocityMin = 4;
+    net.velocityMax = 8;
     bool reported = false;
-    SizePath(net, [&](int) { reported = true; });
+    sizePath(net, [&](int) { reported = true; });
     EXPECT_FALSE(reported);
 }
 
-TEST(SectionFriction, UsesTheStoredValuesAndTheSectionsOwnMaterial)
+TEST(sectionFriction, UsesTheStoredValuesAndTheSectionsOwnMaterial)
 {
     Network net = testing::trunkNetwork(1);
-    net.Sections[1].Diameter = C("280");
-    net.Sections[1].Velocity = C("8.9286");
-    const FrictionDetail detail = SectionFriction(net, 1);
-    EXPECT_DOUBLE_EQ(detail.ReynoldsNumber, 166667.2);
-    EXPECT_NEAR(detail.FrictionFactor, 0.0182948196246867, 1e-16);
-    EXPECT_EQ(net.Sections[1].DynPressure, C("48.6291"));
-    EXPECT_EQ(net.Sections[1].SpecLoss, C("3.1253"));
+    net.sections[1].diameter = C("280");
+    net.sections[1].velocity = C("8.9286");
+    const FrictionDetail detail = sectionFriction(net, 1);
+    EXPECT_DOUBLE_EQ(detail.reynoldsNumber, 166667.2);
+    EXPECT_NEAR(detail.frictionFactor, 0.0182948196246867, 1e-16);
+    EXPECT_EQ(net.sections[1].dynPressure, C("48.6291"));
+    EXPECT_EQ(net.sections[1].specLoss, C("3.1253"));
 
     // Plaster, Kэ 10 mm: the friction factor grows, Re does not.
-    net.SectionMaterial[1] = 8;
-    const FrictionDetail plaster = SectionFriction(net, 1);
-    EXPECT_DOUBLE_EQ(plaster.ReynoldsNumber, 166667.2);
-    EXPECT_EQ(net.Sections[1].SpecLoss, C("8.1921"));
+    net.sectionMaterial[1] = 8;
+    const FrictionDetail plaster = sectionFriction(net, 1);
+    EXPECT_DOUBLE_EQ(plaster.reynoldsNumber, 166667.2);
+    EXPECT_EQ(net.sections[1].specLoss, C("8.1921"));
 }
 
-TEST(SectionFriction, ZeroDiameterIsADivisionByZero)
+TEST(sectionFriction, ZeroDiameterIsADivisionByZero)
 {
     Network net = testing::trunkNetwork(1);
-    net.Sections[1].Velocity = C("5");
+    net.sections[1].velocity = C("5");
     try {
-        SectionFriction(net, 1);
+        sectionFriction(net, 1);
         FAIL() << "no fault";
     } catch (const FloatingPointFault& fault) {
         EXPECT_STREQ(fault.what(), "Floating point division by zero");  // Kэ / 0

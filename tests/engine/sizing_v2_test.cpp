@@ -11,13 +11,13 @@ namespace {
 Network trunkOf(const std::vector<int>& flows, double min, double max, RulesVersion rules = RulesVersion::V2)
 {
     Network net = trunkNetwork(static_cast<int>(flows.size()));
-    net.Rules = rules;
+    net.rules = rules;
     for (std::size_t i = 0; i < flows.size(); ++i) {
-        net.Sections[static_cast<int>(i) + 1].Flow = Currency::fromInt(flows[i]);
-        net.Sections[static_cast<int>(i) + 1].Len = Currency::fromInt(3);
+        net.sections[static_cast<int>(i) + 1].flow = Currency::fromInt(flows[i]);
+        net.sections[static_cast<int>(i) + 1].length = Currency::fromInt(3);
     }
-    net.VelocityMin = min;
-    net.VelocityMax = max;
+    net.velocityMin = min;
+    net.velocityMax = max;
     return net;
 }
 
@@ -45,13 +45,13 @@ TEST(SizingV2, OneDuctAndOneFlowHaveOneVelocity)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Network net = trunkOf({500}, c.min, c.max, c.rules);
-        SizePath(net);
+        sizePath(net);
         if (!c.bySizing)
-            RecalcSection(net, 1, typed, false, NetworkKind::Supply);
-        EXPECT_EQ(net.Sections[1].Diameter, C("200"));
-        EXPECT_EQ(net.Sections[1].Velocity, C(c.velocity));
-        EXPECT_EQ(net.Sections[1].DynPressure, C(c.dynPressure));
-        EXPECT_EQ(net.Sections[1].SpecLoss, C(c.specLoss));
+            recalcSection(net, 1, typed, false, NetworkKind::Supply);
+        EXPECT_EQ(net.sections[1].diameter, C("200"));
+        EXPECT_EQ(net.sections[1].velocity, C(c.velocity));
+        EXPECT_EQ(net.sections[1].dynPressure, C(c.dynPressure));
+        EXPECT_EQ(net.sections[1].specLoss, C(c.specLoss));
     }
 }
 
@@ -75,15 +75,15 @@ TEST(SizingV2, ALongTrunkStaysInsideItsBandWithSizesNeverFalling)
     };
     Network net = trunkOf(flows, 3, 8);
     std::vector<int> reported;
-    SizePath(net, [&reported](int s) { reported.push_back(s); });
+    sizePath(net, [&reported](int s) { reported.push_back(s); });
     ASSERT_EQ(reported.size(), 30u);
     for (int s = 1; s <= 30; ++s) {
         SCOPED_TRACE("section " + std::to_string(s));
-        EXPECT_EQ(net.Sections[s].Diameter, Currency::fromInt(expected[s - 1].diameter));
-        EXPECT_EQ(net.Sections[s].Velocity, C(expected[s - 1].velocity));
+        EXPECT_EQ(net.sections[s].diameter, Currency::fromInt(expected[s - 1].diameter));
+        EXPECT_EQ(net.sections[s].velocity, C(expected[s - 1].velocity));
     }
-    net.PathVelocityBands[0] = {3, 8};
-    EXPECT_TRUE(SectionsOutsideBand(net).empty());
+    net.pathVelocityBands[0] = {3, 8};
+    EXPECT_TRUE(sectionsOutsideBand(net).empty());
 }
 
 TEST(SizingV2, ChoosesInsideTheBandAndOnlyElseTheNearest)
@@ -108,11 +108,11 @@ TEST(SizingV2, ChoosesInsideTheBandAndOnlyElseTheNearest)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Network net = trunkOf(c.flows, c.min, c.max);
-        SizePath(net);
+        sizePath(net);
         for (std::size_t i = 0; i < c.flows.size(); ++i) {
             const int s = static_cast<int>(i) + 1;
-            EXPECT_EQ(net.Sections[s].Diameter, Currency::fromInt(c.diameters[i])) << "section " << s;
-            EXPECT_EQ(net.Sections[s].Velocity, C(c.velocities[i])) << "section " << s;
+            EXPECT_EQ(net.sections[s].diameter, Currency::fromInt(c.diameters[i])) << "section " << s;
+            EXPECT_EQ(net.sections[s].velocity, C(c.velocities[i])) << "section " << s;
         }
     }
 }
@@ -122,32 +122,32 @@ TEST(SizingV2, ChoosesInsideTheBandAndOnlyElseTheNearest)
 TEST(SizingV2, ATypedVelocityGivesTheNearestSizeAndItsOwnVelocity)
 {
     Network net = trunkOf({2000}, 3, 8);
-    SizePath(net);
+    sizePath(net);
     SectionCorrection correction;
     correction.kind = SectionCorrection::Kind::Velocity;
     correction.velocity = 6;
-    RecalcSection(net, 1, correction, false, NetworkKind::Supply);
-    EXPECT_EQ(net.Sections[1].Diameter, C("355"));
-    EXPECT_EQ(net.Sections[1].Velocity, C("5.6128"));
+    recalcSection(net, 1, correction, false, NetworkKind::Supply);
+    EXPECT_EQ(net.sections[1].diameter, C("355"));
+    EXPECT_EQ(net.sections[1].velocity, C("5.6128"));
 }
 
 TEST(SizingV2, NamesTheSectionsOutsideTheirPathsBand)
 {
     // Trunk 1..2 in 3–8, branch 1 = section 3 in 2,5–6 joining section 2.
     Network net = trunkNetwork(2);
-    net.LastSection = 3;
-    net.CurrentBranch = 1;
-    net.BranchFirstSection[1] = 3;
-    net.BranchSectionCount[1] = 1;
-    net.BranchNextSection[1] = 2;
-    net.PathVelocityBands[0] = {3, 8};
-    net.PathVelocityBands[1] = {2.5, 6};
+    net.lastSection = 3;
+    net.currentBranch = 1;
+    net.branchFirstSection[1] = 3;
+    net.branchSectionCount[1] = 1;
+    net.branchNextSection[1] = 2;
+    net.pathVelocityBands[0] = {3, 8};
+    net.pathVelocityBands[1] = {2.5, 6};
     const char* velocities[] = {"2.1", "8", "6.0001"};
     for (int s = 1; s <= 3; ++s) {
-        net.Sections[s].Diameter = Currency::fromInt(200);
-        net.Sections[s].Velocity = C(velocities[s - 1]);
+        net.sections[s].diameter = Currency::fromInt(200);
+        net.sections[s].velocity = C(velocities[s - 1]);
     }
-    const std::vector<OutOfBand> found = SectionsOutsideBand(net);
+    const std::vector<OutOfBand> found = sectionsOutsideBand(net);
     ASSERT_EQ(found.size(), 2u);
     EXPECT_EQ(outOfBandText(found[0], ','), "Участок 1: скорость 2,1 м/с вне диапазона 3–8 м/с");
     EXPECT_EQ(outOfBandText(found[1], ','), "Участок 3: скорость 6,0001 м/с вне диапазона 2,5–6 м/с");

@@ -43,7 +43,7 @@ inline Currency C(std::string_view text)
 inline Network freshNetwork()
 {
     Network net;
-    InitNetworkTables(net);
+    initNetworkTables(net);
     return net;
 }
 
@@ -51,12 +51,12 @@ inline Network freshNetwork()
 inline Network trunkNetwork(int count)
 {
     Network net = freshNetwork();
-    net.CalcMode = kTrunkMode;
-    net.CurrentBranch = 0;
-    net.BranchFirstSection[0] = 1;
-    net.TrunkSections = count;
-    net.TotalSections = count;
-    net.LastSection = count;
+    net.calcMode = kTrunkMode;
+    net.currentBranch = 0;
+    net.branchFirstSection[0] = 1;
+    net.trunkSections = count;
+    net.totalSections = count;
+    net.lastSection = count;
     return net;
 }
 
@@ -66,26 +66,26 @@ inline void expectSameSectionsAndPaths(const Network& actual, const Network& exp
 {
     for (int s = first; s <= last; ++s) {
         SCOPED_TRACE("section " + std::to_string(s));
-        const SectionRecord& a = actual.Sections[s];
-        const SectionRecord& e = expected.Sections[s];
-        EXPECT_EQ(a.Flow, e.Flow);
-        EXPECT_EQ(a.Len, e.Len);
-        EXPECT_EQ(a.Diameter, e.Diameter);
-        EXPECT_EQ(a.Velocity, e.Velocity);
-        EXPECT_EQ(a.SpecLoss, e.SpecLoss);
-        EXPECT_EQ(a.DynPressure, e.DynPressure);
-        EXPECT_EQ(a.ZetaSum, e.ZetaSum);
-        EXPECT_EQ(a.SectionLoss, e.SectionLoss);
-        EXPECT_EQ(a.PathLoss, e.PathLoss);
-        EXPECT_EQ(a.ExtraLoss, e.ExtraLoss);
-        EXPECT_EQ(actual.SectionMaterial[s], expected.SectionMaterial[s]);
-        EXPECT_EQ(actual.SectionWidth[s], expected.SectionWidth[s]);
-        EXPECT_EQ(actual.SectionHeight[s], expected.SectionHeight[s]);
-        EXPECT_EQ(actual.SectionTeeKind[s], expected.SectionTeeKind[s]);
+        const SectionRecord& a = actual.sections[s];
+        const SectionRecord& e = expected.sections[s];
+        EXPECT_EQ(a.flow, e.flow);
+        EXPECT_EQ(a.length, e.length);
+        EXPECT_EQ(a.diameter, e.diameter);
+        EXPECT_EQ(a.velocity, e.velocity);
+        EXPECT_EQ(a.specLoss, e.specLoss);
+        EXPECT_EQ(a.dynPressure, e.dynPressure);
+        EXPECT_EQ(a.zetaSum, e.zetaSum);
+        EXPECT_EQ(a.sectionLoss, e.sectionLoss);
+        EXPECT_EQ(a.pathLoss, e.pathLoss);
+        EXPECT_EQ(a.extraLoss, e.extraLoss);
+        EXPECT_EQ(actual.sectionMaterial[s], expected.sectionMaterial[s]);
+        EXPECT_EQ(actual.sectionWidth[s], expected.sectionWidth[s]);
+        EXPECT_EQ(actual.sectionHeight[s], expected.sectionHeight[s]);
+        EXPECT_EQ(actual.sectionTeeKind[s], expected.sectionTeeKind[s]);
     }
     for (int p = 0; p <= kMaxPathNumber; ++p) {
-        EXPECT_EQ(actual.BranchLoss[p], expected.BranchLoss[p]) << "path " << p;
-        EXPECT_EQ(actual.DiaphragmDiameter[p], expected.DiaphragmDiameter[p]) << "path " << p;
+        EXPECT_EQ(actual.branchLoss[p], expected.branchLoss[p]) << "path " << p;
+        EXPECT_EQ(actual.diaphragmDiameter[p], expected.diaphragmDiameter[p]) << "path " << p;
     }
 }
 

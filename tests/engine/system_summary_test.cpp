@@ -32,7 +32,7 @@ class BranchImbalance : public ::testing::TestWithParam<Imbalance> {};
 TEST_P(BranchImbalance, CountsOnlyBeyondTenPercent)
 {
     Network net = testing::closedNetwork();
-    net.BranchLoss[1] = Currency::fromRaw(GetParam().branchLossRaw);
+    net.branchLoss[1] = Currency::fromRaw(GetParam().branchLossRaw);
     EXPECT_EQ(systemSummary(net).unbalancedBranches, GetParam().unbalanced);
 }
 
@@ -44,9 +44,9 @@ TEST(SystemSummary, BranchJoiningAPathWithoutLossIsUnbalanced)
 {
     Network net = testing::closedNetwork();
     // Balanced first (20 Pa against 20 Pa), so that only the missing path loss can count it.
-    net.BranchLoss[1] = Currency::fromInt(20);
+    net.branchLoss[1] = Currency::fromInt(20);
     ASSERT_EQ(systemSummary(net).unbalancedBranches, 0);
-    net.Sections[1].PathLoss = Currency{};
+    net.sections[1].pathLoss = Currency{};
     EXPECT_EQ(systemSummary(net).unbalancedBranches, 1);
 }
 

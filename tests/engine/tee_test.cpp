@@ -28,12 +28,12 @@ struct TeeCase {
 Network twoSections(const TeeCase& c)
 {
     Network net = testing::trunkNetwork(2);
-    net.Sections[1].Diameter = C(c.ds);
-    net.Sections[1].Flow = C(c.ls);
-    net.Sections[1].Velocity = C(c.vs);
-    net.Sections[2].Diameter = C(c.dc);
-    net.Sections[2].Flow = C(c.lc);
-    net.Sections[2].Velocity = C(c.vc);
+    net.sections[1].diameter = C(c.ds);
+    net.sections[1].flow = C(c.ls);
+    net.sections[1].velocity = C(c.vs);
+    net.sections[2].diameter = C(c.dc);
+    net.sections[2].flow = C(c.lc);
+    net.sections[2].velocity = C(c.vc);
     return net;
 }
 
@@ -43,7 +43,7 @@ TEST_P(TeeZetaRows, GivesTheCoefficientToFourDecimals)
 {
     const TeeCase& c = GetParam();
     const Network net = twoSections(c);
-    EXPECT_EQ(TeeZeta(net, 1, c.side, c.kind), C(c.zeta));
+    EXPECT_EQ(teeZeta(net, 1, c.side, c.kind), C(c.zeta));
 }
 
 constexpr NetworkKind S = NetworkKind::Supply;
@@ -82,7 +82,7 @@ TEST_P(TeeZetaFaults, ZeroDivisorStopsWithTheFloatingPointReport)
 {
     const Network net = twoSections(GetParam().first);
     try {
-        TeeZeta(net, 1, GetParam().first.side, GetParam().first.kind);
+        teeZeta(net, 1, GetParam().first.side, GetParam().first.kind);
         FAIL() << "no fault";
     } catch (const FloatingPointFault& fault) {
         EXPECT_STREQ(fault.what(), GetParam().second);
@@ -117,68 +117,68 @@ INSTANTIATE_TEST_SUITE_P(
 Network trunkAndBranch()
 {
     Network net = testing::trunkNetwork(3);
-    net.CalcMode = kBranchMode;
-    net.CurrentBranch = 1;
-    net.BranchFirstSection[1] = 4;
-    net.BranchSectionCount[1] = 2;
-    net.BranchNextSection[1] = 2;
-    net.JunctionSection = 2;
-    net.LastSection = 5;
+    net.calcMode = kBranchMode;
+    net.currentBranch = 1;
+    net.branchFirstSection[1] = 4;
+    net.branchSectionCount[1] = 2;
+    net.branchNextSection[1] = 2;
+    net.junctionSection = 2;
+    net.lastSection = 5;
     return net;
 }
 
-TEST(FollowingSection, IsTheJunctionOnlyForTheCurrentBranchsLastSection)
+TEST(followingSection, IsTheJunctionOnlyForTheCurrentBranchsLastSection)
 {
     Network net = trunkAndBranch();
-    EXPECT_EQ(FollowingSection(net, 4), 5);
-    EXPECT_EQ(FollowingSection(net, 5), 2);
-    net.CalcMode = kTrunkMode;
-    net.CurrentBranch = 0;
-    net.LastSection = 3;
-    EXPECT_EQ(FollowingSection(net, 1), 2);
-    EXPECT_EQ(FollowingSection(net, 3), 4);  // the trunk's count stays 0, so no junction
+    EXPECT_EQ(followingSection(net, 4), 5);
+    EXPECT_EQ(followingSection(net, 5), 2);
+    net.calcMode = kTrunkMode;
+    net.currentBranch = 0;
+    net.lastSection = 3;
+    EXPECT_EQ(followingSection(net, 1), 2);
+    EXPECT_EQ(followingSection(net, 3), 4);  // the trunk's count stays 0, so no junction
 }
 
-TEST(TeeZeta, LastSectionOfABranchMeetsTheJunctionNotTheNextNumber)
+TEST(teeZeta, LastSectionOfABranchMeetsTheJunctionNotTheNextNumber)
 {
     Network net = trunkAndBranch();
     // Section 5 as in the supply branch example, the junction section 2 as its partner;
     // section 6 would give another coefficient.
-    net.Sections[5].Diameter = C("200");
-    net.Sections[5].Flow = C("1000");
-    net.Sections[5].Velocity = C("5");
-    net.Sections[2].Diameter = C("250");
-    net.Sections[2].Flow = C("2500");
-    net.Sections[2].Velocity = C("8");
-    net.Sections[6].Diameter = C("200");
-    net.Sections[6].Flow = C("1000");
-    net.Sections[6].Velocity = C("5");
-    EXPECT_EQ(TeeZeta(net, 5, 'o', NetworkKind::Supply), C("1.51"));
-    EXPECT_EQ(TeeZeta(net, 5, 'o', NetworkKind::Exhaust), C("0.7416"));
-    net.Sections[2].Flow = C("2500");
-    net.Sections[5].Flow = C("1500");
-    EXPECT_EQ(TeeZeta(net, 5, 'p', NetworkKind::Exhaust), C("1.2778"));
+    net.sections[5].diameter = C("200");
+    net.sections[5].flow = C("1000");
+    net.sections[5].velocity = C("5");
+    net.sections[2].diameter = C("250");
+    net.sections[2].flow = C("2500");
+    net.sections[2].velocity = C("8");
+    net.sections[6].diameter = C("200");
+    net.sections[6].flow = C("1000");
+    net.sections[6].velocity = C("5");
+    EXPECT_EQ(teeZeta(net, 5, 'o', NetworkKind::Supply), C("1.51"));
+    EXPECT_EQ(teeZeta(net, 5, 'o', NetworkKind::Exhaust), C("0.7416"));
+    net.sections[2].flow = C("2500");
+    net.sections[5].flow = C("1500");
+    EXPECT_EQ(teeZeta(net, 5, 'p', NetworkKind::Exhaust), C("1.2778"));
 }
 
-TEST(TeeZeta, ExhaustPassageInTrunkModeAlwaysMeetsTheNextNumber)
+TEST(teeZeta, ExhaustPassageInTrunkModeAlwaysMeetsTheNextNumber)
 {
     // Branch 1's numbers still stand while the trunk is being calculated.
     Network net = trunkAndBranch();
-    net.CalcMode = kTrunkMode;
-    net.Sections[5].Flow = C("1500");
-    net.Sections[5].Diameter = C("200");
-    net.Sections[6].Flow = C("2500");
-    net.Sections[2].Flow = C("3000");
-    net.Sections[2].Diameter = C("250");
-    EXPECT_EQ(TeeZeta(net, 5, 'p', NetworkKind::Exhaust), C("1.2778"));  // with section 6
-    EXPECT_EQ(TeeZeta(net, 5, 'p', NetworkKind::Supply), C("0.3438"));   // with the junction 2
+    net.calcMode = kTrunkMode;
+    net.sections[5].flow = C("1500");
+    net.sections[5].diameter = C("200");
+    net.sections[6].flow = C("2500");
+    net.sections[2].flow = C("3000");
+    net.sections[2].diameter = C("250");
+    EXPECT_EQ(teeZeta(net, 5, 'p', NetworkKind::Exhaust), C("1.2778"));  // with section 6
+    EXPECT_EQ(teeZeta(net, 5, 'p', NetworkKind::Supply), C("0.3438"));   // with the junction 2
 }
 
-TEST(TeeZeta, NoTeeSideIsAProgrammingError)
+TEST(teeZeta, NoTeeSideIsAProgrammingError)
 {
     const Network net = testing::trunkNetwork(2);
-    EXPECT_THROW(TeeZeta(net, 1, 'n', NetworkKind::Supply), std::invalid_argument);
-    EXPECT_THROW(TeeZeta(net, 1, '\0', NetworkKind::Exhaust), std::invalid_argument);
+    EXPECT_THROW(teeZeta(net, 1, 'n', NetworkKind::Supply), std::invalid_argument);
+    EXPECT_THROW(teeZeta(net, 1, '\0', NetworkKind::Exhaust), std::invalid_argument);
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ TEST(TeeV2, SupplySideOpeningFollowsTable81)
     };
     for (const TableRow& row : table)
         for (int i = 0; i < 8; ++i)
-            expectCell(SupplySideZeta(kShares[i], row.areaRatio), row.zeta[i], kShares[i], row.areaRatio);
+            expectCell(supplySideZeta(kShares[i], row.areaRatio), row.zeta[i], kShares[i], row.areaRatio);
 }
 
 TEST(TeeV2, SupplyPassageFollowsTable83)
@@ -50,7 +50,7 @@ TEST(TeeV2, SupplyPassageFollowsTable83)
     };
     for (const TableRow& row : table)
         for (int i = 0; i < 8; ++i)
-            expectCell(SupplyPassageZeta(kShares[i], row.areaRatio), row.zeta[i], kShares[i], row.areaRatio);
+            expectCell(supplyPassageZeta(kShares[i], row.areaRatio), row.zeta[i], kShares[i], row.areaRatio);
 }
 
 TEST(TeeV2, ExhaustSideOpeningFollowsTable91)
@@ -66,14 +66,14 @@ TEST(TeeV2, ExhaustSideOpeningFollowsTable91)
     };
     for (const TableRow& row : table)
         for (int i = 0; i < 8; ++i)
-            expectCell(ExhaustSideZeta(kShares[i], row.areaRatio), row.zeta[i], kShares[i], row.areaRatio);
+            expectCell(exhaustSideZeta(kShares[i], row.areaRatio), row.zeta[i], kShares[i], row.areaRatio);
 }
 
 TEST(TeeV2, ExhaustPassageFollowsTable93)
 {
     const double table[8] = {0.18, 0.31, 0.41, 0.48, 0.53, 0.55, 0.57, 0.58};
     for (int i = 0; i < 8; ++i)
-        expectCell(ExhaustPassageZeta(kShares[i]), table[i], kShares[i], 0.0);
+        expectCell(exhaustPassageZeta(kShares[i]), table[i], kShares[i], 0.0);
 }
 
 // Section 1 ends in a tee whose common duct is section 2. Values by hand: the handbook's ζ at wс
@@ -105,12 +105,12 @@ TEST(TeeV2, TheSectionsCoefficientIsReferredToItsOwnVelocity)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Network net = trunkNetwork(2);
-        net.Rules = RulesVersion::V2;
-        net.Sections[1].Diameter = Currency::fromInt(c.d1);
-        net.Sections[1].Flow = Currency::fromInt(c.flow1);
-        net.Sections[2].Diameter = Currency::fromInt(c.d2);
-        net.Sections[2].Flow = Currency::fromInt(c.flow2);
-        EXPECT_EQ(TeeZeta(net, 1, c.side, c.kind), C(c.zeta));
+        net.rules = RulesVersion::V2;
+        net.sections[1].diameter = Currency::fromInt(c.d1);
+        net.sections[1].flow = Currency::fromInt(c.flow1);
+        net.sections[2].diameter = Currency::fromInt(c.d2);
+        net.sections[2].flow = Currency::fromInt(c.flow2);
+        EXPECT_EQ(teeZeta(net, 1, c.side, c.kind), C(c.zeta));
     }
 }
 
@@ -120,33 +120,33 @@ TEST(TeeV2, ACorrectionAddsTheOwnResistancesToTheNewCoefficient)
 {
     for (const RulesVersion rules : {RulesVersion::V1, RulesVersion::V2}) {
         Network net = trunkNetwork(3);
-        net.Rules = rules;
-        net.Sections[1].Diameter = Currency::fromInt(200);
-        net.Sections[1].Flow = Currency::fromInt(1000);
-        net.Sections[1].Len = Currency::fromInt(5);
-        net.Sections[1].Velocity = Currency::fromInt(8);
-        net.Sections[2].Diameter = Currency::fromInt(250);
-        net.Sections[2].Flow = Currency::fromInt(2500);
-        net.SectionTeeKind[1] = 'o';
-        net.SectionOwnZeta[1] = C("0.5");
+        net.rules = rules;
+        net.sections[1].diameter = Currency::fromInt(200);
+        net.sections[1].flow = Currency::fromInt(1000);
+        net.sections[1].length = Currency::fromInt(5);
+        net.sections[1].velocity = Currency::fromInt(8);
+        net.sections[2].diameter = Currency::fromInt(250);
+        net.sections[2].flow = Currency::fromInt(2500);
+        net.sectionTeeKind[1] = 'o';
+        net.sectionOwnZeta[1] = C("0.5");
         // The stored sum happens to equal the tee's coefficient alone.
-        net.Sections[1].ZetaSum = TeeZeta(net, 1, 'o', NetworkKind::Supply);
+        net.sections[1].zetaSum = teeZeta(net, 1, 'o', NetworkKind::Supply);
         SectionCorrection extra;
         extra.kind = SectionCorrection::Kind::ExtraLoss;
-        RecalcSection(net, 1, extra, false, NetworkKind::Supply);
-        const Currency tee = TeeZeta(net, 1, 'o', NetworkKind::Supply);
-        EXPECT_EQ(net.Sections[1].ZetaSum, rules == RulesVersion::V1 ? tee : tee + C("0.5"));
+        recalcSection(net, 1, extra, false, NetworkKind::Supply);
+        const Currency tee = teeZeta(net, 1, 'o', NetworkKind::Supply);
+        EXPECT_EQ(net.sections[1].zetaSum, rules == RulesVersion::V1 ? tee : tee + C("0.5"));
     }
 }
 
 TEST(TeeV2, NoFlowInTheCommonDuctFaults)
 {
     Network net = trunkNetwork(2);
-    net.Rules = RulesVersion::V2;
-    net.Sections[1].Diameter = Currency::fromInt(200);
-    net.Sections[1].Flow = Currency::fromInt(1000);
-    net.Sections[2].Diameter = Currency::fromInt(250);
-    EXPECT_EQ(faultText([&] { TeeZeta(net, 1, 'o', NetworkKind::Supply); }), kDivisionByZeroMessage);
+    net.rules = RulesVersion::V2;
+    net.sections[1].diameter = Currency::fromInt(200);
+    net.sections[1].flow = Currency::fromInt(1000);
+    net.sections[2].diameter = Currency::fromInt(250);
+    EXPECT_EQ(faultText([&] { teeZeta(net, 1, 'o', NetworkKind::Supply); }), kDivisionByZeroMessage);
 }
 
 }  // namespace

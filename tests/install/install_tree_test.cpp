@@ -103,9 +103,9 @@ TEST_F(InstallTree, ProgramAndItsThirteenPicturesWhereTheProgramLooks)
     QTemporaryDir elsewhere;
     const QString previous = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
-    const QStringList folders = StandardPictureFolders(program.absolutePath());
+    const QStringList folders = standardPictureFolders(program.absolutePath());
     for (const QString& name : expected) {
-        EXPECT_EQ(QFileInfo(LocatePicture(name, folders)).canonicalFilePath(),
+        EXPECT_EQ(QFileInfo(locatePicture(name, folders)).canonicalFilePath(),
                   QFileInfo(installed(QStringLiteral("share/norvalis/") + name)).canonicalFilePath());
     }
     QDir::setCurrent(previous);

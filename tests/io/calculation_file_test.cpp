@@ -37,46 +37,46 @@ Calculation sampleCalculation()
     Calculation calc;
     calc.kind = NetworkKind::Exhaust;
     Network& net = calc.network;
-    InitNetworkTables(net);
+    initNetworkTables(net);
     for (int s = 1; s <= kFileSectionSlots; ++s) {
-        SectionRecord& r = net.Sections[s];
-        Currency* fields[] = {&r.Flow,        &r.Len,         &r.Diameter,    &r.Velocity, &r.SpecLoss,
-                              &r.DynPressure, &r.ZetaSum,     &r.SectionLoss, &r.PathLoss, &r.ExtraLoss};
+        SectionRecord& r = net.sections[s];
+        Currency* fields[] = {&r.flow,        &r.length,         &r.diameter,    &r.velocity, &r.specLoss,
+                              &r.dynPressure, &r.zetaSum,     &r.sectionLoss, &r.pathLoss, &r.extraLoss};
         for (int f = 0; f < 10; ++f)
             *fields[f] = Currency::fromRaw(s * 1000 + f * 10 + 1);
-        net.SectionMaterial[s] = s % 9;
-        net.SectionTeeKind[s] = "\0nop"[s % 4];
-        net.SectionWidth[s] = s * 10;
-        net.SectionHeight[s] = -s;
+        net.sectionMaterial[s] = s % 9;
+        net.sectionTeeKind[s] = "\0nop"[s % 4];
+        net.sectionWidth[s] = s * 10;
+        net.sectionHeight[s] = -s;
         if (s < kFileSectionSlots)
-            net.SectionOwnZeta[s] = Currency::fromRaw(-s);
+            net.sectionOwnZeta[s] = Currency::fromRaw(-s);
     }
-    net.Sections[1].Flow = Currency::fromRaw(std::numeric_limits<std::int64_t>::max());
-    net.Sections[2].Len = Currency::fromRaw(std::numeric_limits<std::int64_t>::min());
-    net.Sections[3].Diameter = Currency::fromRaw(-125000);
+    net.sections[1].flow = Currency::fromRaw(std::numeric_limits<std::int64_t>::max());
+    net.sections[2].length = Currency::fromRaw(std::numeric_limits<std::int64_t>::min());
+    net.sections[3].diameter = Currency::fromRaw(-125000);
     for (int p = 0; p <= kFileMaxPathNumber; ++p) {
-        net.BranchLoss[p] = Currency::fromRaw(p * 7);
-        net.DiaphragmDiameter[p] = Currency::fromRaw(p * 11 + 3);
+        net.branchLoss[p] = Currency::fromRaw(p * 7);
+        net.diaphragmDiameter[p] = Currency::fromRaw(p * 11 + 3);
     }
-    net.BranchFirstSection[0] = 1;
-    net.BranchSectionCount[1] = 2;
-    net.BranchFirstSection[1] = 4;
-    net.BranchNextSection[1] = 2;
+    net.branchFirstSection[0] = 1;
+    net.branchSectionCount[1] = 2;
+    net.branchFirstSection[1] = 4;
+    net.branchNextSection[1] = 2;
     // What a refused set-up of branch 7 leaves behind.
-    net.BranchSectionCount[7] = -3;
-    net.BranchFirstSection[7] = 999;
-    net.LastSection = 5;
-    net.TotalSections = 5;
-    net.TrunkSections = 3;
-    net.CalcMode = kBranchMode;
-    net.CurrentBranch = 1;
-    net.CurrentSection = 41;
-    net.JunctionSection = 2;
-    net.VelocityMin = 1.0 / 3.0;
-    net.VelocityMax = 8.5;
-    net.PathVelocityBands[0] = {3.0, 7.25};
-    net.PathVelocityBands[1] = {1.0 / 3.0, 8.5};
-    net.PathVelocityBands[40] = {0.1, 1e-7};
+    net.branchSectionCount[7] = -3;
+    net.branchFirstSection[7] = 999;
+    net.lastSection = 5;
+    net.totalSections = 5;
+    net.trunkSections = 3;
+    net.calcMode = kBranchMode;
+    net.currentBranch = 1;
+    net.currentSection = 41;
+    net.junctionSection = 2;
+    net.velocityMin = 1.0 / 3.0;
+    net.velocityMax = 8.5;
+    net.pathVelocityBands[0] = {3.0, 7.25};
+    net.pathVelocityBands[1] = {1.0 / 3.0, 8.5};
+    net.pathVelocityBands[40] = {0.1, 1e-7};
     calc.properties = {QStringLiteral("ЖК «Север»; \"корпус\" 2"), QStringLiteral("П1"), QStringLiteral("Иванов И. И."),
                        QDate(2026, 12, 15), 12.5};
 
@@ -120,7 +120,7 @@ TEST(CalculationFile, RoundTripKeepsEveryFieldExactly)
     const Calculation read = readCalculationFile(path);
     EXPECT_EQ(read.kind, NetworkKind::Exhaust);
     testing::expectSameNetwork(read.network, saved.network);
-    EXPECT_TRUE(read.network.PathVelocityBands == saved.network.PathVelocityBands);
+    EXPECT_TRUE(read.network.pathVelocityBands == saved.network.pathVelocityBands);
     EXPECT_EQ(read.window, saved.window);
     EXPECT_EQ(read.properties, saved.properties);
 }
@@ -214,9 +214,9 @@ TEST(CalculationFile, OlderFilesWithoutPropertiesOrBandsOpen)
         writeBytes(path, c.content);
         const Calculation read = readCalculationFile(path);
         EXPECT_EQ(read.properties, DocumentProperties{});
-        EXPECT_TRUE(read.network.PathVelocityBands[1] == c.branchBand);
+        EXPECT_TRUE(read.network.pathVelocityBands[1] == c.branchBand);
         for (int p : {0, 2, 40})
-            EXPECT_TRUE(read.network.PathVelocityBands[p] == VelocityBand{}) << p;
+            EXPECT_TRUE(read.network.pathVelocityBands[p] == VelocityBand{}) << p;
     }
 }
 

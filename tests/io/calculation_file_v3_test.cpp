@@ -90,8 +90,8 @@ TEST_P(KeptSample, OpensToTheSizedTrunkInEveryLocale)
     const NetworkCalculation calc = opened(kData + QLatin1String(GetParam().file));
     EXPECT_EQ(calc.state(), WorkflowState::SecondPass);
     const Network& net = calc.network();
-    EXPECT_EQ(net.TrunkSections, 3);
-    EXPECT_EQ(net.TotalSections, 5);
+    EXPECT_EQ(net.trunkSections, 3);
+    EXPECT_EQ(net.totalSections, 5);
     const struct {
         const char* flow;
         const char* length;
@@ -105,12 +105,12 @@ TEST_P(KeptSample, OpensToTheSizedTrunkInEveryLocale)
     for (int s = 1; s <= 3; ++s) {
         SCOPED_TRACE(s);
         const auto& e = sections[s - 1];
-        EXPECT_EQ(net.Sections[s].Flow, value(e.flow));
-        EXPECT_EQ(net.Sections[s].Len, value(e.length));
-        EXPECT_EQ(net.Sections[s].Diameter, value(e.diameter));
-        EXPECT_EQ(net.Sections[s].Velocity, value(e.velocity));
-        EXPECT_EQ(net.Sections[s].SpecLoss, value(e.specificLoss));
-        EXPECT_EQ(net.Sections[s].DynPressure, value(e.dynamicPressure));
+        EXPECT_EQ(net.sections[s].flow, value(e.flow));
+        EXPECT_EQ(net.sections[s].length, value(e.length));
+        EXPECT_EQ(net.sections[s].diameter, value(e.diameter));
+        EXPECT_EQ(net.sections[s].velocity, value(e.velocity));
+        EXPECT_EQ(net.sections[s].specLoss, value(e.specificLoss));
+        EXPECT_EQ(net.sections[s].dynPressure, value(e.dynamicPressure));
     }
 }
 
@@ -130,20 +130,20 @@ TEST(CalculationFileV3, WritesBackWhatItRead)
         EXPECT_EQ(calculationStateContent(parseCalculationState(bytes)), bytes);
     }
     const StoredCalculation following = parseCalculationState(fileBytes(kFollowingFile));
-    EXPECT_EQ(following.network.Rules, RulesVersion::V3);
-    EXPECT_EQ(following.network.SectionSizings[3], (SectionSizing{SectionSizing::Kind::Round, 400, 0.0, false}));
-    EXPECT_EQ(following.network.SectionSizings[2], SectionSizing{});
+    EXPECT_EQ(following.network.rules, RulesVersion::V3);
+    EXPECT_EQ(following.network.sectionSizings[3], (SectionSizing{SectionSizing::Kind::Round, 400, 0.0, false}));
+    EXPECT_EQ(following.network.sectionSizings[2], SectionSizing{});
 }
 
 // The rules a file names are those its figures are taken by, and are written back.
 TEST(CalculationFileV3, TheRulesNamedAreTheNetworks)
 {
     const QByteArray first = fileBytes(kClosedFile);
-    EXPECT_EQ(parseCalculationState(first).network.Rules, RulesVersion::V1);
+    EXPECT_EQ(parseCalculationState(first).network.rules, RulesVersion::V1);
     QByteArray second = first;
     second.replace("\"rules\":1", "\"rules\":2");
     const StoredCalculation read = parseCalculationState(second);
-    EXPECT_EQ(read.network.Rules, RulesVersion::V2);
+    EXPECT_EQ(read.network.rules, RulesVersion::V2);
     EXPECT_EQ(calculationStateContent(read), second);
 }
 
@@ -240,15 +240,15 @@ TEST(CalculationFileV3, ALogWithMoreResultsLinesThanTheGridTakesIsRefused)
 TEST(FiguresCheck, NamesTheFirstSectionAndFigureThatDiffer)
 {
     Network stored;
-    stored.Sections[7].Velocity = value("4.875");
-    stored.Sections[9].Diameter = value("200");
+    stored.sections[7].velocity = value("4.875");
+    stored.sections[9].diameter = value("200");
     Network computed;
-    computed.Sections[7].Velocity = value("4.375");
+    computed.sections[7].velocity = value("4.375");
     EXPECT_EQ(firstFigureDifference(stored, computed, 10, 1),
               QStringLiteral("Участок 7: скорость в файле 4,875, по расчёту 4,375"));
-    stored.Sections[7].Velocity = value("4.375");
-    stored.Sections[9].Diameter = Currency{};
-    stored.DiaphragmDiameter[2] = value("155.7011");
+    stored.sections[7].velocity = value("4.375");
+    stored.sections[9].diameter = Currency{};
+    stored.diaphragmDiameter[2] = value("155.7011");
     EXPECT_EQ(firstFigureDifference(stored, computed, 10, 3),
               QStringLiteral("Ответвление 2: диаметр диафрагмы в файле 155,7011, по расчёту 0"));
     EXPECT_EQ(firstFigureDifference(stored, computed, 10, 2), std::nullopt);
@@ -281,11 +281,11 @@ TEST_P(TornRecovery, RestoresWhatComesBeforeTheTear)
     }
     const StoredCalculation& calc = std::get<StoredCalculation>(recovered.content);
     EXPECT_EQ(calc.state, WorkflowState::PathClosed);
-    EXPECT_EQ(calc.network.LastSection, t.keptLastSection);
-    EXPECT_EQ(calc.network.CurrentBranch, 0);
-    EXPECT_EQ(calc.network.Sections[3].PathLoss, value("172.8528"));
-    EXPECT_EQ(calc.network.Sections[4], SectionRecord{});
-    EXPECT_EQ(calc.network.BranchNextSection[1], 0);
+    EXPECT_EQ(calc.network.lastSection, t.keptLastSection);
+    EXPECT_EQ(calc.network.currentBranch, 0);
+    EXPECT_EQ(calc.network.sections[3].pathLoss, value("172.8528"));
+    EXPECT_EQ(calc.network.sections[4], SectionRecord{});
+    EXPECT_EQ(calc.network.branchNextSection[1], 0);
 }
 
 QByteArray firstLines(const QString& file, int count)
@@ -353,7 +353,7 @@ StoredCalculation withFittings()
     SectionFitting typed;
     typed.name = "Воздухораспределитель «ВР-1»";
     typed.typedZeta = Currency::fromRaw(10800);
-    calc.network.SectionFittings[1] = {bend, typed};
+    calc.network.sectionFittings[1] = {bend, typed};
     return calc;
 }
 
@@ -372,7 +372,7 @@ TEST(CalculationFileV3, KeepsEachSectionsFittings)
     EXPECT_FALSE(lines[4].contains("fittings")) << lines[4].toStdString();
     EXPECT_EQ(parseCalculationState(bytes), calc);
     // A file without the key has none.
-    EXPECT_TRUE(parseCalculationState(fileBytes(kClosedFile)).network.SectionFittings.empty());
+    EXPECT_TRUE(parseCalculationState(fileBytes(kClosedFile)).network.sectionFittings.empty());
 }
 
 TEST(CalculationFileV3, FittingsThatDoNotAddUpToTheSectionsSigmaZetaAreRefused)

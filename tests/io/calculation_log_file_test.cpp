@@ -43,9 +43,9 @@ TEST(CalculationLogFileTest, AVersionOneFileOpensAsTheStartOfALog)
     EXPECT_EQ(calc.window.state, "secondPass");
     EXPECT_EQ(calc.kind, NetworkKind::Supply);
     const Network& net = calc.network;
-    EXPECT_EQ(net.TrunkSections, 3);
-    EXPECT_EQ(net.TotalSections, 5);
-    EXPECT_EQ(net.CurrentSection, 1);
+    EXPECT_EQ(net.trunkSections, 3);
+    EXPECT_EQ(net.totalSections, 5);
+    EXPECT_EQ(net.currentSection, 1);
     const struct {
         int section;
         const char* diameter;
@@ -57,10 +57,10 @@ TEST(CalculationLogFileTest, AVersionOneFileOpensAsTheStartOfALog)
                  {3, "280", "8.9286", "3.1253", "48.6291"}};
     for (const auto& s : sized) {
         SCOPED_TRACE(s.section);
-        EXPECT_EQ(net.Sections[s.section].Diameter, C(s.diameter));
-        EXPECT_EQ(net.Sections[s.section].Velocity, C(s.velocity));
-        EXPECT_EQ(net.Sections[s.section].SpecLoss, C(s.specificLoss));
-        EXPECT_EQ(net.Sections[s.section].DynPressure, C(s.dynamicPressure));
+        EXPECT_EQ(net.sections[s.section].diameter, C(s.diameter));
+        EXPECT_EQ(net.sections[s.section].velocity, C(s.velocity));
+        EXPECT_EQ(net.sections[s.section].specLoss, C(s.specificLoss));
+        EXPECT_EQ(net.sections[s.section].dynPressure, C(s.dynamicPressure));
     }
 }
 
@@ -78,41 +78,41 @@ TEST(CalculationLogFileTest, VersionOneStatesTheWindowCannotReachAreRefused)
     // is closed.
     auto withBranch = [](Calculation& c) {
         Network& net = c.network;
-        net.Sections[3].PathLoss = Currency::fromInt(100);
-        net.CalcMode = kBranchMode;
-        net.CurrentBranch = 1;
+        net.sections[3].pathLoss = Currency::fromInt(100);
+        net.calcMode = kBranchMode;
+        net.currentBranch = 1;
         c.window.currentPath = 1;
-        net.BranchFirstSection[1] = 4;
-        net.BranchSectionCount[1] = 1;
-        net.BranchNextSection[1] = 2;
-        net.JunctionSection = 2;
-        net.LastSection = 4;
-        net.CurrentSection = 4;
+        net.branchFirstSection[1] = 4;
+        net.branchSectionCount[1] = 1;
+        net.branchNextSection[1] = 2;
+        net.junctionSection = 2;
+        net.lastSection = 4;
+        net.currentSection = 4;
         c.window.state = "firstPass";
     };
     const std::vector<Unreachable> cases{
-        {"a path count on the trunk", [](Calculation& c) { c.network.BranchSectionCount[0] = 2; }, "у магистрали"},
-        {"a walk at section 0", [](Calculation& c) { c.network.CurrentSection = 0; }, "текущий участок 0"},
-        {"a material code out of range", [](Calculation& c) { c.network.SectionMaterial[2] = 9; },
+        {"a path count on the trunk", [](Calculation& c) { c.network.branchSectionCount[0] = 2; }, "у магистрали"},
+        {"a walk at section 0", [](Calculation& c) { c.network.currentSection = 0; }, "текущий участок 0"},
+        {"a material code out of range", [](Calculation& c) { c.network.sectionMaterial[2] = 9; },
          "SectionMaterial» вне допустимых пределов 0…8: 9"},
         {"a junction contradicting the branch",
          [&](Calculation& c) {
              withBranch(c);
-             c.network.JunctionSection = 3;
+             c.network.junctionSection = 3;
          },
          "участок примыкания 3"},
         {"a branch starting inside the trunk",
          [&](Calculation& c) {
              withBranch(c);
-             c.network.BranchFirstSection[1] = 3;
-             c.network.BranchSectionCount[1] = 2;
+             c.network.branchFirstSection[1] = 3;
+             c.network.branchSectionCount[1] = 2;
          },
          "ответвление 1 из 2 участков с участка 3"},
         {"a junction after the branch's start",
          [&](Calculation& c) {
              withBranch(c);
-             c.network.BranchNextSection[1] = 4;
-             c.network.JunctionSection = 4;
+             c.network.branchNextSection[1] = 4;
+             c.network.junctionSection = 4;
          },
          "ответвление 1 примыкает к участку 4"},
         {"branches in the start state",

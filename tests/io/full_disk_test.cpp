@@ -28,7 +28,7 @@ TEST(FullDisk, EveryWriterKeepsTheOldFileAndSaysTheDiskIsFull)
     if (!disk.mounted())
         GTEST_SKIP() << "this machine does not allow mounting a small file system";
     Calculation calc;
-    InitNetworkTables(calc.network);
+    initNetworkTables(calc.network);
     struct Case {
         const char* name;
         QString file;

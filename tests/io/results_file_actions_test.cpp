@@ -132,7 +132,7 @@ TEST_F(ResultsFileActionsTest, OpenRestoresTheGridAndSavingAgainGivesTheSameFile
     save(first);
     ui_.networkLossLabel->setText(QStringLiteral("321"));
     ui_.exhaustButton->setChecked(true);
-    const Currency flowBefore = windows_.mainWindow.network().Sections[1].Flow;
+    const Currency flowBefore = windows_.mainWindow.network().sections[1].flow;
     grid().setRowCount(3);
 
     open(first);
@@ -154,7 +154,7 @@ TEST_F(ResultsFileActionsTest, OpenRestoresTheGridAndSavingAgainGivesTheSameFile
     EXPECT_EQ(grid().cell(13, 1), QStringLiteral(" на участке"));
     EXPECT_EQ(ui_.networkLossLabel->text(), QStringLiteral("321")) << "only the grid changes";
     EXPECT_TRUE(ui_.exhaustButton->isChecked());
-    EXPECT_EQ(windows_.mainWindow.network().Sections[1].Flow, flowBefore);
+    EXPECT_EQ(windows_.mainWindow.network().sections[1].flow, flowBefore);
 
     const QString second = dir_.filePath("second.txt");
     save(second);

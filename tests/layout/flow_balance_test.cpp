@@ -58,25 +58,25 @@ TEST(FlowBalance, TellsOutletsFromImpossibleDifferences)
     const Case cases[] = {
         {"balanced", [](Network&, NetworkProgress&) {}, {}, {}},
         {"an outlet where section 3 begins",
-         [](Network& net, NetworkProgress&) { net.Sections[3].Flow = C("1250.5"); },
+         [](Network& net, NetworkProgress&) { net.sections[3].flow = C("1250.5"); },
          {},
          {{3, "1250.5", "1200", "50.5", 2, {{2, 6}}}}},
         {"a branch joined to the wrong section: one too many there, what looks like an outlet after",
-         [](Network& net, NetworkProgress&) { net.BranchNextSection[2] = 2; },
+         [](Network& net, NetworkProgress&) { net.branchNextSection[2] = 2; },
          {{2, "700", "1200", "-500", 1, {{1, 5}, {2, 6}}}},
          {{3, "1200", "700", "500", 2, {}}}},
         {"a slip in a branch's last section shows where the branch joins",
-         [](Network& net, NetworkProgress&) { net.Sections[7].Flow = C("200"); },
+         [](Network& net, NetworkProgress&) { net.sections[7].flow = C("200"); },
          {{5, "300", "350", "-50", 4, {{3, 7}}}},
          {}},
         {"a path's first section carries what joins it; the section after it has an outlet",
-         [](Network& net, NetworkProgress&) { net.BranchNextSection[3] = 4; },
+         [](Network& net, NetworkProgress&) { net.branchNextSection[3] = 4; },
          {},
          {{5, "300", "150", "150", 4, {}}}},
         {"a section is checked only once everything arriving at it has its flow",
          [](Network& net, NetworkProgress& progress) {
              // The last branch's only section not yet entered: what its table holds does not count.
-             net.Sections[7].Flow = C("999");
+             net.sections[7].flow = C("999");
              progress.lastPathFlowsUpTo = 6;
          },
          {},
@@ -96,8 +96,8 @@ TEST(FlowBalance, TellsOutletsFromImpossibleDifferences)
 TEST(FlowBalance, TheSchematicMarksTheSectionAndNamesThePlaceInWords)
 {
     Network net = balanced();
-    net.Sections[3].Flow = C("1150.5");
-    net.BranchNextSection[3] = 4;
+    net.sections[3].flow = C("1150.5");
+    net.branchNextSection[3] = 4;
     const Schematic schematic = layOutSchematic(net, allClosed(net), ',');
 
     ASSERT_EQ(schematic.findings.size(), 1u);

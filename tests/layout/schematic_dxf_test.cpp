@@ -39,9 +39,9 @@ protected:
 Network trunkWithBranchAndSlip()
 {
     Network net = networkOf({{300, 20}, {600, 20}}, {{2, {{400, 10}}}});
-    net.Sections[1].ZetaSum = C("1.5");
-    net.Sections[2].ZetaSum = C("0.35");
-    net.Sections[3].ZetaSum = C("2");
+    net.sections[1].zetaSum = C("1.5");
+    net.sections[2].zetaSum = C("0.35");
+    net.sections[3].zetaSum = C("2");
     return net;
 }
 
@@ -104,7 +104,7 @@ TEST_F(SchematicDxf, SectionsNotYetCalculatedAreDashedAndTheTitleBlockCutsALongO
     // The trunk walked on its first pass: flows and lengths in, no losses yet.
     Network net = networkOf({{300, 5}, {300, 5}}, {});
     for (int s = 1; s <= 2; ++s)
-        net.Sections[s].SectionLoss = Currency{};
+        net.sections[s].sectionLoss = Currency{};
     const Schematic schematic = layOutSchematic(net, {1, 2, false}, ',', SectionLabels::FiguresWithLengthAndZeta);
     const std::string object(200, 'x');
     writeSchematicDxf(path_, schematic, layOutSheet(schematic, {object, "", "", ""}));

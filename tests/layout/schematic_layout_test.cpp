@@ -17,8 +17,8 @@ Network smallTrunkWithTwoBranches()
     Network net = networkOf({{300, 20}, {700, 20}, {1000, 20}}, {{2, {{400, 10}}}, {3, {{300, 10}}}});
     // Branch 2 loses 10 Pa against the trunk's 20 before section 3: -50 %, and its diaphragm
     // of 150 mm is narrower than its duct.
-    net.DiaphragmDiameter[2] = Currency::fromInt(150);
-    net.CurrentSection = 4;
+    net.diaphragmDiameter[2] = Currency::fromInt(150);
+    net.currentSection = 4;
     return net;
 }
 
@@ -94,8 +94,8 @@ TEST(SchematicLayout, SmallTrunkWithTwoBranches)
 TEST(SchematicLayout, TheLargestLossGoesThroughABranchWhenItLosesMore)
 {
     Network net = smallTrunkWithTwoBranches();
-    net.Sections[5].SectionLoss = Currency::fromInt(40);
-    net.BranchLoss[2] = Currency::fromInt(40);
+    net.sections[5].sectionLoss = Currency::fromInt(40);
+    net.branchLoss[2] = Currency::fromInt(40);
     const Schematic schematic = layOutSchematic(net, allClosed(net), ',');
 
     for (const DrawnSection& s : schematic.sections)
@@ -160,7 +160,7 @@ TEST(SchematicLayout, FortySectionsWithBranchesOnBothSidesKeepEveryTextApart)
         branches.push_back({junction, {{200, 1}, {250, 12}, {300, 3}}});
     branches.push_back({22, {{50, 8}, {125, 1}}});
     const Network net = networkOf(trunk, branches);
-    ASSERT_EQ(net.TotalSections, 40);
+    ASSERT_EQ(net.totalSections, 40);
 
     const Schematic schematic = layOutSchematic(net, allClosed(net), ',');
     ASSERT_EQ(schematic.sections.size(), 40u);
@@ -186,7 +186,7 @@ TEST(SchematicLayout, FortySectionsWithBranchesOnBothSidesKeepEveryTextApart)
     // Branches by turns: 1, 3 and 5 above the trunk, 2, 4 and 6 below; branch 7 leaves branch 1
     // sideways.
     for (int b = 1; b <= 6; ++b) {
-        const DrawnSection& first = sectionOf(schematic, net.BranchFirstSection[b]);
+        const DrawnSection& first = sectionOf(schematic, net.branchFirstSection[b]);
         EXPECT_EQ(first.from.y < 0, b % 2 == 1) << "branch " << b;
         EXPECT_EQ(first.from.x, first.to.x) << "branch " << b;
     }
@@ -210,8 +210,8 @@ TEST(SchematicLayout, TwoThousandSectionsAreAllDrawnWithTheirTextsApart)
     for (int b = 502; b <= 750; ++b)
         branches.push_back({1500 + 2 * (b - 501), {{200, 2}, {100, 2}}});
     const Network net = networkOf(trunk, branches);
-    ASSERT_EQ(net.TotalSections, 2000);
-    ASSERT_EQ(net.CurrentBranch, 750);
+    ASSERT_EQ(net.totalSections, 2000);
+    ASSERT_EQ(net.currentBranch, 750);
 
     const Schematic schematic = layOutSchematic(net, allClosed(net), ',');
     ASSERT_EQ(schematic.sections.size(), 2000u);

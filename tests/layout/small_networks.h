@@ -25,44 +25,44 @@ struct BranchRow {
 inline Network networkOf(const std::vector<SectionRow>& trunk, const std::vector<BranchRow>& branches)
 {
     Network net;
-    InitNetworkTables(net);
+    initNetworkTables(net);
     int s = 0;
     auto addPath = [&](int p, const std::vector<SectionRow>& rows) {
-        net.BranchFirstSection[p] = s + 1;
+        net.branchFirstSection[p] = s + 1;
         int loss = 0;
         for (const SectionRow& row : rows) {
-            SectionRecord& rec = net.Sections[++s];
-            rec.Flow = Currency::fromInt(row.flow);
-            rec.Len = Currency::fromInt(row.length);
-            rec.Diameter = Currency::fromInt(200);
-            rec.Velocity = Currency::fromInt(4);
-            rec.SectionLoss = Currency::fromInt(10);
+            SectionRecord& rec = net.sections[++s];
+            rec.flow = Currency::fromInt(row.flow);
+            rec.length = Currency::fromInt(row.length);
+            rec.diameter = Currency::fromInt(200);
+            rec.velocity = Currency::fromInt(4);
+            rec.sectionLoss = Currency::fromInt(10);
             loss += 10;
-            rec.PathLoss = Currency::fromInt(loss);
+            rec.pathLoss = Currency::fromInt(loss);
         }
-        net.BranchLoss[p] = Currency::fromInt(loss);
+        net.branchLoss[p] = Currency::fromInt(loss);
     };
     addPath(0, trunk);
-    net.TrunkSections = s;
+    net.trunkSections = s;
     int p = 0;
     for (const BranchRow& b : branches) {
         ++p;
-        net.BranchSectionCount[p] = static_cast<int>(b.sections.size());
-        net.BranchNextSection[p] = b.junction;
+        net.branchSectionCount[p] = static_cast<int>(b.sections.size());
+        net.branchNextSection[p] = b.junction;
         addPath(p, b.sections);
     }
-    net.TotalSections = s;
-    net.LastSection = s;
-    net.CurrentBranch = p;
-    net.CalcMode = p > 0 ? kBranchMode : kTrunkMode;
-    net.CurrentSection = 0;
+    net.totalSections = s;
+    net.lastSection = s;
+    net.currentBranch = p;
+    net.calcMode = p > 0 ? kBranchMode : kTrunkMode;
+    net.currentSection = 0;
     return net;
 }
 
 // Every path set up, walked and closed.
 inline NetworkProgress allClosed(const Network& net)
 {
-    return {net.CurrentBranch + 1, net.LastSection, true};
+    return {net.currentBranch + 1, net.lastSection, true};
 }
 
 }  // namespace norvalis::testing

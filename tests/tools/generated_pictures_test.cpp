@@ -33,7 +33,7 @@ TEST(GeneratedPictures, EachDecodesAndFitsTheWindowOfItsItem)
         SCOPED_TRACE(item.fileName);
         QImage picture;
         try {
-            picture = LoadJpegFile(QString::fromLatin1(item.fileName));
+            picture = loadJpegFile(QString::fromLatin1(item.fileName));
         } catch (const std::exception& e) {
             ADD_FAILURE() << e.what();
             continue;
@@ -76,7 +76,7 @@ TEST(GeneratedPictures, TableFiguresAreAtLeastNinePixelsHigh)
     const QRegularExpression figure(QStringLiteral("^-?\\d+\\.\\d+$"));
     for (const KmsItem& item : KmsItems) {
         SCOPED_TRACE(item.fileName);
-        const QImage picture = LoadJpegFile(QStringLiteral(NORVALIS_PICTURE_DIR "/") + QString::fromLatin1(item.fileName));
+        const QImage picture = loadJpegFile(QStringLiteral(NORVALIS_PICTURE_DIR "/") + QString::fromLatin1(item.fileName));
         // Where the cells are: the layout is drawn again, only to find them in the picture.
         kms::RenderedSheet layout;
         for (const kms::Sheet& s : sheets)

@@ -33,7 +33,7 @@ void MainWindow::showClosedBranch(int b)
         reviewBranchOnStrip(b);
     } catch (const FloatingPointFault&) {
         // The joined path has no loss: there is no imbalance to show.
-        ui_->branchLossLabel->setText(currencyText(net_.BranchLoss[b]));
+        ui_->branchLossLabel->setText(currencyText(net_.branchLoss[b]));
         ui_->imbalanceLabel->clear();
         ui_->diaphragmLabel->clear();
     }
@@ -43,7 +43,7 @@ void MainWindow::reviewBranchOnStrip(int b)
 {
     // Shown before the imbalance, which fails when the joined path has no loss yet; the figures
     // of the branch shown before go first, so that none of them is left beside this one's.
-    ui_->branchLossLabel->setText(currencyText(net_.BranchLoss[b]));
+    ui_->branchLossLabel->setText(currencyText(net_.branchLoss[b]));
     ui_->imbalanceLabel->clear();
     ui_->diaphragmLabel->clear();
     const BranchReview review = reviewBranch(net_, b, properties_.imbalanceTolerance);
@@ -62,9 +62,9 @@ void MainWindow::showBranchReview(const BranchReview& review, int b)
     ui_->branchLossLabel->setText(currencyText(review.totalLoss));
     ui_->imbalanceLabel->setText(percentText(review.imbalance));
     // The second rules say what every branch asks for, the same words the printout uses.
-    if (net_.Rules != RulesVersion::V1)
+    if (net_.rules != RulesVersion::V1)
         ui_->diaphragmLabel->setText(QString::fromStdString(
-            branchVerdictText(JudgeBranch(net_, b, properties_.imbalanceTolerance), localeDecimalSeparator().toLatin1())));
+            branchVerdictText(judgeBranch(net_, b, properties_.imbalanceTolerance), localeDecimalSeparator().toLatin1())));
     else if (review.outcome == BranchReviewOutcome::DiaphragmNeeded)
         ui_->diaphragmLabel->setText(QString::fromStdString(diaphragmMessage(review, localeDecimalSeparator().toLatin1())));
     else
@@ -90,7 +90,7 @@ void MainWindow::refreshShownBranch()
         showBranchReview(reviewBranch(net_, b, properties_.imbalanceTolerance), b);
     } catch (const FloatingPointFault&) {
         // The joined path has no loss: there is no imbalance to show.
-        ui_->branchLossLabel->setText(currencyText(net_.BranchLoss[b]));
+        ui_->branchLossLabel->setText(currencyText(net_.branchLoss[b]));
         ui_->imbalanceLabel->clear();
         ui_->diaphragmLabel->clear();
     }

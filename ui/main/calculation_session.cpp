@@ -357,7 +357,7 @@ void CalculationSession::exportPdf()
         return;
     }
     const QStringList record = calculationRecordText(
-        MakeCalculationRecord(window_.network(), kind, window_.documentProperties().imbalanceTolerance));
+        makeCalculationRecord(window_.network(), kind, window_.documentProperties().imbalanceTolerance));
     const Schematic schematic = schematicOf(window_);
     norvalis::exportPdf(*fileName, print_, rows, total, kind, record, &schematic);
 }

@@ -33,8 +33,8 @@ ResultsLines resultsLinesOfGrid(const WindowSnapshot& window)
 bool sameNetwork(const Network& a, const Network& b)
 {
     const auto figures = [](const Network& n) {
-        return std::tie(n.Kind, n.LastSection, n.TotalSections, n.TrunkSections, n.CalcMode, n.CurrentBranch,
-                        n.CurrentSection, n.JunctionSection, n.VelocityMin, n.VelocityMax, n.Rules);
+        return std::tie(n.kind, n.lastSection, n.totalSections, n.trunkSections, n.calcMode, n.currentBranch,
+                        n.currentSection, n.junctionSection, n.velocityMin, n.velocityMax, n.rules);
     };
     return figures(a) == figures(b) && a == b;
 }
@@ -45,7 +45,7 @@ WindowSnapshot MainWindow::windowSnapshot() const
 {
     WindowSnapshot window = takeWindowSnapshot(*this);
     window.state = workflowStateName(calc_.state());
-    window.currentPath = net_.CurrentBranch;
+    window.currentPath = net_.currentBranch;
     window.gridFromResultsFile = calc_.gridFromResultsFile();
     return window;
 }

@@ -44,7 +44,7 @@ void DeleteSectionDialog::setUp(const Network& net, int section)
     setWindowTitle(title);
     setAccessibleName(title);
     clearRejoinRows();
-    const std::vector<int> branches = BranchesToRejoin(net, section);
+    const std::vector<int> branches = branchesToRejoin(net, section);
     QString question = QString::fromUtf8(message::window::kDeleteQuestion).arg(section);
     if (!branches.empty())
         question += QLatin1Char('\n') + QString::fromUtf8(message::window::kRejoinBranches);
@@ -55,8 +55,8 @@ void DeleteSectionDialog::setUp(const Network& net, int section)
         combo->setAccessibleName(QStringLiteral("Ветка №%1 присоединяется к участку").arg(b));
         // Offered first: the section after the one deleted, where its air went on.
         int preferred = -1;
-        for (int j = 2; j <= net.LastSection; ++j)
-            if (MayRejoin(net, b, j, section)) {
+        for (int j = 2; j <= net.lastSection; ++j)
+            if (mayRejoin(net, b, j, section)) {
                 combo->addItem(QString::number(j), j);
                 if (preferred < 0 && j > section)
                     preferred = combo->count() - 1;

@@ -135,7 +135,7 @@ void MainWindow::showTypedControls(const WindowSnapshot& typed)
     const auto shownLoss = typed.texts.find(QStringLiteral("branchLossLabel"));
     const int b = ui_->branchSpinner->position();
     if (shownLoss != typed.texts.end() && !shownLoss->second.isEmpty() && isReviewableBranch(net_, b)) {
-        ui_->branchLossLabel->setText(currencyText(net_.BranchLoss[b]));
+        ui_->branchLossLabel->setText(currencyText(net_.branchLoss[b]));
         refreshShownBranch();
     }
 }

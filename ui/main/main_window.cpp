@@ -225,8 +225,8 @@ void MainWindow::fillStartingValues()
 {
     QComboBox* diameters = ui_->diameterCombo;
     diameters->clear();
-    for (int i = decltype(net_.StdDiameters)::first; i <= decltype(net_.StdDiameters)::last; ++i)
-        diameters->addItem(QString::number(net_.StdDiameters[i]));
+    for (int i = decltype(net_.stdDiameters)::first; i <= decltype(net_.stdDiameters)::last; ++i)
+        diameters->addItem(QString::number(net_.stdDiameters[i]));
     diameters->setCurrentIndex(-1);
     diameters->setEditText(QString());
     // The spinners reach every section and branch a calculation may hold.

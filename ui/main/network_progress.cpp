@@ -8,7 +8,7 @@ namespace norvalis {
 
 NetworkProgress networkProgress(WorkflowState state, const Network& net)
 {
-    const int walked = net.CurrentBranch + 1;  // the trunk and the branches up to the current one
+    const int walked = net.currentBranch + 1;  // the trunk and the branches up to the current one
     switch (state) {
     case WorkflowState::Start:
     case WorkflowState::TrunkChosen:
@@ -16,10 +16,10 @@ NetworkProgress networkProgress(WorkflowState state, const Network& net)
         return {};
     case WorkflowState::BranchChosen:
         // The new branch is not set up yet; every path before it is closed.
-        return {net.CurrentBranch, kSectionSlots, true};
+        return {net.currentBranch, kSectionSlots, true};
     case WorkflowState::FirstPass:
         // The walk has taken the flows of the sections before the one it stands on.
-        return {walked, net.CurrentSection - 1, false};
+        return {walked, net.currentSection - 1, false};
     case WorkflowState::VelocityBand:
     case WorkflowState::SecondPass:
         return {walked, kSectionSlots, false};

@@ -78,9 +78,9 @@ void MainWindow::chooseBranchCalculation()
     const QScopedValueRollback showing(showingStep_, true);
     showState();
     takeTyping(ui_->branchSectionCountEdit);
-    ui_->pathNumberEdit->setText(QString::number(net_.CurrentBranch));
+    ui_->pathNumberEdit->setText(QString::number(net_.currentBranch));
     // A branch always starts at the next free number: filled in, to be confirmed or retyped.
-    ui_->branchFirstSectionEdit->setText(QString::number(net_.LastSection + 1));
+    ui_->branchFirstSectionEdit->setText(QString::number(net_.lastSection + 1));
 }
 
 void MainWindow::confirmSetup()
@@ -118,8 +118,8 @@ void MainWindow::confirmBranch()
     if (calc_.state() != WorkflowState::FirstPass)
         return;
     showState();
-    ui_->maxVelocityEdit->setText(currencyText(net_.Sections[net_.JunctionSection].Velocity));
-    showBranchFirstSection(net_.CurrentSection);
+    ui_->maxVelocityEdit->setText(currencyText(net_.sections[net_.junctionSection].velocity));
+    showBranchFirstSection(net_.currentSection);
     takeTyping(ui_->sectionFlowEdit);
 }
 
@@ -127,15 +127,15 @@ void MainWindow::showBranchFirstSection(int f)
 {
     ui_->sectionNumberSpinner->setPosition(f);
     ui_->sectionNumberEdit->setText(QString::number(f));
-    const SectionRecord& first = net_.Sections[f];
-    ui_->sectionFlowEdit->setText(currencyText(first.Flow));
-    ui_->sectionLengthEdit->setText(currencyText(first.Len));
-    ui_->diameterCombo->setCurrentText(currencyText(first.Diameter));
-    ui_->velocityEdit->setText(currencyText(first.Velocity));
-    ui_->additionalResistanceEdit->setText(currencyText(first.ExtraLoss));
+    const SectionRecord& first = net_.sections[f];
+    ui_->sectionFlowEdit->setText(currencyText(first.flow));
+    ui_->sectionLengthEdit->setText(currencyText(first.length));
+    ui_->diameterCombo->setCurrentText(currencyText(first.diameter));
+    ui_->velocityEdit->setText(currencyText(first.velocity));
+    ui_->additionalResistanceEdit->setText(currencyText(first.extraLoss));
     if (!ui_->widthCombo->isHidden()) {
-        ui_->widthCombo->setCurrentText(QString::number(net_.SectionWidth[f]));
-        ui_->heightCombo->setCurrentText(QString::number(net_.SectionHeight[f]));
+        ui_->widthCombo->setCurrentText(QString::number(net_.sectionWidth[f]));
+        ui_->heightCombo->setCurrentText(QString::number(net_.sectionHeight[f]));
     }
 }
 
@@ -158,8 +158,8 @@ void MainWindow::clearCalculation()
     uncheckRadio(ui_->teeSideBranchButton);
     uncheckRadio(ui_->teePassageButton);
     ui_->teePanel->switchOff();
-    if (decltype(net_.SectionMaterial)::contains(net_.CurrentSection))
-        showSectionMaterial(net_.CurrentSection, false);
+    if (decltype(net_.sectionMaterial)::contains(net_.currentSection))
+        showSectionMaterial(net_.currentSection, false);
 }
 
 void MainWindow::restartTrunk()

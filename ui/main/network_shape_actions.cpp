@@ -86,7 +86,7 @@ void MainWindow::insertSectionAfter(int s)
             return refused;
         });
     }
-    insertSectionDialog_->setUp(s, std::max(net_.LastSection, 1));
+    insertSectionDialog_->setUp(s, std::max(net_.lastSection, 1));
     insertSectionDialog_->open();
 }
 
@@ -102,7 +102,7 @@ void MainWindow::deleteSection(int s)
                     takeShapeStep([&](NetworkCalculation& c) { return c.deleteSection(section, rejoins); });
                 taken = outcome.taken && outcome.message.empty();
                 if (taken)
-                    showReshapedNetwork(std::min(section, net_.LastSection));
+                    showReshapedNetwork(std::min(section, net_.lastSection));
             });
             return taken;
         });
@@ -140,7 +140,7 @@ void MainWindow::redrawGridFromTables()
     drawStoredGrid();
     const int b = ui_->branchSpinner->position();
     if (!ui_->branchLossLabel->text().isEmpty() && isReviewableBranch(net_, b)) {
-        ui_->branchLossLabel->setText(currencyText(net_.BranchLoss[b]));
+        ui_->branchLossLabel->setText(currencyText(net_.branchLoss[b]));
         refreshShownBranch();
     }
     showRulesFigures();
@@ -152,12 +152,12 @@ void MainWindow::showReshapedNetwork(int section)
     const WorkflowState state = calc_.state();
     clearCalculation();
     drawStoredGrid();
-    ui_->totalSectionCountEdit->setText(QString::number(net_.TotalSections));
-    ui_->trunkSectionCountEdit->setText(QString::number(net_.TrunkSections));
+    ui_->totalSectionCountEdit->setText(QString::number(net_.totalSections));
+    ui_->trunkSectionCountEdit->setText(QString::number(net_.trunkSections));
     showStoredBranch(state);
     showState();
     showNavigatorAt(section);
-    if (decltype(net_.SectionMaterial)::contains(section))
+    if (decltype(net_.sectionMaterial)::contains(section))
         showSectionMaterial(section, false);
     showRulesFigures();
 }
@@ -165,12 +165,12 @@ void MainWindow::showReshapedNetwork(int section)
 void MainWindow::showNewBranch()
 {
     const QScopedValueRollback showing(showingStep_, true);
-    const int b = net_.CurrentBranch;
-    ui_->totalSectionCountEdit->setText(QString::number(net_.TotalSections));
+    const int b = net_.currentBranch;
+    ui_->totalSectionCountEdit->setText(QString::number(net_.totalSections));
     ui_->pathNumberEdit->setText(QString::number(b));
-    ui_->branchSectionCountEdit->setText(QString::number(net_.BranchSectionCount[b]));
-    ui_->branchFirstSectionEdit->setText(QString::number(net_.BranchFirstSection[b]));
-    ui_->junctionSectionEdit->setText(QString::number(net_.BranchNextSection[b]));
+    ui_->branchSectionCountEdit->setText(QString::number(net_.branchSectionCount[b]));
+    ui_->branchFirstSectionEdit->setText(QString::number(net_.branchFirstSection[b]));
+    ui_->junctionSectionEdit->setText(QString::number(net_.branchNextSection[b]));
     drawStoredGrid();
     confirmBranch();
 }
@@ -193,7 +193,7 @@ void MainWindow::replayShapeStep(const DeleteSection& step, const std::string& d
 {
     takeSeparatorOf(decimalSeparator);
     if (calc_.deleteSection(step.section, step.rejoins).message.empty())
-        showReshapedNetwork(std::min(step.section, net_.LastSection));
+        showReshapedNetwork(std::min(step.section, net_.lastSection));
 }
 
 void MainWindow::replayShapeStep(const AddBranch& step, const std::string& decimalSeparator)

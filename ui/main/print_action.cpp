@@ -24,7 +24,7 @@ PrintReport MainWindow::printReport() const
     const bool walking = state == WorkflowState::FirstPass || state == WorkflowState::VelocityBand ||
                          state == WorkflowState::SecondPass;
     PrintReport report = makePrintReport(net_, networkKind(), properties_,
-                                         walking ? std::optional<int>(net_.CurrentBranch) : std::nullopt);
+                                         walking ? std::optional<int>(net_.currentBranch) : std::nullopt);
     report.duty = networkDuty();
     return report;
 }

@@ -91,7 +91,7 @@ bool ResultsTableModel::isFixedSizeCell(const QModelIndex& index) const
     // The cross-section's cell only where the fixed size is W×H; a round one shows "0 * 0" there.
     return index.column() == col(ResultsColumn::Diameter) ||
            (index.column() == col(ResultsColumn::CrossSection) &&
-            calc_.network().SectionSizings[s].kind == SectionSizing::Kind::Rectangular);
+            calc_.network().sectionSizings[s].kind == SectionSizing::Kind::Rectangular);
 }
 
 int ResultsTableModel::sectionAtRow(int row) const
@@ -144,7 +144,7 @@ void ResultsTableModel::showStoredBeforeFault(const std::vector<int>& sections, 
     if (faultPosition_ != stepPosition())
         storedBeforeFault_.clear();
     faultPosition_ = stepPosition();
-    const int path = calc_.network().CurrentBranch;
+    const int path = calc_.network().currentBranch;
     for (int s : sections) {
         const int row = sectionGridRow(path, s);
         GridRow shown = layout_.at(row);
@@ -171,10 +171,10 @@ ResultsTableModel::RowSource ResultsTableModel::sourceOf(int row) const
         return source;
     const Network& net = calc_.network();
     const int s = source.row.section;
-    source.record = net.Sections[s];
-    source.material = net.SectionMaterial[s];
-    source.width = net.SectionWidth[s];
-    source.height = net.SectionHeight[s];
+    source.record = net.sections[s];
+    source.material = net.sectionMaterial[s];
+    source.width = net.sectionWidth[s];
+    source.height = net.sectionHeight[s];
     return source;
 }
 
@@ -189,16 +189,16 @@ ResultsTableModel::Columns ResultsTableModel::changedColumns(const RowSource& wa
     const SectionRecord& a = was.record;
     const SectionRecord& b = now.record;
     const std::pair<bool, ResultsColumn> figures[] = {
-        {a.Flow != b.Flow, ResultsColumn::Flow},
-        {a.Len != b.Len, ResultsColumn::Length},
-        {a.Diameter != b.Diameter, ResultsColumn::Diameter},
-        {a.Velocity != b.Velocity, ResultsColumn::Velocity},
-        {a.SpecLoss != b.SpecLoss, ResultsColumn::SpecificLoss},
-        {a.DynPressure != b.DynPressure, ResultsColumn::DynamicPressure},
-        {a.ZetaSum != b.ZetaSum, ResultsColumn::ZetaSum},
-        {a.SectionLoss != b.SectionLoss, ResultsColumn::SectionLoss},
-        {a.PathLoss != b.PathLoss, ResultsColumn::PathLoss},
-        {a.ExtraLoss != b.ExtraLoss, ResultsColumn::ExtraLoss},
+        {a.flow != b.flow, ResultsColumn::Flow},
+        {a.length != b.length, ResultsColumn::Length},
+        {a.diameter != b.diameter, ResultsColumn::Diameter},
+        {a.velocity != b.velocity, ResultsColumn::Velocity},
+        {a.specLoss != b.specLoss, ResultsColumn::SpecificLoss},
+        {a.dynPressure != b.dynPressure, ResultsColumn::DynamicPressure},
+        {a.zetaSum != b.zetaSum, ResultsColumn::zetaSum},
+        {a.sectionLoss != b.sectionLoss, ResultsColumn::SectionLoss},
+        {a.pathLoss != b.pathLoss, ResultsColumn::PathLoss},
+        {a.extraLoss != b.extraLoss, ResultsColumn::ExtraLoss},
         {was.width != now.width || was.height != now.height, ResultsColumn::CrossSection},
         {was.material != now.material, ResultsColumn::Material},
     };

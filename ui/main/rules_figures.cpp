@@ -23,11 +23,11 @@ void MainWindow::showRulesFigures()
     showDuty();
     showSectionsOutsideBand();
     showFixedSizes();
-    const bool older = net_.Rules != kCurrentRules;
+    const bool older = net_.rules != kCurrentRules;
     ui_->rulesVersionLabel->setText(
-        older ? QString::fromUtf8(message::window::kOlderRules).arg(static_cast<int>(net_.Rules)) : QString());
+        older ? QString::fromUtf8(message::window::kOlderRules).arg(static_cast<int>(net_.rules)) : QString());
     ui_->rulesVersionLabel->setToolTip(
-        older ? QString::fromUtf8(message::window::rulesDescription(static_cast<int>(net_.Rules))) : QString());
+        older ? QString::fromUtf8(message::window::rulesDescription(static_cast<int>(net_.rules))) : QString());
     ui_->retakeUnderCurrentRulesAction->setEnabled(older && !calc_.gridFromResultsFile());
 }
 
@@ -35,9 +35,9 @@ std::optional<NetworkDuty> MainWindow::networkDuty() const
 {
     // The trunk's total shows once the trunk is closed; the duty stands in its place. A grid read
     // from a results file is not the tables' to judge.
-    if (net_.Rules == RulesVersion::V1 || calc_.gridFromResultsFile() || norvalis::networkTotalText(calc_).isEmpty())
+    if (net_.rules == RulesVersion::V1 || calc_.gridFromResultsFile() || norvalis::networkTotalText(calc_).isEmpty())
         return std::nullopt;
-    NetworkDuty duty = HeaviestPath(net_);
+    NetworkDuty duty = heaviestPath(net_);
     if (duty.sections.empty())
         return std::nullopt;
     return duty;
@@ -56,9 +56,9 @@ void MainWindow::showSectionsOutsideBand()
 {
     std::set<int> sections;
     QStringList lines;
-    if (net_.Rules != RulesVersion::V1 && !calc_.gridFromResultsFile()) {
+    if (net_.rules != RulesVersion::V1 && !calc_.gridFromResultsFile()) {
         const char separator = localeDecimalSeparator().toLatin1();
-        for (const OutOfBand& entry : SectionsOutsideBand(net_)) {
+        for (const OutOfBand& entry : sectionsOutsideBand(net_)) {
             sections.insert(entry.section);
             lines.append(QString::fromStdString(outOfBandText(entry, separator)));
         }
@@ -73,8 +73,8 @@ void MainWindow::showFixedSizes()
     std::set<int> sections;
     if (!calc_.gridFromResultsFile())
         // A refused trunk count stays stored, beyond the tables.
-        for (int s = 1, last = std::min(net_.LastSection, kMaxSections); s <= last; ++s)
-            if (net_.SectionSizings[s].kind != SectionSizing::Kind::Band)
+        for (int s = 1, last = std::min(net_.lastSection, kMaxSections); s <= last; ++s)
+            if (net_.sectionSizings[s].kind != SectionSizing::Kind::Band)
                 sections.insert(s);
     resultsModel_->setBoldSections(std::move(sections));
 }

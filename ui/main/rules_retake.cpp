@@ -35,7 +35,7 @@ QString changesMessage(const std::vector<FigureChange>& changes)
 
 void MainWindow::retakeUnderCurrentRules()
 {
-    if (net_.Rules == kCurrentRules || calc_.gridFromResultsFile())
+    if (net_.rules == kCurrentRules || calc_.gridFromResultsFile())
         return;
     // A calculation put back from a file of figures has no steps from its start to take again:
     // under rules whose figures follow the inputs its network is taken again, as long as no
@@ -49,7 +49,7 @@ void MainWindow::retakeUnderCurrentRules()
         return;
     }
     NetworkCalculation retaken = calc_.retakenUnder(kCurrentRules);
-    const std::vector<FigureChange> changes = ChangedFigures(net_, retaken.network());
+    const std::vector<FigureChange> changes = changedFigures(net_, retaken.network());
     RetakenFrom from{calc_, shownPoints_, {calc_.undoPosition(), takeWindowSnapshot(*this)}, logStart_};
     const std::vector<LoggedStep> steps = retaken.logAsEdited();
     calc_ = NetworkCalculation(kCurrentRules);
@@ -66,7 +66,7 @@ void MainWindow::retakeOpenedCalculation()
 {
     RetakenFrom from{calc_, shownPoints_, {calc_.undoPosition(), takeWindowSnapshot(*this)}, logStart_};
     const NetworkCalculation retaken = calc_.retakenUnder(kCurrentRules);
-    const std::vector<FigureChange> changes = ChangedFigures(net_, retaken.network());
+    const std::vector<FigureChange> changes = changedFigures(net_, retaken.network());
     StoredCalculation stored = storedCalculation();
     stored.network = retaken.network();
     stored.rulesVersion = static_cast<int>(kCurrentRules);

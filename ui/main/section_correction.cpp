@@ -55,9 +55,9 @@ void MainWindow::correctSection()
     const bool roundDiameter = correction.kind == Kind::RoundDiameter;
     const bool rectangular = correction.kind == Kind::RectangularDiameter;
     if (roundDiameter || rectangular)
-        ui_->velocityEdit->setText(currencyText(net_.Sections[s].Velocity));
+        ui_->velocityEdit->setText(currencyText(net_.sections[s].velocity));
     if (rectangular)
-        ui_->diameterCombo->setCurrentText(currencyText(net_.Sections[s].Diameter));
+        ui_->diameterCombo->setCurrentText(currencyText(net_.sections[s].diameter));
 
     ui_->networkLossLabel->setText(norvalis::networkTotalText(calc_));
     refreshGrid();

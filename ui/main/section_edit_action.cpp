@@ -122,8 +122,8 @@ void MainWindow::editSection(int s)
     }
     // Under rules whose figures follow the inputs the network holds them, whatever steps led there.
     const SectionInputs inputs =
-        figuresFollowInputs(net_.Rules)
-            ? InputsOfSection(net_, calc_.state(), s, localeDecimalSeparator().toLatin1())
+        figuresFollowInputs(net_.rules)
+            ? inputsOfSection(net_, calc_.state(), s, localeDecimalSeparator().toLatin1())
             : sectionInputs(calc_.start(), calc_.logAsEdited(), s);
     if (!inputs.walked()) {
         dialogs_.showMessage(QString::fromStdString(message::sectionNotWalked(s)));
@@ -148,7 +148,7 @@ void MainWindow::editSection(int s)
     }
     sectionEditDialog_->setInputs(inputs);
     // A size is set on a sized section, and taken only where the figures follow their inputs.
-    sectionEditDialog_->setSizeInputs(net_, s, IsSectionSized(net_, calc_.state(), s) && figuresFollowInputs(net_.Rules));
+    sectionEditDialog_->setSizeInputs(net_, s, isSectionSized(net_, calc_.state(), s) && figuresFollowInputs(net_.rules));
     sectionEditDialog_->open();
 }
 
@@ -186,7 +186,7 @@ void MainWindow::replaySectionEdit(const LoggedStep& step)
 
 void MainWindow::showEditedCalculation()
 {
-    if (figuresFollowInputs(net_.Rules)) {
+    if (figuresFollowInputs(net_.rules)) {
         // The edit changed inputs and the network was recomputed: the grid is drawn again from it,
         // not from the log taken again through the window, where the edit is a step of its own.
         redrawGridFromTables();

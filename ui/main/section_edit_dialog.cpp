@@ -38,9 +38,9 @@ SectionEditDialog::SectionEditDialog(QWidget* parent)
     connect(f3, &QAction::triggered, this, pick);
 
     Network standard;
-    InitNetworkTables(standard);
+    initNetworkTables(standard);
     for (int k = 1; k <= kStdDiameterCount; ++k)
-        ui_->diameterCombo->addItem(QString::number(standard.StdDiameters[k]));
+        ui_->diameterCombo->addItem(QString::number(standard.stdDiameters[k]));
     for (int code = 1; code < kMaterialCount; ++code)
         ui_->materialCombo->addItem(QString::fromUtf8(Materials[static_cast<std::size_t>(code)].name), code);
     connect(ui_->sizeKindCombo, &QComboBox::currentIndexChanged, this, [this] { showSizeKind(); });
@@ -66,22 +66,22 @@ void SectionEditDialog::showSizeKind()
 void SectionEditDialog::setSizeInputs(const Network& net, int s, bool editable)
 {
     Ui::SectionEditForm& ui = *ui_;
-    const SectionSizing& sizing = net.SectionSizings[s];
-    const SectionRecord& rec = net.Sections[s];
+    const SectionSizing& sizing = net.sectionSizings[s];
+    const SectionRecord& rec = net.sections[s];
     ui.sizeKindCombo->setEnabled(editable);
     ui.sizeKindCombo->setCurrentIndex(static_cast<int>(sizing.kind));
     const int diameter = sizing.kind == SectionSizing::Kind::Round ? sizing.diameter
-                                                                   : static_cast<int>(rec.Diameter.value());
+                                                                   : static_cast<int>(rec.diameter.value());
     ui.diameterCombo->setCurrentIndex(std::max(ui.diameterCombo->findText(QString::number(diameter)), 0));
-    ui.widthEdit->setText(net.SectionWidth[s] > 0 ? QString::number(net.SectionWidth[s]) : QString());
-    ui.heightEdit->setText(net.SectionHeight[s] > 0 ? QString::number(net.SectionHeight[s]) : QString());
+    ui.widthEdit->setText(net.sectionWidth[s] > 0 ? QString::number(net.sectionWidth[s]) : QString());
+    ui.heightEdit->setText(net.sectionHeight[s] > 0 ? QString::number(net.sectionHeight[s]) : QString());
     ui.sizeVelocityEdit->setText(sizing.kind == SectionSizing::Kind::Velocity
                                      ? currencyText(Currency::fromValue(sizing.velocity))
-                                     : currencyText(rec.Velocity));
-    ui.extraLossEdit->setText(currencyText(rec.ExtraLoss));
-    const int material = materialOfCode(net.SectionMaterial[s]) ? net.SectionMaterial[s] : kSheetSteelCode;
+                                     : currencyText(rec.velocity));
+    ui.extraLossEdit->setText(currencyText(rec.extraLoss));
+    const int material = materialOfCode(net.sectionMaterial[s]) ? net.sectionMaterial[s] : kSheetSteelCode;
     ui.materialCombo->setCurrentIndex(ui.materialCombo->findData(material));
-    ui.flexibleCheck->setChecked(sizing.flexible || net.SectionMaterial[s] == 0);
+    ui.flexibleCheck->setChecked(sizing.flexible || net.sectionMaterial[s] == 0);
     for (QWidget* field : {static_cast<QWidget*>(ui.extraLossEdit), static_cast<QWidget*>(ui.materialCombo),
                            static_cast<QWidget*>(ui.flexibleCheck)})
         field->setEnabled(editable);

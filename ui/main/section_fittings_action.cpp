@@ -22,7 +22,7 @@ bool fieldHoldsSum(const QLineEdit& field, const std::vector<SectionFitting>& fi
     if (fittings.empty())
         return false;
     try {
-        return fieldCurrency("Σζ", field.text().toStdString()) == SumOfFittings(fittings, rules);
+        return fieldCurrency("Σζ", field.text().toStdString()) == sumOfFittings(fittings, rules);
     } catch (const ConversionError&) {
         return false;
     } catch (const FittingRefused&) {
@@ -38,7 +38,7 @@ void MainWindow::setUpSectionFittings()
     auto pick = [this] {
         if (!ui_->zetaSumEdit->isEnabled())
             return;
-        const int s = net_.CurrentSection;
+        const int s = net_.currentSection;
         if (auto chosen = pickSectionFittings(this, ui_->zetaSumEdit, s, walkFieldFittings()))
             walkFittings_ = ChosenFittings{s, ui_->zetaSumEdit->text().trimmed(), std::move(*chosen)};
     };
@@ -72,19 +72,19 @@ std::optional<std::vector<SectionFitting>> MainWindow::pickSectionFittings(QWidg
     field->setFocus();
     if (!chosen)
         return std::nullopt;
-    field->setText(currencyText(SumOfFittings(*chosen, rules)));
+    field->setText(currencyText(sumOfFittings(*chosen, rules)));
     field->selectAll();
     return chosen;
 }
 
 std::vector<SectionFitting> MainWindow::walkFieldFittings() const
 {
-    const int s = net_.CurrentSection;
+    const int s = net_.currentSection;
     const RulesVersion rules = calc_.rulesVersion();
     if (walkFittings_ && walkFittings_->section == s && walkFittings_->sumText == ui_->zetaSumEdit->text().trimmed())
         return walkFittings_->fittings;
-    if (const auto kept = net_.SectionFittings.find(s);
-        kept != net_.SectionFittings.end() && fieldHoldsSum(*ui_->zetaSumEdit, kept->second, rules))
+    if (const auto kept = net_.sectionFittings.find(s);
+        kept != net_.sectionFittings.end() && fieldHoldsSum(*ui_->zetaSumEdit, kept->second, rules))
         return kept->second;
     return {};
 }
@@ -93,7 +93,7 @@ void MainWindow::chooseWalkFittings(std::vector<SectionFitting> fittings)
 {
     walkFittings_.reset();
     if (!fittings.empty())
-        walkFittings_ = ChosenFittings{net_.CurrentSection, ui_->zetaSumEdit->text().trimmed(), std::move(fittings)};
+        walkFittings_ = ChosenFittings{net_.currentSection, ui_->zetaSumEdit->text().trimmed(), std::move(fittings)};
 }
 
 }  // namespace norvalis

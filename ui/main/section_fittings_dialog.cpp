@@ -35,9 +35,9 @@ QString utf8(const std::string& text)
     return QString::fromStdString(text);
 }
 
-QString fittingName(const SectionFitting& f)
+QString fittingText(const SectionFitting& f)
 {
-    return utf8(FittingName(f));
+    return utf8(fittingName(f));
 }
 
 QString parametersText(const SectionFitting& f)
@@ -160,7 +160,7 @@ void SectionFittingsDialog::chooseVariant()
 void SectionFittingsDialog::showZetaOfChoice()
 {
     if (const std::optional<SectionFitting> f = chosenItem(false))
-        ui_->zetaLabel->setText(QStringLiteral("ζ = %1").arg(currencyText(ZetaOfOne(*f, rules_))));
+        ui_->zetaLabel->setText(QStringLiteral("ζ = %1").arg(currencyText(zetaOfOne(*f, rules_))));
 }
 
 std::optional<SectionFitting> SectionFittingsDialog::chosenItem(bool sayWhy)
@@ -183,7 +183,7 @@ std::optional<SectionFitting> SectionFittingsDialog::chosenItem(bool sayWhy)
         }
     }
     const FittingZeta zeta =
-        ZetaOfFitting(f.item, f.variant, f.parameters, rules_, localeDecimalSeparator().toLatin1());
+        zetaOfFitting(f.item, f.variant, f.parameters, rules_, localeDecimalSeparator().toLatin1());
     if (!zeta.zeta) {
         ui_->zetaLabel->setText(utf8(zeta.refusal));
         if (sayWhy)
@@ -244,14 +244,14 @@ void SectionFittingsDialog::showFittings()
     table.setRowCount(static_cast<int>(fittings_.size()));
     for (int row = 0; row < table.rowCount(); ++row) {
         const SectionFitting& f = fittings_[static_cast<std::size_t>(row)];
-        const Currency each = ZetaOfOne(f, rules_, localeDecimalSeparator().toLatin1());
-        table.setItem(row, ItemColumn, cellItem(fittingName(f), false));
+        const Currency each = zetaOfOne(f, rules_, localeDecimalSeparator().toLatin1());
+        table.setItem(row, ItemColumn, cellItem(fittingText(f), false));
         table.setItem(row, ParametersColumn, cellItem(parametersText(f), false));
         table.setItem(row, CountColumn, cellItem(QString::number(f.count), true));
         table.setItem(row, ZetaColumn, cellItem(currencyText(each), true));
         table.setItem(row, ProductColumn, cellItem(currencyText((each * Currency::fromInt(f.count)).rounded()), true));
     }
-    ui_->sumLabel->setText(currencyText(SumOfFittings(fittings_, rules_)));
+    ui_->sumLabel->setText(currencyText(sumOfFittings(fittings_, rules_)));
     ui_->removeButton->setEnabled(!fittings_.empty());
 }
 

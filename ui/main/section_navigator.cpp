@@ -35,19 +35,19 @@ void MainWindow::refillSectionEditor(int s, bool fromSpinner)
 {
     if (!isShownSection(s))
         return;
-    const SectionRecord& rec = net_.Sections[s];
-    const Currency own = net_.SectionOwnZeta[s];
-    ui_->sectionFlowEdit->setText(currencyText(rec.Flow));
-    ui_->sectionLengthEdit->setText(currencyText(rec.Len));
-    ui_->teeZetaEdit->setText(currencyText(rec.ZetaSum - own));
+    const SectionRecord& rec = net_.sections[s];
+    const Currency own = net_.sectionOwnZeta[s];
+    ui_->sectionFlowEdit->setText(currencyText(rec.flow));
+    ui_->sectionLengthEdit->setText(currencyText(rec.length));
+    ui_->teeZetaEdit->setText(currencyText(rec.zetaSum - own));
     ui_->zetaSumEdit->setText(currencyText(own));
-    ui_->diameterCombo->setCurrentText(currencyText(rec.Diameter));
-    ui_->velocityEdit->setText(currencyText(rec.Velocity));
-    ui_->additionalResistanceEdit->setText(currencyText(rec.ExtraLoss));
+    ui_->diameterCombo->setCurrentText(currencyText(rec.diameter));
+    ui_->velocityEdit->setText(currencyText(rec.velocity));
+    ui_->additionalResistanceEdit->setText(currencyText(rec.extraLoss));
 
     showSectionMaterial(s, fromSpinner);
 
-    const char tee = net_.SectionTeeKind[s];
+    const char tee = net_.sectionTeeKind[s];
     if (tee == 'o') {
         ui_->teeSideBranchButton->setChecked(true);
     } else if (tee == 'p' || !fromSpinner) {
@@ -58,8 +58,8 @@ void MainWindow::refillSectionEditor(int s, bool fromSpinner)
     }
 
     if (!ui_->widthCombo->isHidden()) {
-        ui_->widthCombo->setCurrentText(QString::number(net_.SectionWidth[s]));
-        ui_->heightCombo->setCurrentText(QString::number(net_.SectionHeight[s]));
+        ui_->widthCombo->setCurrentText(QString::number(net_.sectionWidth[s]));
+        ui_->heightCombo->setCurrentText(QString::number(net_.sectionHeight[s]));
     }
 }
 
@@ -67,7 +67,7 @@ void MainWindow::showSectionMaterial(int s, bool runHandler)
 {
     QRadioButton* const byCode[] = {nullptr,       ui_->sheetSteelButton, ui_->vinylPlasticButton, ui_->asbestosCementButton, ui_->plywoodButton,
                                     ui_->slagAlabasterButton, ui_->slagConcreteButton, ui_->brickButton, ui_->plasterButton};
-    const int code = net_.SectionMaterial[s];
+    const int code = net_.sectionMaterial[s];
     if (code == 0) {
         // A flexible duct: shown, never chosen here, since its handler would reshape the section.
         const QSignalBlocker quiet(ui_->flexibleDuctButton);

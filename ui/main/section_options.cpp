@@ -73,7 +73,7 @@ void MainWindow::chooseFlexibleDuct()
 void MainWindow::chooseTeeSide(TeeSide side)
 {
     // Only where the walk asks for a tee: the trunk's last section has none.
-    if (calc_.state() != WorkflowState::SecondPass || net_.CurrentSection == net_.TrunkSections)
+    if (calc_.state() != WorkflowState::SecondPass || net_.currentSection == net_.trunkSections)
         return;
     if (side == TeeSide::None) {
         if (ui_->teeCheckBox->isChecked())

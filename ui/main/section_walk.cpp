@@ -23,7 +23,7 @@ namespace {
 // The user's own coefficients of section c; sections past the table's end have none.
 Currency ownZetaOf(const Network& net, int c)
 {
-    return net.SectionOwnZeta.contains(c) ? net.SectionOwnZeta[c] : Currency{};
+    return net.sectionOwnZeta.contains(c) ? net.sectionOwnZeta[c] : Currency{};
 }
 
 }  // namespace
@@ -32,7 +32,7 @@ Currency ownZetaOf(const Network& net, int c)
 // navigator meanwhile; the spinner and the section field follow the calculation's section.
 void MainWindow::moveToNextSection()
 {
-    showNavigatorAt(net_.CurrentSection);
+    showNavigatorAt(net_.currentSection);
 }
 
 void MainWindow::showNavigatorAt(int s)
@@ -57,13 +57,13 @@ void MainWindow::teeButtonsFromTable(char side)
 // A section without a tee side shows its stored flow and length and the tee panel closes.
 void MainWindow::closingRefresh()
 {
-    const int c = net_.CurrentSection;
-    const char side = net_.SectionTeeKind.contains(c) ? net_.SectionTeeKind[c] : '\0';
+    const int c = net_.currentSection;
+    const char side = net_.sectionTeeKind.contains(c) ? net_.sectionTeeKind[c] : '\0';
     if (side == 'o' || side == 'p')
         return;
-    if (net_.Sections.contains(c)) {
-        ui_->sectionFlowEdit->setText(currencyText(net_.Sections[c].Flow));
-        ui_->sectionLengthEdit->setText(currencyText(net_.Sections[c].Len));
+    if (net_.sections.contains(c)) {
+        ui_->sectionFlowEdit->setText(currencyText(net_.sections[c].flow));
+        ui_->sectionLengthEdit->setText(currencyText(net_.sections[c].length));
     }
     uncheckRadio(ui_->teeSideBranchButton);
     uncheckRadio(ui_->teePassageButton);
@@ -84,7 +84,7 @@ void MainWindow::showFirstPassStep(const StepOutcome& outcome)
         showState();
     } else {
         moveToNextSection();
-        teeButtonsFromTable(net_.SectionTeeKind[net_.CurrentSection]);
+        teeButtonsFromTable(net_.sectionTeeKind[net_.currentSection]);
     }
     closingRefresh();
     // The next flow, or the band's MIN once the flows are all in.
@@ -93,32 +93,32 @@ void MainWindow::showFirstPassStep(const StepOutcome& outcome)
 
 void MainWindow::showClosedPath()
 {
-    const int first = net_.BranchFirstSection[net_.CurrentBranch];
+    const int first = net_.branchFirstSection[net_.currentBranch];
     // The network total is the trunk's, also when a branch was closed.
     ui_->networkLossLabel->setText(norvalis::networkTotalText(calc_));
 
     showState();
     showNavigatorAt(first);
     if (calc_.mode() == CalculationMode::Branch)
-        showClosedBranch(net_.CurrentBranch);
+        showClosedBranch(net_.currentBranch);
 }
 
 void MainWindow::showSecondPassSection(int c)
 {
-    const SectionRecord& rec = net_.Sections[c];
+    const SectionRecord& rec = net_.sections[c];
     const Currency own = ownZetaOf(net_, c);
-    ui_->teeZetaEdit->setText(currencyText(rec.ZetaSum - own));
-    ui_->diameterCombo->setCurrentText(currencyText(rec.Diameter));
-    ui_->velocityEdit->setText(currencyText(rec.Velocity));
-    ui_->additionalResistanceEdit->setText(currencyText(rec.ExtraLoss));
+    ui_->teeZetaEdit->setText(currencyText(rec.zetaSum - own));
+    ui_->diameterCombo->setCurrentText(currencyText(rec.diameter));
+    ui_->velocityEdit->setText(currencyText(rec.velocity));
+    ui_->additionalResistanceEdit->setText(currencyText(rec.extraLoss));
     ui_->zetaSumEdit->setText(currencyText(own));
 
-    if (c == net_.TrunkSections) {
+    if (c == net_.trunkSections) {
         uncheckRadio(ui_->teeSideBranchButton);
         uncheckRadio(ui_->teePassageButton);
         ui_->teePanel->setEnabled(false);
     } else {
-        teeButtonsFromTable(net_.SectionTeeKind[c]);
+        teeButtonsFromTable(net_.sectionTeeKind[c]);
     }
 }
 
@@ -132,11 +132,11 @@ void MainWindow::showSecondPassStep(const StepOutcome& outcome, TeeSide chosenTe
         showClosedPath();
 
     moveToNextSection();
-    showSecondPassSection(net_.CurrentSection);
+    showSecondPassSection(net_.currentSection);
     closingRefresh();
     // The side chosen stays for the next section, unless the tables hold one of its own.
-    const int next = net_.CurrentSection;
-    const char stored = net_.SectionTeeKind.contains(next) ? net_.SectionTeeKind[next] : '\0';
+    const int next = net_.currentSection;
+    const char stored = net_.sectionTeeKind.contains(next) ? net_.sectionTeeKind[next] : '\0';
     if (!outcome.pathClosed && stored != 'o' && stored != 'p')
         chooseTeeSide(chosenTee);
     // Once the path is closed the user goes on to correct it; until then, the next Σξ.

@@ -17,7 +17,7 @@ StoredCalculation MainWindow::storedCalculation() const
     StoredCalculation stored;
     stored.kind = networkKind();
     stored.network = net_;
-    stored.rulesVersion = static_cast<int>(net_.Rules);
+    stored.rulesVersion = static_cast<int>(net_.rules);
     stored.state = calc_.state();
     stored.history = calc_.walkHistory();
     stored.properties = properties_;
@@ -40,12 +40,12 @@ void MainWindow::drawStoredGrid()
 void MainWindow::showStoredBranch(WorkflowState state)
 {
     // The strip shows the last branch closed, as its walk left it, without the warning it gave.
-    const int b = state == WorkflowState::PathClosed ? net_.CurrentBranch : net_.CurrentBranch - 1;
+    const int b = state == WorkflowState::PathClosed ? net_.currentBranch : net_.currentBranch - 1;
     if (b < 1 || !isReviewableBranch(net_, b))
         return;
     ui_->branchSpinner->setPosition(b);
     ui_->branchNumberEdit->setText(QString::number(b));
-    ui_->branchLossLabel->setText(currencyText(net_.BranchLoss[b]));
+    ui_->branchLossLabel->setText(currencyText(net_.branchLoss[b]));
     refreshShownBranch();
 }
 
@@ -62,22 +62,22 @@ void MainWindow::showStoredCalculation(const StoredCalculation& stored)
     properties_ = stored.properties;
     showStoredBranch(stored.state);
     showState();
-    showNavigatorAt(net_.CurrentSection);
+    showNavigatorAt(net_.currentSection);
     // The section editor and the tee as the second pass leaves them on the section in hand.
     if (stored.state == WorkflowState::SecondPass || stored.state == WorkflowState::PathClosed) {
-        const char side = net_.SectionTeeKind[net_.CurrentSection];
+        const char side = net_.sectionTeeKind[net_.currentSection];
         if (side == 'o' || side == 'p')
             ui_->teeCheckBox->setChecked(true);
-        showSecondPassSection(net_.CurrentSection);
+        showSecondPassSection(net_.currentSection);
         closingRefresh();
     }
     // The counts are the calculation's; the "Вид" menu follows them.
-    if (net_.TrunkSections >= 1) {
-        ui_->trunkSectionCountEdit->setText(QString::number(net_.TrunkSections));
-        ui_->totalSectionCountEdit->setText(QString::number(net_.TotalSections));
+    if (net_.trunkSections >= 1) {
+        ui_->trunkSectionCountEdit->setText(QString::number(net_.trunkSections));
+        ui_->totalSectionCountEdit->setText(QString::number(net_.totalSections));
     }
-    if (decltype(net_.SectionMaterial)::contains(net_.CurrentSection))
-        showSectionMaterial(net_.CurrentSection, false);
+    if (decltype(net_.sectionMaterial)::contains(net_.currentSection))
+        showSectionMaterial(net_.currentSection, false);
     // Undo goes back no further than the calculation opened.
     logStart_ = calculation();
     forgetShownWindows();

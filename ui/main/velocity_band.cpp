@@ -26,12 +26,12 @@ void MainWindow::sizeDiameters()
     rethrowFault(outcome);
 
     showState();
-    showNavigatorAt(net_.CurrentSection);
+    showNavigatorAt(net_.currentSection);
 
     // The navigator's refill as typing the number does, then the tee side three ways: neither
     // button for a section without one.
-    refillSectionEditor(net_.CurrentSection, false);
-    teeButtonsFromTable(net_.SectionTeeKind[net_.CurrentSection]);
+    refillSectionEditor(net_.currentSection, false);
+    teeButtonsFromTable(net_.sectionTeeKind[net_.currentSection]);
     takeTyping(ui_->zetaSumEdit);
 }
 

@@ -32,7 +32,7 @@ StateLook lookOf(const NetworkCalculation& calc)
     // Panels a path uses stay in use once a path has used them, until a new calculation.
     const PanelLook zetaSum = history.pathSized ? kInUse : kZetaSumAtStart;
     const PanelLook material = history.pathClosed ? kInUse : kAtStart;
-    const bool review = calc.network().CurrentBranch > 0;
+    const bool review = calc.network().currentBranch > 0;
 
     switch (calc.state()) {
     case WorkflowState::Start:

@@ -7,7 +7,7 @@
 
 namespace norvalis {
 
-QTranslator* InstallQtTranslations(QCoreApplication& app)
+QTranslator* installQtTranslations(QCoreApplication& app)
 {
     auto* translator = new QTranslator(&app);
     if (!translator->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))

@@ -10,6 +10,6 @@ namespace norvalis {
 // application, whatever the desktop's language: the program speaks Russian only. Returns the
 // installed translator, owned by the application, or nullptr when the system has no Russian
 // catalogue; the standard dialogs then stay in English.
-QTranslator* InstallQtTranslations(QCoreApplication& app);
+QTranslator* installQtTranslations(QCoreApplication& app);
 
 }  // namespace norvalis

@@ -42,13 +42,13 @@ QString materialText(int code)
 
 QString closedText(const Network& net, int s, ResultsColumn column)
 {
-    const SectionRecord& rec = net.Sections[s];
+    const SectionRecord& rec = net.sections[s];
     switch (column) {
-    case ResultsColumn::SectionLoss: return currencyText(rec.SectionLoss);
-    case ResultsColumn::PathLoss: return currencyText(rec.PathLoss);
-    case ResultsColumn::ExtraLoss: return currencyText(rec.ExtraLoss);
-    case ResultsColumn::CrossSection: return crossSectionText(net.SectionWidth[s], net.SectionHeight[s]);
-    case ResultsColumn::Material: return materialText(net.SectionMaterial[s]);
+    case ResultsColumn::SectionLoss: return currencyText(rec.sectionLoss);
+    case ResultsColumn::PathLoss: return currencyText(rec.pathLoss);
+    case ResultsColumn::ExtraLoss: return currencyText(rec.extraLoss);
+    case ResultsColumn::CrossSection: return crossSectionText(net.sectionWidth[s], net.sectionHeight[s]);
+    case ResultsColumn::Material: return materialText(net.sectionMaterial[s]);
     default: return {};
     }
 }
@@ -56,17 +56,17 @@ QString closedText(const Network& net, int s, ResultsColumn column)
 QString sectionText(const Network& net, const GridRow& row, ResultsColumn column)
 {
     const int s = row.section;
-    const SectionRecord& rec = net.Sections[s];
+    const SectionRecord& rec = net.sections[s];
     switch (column) {
     case ResultsColumn::Margin: return {};
     case ResultsColumn::Section: return QString::number(s);
-    case ResultsColumn::Flow: return currencyText(rec.Flow);
-    case ResultsColumn::Length: return currencyText(rec.Len);
-    case ResultsColumn::Diameter: return row.sized ? currencyText(rec.Diameter) : QString();
-    case ResultsColumn::Velocity: return row.sized ? currencyText(rec.Velocity) : QString();
-    case ResultsColumn::SpecificLoss: return row.sized ? currencyText(rec.SpecLoss) : QString();
-    case ResultsColumn::DynamicPressure: return row.sized ? currencyText(rec.DynPressure) : QString();
-    case ResultsColumn::ZetaSum: return row.zeta ? currencyText(rec.ZetaSum) : QString();
+    case ResultsColumn::Flow: return currencyText(rec.flow);
+    case ResultsColumn::Length: return currencyText(rec.length);
+    case ResultsColumn::Diameter: return row.sized ? currencyText(rec.diameter) : QString();
+    case ResultsColumn::Velocity: return row.sized ? currencyText(rec.velocity) : QString();
+    case ResultsColumn::SpecificLoss: return row.sized ? currencyText(rec.specLoss) : QString();
+    case ResultsColumn::DynamicPressure: return row.sized ? currencyText(rec.dynPressure) : QString();
+    case ResultsColumn::zetaSum: return row.zeta ? currencyText(rec.zetaSum) : QString();
     default: return row.closed ? closedText(net, s, column) : QString();
     }
 }
@@ -172,9 +172,9 @@ std::vector<ResultsRow> resultsFileRows(const NetworkCalculation& calc)
 QString networkTotalText(const NetworkCalculation& calc)
 {
     const Network& net = calc.network();
-    if (net.TrunkSections < 1 || (net.CurrentBranch == 0 && calc.state() != WorkflowState::PathClosed))
+    if (net.trunkSections < 1 || (net.currentBranch == 0 && calc.state() != WorkflowState::PathClosed))
         return {};
-    return currencyText(net.Sections[net.TrunkSections].PathLoss);
+    return currencyText(net.sections[net.trunkSections].pathLoss);
 }
 
 }  // namespace norvalis

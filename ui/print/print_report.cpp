@@ -33,7 +33,7 @@ QString diaphragmText(const BranchRecord& b)
         return QString::fromStdString(branchVerdictText(*b.verdict, localeDecimalSeparator().toLatin1()));
     if (!b.imbalance || (*b.imbalance < Currency{} && !b.diaphragm))
         return kNone;
-    return NeedsDiaphragm(b) ? tenthsText(*b.diaphragm) : QStringLiteral("не требуется");
+    return needsDiaphragm(b) ? tenthsText(*b.diaphragm) : QStringLiteral("не требуется");
 }
 
 }  // namespace
@@ -53,8 +53,8 @@ PrintReport makePrintReport(const Network& net, NetworkKind kind, const Document
 {
     PrintReport report;
     report.properties = properties;
-    const CalculationRecord record = MakeCalculationRecord(net, kind, properties.imbalanceTolerance);
-    report.verdicts = net.Rules != RulesVersion::V1;
+    const CalculationRecord record = makeCalculationRecord(net, kind, properties.imbalanceTolerance);
+    report.verdicts = net.rules != RulesVersion::V1;
 
     std::map<int, std::pair<int, int>> pathSections;
     for (const SectionFigures& s : record.sections) {
@@ -63,7 +63,7 @@ PrintReport makePrintReport(const Network& net, NetworkKind kind, const Document
         it->second.second = std::max(it->second.second, s.section);
     }
     for (const auto& [path, range] : pathSections) {
-        const VelocityBand band = net.PathVelocityBands[path];
+        const VelocityBand band = net.pathVelocityBands[path];
         const bool confirmed = band.min != 0.0 || band.max != 0.0;
         report.bands.push_back({printedPathName(path), sectionsText(range.first, range.second),
                                 confirmed ? speedText(band.min) : kNone, confirmed ? speedText(band.max) : kNone});

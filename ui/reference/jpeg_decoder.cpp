@@ -152,7 +152,7 @@ private:
 
 }  // namespace
 
-QImage LoadJpegFile(const QString& fileName)
+QImage loadJpegFile(const QString& fileName)
 {
     std::FILE* file = std::fopen(QFile::encodeName(fileName).constData(), "rb");
     if (!file)

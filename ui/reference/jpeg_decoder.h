@@ -21,6 +21,6 @@ public:
 // side or 16 megapixels is refused before decoding with the number of libjpeg's "image too big"
 // message, and arithmetic-coded data that ends early with the number of its "premature end of
 // data segment" warning.
-QImage LoadJpegFile(const QString& fileName);
+QImage loadJpegFile(const QString& fileName);
 
 }  // namespace norvalis

@@ -18,7 +18,7 @@ bool holdsPicture(const QDir& folder, const QString& fileName)
 
 }  // namespace
 
-QStringList StandardPictureFolders(const QString& programFolder)
+QStringList standardPictureFolders(const QString& programFolder)
 {
     const QDir program(programFolder);
     QStringList folders{program.absolutePath(),
@@ -29,7 +29,7 @@ QStringList StandardPictureFolders(const QString& programFolder)
     return folders;
 }
 
-QString LocatePicture(const QString& fileName, const QStringList& folders)
+QString locatePicture(const QString& fileName, const QStringList& folders)
 {
     if (holdsPicture(QDir::current(), fileName))
         return fileName;

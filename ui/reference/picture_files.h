@@ -10,11 +10,11 @@ namespace norvalis {
 // folder (a build or an unpacked copy) and the installed data folder, both found from the
 // given program folder so an installed tree works wherever it was put, then the data folder
 // the build was configured to install to.
-QStringList StandardPictureFolders(const QString& programFolder);
+QStringList standardPictureFolders(const QString& programFolder);
 
 // The path to open for a picture: the bare name when the working directory holds it, as it
 // always did; else the file in the first folder that holds it under exactly that name. When
 // none does, the bare name again, so a missing picture is reported by its name alone.
-QString LocatePicture(const QString& fileName, const QStringList& folders);
+QString locatePicture(const QString& fileName, const QStringList& folders);
 
 }  // namespace norvalis

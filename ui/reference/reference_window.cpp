@@ -58,7 +58,7 @@ ReferenceWindow::ReferenceWindow(const Network& net, Dialogs& dialogs, QWidget* 
     : QWidget(parent, Qt::Window),
       net_(net),
       dialogs_(dialogs),
-      pictureFolders_(StandardPictureFolders(QCoreApplication::applicationDirPath()))
+      pictureFolders_(standardPictureFolders(QCoreApplication::applicationDirPath()))
 {
     setObjectName(QStringLiteral("referenceWindow"));
     setWindowTitle(QStringLiteral("КМС"));
@@ -147,7 +147,7 @@ void ReferenceWindow::showAndSize(const KmsItem& item)
 void ReferenceWindow::loadPicture(const KmsItem& item)
 {
     // Decoded completely before it replaces anything, so a bad file leaves the old picture.
-    pictureBox->setPicture(LoadJpegFile(LocatePicture(QString::fromLatin1(item.fileName), pictureFolders_)));
+    pictureBox->setPicture(loadJpegFile(locatePicture(QString::fromLatin1(item.fileName), pictureFolders_)));
 }
 
 void ReferenceWindow::showItem(const KmsItem& item)
@@ -170,14 +170,14 @@ void ReferenceWindow::showPictureItem(const KmsItem& item)
 std::optional<Currency> ReferenceWindow::showCurrentRatio()
 {
     // Taken once, now: navigating later leaves the strip at this section's ratio.
-    const std::optional<Currency> r = AreaRatio(net_, net_.CurrentSection);
+    const std::optional<Currency> r = areaRatio(net_, net_.currentSection);
     setResultText(ratioLabel, r ? currencyText(*r) : QString());
     return r;
 }
 
 bool ReferenceWindow::refuseRatio()
 {
-    const std::string refusal = DiameterRatioRefusal(net_, net_.CurrentSection);
+    const std::string refusal = diameterRatioRefusal(net_, net_.currentSection);
     if (refusal.empty())
         return false;
     dialogs_.showMessage(QString::fromStdString(refusal));
@@ -232,7 +232,7 @@ void ReferenceWindow::calculate()
 QString ReferenceWindow::zetaText(int item, int variant, const std::vector<Currency>& parameters)
 {
     // Beyond the table the result stays blank rather than guessed, and the reason is said.
-    const FittingZeta zeta = ZetaOfFitting(item, variant, parameters, kCurrentRules, localeDecimalSeparator().toLatin1());
+    const FittingZeta zeta = zetaOfFitting(item, variant, parameters, kCurrentRules, localeDecimalSeparator().toLatin1());
     if (!zeta.zeta) {
         dialogs_.showMessage(QString::fromStdString(zeta.refusal));
         return {};

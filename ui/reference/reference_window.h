@@ -39,7 +39,7 @@ public:
     void calculate();
 
     // The folders searched after the working directory; at first those beside and under the
-    // program (see StandardPictureFolders).
+    // program (see standardPictureFolders).
     void setPictureFolders(const QStringList& folders) { pictureFolders_ = folders; }
 
     // The window's outer size, frame included, as the menu items set it.

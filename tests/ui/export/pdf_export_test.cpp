@@ -79,10 +79,10 @@ TEST(PdfExport, TheRecordListsASectionsFittings)
     SectionFitting grille;
     grille.name = "Решётка";
     grille.typedZeta = Currency::fromRaw(800);
-    net.SectionFittings[1] = {bend, grille};
+    net.sectionFittings[1] = {bend, grille};
     PrintWindow print(NetworkKind::Supply);
     exportPdf(path, print, TableTexts{}, QStringLiteral("0"), NetworkKind::Supply,
-              calculationRecordText(MakeCalculationRecord(net, NetworkKind::Supply)));
+              calculationRecordText(makeCalculationRecord(net, NetworkKind::Supply)));
     const QString record = testing::pdfPages(path).mid(1).join(QLatin1Char('\n'));
     for (const char* text : {"Местные сопротивления участка:", "Отвод гнутый или штампованный (R0/D0 = 1; α = 90°), 2 шт. × ζ 0.21 = 0.42",
                              "Решётка (ζ введён вручную), 1 шт. × ζ 0.08 = 0.08", "Собственные КМС Σζ = 0.5 (сумма перечня)"})

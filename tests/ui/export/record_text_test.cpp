@@ -18,7 +18,7 @@ protected:
 
 TEST_F(RecordText, EachFigureWithItsFormulaInTheLocalesFormat)
 {
-    const QStringList text = calculationRecordText(MakeCalculationRecord(testing::closedNetwork(), NetworkKind::Supply));
+    const QStringList text = calculationRecordText(makeCalculationRecord(testing::closedNetwork(), NetworkKind::Supply));
     ASSERT_EQ(text.size(), 6);
     EXPECT_EQ(text[0], QStringLiteral("Протокол расчёта участков"));
     EXPECT_EQ(text[1], QStringLiteral("Участок № 1 (магистраль)\n"
@@ -46,8 +46,8 @@ TEST_F(RecordText, EachFigureWithItsFormulaInTheLocalesFormat)
 TEST_F(RecordText, TheDynamicPressureFormulaFollowsTheRules)
 {
     Network net = testing::closedNetwork();
-    net.Rules = RulesVersion::V2;
-    const QStringList text = calculationRecordText(MakeCalculationRecord(net, NetworkKind::Supply));
+    net.rules = RulesVersion::V2;
+    const QStringList text = calculationRecordText(makeCalculationRecord(net, NetworkKind::Supply));
     ASSERT_GE(text.size(), 2);
     // The fixture's figures are the first rules'; only the formula's text is at stake here.
     EXPECT_TRUE(text[1].contains(QStringLiteral("\nPд = 0,6·V² = "))) << text[1].toStdString();
@@ -58,12 +58,12 @@ TEST_F(RecordText, TheDynamicPressureFormulaFollowsTheRules)
 TEST_F(RecordText, AFixedSizeIsMarked)
 {
     Network net = testing::closedNetwork();
-    net.SectionSizings[1].kind = SectionSizing::Kind::Round;
-    net.SectionSizings[1].diameter = 250;
-    net.SectionSizings[2].kind = SectionSizing::Kind::Rectangular;
-    net.SectionWidth[2] = 400;
-    net.SectionHeight[2] = 250;
-    const QStringList text = calculationRecordText(MakeCalculationRecord(net, NetworkKind::Supply));
+    net.sectionSizings[1].kind = SectionSizing::Kind::Round;
+    net.sectionSizings[1].diameter = 250;
+    net.sectionSizings[2].kind = SectionSizing::Kind::Rectangular;
+    net.sectionWidth[2] = 400;
+    net.sectionHeight[2] = 250;
+    const QStringList text = calculationRecordText(makeCalculationRecord(net, NetworkKind::Supply));
     ASSERT_GE(text.size(), 4);
     EXPECT_TRUE(text[1].contains(QStringLiteral("; D = 250 мм фикс.; V = 5,6 м/с"))) << text[1].toStdString();
     EXPECT_TRUE(text[2].contains(QStringLiteral("a × b = 400 × 250 мм, Dэ = 2·a·b/(a + b) = 315 мм фикс.;")))
@@ -131,13 +131,13 @@ Network networkWithFittings()
     SectionFitting diffuser;
     diffuser.item = 2;
     diffuser.parameters = {Currency::fromRaw(2500), Currency::fromInt(30)};
-    net.SectionFittings[1] = {bend, grille, diffuser};
+    net.sectionFittings[1] = {bend, grille, diffuser};
     return net;
 }
 
 TEST_F(RecordText, ASectionsFittingsAreListedWithTheirZetaAndSum)
 {
-    const QStringList text = calculationRecordText(MakeCalculationRecord(networkWithFittings(), NetworkKind::Supply));
+    const QStringList text = calculationRecordText(makeCalculationRecord(networkWithFittings(), NetworkKind::Supply));
     ASSERT_GE(text.size(), 3);
     EXPECT_TRUE(text[1].contains(QStringLiteral(
         "Тройник: проход, встречный участок № 2, ζ = 0,2594\n"

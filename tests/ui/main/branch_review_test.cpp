@@ -77,7 +77,7 @@ TEST_F(BranchReviewTest, StepsThroughTheBranchesOfAWalkedExhaustNetwork)
 {
     exhaustNetworkWithTwoBranches();
     ASSERT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
-    ASSERT_EQ(net().CurrentBranch, 2);
+    ASSERT_EQ(net().currentBranch, 2);
     // Rows: the trunk 2..4, branch 1's heading 5 and sections 6, 7, branch 2's heading 8 and section 9.
     EXPECT_EQ(cell(5, 8), "Ветка №2");
     EXPECT_EQ(cell(1, 9), "6");
@@ -105,10 +105,10 @@ TEST_F(BranchReviewTest, StepsThroughTheBranchesOfAWalkedExhaustNetwork)
         const Currency imbalance = value(expected.imbalance);
         EXPECT_EQ(ui().imbalanceLabel->text(), typed(expected.imbalance) + QStringLiteral(" %"));
         EXPECT_EQ(warningDialog().isVisible(), imbalance > Currency{});
-        const int last = net().BranchFirstSection[b] + net().BranchSectionCount[b] - 1;
-        const bool bored = imbalance < Currency{} && net().Sections[last].Diameter > net().DiaphragmDiameter[b];
+        const int last = net().branchFirstSection[b] + net().branchSectionCount[b] - 1;
+        const bool bored = imbalance < Currency{} && net().sections[last].diameter > net().diaphragmDiameter[b];
         EXPECT_EQ(ui().diaphragmLabel->text(),
-                  bored ? diaphragmMessage(currencyText(net().DiaphragmDiameter[b]), last) : QString());
+                  bored ? diaphragmMessage(currencyText(net().diaphragmDiameter[b]), last) : QString());
     }
 
     const QString total = ui().branchLossLabel->text();
@@ -136,11 +136,11 @@ TEST_F(BranchReviewTest, StepsThroughTheBranchesOfAWalkedExhaustNetwork)
     // 600 m3/h at 4.5 m/s takes 225 mm; the side branch into section 3 becomes 0.9096, plus 0.3.
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
     for (int q = 1; q <= 5; ++q)
-        EXPECT_EQ(net().Sections[q].PathLoss, before.Sections[q].PathLoss) << "section " << q;
-    EXPECT_EQ(net().Sections[6].Diameter, Currency::fromInt(225));
-    EXPECT_EQ(net().Sections[6].ZetaSum, value("1.2096"));
-    EXPECT_EQ(net().Sections[6].PathLoss, value("17.2606"));
-    EXPECT_EQ(net().BranchLoss[2], value("17.2606"));
+        EXPECT_EQ(net().sections[q].pathLoss, before.sections[q].pathLoss) << "section " << q;
+    EXPECT_EQ(net().sections[6].diameter, Currency::fromInt(225));
+    EXPECT_EQ(net().sections[6].zetaSum, value("1.2096"));
+    EXPECT_EQ(net().sections[6].pathLoss, value("17.2606"));
+    EXPECT_EQ(net().branchLoss[2], value("17.2606"));
     EXPECT_EQ(cell(10, 9), "17,2606");
     EXPECT_EQ(ui().branchLossLabel->text(), shownBefore);
     clickUp(ui().branchSpinner);
@@ -164,17 +164,17 @@ TEST_F(BranchReviewTest, BalancingABranchWithAnAdditionalResistance)
 {
     supplyTrunkClosed();
     supplyBranchClosed();
-    const Currency p = net().Sections[1].PathLoss;
+    const Currency p = net().sections[1].pathLoss;
     // Only the branch's last section changes: its extra loss tunes the branch total exactly.
     selectSection(5);
     click(ui().correctResistanceButton);
     auto balanceBy = [&](Currency surplus) {
         typeInto(ui().additionalResistanceEdit, currencyText(Currency{}));
         click(ui().correctSectionButton);
-        const Currency withoutExtra = net().BranchLoss[1];
+        const Currency withoutExtra = net().branchLoss[1];
         typeInto(ui().additionalResistanceEdit, currencyText(p - withoutExtra + surplus));
         click(ui().correctSectionButton);
-        ASSERT_EQ(net().BranchLoss[1], p + surplus);
+        ASSERT_EQ(net().branchLoss[1], p + surplus);
         ui().diaphragmLabel->setText("before");
         warningDialog().hide();
         ui().branchSpinner->setPosition(0);
@@ -190,7 +190,7 @@ TEST_F(BranchReviewTest, BalancingABranchWithAnAdditionalResistance)
     balanceBy(Currency::fromInt(-1));
     EXPECT_EQ(ui().imbalanceLabel->text(), "-3,5832 %");
     EXPECT_FALSE(warningDialog().isVisible());
-    EXPECT_EQ(ui().diaphragmLabel->text(), diaphragmMessage(currencyText(net().DiaphragmDiameter[1]), 5));
+    EXPECT_EQ(ui().diaphragmLabel->text(), diaphragmMessage(currencyText(net().diaphragmDiameter[1]), 5));
 
     // The diaphragm of the branch's earlier state goes with it.
     balanceBy(Currency::fromInt(1));
@@ -238,15 +238,15 @@ TEST_P(BranchReviewCaseTest, ShowsWhatTheTablesHold)
     markPathClosed();
     ASSERT_TRUE(trigger(ui().branchCalculationAction));
     Network& n = net();
-    n.CurrentBranch = 2;
-    n.BranchFirstSection[2] = 5;
-    n.BranchSectionCount[2] = 2;
-    n.BranchNextSection[2] = c.junction;
-    n.BranchLoss[2] = value(c.branchLoss);
+    n.currentBranch = 2;
+    n.branchFirstSection[2] = 5;
+    n.branchSectionCount[2] = 2;
+    n.branchNextSection[2] = c.junction;
+    n.branchLoss[2] = value(c.branchLoss);
     if (c.junction > 1)
-        n.Sections[c.junction - 1].PathLoss = value(c.joinedLoss);
-    n.Sections[6].Diameter = value(c.lastDiameter);
-    n.DiaphragmDiameter[2] = value(c.bore);
+        n.sections[c.junction - 1].pathLoss = value(c.joinedLoss);
+    n.sections[6].diameter = value(c.lastDiameter);
+    n.diaphragmDiameter[2] = value(c.bore);
     ui().imbalanceLabel->setText("before");
     ui().diaphragmLabel->setText("before");
     ui().branchSpinner->setPosition(1);
@@ -287,13 +287,13 @@ TEST_F(BranchReviewTest, PointSeparatorInTheCLocale)
     setupTrunk(3, 6);
     markPathClosed();
     ASSERT_TRUE(trigger(ui().branchCalculationAction));
-    net().BranchFirstSection[1] = 4;
-    net().BranchSectionCount[1] = 1;
-    net().BranchNextSection[1] = 2;
-    net().BranchLoss[1] = value("40.25");
-    net().Sections[1].PathLoss = Currency::fromInt(50);
-    net().Sections[4].Diameter = Currency::fromInt(160);
-    net().DiaphragmDiameter[1] = value("131.0625");
+    net().branchFirstSection[1] = 4;
+    net().branchSectionCount[1] = 1;
+    net().branchNextSection[1] = 2;
+    net().branchLoss[1] = value("40.25");
+    net().sections[1].pathLoss = Currency::fromInt(50);
+    net().sections[4].diameter = Currency::fromInt(160);
+    net().diaphragmDiameter[1] = value("131.0625");
 
     clickUp(ui().branchSpinner);
 

@@ -116,14 +116,14 @@ protected:
     {
         expectSameSectionsAndPaths(actual, expected, first, last);
         for (int q = first; q <= last; ++q)
-            EXPECT_EQ(actual.SectionOwnZeta[q], expected.SectionOwnZeta[q]) << "section " << q;
+            EXPECT_EQ(actual.sectionOwnZeta[q], expected.sectionOwnZeta[q]) << "section " << q;
     }
 
     // Grid columns 2 to 11 of a row hold the ten fields of the record as Currency texts.
     void expectRowShows(int row, const SectionRecord& rec, int firstColumn = 2, int lastColumn = 11)
     {
-        const Currency fields[] = {rec.Flow,        rec.Len,     rec.Diameter,    rec.Velocity, rec.SpecLoss,
-                                   rec.DynPressure, rec.ZetaSum, rec.SectionLoss, rec.PathLoss, rec.ExtraLoss};
+        const Currency fields[] = {rec.flow,        rec.length,     rec.diameter,    rec.velocity, rec.specLoss,
+                                   rec.dynPressure, rec.zetaSum, rec.sectionLoss, rec.pathLoss, rec.extraLoss};
         for (int column = firstColumn; column <= lastColumn; ++column)
             EXPECT_EQ(cell(column, row), currencyText(fields[column - 2])) << "row " << row << " column " << column;
     }

@@ -367,9 +367,9 @@ TEST_F(CalculationFileTest, AFileOfTheFormerMessagesOpensAsItWasTaken)
     openFrom(path);
 
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
-    EXPECT_EQ(net().Sections[1].Flow, Currency{});
-    EXPECT_EQ(net().Sections[1].Len, Currency::fromInt(4));
-    EXPECT_EQ(net().Sections[2].Flow, Currency::fromInt(800));
+    EXPECT_EQ(net().sections[1].flow, Currency{});
+    EXPECT_EQ(net().sections[1].length, Currency::fromInt(4));
+    EXPECT_EQ(net().sections[2].flow, Currency::fromInt(800));
     EXPECT_EQ(mainWindow().networkCalculation().state(), WorkflowState::VelocityBand);
     EXPECT_EQ(mainWindow().networkCalculation().log(), steps);
 
@@ -415,7 +415,7 @@ TEST_F(CalculationFileTest, RecoveryWritesTheWholeCalculationAfterEachStep)
     click(ui().nextSectionButton);
     const StoredCalculation kept = parseCalculationState(fileBytes(recovery));
     EXPECT_EQ(kept.state, WorkflowState::SecondPass);
-    EXPECT_EQ(kept.network.SectionOwnZeta[1], Currency::fromRaw(7000));
+    EXPECT_EQ(kept.network.sectionOwnZeta[1], Currency::fromRaw(7000));
     EXPECT_EQ(fileBytes(recovery), stateContent());
     session().endCleanly();
 }
@@ -448,7 +448,7 @@ TEST_P(UnsavedWork, ExitAsksBeforeDroppingIt)
     EXPECT_EQ(mainWindow().isVisible(), !c.closed);
     EXPECT_EQ(QFile::exists(path), c.saved);
     if (c.saved) {
-        EXPECT_EQ(parseCalculationState(fileBytes(path)).network.TrunkSections, 3);
+        EXPECT_EQ(parseCalculationState(fileBytes(path)).network.trunkSections, 3);
     }
 }
 
@@ -525,7 +525,7 @@ TEST_F(CalculationFileTest, ARecoveredCalculationKeepsTheNameOfItsFile)
     session().offerRecovery();
     EXPECT_EQ(session().fileName(), file);
     EXPECT_TRUE(session().hasUnsavedChanges());
-    EXPECT_EQ(net().SectionOwnZeta[1], Currency::fromRaw(7000));
+    EXPECT_EQ(net().sectionOwnZeta[1], Currency::fromRaw(7000));
     session().endCleanly();
 }
 

@@ -56,7 +56,7 @@ TEST_F(DesktopTest, CtrlSAsksForANameOnlyTheFirstTime)
     EXPECT_TRUE(mainWindow().isWindowModified());
     pressSave(dir.filePath("never.json"));
     EXPECT_TRUE(dialogs.lastSaveFilter.isEmpty()) << "no question the second time";
-    EXPECT_EQ(parseCalculationState(fileBytes(first)).network.Sections[1].Flow, Currency::fromInt(500));
+    EXPECT_EQ(parseCalculationState(fileBytes(first)).network.sections[1].flow, Currency::fromInt(500));
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("never.json")));
     EXPECT_FALSE(mainWindow().isWindowModified());
 
@@ -125,7 +125,7 @@ TEST_F(DesktopTest, RecentCalculationsListTheLastEightLatestFirst)
     emit recent->aboutToShow();
     ASSERT_TRUE(trigger(recent->actions()[0]));
     EXPECT_EQ(session().fileName(), saved[2]);
-    EXPECT_EQ(net().Sections[1].Flow, Currency::fromInt(500));
+    EXPECT_EQ(net().sections[1].flow, Currency::fromInt(500));
     EXPECT_EQ(title(), QStringLiteral("расчёт7.json[*] — Приточная сеть — Norvalis"));
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
 }
@@ -167,10 +167,10 @@ TEST_F(DesktopTest, AFileNamedOnTheCommandLineIsOpened)
     const QString path = dir.filePath("сеть.json");
     pressSave(path);
     restartProgram();
-    ASSERT_EQ(net().Sections[1].Flow, Currency{});
+    ASSERT_EQ(net().sections[1].flow, Currency{});
 
     windows->openFromCommandLine({QStringLiteral("norvalis"), path});
-    EXPECT_EQ(net().Sections[1].Flow, Currency::fromInt(750));
+    EXPECT_EQ(net().sections[1].flow, Currency::fromInt(750));
     EXPECT_EQ(title(), QStringLiteral("сеть.json[*] — Приточная сеть — Norvalis"));
     EXPECT_FALSE(mainWindow().isWindowModified());
 
@@ -178,7 +178,7 @@ TEST_F(DesktopTest, AFileNamedOnTheCommandLineIsOpened)
     windows->openFromCommandLine({QStringLiteral("norvalis"), dir.filePath("нет.json")});
     ASSERT_EQ(dialogs.errors.size(), 1);
     EXPECT_TRUE(dialogs.errors[0].startsWith(QStringLiteral("Не удалось открыть расчёт из файла"))) << dialogs.errors[0].toStdString();
-    EXPECT_EQ(net().Sections[1].Flow, Currency::fromInt(750));
+    EXPECT_EQ(net().sections[1].flow, Currency::fromInt(750));
 
     // Started without a file: nothing is opened.
     dialogs.clear();

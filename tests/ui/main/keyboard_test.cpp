@@ -345,10 +345,10 @@ TEST_F(KeyboardTest, TeeSideByKeysStaysForTheNextSection)
     press(Qt::Key_Return);
 
     EXPECT_EQ(mainWindow().workflowState(), WorkflowState::PathClosed);
-    EXPECT_EQ(net().SectionTeeKind[1], 'p');
-    EXPECT_EQ(net().SectionTeeKind[2], 'p');
-    EXPECT_EQ(net().SectionTeeKind[3], 'o');
-    EXPECT_EQ(net().SectionTeeKind[4], '\0');
+    EXPECT_EQ(net().sectionTeeKind[1], 'p');
+    EXPECT_EQ(net().sectionTeeKind[2], 'p');
+    EXPECT_EQ(net().sectionTeeKind[3], 'o');
+    EXPECT_EQ(net().sectionTeeKind[4], '\0');
     // The second pass's steps, after the band's.
     std::vector<std::string> sides;
     bool sized = false;
@@ -445,7 +445,7 @@ TEST_F(KeyboardTest, EnterInAnyBranchFieldConfirmsTheBranch)
     ui().branchFirstSectionEdit->setFocus();
     press(Qt::Key_Return);
     EXPECT_EQ(mainWindow().workflowState(), WorkflowState::FirstPass);
-    EXPECT_EQ(net().LastSection, 5);
+    EXPECT_EQ(net().lastSection, 5);
     EXPECT_EQ(focused(), ui().sectionFlowEdit);
 }
 
@@ -494,7 +494,7 @@ TEST_F(KeyboardTest, AfterARefusalTheKeysGoToTheFieldItNames)
         typeHere("700");
         EXPECT_EQ(c.named->text(), "700");
     }
-    EXPECT_EQ(net().LastSection, 3);
+    EXPECT_EQ(net().lastSection, 3);
     EXPECT_EQ(cell(2, 2), "") << "nothing was taken";
 
     // The band's MAX refused while Enter was pressed in MIN.
@@ -519,7 +519,7 @@ TEST_F(KeyboardTest, WarningAnswersNoToEnterAndEscape)
         ASSERT_TRUE(QTest::qWaitForWindowActive(&warningDialog()));
         QTest::keyClick(QApplication::focusWidget(), key);
         EXPECT_FALSE(warningDialog().isVisible());
-        EXPECT_EQ(net().LastSection, 3) << "Нет keeps the network";
+        EXPECT_EQ(net().lastSection, 3) << "Нет keeps the network";
     }
 
     // Tab to Да, then Space.
@@ -530,7 +530,7 @@ TEST_F(KeyboardTest, WarningAnswersNoToEnterAndEscape)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QTest::keyClick(warningDialog().yesButton, Qt::Key_Space);
     EXPECT_FALSE(warningDialog().isVisible());
-    EXPECT_EQ(net().LastSection, 0) << "Да clears it for the trunk again";
+    EXPECT_EQ(net().lastSection, 0) << "Да clears it for the trunk again";
     EXPECT_EQ(mainWindow().workflowState(), WorkflowState::TrunkChosen);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow()));
     EXPECT_EQ(focused(), ui().trunkSectionCountEdit);

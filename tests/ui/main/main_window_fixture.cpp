@@ -116,8 +116,8 @@ void MainWindowTest::setupTrunk(int trunkSections, int totalSections)
 
 void MainWindowTest::markPathClosed(Currency velocity)
 {
-    for (int s = 1; s <= net().LastSection && s <= kMaxSections; ++s)
-        net().Sections[s].Velocity = velocity;
+    for (int s = 1; s <= net().lastSection && s <= kMaxSections; ++s)
+        net().sections[s].velocity = velocity;
     mainWindow().enterState(WorkflowState::PathClosed);
 }
 

@@ -70,7 +70,7 @@ protected:
     // Types the counts, chooses the trunk calculation and confirms with OK.
     void setupTrunk(int trunkSections, int totalSections);
     // What closing a path by the walk leaves for the set-up: the branch menu enabled. Sections
-    // 1..LastSection get the given velocity, so a branch's upper bound has something to show.
+    // 1..lastSection get the given velocity, so a branch's upper bound has something to show.
     void markPathClosed(Currency velocity = Currency::fromInt(5));
     // Chooses the branch calculation, types the branch's count, first and junction sections (and
     // the branch number when given) and confirms with OK.

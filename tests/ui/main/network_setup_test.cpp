@@ -47,7 +47,7 @@ TEST_F(NetworkSetup, TrunkItemPreparesTheTrunk)
     typeInto(ui().trunkSectionCountEdit, "3");
     typeInto(ui().totalSectionCountEdit, "5");
     ASSERT_TRUE(trigger(ui().trunkCalculationAction));
-    EXPECT_EQ(net().CalcMode, 1);
+    EXPECT_EQ(net().calcMode, 1);
     EXPECT_EQ(ui().pathNumberEdit->text(), "M");
     EXPECT_TRUE(ui().confirmSetupButton->isEnabled());
     EXPECT_TRUE(ui().sectionFlowEdit->isEnabledTo(ui().sectionEntryPanel));
@@ -72,10 +72,10 @@ TEST_F(NetworkSetup, TrunkAccepted)
         EXPECT_TRUE(ui().sectionEntryPanel->isEnabled());
         EXPECT_EQ(ui().sectionEntryPanel->color(), PanelColor::ButtonFace);
         EXPECT_FALSE(ui().confirmSetupButton->isEnabled());
-        EXPECT_EQ(net().TrunkSections, c.trunk);
-        EXPECT_EQ(net().LastSection, c.trunk);
-        EXPECT_EQ(net().TotalSections, c.total);
-        EXPECT_EQ(net().BranchFirstSection[0], 1);
+        EXPECT_EQ(net().trunkSections, c.trunk);
+        EXPECT_EQ(net().lastSection, c.trunk);
+        EXPECT_EQ(net().totalSections, c.total);
+        EXPECT_EQ(net().branchFirstSection[0], 1);
         EXPECT_EQ(ui().resultsGrid->rowCount(), c.total + 2);
     }
 }
@@ -113,8 +113,8 @@ TEST_F(NetworkSetup, TrunkRefusedKeepsWhatWasReadAndTheOkButtonOff)
         EXPECT_FALSE(ui().confirmSetupButton->isEnabled()) << label;
         EXPECT_FALSE(ui().sectionEntryPanel->isEnabled()) << label;
         EXPECT_EQ(ui().sectionEntryPanel->color(), PanelColor::ApplicationWorkspace) << label;
-        EXPECT_EQ(net().TrunkSections, QString(c.trunk).toInt()) << label;
-        EXPECT_EQ(net().LastSection, QString(c.trunk).toInt()) << label;
+        EXPECT_EQ(net().trunkSections, QString(c.trunk).toInt()) << label;
+        EXPECT_EQ(net().lastSection, QString(c.trunk).toInt()) << label;
         EXPECT_EQ(ui().resultsGrid->rowCount(), c.rows) << label;
     }
     // Choosing the trunk again gives the OK button back.
@@ -133,7 +133,7 @@ TEST_F(NetworkSetup, TrunkRefusedAfterAnEarlierPathClosesTheSectionInput)
     ASSERT_TRUE(trigger(ui().trunkCalculationAction));
     click(ui().confirmSetupButton);
     EXPECT_EQ(dialogs.messages, QStringList{kTooMany + "\n" + kSectionLimit});
-    EXPECT_EQ(net().LastSection, 2001);
+    EXPECT_EQ(net().lastSection, 2001);
     EXPECT_FALSE(ui().sectionEntryPanel->isEnabled());
     EXPECT_FALSE(ui().nextSectionButton->isEnabled());
     EXPECT_EQ(ui().sectionEntryPanel->color(), PanelColor::ButtonFace);
@@ -156,9 +156,9 @@ TEST_F(NetworkSetup, CountThatIsNoIntegerStopsAtThatField)
     typeInto(ui().trunkSectionCountEdit, "");
     click(ui().confirmSetupButton);
     EXPECT_EQ(dialogs.errors, QStringList{"Количество участков в магистрали: «» — не целое число."});
-    EXPECT_EQ(net().TotalSections, 6);
+    EXPECT_EQ(net().totalSections, 6);
     EXPECT_EQ(ui().resultsGrid->rowCount(), 8) << "the row count was set before the trunk's count was read";
-    EXPECT_EQ(net().TrunkSections, 0);
+    EXPECT_EQ(net().trunkSections, 0);
     EXPECT_TRUE(ui().confirmSetupButton->isEnabled());
 }
 
@@ -167,8 +167,8 @@ TEST_F(NetworkSetup, BranchItemOpensTheBranchFields)
     setupTrunk(3, 5);
     markPathClosed();
     ASSERT_TRUE(trigger(ui().branchCalculationAction));
-    EXPECT_EQ(net().CalcMode, 2);
-    EXPECT_EQ(net().CurrentBranch, 1);
+    EXPECT_EQ(net().calcMode, 2);
+    EXPECT_EQ(net().currentBranch, 1);
     EXPECT_EQ(ui().setupPanel->y(), -80);
     for (QLineEdit* e : {ui().branchSectionCountEdit, ui().branchFirstSectionEdit, ui().junctionSectionEdit})
         EXPECT_TRUE(e->isVisible()) << e->objectName().toStdString();
@@ -188,18 +188,18 @@ TEST_F(NetworkSetup, BranchAcceptedShowsItsFirstSection)
 {
     setupTrunk(3, 5);
     markPathClosed();
-    net().Sections[2].Velocity = Currency::fromValue(7.25L);
-    net().Sections[4].Flow = Currency::fromValue(120.5L);
-    net().Sections[4].Len = Currency::fromInt(12);
-    net().Sections[4].Diameter = Currency::fromInt(200);
+    net().sections[2].velocity = Currency::fromValue(7.25L);
+    net().sections[4].flow = Currency::fromValue(120.5L);
+    net().sections[4].length = Currency::fromInt(12);
+    net().sections[4].diameter = Currency::fromInt(200);
     setupBranch(2, 4, 2);
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("|").toStdString();
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("|").toStdString();
-    EXPECT_EQ(net().LastSection, 5);
-    EXPECT_EQ(net().BranchSectionCount[1], 2);
-    EXPECT_EQ(net().BranchFirstSection[1], 4);
-    EXPECT_EQ(net().BranchNextSection[1], 2);
-    EXPECT_EQ(net().CurrentSection, 4);
+    EXPECT_EQ(net().lastSection, 5);
+    EXPECT_EQ(net().branchSectionCount[1], 2);
+    EXPECT_EQ(net().branchFirstSection[1], 4);
+    EXPECT_EQ(net().branchNextSection[1], 2);
+    EXPECT_EQ(net().currentSection, 4);
     EXPECT_EQ(ui().resultsGrid->rowCount(), 8);
     EXPECT_EQ(cell(5, 5), QStringLiteral("Ветка №1"));
     EXPECT_EQ(ui().maxVelocityEdit->text(), "7,25");
@@ -254,8 +254,8 @@ TEST_F(NetworkSetup, BranchRefused)
                                                    : c.number.value_or(1);
         EXPECT_EQ(dialogs.messages, QStringList{kBranchRefused + "\n" + QString::fromUtf8(c.detail).arg(typed)}) << c.why;
         EXPECT_TRUE(dialogs.errors.isEmpty()) << c.why;
-        EXPECT_EQ(net().LastSection, 3) << c.why;
-        EXPECT_EQ(net().BranchNextSection[1], 0) << c.why;
+        EXPECT_EQ(net().lastSection, 3) << c.why;
+        EXPECT_EQ(net().branchNextSection[1], 0) << c.why;
         EXPECT_TRUE(ui().confirmSetupButton->isEnabled()) << c.why;
         EXPECT_EQ(ui().sectionNumberEdit->text(), "1") << c.why;
     }
@@ -289,8 +289,8 @@ TEST_F(NetworkSetup, LaterBranchJoinsACalculatedSectionThatStartsNoPath)
         click(ui().confirmSetupButton);
         EXPECT_EQ(dialogs.messages.isEmpty(), c.accepted) << c.why;
     }
-    EXPECT_EQ(net().LastSection, 8);
-    EXPECT_EQ(net().BranchNextSection[2], 5);
+    EXPECT_EQ(net().lastSection, 8);
+    EXPECT_EQ(net().branchNextSection[2], 5);
     EXPECT_EQ(ui().resultsGrid->rowCount(), 8 + 2 + 2);
     EXPECT_EQ(cell(5, 8), QStringLiteral("Ветка №2"));
 }
@@ -307,8 +307,8 @@ TEST_F(NetworkSetup, TheBranchsFirstSectionIsTheNextFreeNumber)
     typeInto(ui().junctionSectionEdit, "2");
     QTest::keyClick(ui().junctionSectionEdit, Qt::Key_Return);
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
-    EXPECT_EQ(net().LastSection, 5);
-    EXPECT_EQ(net().BranchFirstSection[1], 4);
+    EXPECT_EQ(net().lastSection, 5);
+    EXPECT_EQ(net().branchFirstSection[1], 4);
 
     markPathClosed();
     ASSERT_TRUE(trigger(ui().branchCalculationAction));
@@ -318,12 +318,12 @@ TEST_F(NetworkSetup, TheBranchsFirstSectionIsTheNextFreeNumber)
 TEST_F(NetworkSetup, NoBranchPastPath1999)
 {
     setupTrunk(3, 5);
-    net().CurrentBranch = 1999;
+    net().currentBranch = 1999;
     markPathClosed();
     ASSERT_TRUE(trigger(ui().branchCalculationAction));
     EXPECT_EQ(dialogs.messages, QStringList{kBranchRefused + "\nВетвей может быть не больше 1999."});
-    EXPECT_EQ(net().CurrentBranch, 1999);
-    EXPECT_EQ(net().CalcMode, 1);
+    EXPECT_EQ(net().currentBranch, 1999);
+    EXPECT_EQ(net().calcMode, 1);
 }
 
 TEST_F(NetworkSetup, WarningYesClearsTheNetworkAndRestartsTheTrunk)
@@ -340,7 +340,7 @@ TEST_F(NetworkSetup, WarningYesClearsTheNetworkAndRestartsTheTrunk)
     ui().branchSpinner->setPosition(3);
     ui().teeCheckBox->setChecked(true);
     ui().teePassageButton->setChecked(true);
-    net().SectionTeeKind[2] = 'o';
+    net().sectionTeeKind[2] = 'o';
     warningDialog().show();
 
     click(warningDialog().yesButton);
@@ -351,12 +351,12 @@ TEST_F(NetworkSetup, WarningYesClearsTheNetworkAndRestartsTheTrunk)
         for (int c = 1; c <= 13; ++c)
             EXPECT_TRUE(cell(c, r).isEmpty()) << c << "," << r;
     EXPECT_EQ(cell(1, 0), "  №");
-    EXPECT_EQ(net().CurrentBranch, 0);
-    EXPECT_EQ(net().LastSection, 0);
-    EXPECT_EQ(net().CalcMode, 1);
-    EXPECT_EQ(net().SectionTeeKind[2], 'n');
-    EXPECT_EQ(net().SectionMaterial[4], 1);
-    EXPECT_EQ(net().BranchNextSection[1], 0);
+    EXPECT_EQ(net().currentBranch, 0);
+    EXPECT_EQ(net().lastSection, 0);
+    EXPECT_EQ(net().calcMode, 1);
+    EXPECT_EQ(net().sectionTeeKind[2], 'n');
+    EXPECT_EQ(net().sectionMaterial[4], 1);
+    EXPECT_EQ(net().branchNextSection[1], 0);
     EXPECT_EQ(ui().pathNumberEdit->text(), "M");
     EXPECT_EQ(ui().setupPanel->y(), 0);
     EXPECT_TRUE(ui().branchSectionCountEdit->isHidden());
@@ -376,8 +376,8 @@ TEST_F(NetworkSetup, WarningYesClearsTheNetworkAndRestartsTheTrunk)
     typeInto(ui().trunkSectionCountEdit, "4");
     click(ui().confirmSetupButton);
     EXPECT_TRUE(dialogs.messages.isEmpty());
-    EXPECT_EQ(net().LastSection, 4);
-    EXPECT_EQ(net().BranchFirstSection[0], 1);
+    EXPECT_EQ(net().lastSection, 4);
+    EXPECT_EQ(net().branchFirstSection[0], 1);
     EXPECT_EQ(ui().resultsGrid->rowCount(), 7);
 }
 
@@ -386,7 +386,7 @@ TEST_F(NetworkSetup, WarningNoHidesTheDialog)
     warningDialog().show();
     click(warningDialog().noButton);
     EXPECT_FALSE(warningDialog().isVisible());
-    EXPECT_EQ(net().CalcMode, 0);
+    EXPECT_EQ(net().calcMode, 0);
 }
 
 }  // namespace

@@ -93,9 +93,9 @@ TEST_F(NetworkShapeTest, ASectionInsertedFromTheKeyboardMovesEveryNumberAfterIt)
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
 
     // The new section 2 between 1 and old 2; the branch is section 5 now and joins old 3, now 4.
-    EXPECT_EQ(net().TrunkSections, 4);
-    EXPECT_EQ(net().BranchFirstSection[1], 5);
-    EXPECT_EQ(net().BranchNextSection[1], 4);
+    EXPECT_EQ(net().trunkSections, 4);
+    EXPECT_EQ(net().branchFirstSection[1], 5);
+    EXPECT_EQ(net().branchNextSection[1], 4);
     EXPECT_EQ(numbersColumn(), (QStringList{"1", "2", "3", "4", "Ветка №1", "5"}));
     EXPECT_EQ(cell(col(ResultsColumn::Flow), rowOf(2)), "1200");
     EXPECT_EQ(cell(col(ResultsColumn::Length), rowOf(2)), "2,5");
@@ -104,7 +104,7 @@ TEST_F(NetworkShapeTest, ASectionInsertedFromTheKeyboardMovesEveryNumberAfterIt)
     EXPECT_NE(cell(col(ResultsColumn::Diameter), rowOf(2)), "");
 
     press(Qt::CTRL | Qt::Key_Z);
-    EXPECT_EQ(net().LastSection, 4);
+    EXPECT_EQ(net().lastSection, 4);
     EXPECT_EQ(numbersColumn(), (QStringList{"1", "2", "3", "Ветка №1", "4"}));
     EXPECT_EQ(cell(col(ResultsColumn::Flow), rowOf(2)), "1500");
 }
@@ -123,7 +123,7 @@ TEST_F(NetworkShapeTest, ARefusedInsertionKeepsWhatWasTyped)
     EXPECT_TRUE(dialogNamed("insertSectionDialog")->isVisible());
     EXPECT_EQ(length->text(), "3");
     EXPECT_EQ(dialogNamed("insertSectionDialog")->focusWidget(), flow);
-    EXPECT_EQ(net().LastSection, 4);
+    EXPECT_EQ(net().lastSection, 4);
 }
 
 // Section 3 deleted: branch 1, which joined it, is joined to section 2 instead, and section 2
@@ -147,12 +147,12 @@ TEST_F(NetworkShapeTest, ADeletedSectionsBranchJoinsWhereItIsTold)
     // Enter and Esc keep the section.
     QTest::keyClick(rejoin, Qt::Key_Return);
     EXPECT_FALSE(dialog->isVisible());
-    EXPECT_EQ(net().LastSection, 4);
+    EXPECT_EQ(net().lastSection, 4);
     chooseRow(3);
     ASSERT_TRUE(trigger(find<QAction>("deleteSectionAction")));
     QTest::keyClick(dialog, Qt::Key_Escape);
     EXPECT_FALSE(dialog->isVisible());
-    EXPECT_EQ(net().LastSection, 4);
+    EXPECT_EQ(net().lastSection, 4);
 
     chooseRow(3);
     ASSERT_TRUE(trigger(find<QAction>("deleteSectionAction")));
@@ -160,9 +160,9 @@ TEST_F(NetworkShapeTest, ADeletedSectionsBranchJoinsWhereItIsTold)
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
 
-    EXPECT_EQ(net().TrunkSections, 2);
-    EXPECT_EQ(net().BranchFirstSection[1], 3);
-    EXPECT_EQ(net().BranchNextSection[1], 2);
+    EXPECT_EQ(net().trunkSections, 2);
+    EXPECT_EQ(net().branchFirstSection[1], 3);
+    EXPECT_EQ(net().branchNextSection[1], 2);
     EXPECT_EQ(numbersColumn(), (QStringList{"1", "2", "Ветка №1", "3"}));
     const struct {
         int section;
@@ -176,7 +176,7 @@ TEST_F(NetworkShapeTest, ADeletedSectionsBranchJoinsWhereItIsTold)
         const int row = rowOf(r.section);
         EXPECT_EQ(cell(col(ResultsColumn::Diameter), row), r.diameter) << r.section;
         EXPECT_EQ(cell(col(ResultsColumn::Velocity), row), r.velocity) << r.section;
-        EXPECT_EQ(cell(col(ResultsColumn::ZetaSum), row), r.zeta) << r.section;
+        EXPECT_EQ(cell(col(ResultsColumn::zetaSum), row), r.zeta) << r.section;
         EXPECT_EQ(cell(col(ResultsColumn::SectionLoss), row), r.sectionLoss) << r.section;
         EXPECT_EQ(cell(col(ResultsColumn::PathLoss), row), r.pathLoss) << r.section;
     }
@@ -203,7 +203,7 @@ TEST_F(NetworkShapeTest, ABranchAddedOnceEverySectionIsInIsWalkedAsAnyOther)
     walkSecondPass({{"0.5", 'p'}, {"0.5", 'o'}});
     EXPECT_EQ(mainWindow().workflowState(), WorkflowState::PathClosed);
     EXPECT_EQ(numbersColumn(), (QStringList{"1", "2", "3", "Ветка №1", "4", "Ветка №2", "5", "6"}));
-    EXPECT_EQ(net().BranchNextSection[2], 2);
+    EXPECT_EQ(net().branchNextSection[2], 2);
 }
 
 // Trunk section 2 fixed at 250 mm while branch 3 waits for its band; the trunk's band changed
@@ -256,7 +256,7 @@ TEST_F(NetworkShapeTest, ADiameterFixedByHandStaysThroughANewBandUntilReleased)
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
     EXPECT_EQ(figure(ResultsColumn::Diameter, 2), "250");
     EXPECT_EQ(figure(ResultsColumn::Velocity, 2), "8,4883");
-    EXPECT_EQ(figure(ResultsColumn::ZetaSum, 1), "1,6574");
+    EXPECT_EQ(figure(ResultsColumn::zetaSum, 1), "1,6574");
     EXPECT_EQ(figure(ResultsColumn::PathLoss, 3), "108,7576");
     EXPECT_TRUE(isFixed(2));
     EXPECT_FALSE(isFixed(1));
@@ -270,7 +270,7 @@ TEST_F(NetworkShapeTest, ADiameterFixedByHandStaysThroughANewBandUntilReleased)
     EXPECT_EQ(figure(ResultsColumn::Diameter, 1), "315");
     EXPECT_EQ(figure(ResultsColumn::Diameter, 2), "250");
     EXPECT_EQ(figure(ResultsColumn::Diameter, 3), "355");
-    EXPECT_EQ(figure(ResultsColumn::ZetaSum, 1), "1,752");
+    EXPECT_EQ(figure(ResultsColumn::zetaSum, 1), "1,752");
     EXPECT_EQ(figure(ResultsColumn::PathLoss, 3), "84,8885");
     EXPECT_TRUE(isFixed(2));
 
@@ -284,7 +284,7 @@ TEST_F(NetworkShapeTest, ADiameterFixedByHandStaysThroughANewBandUntilReleased)
     EXPECT_EQ(figure(ResultsColumn::Velocity, 2), "4,2096");
     EXPECT_EQ(figure(ResultsColumn::PathLoss, 3), "46,6995");
     EXPECT_FALSE(isFixed(2));
-    EXPECT_EQ(net().SectionSizings[2].kind, SectionSizing::Kind::Band);
+    EXPECT_EQ(net().sectionSizings[2].kind, SectionSizing::Kind::Band);
 
     // Branch 3 goes on where it stood.
     EXPECT_EQ(mainWindow().workflowState(), WorkflowState::VelocityBand);
@@ -305,7 +305,7 @@ TEST_F(NetworkShapeTest, ACalculationUnderTheFirstRulesKeepsItsShape)
     EXPECT_EQ(dialogs.messages,
               QStringList{"Вставлять и удалять участки и добавлять ветки можно только в расчёте по текущим правилам: "
                           "пересчитайте его командой «Правка > Пересчитать по текущим правилам»."});
-    EXPECT_EQ(net().LastSection, 4);
+    EXPECT_EQ(net().lastSection, 4);
 }
 
 }  // namespace

@@ -57,8 +57,8 @@ TEST_F(NewCalculationTest, TrunkItemAfterABranchStartsANewNetworkLikeAFreshProgr
 
         EXPECT_EQ(dialogs.questions, QStringList({kSaveQuestion}));
         EXPECT_EQ(mainWindow().workflowState(), WorkflowState::TrunkChosen);
-        EXPECT_EQ(net().CurrentBranch, 0);
-        EXPECT_EQ(net().BranchNextSection[1], 0) << "no junction of the old network is left for the trunk's tees";
+        EXPECT_EQ(net().currentBranch, 0);
+        EXPECT_EQ(net().branchNextSection[1], 0) << "no junction of the old network is left for the trunk's tees";
         EXPECT_EQ(cell(5, 5), "") << "the old branch heading";
         EXPECT_FALSE(warningDialog().isVisible());
         // The same trunk typed again gives what a fresh program gives.

@@ -75,8 +75,8 @@ TEST_F(OutOfOrderTest, WalkStepsOnFromItsSectionWhateverTheNavigatorHolds)
         typeInto(ui().sectionLengthEdit, "3");
         click(ui().nextSectionButton);
 
-        EXPECT_EQ(net().Sections[taken].Flow, Currency::fromInt(1500));
-        EXPECT_EQ(net().CurrentSection, taken + 1);
+        EXPECT_EQ(net().sections[taken].flow, Currency::fromInt(1500));
+        EXPECT_EQ(net().currentSection, taken + 1);
         EXPECT_EQ(ui().sectionNumberEdit->text(), QString::number(taken + 1));
         EXPECT_EQ(ui().sectionNumberSpinner->position(), taken + 1);
         expectNoErrors();
@@ -109,7 +109,7 @@ TEST_F(OutOfOrderTest, RefusedTrunkCountsLeaveOnlyTheTrunkItem)
         mainWindow().correctSection();
 
         EXPECT_EQ(mainWindow().workflowState(), WorkflowState::SetupRefused);
-        EXPECT_EQ(net().CurrentBranch, 0);
+        EXPECT_EQ(net().currentBranch, 0);
         EXPECT_FALSE(ui().sectionEntryPanel->isEnabled());
         EXPECT_EQ(gridTexts(), gridBefore);
         EXPECT_EQ(dialogs.messages.size(), 1) << "nothing else was said";
@@ -138,8 +138,8 @@ TEST_F(OutOfOrderTest, TrunkItemOnceABranchIsChosenAsksBeforeAnything)
         EXPECT_EQ(dialogs.questions, QStringList{QStringLiteral("Сохранить расчёт?")});
 
         EXPECT_EQ(mainWindow().workflowState(), state);
-        EXPECT_EQ(net().CalcMode, kBranchMode);
-        EXPECT_EQ(net().CurrentBranch, 1);
+        EXPECT_EQ(net().calcMode, kBranchMode);
+        EXPECT_EQ(net().currentBranch, 1);
         expectNoErrors();
     }
 }

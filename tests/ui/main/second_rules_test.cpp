@@ -187,18 +187,18 @@ TEST_F(SecondRulesTest, RetakingUnderTodaysRulesListsTheChangesAndUndoTakesThemB
     EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("Участок 1, скорость, м/с: 4,375 → 4,421")))
         << dialogs.messages[0].toStdString();
     EXPECT_EQ(cell(col(ResultsColumn::Velocity), 2), QStringLiteral("4,421"));
-    EXPECT_EQ(mainWindow().network().Rules, RulesVersion::V3);
+    EXPECT_EQ(mainWindow().network().rules, RulesVersion::V3);
     EXPECT_TRUE(label("rulesVersionLabel")->text().isEmpty());
     EXPECT_FALSE(retake->isEnabled());
 
     ASSERT_TRUE(trigger(find<QAction>("undoAction")));
     EXPECT_EQ(cell(col(ResultsColumn::Velocity), 2), QStringLiteral("4,375"));
-    EXPECT_EQ(mainWindow().network().Rules, RulesVersion::V1);
+    EXPECT_EQ(mainWindow().network().rules, RulesVersion::V1);
     EXPECT_EQ(label("rulesVersionLabel")->text(), QStringLiteral("Расчёт по правилам версии 1"));
 
     ASSERT_TRUE(trigger(find<QAction>("redoAction")));
     EXPECT_EQ(cell(col(ResultsColumn::Velocity), 2), QStringLiteral("4,421"));
-    EXPECT_EQ(mainWindow().network().Rules, RulesVersion::V3);
+    EXPECT_EQ(mainWindow().network().rules, RulesVersion::V3);
 }
 
 // Under the third rules a correction of the trunk after the branch was walked reaches the branch

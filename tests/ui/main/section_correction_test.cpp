@@ -15,7 +15,7 @@ protected:
     Network corrected(int s, const SectionCorrection& correction, bool flexible = false)
     {
         Network expected = net();
-        RecalcSection(expected, s, correction, flexible, mainWindow().networkKind());
+        recalcSection(expected, s, correction, flexible, mainWindow().networkKind());
         return expected;
     }
 
@@ -63,7 +63,7 @@ TEST_F(SectionCorrectionTest, RoundDiameterRewritesTheTrunkFromTheSectionOn)
 
     expectNoErrors();
     expectSameTables(net(), expected, 1, 5);
-    expectRowShows(4, expected.Sections[3]);
+    expectRowShows(4, expected.sections[3]);
     EXPECT_EQ(cell(4, 4), "315");
     // The rows above the section keep what the walk stored.
     EXPECT_EQ(cell(3, 3), "4,5");
@@ -71,9 +71,9 @@ TEST_F(SectionCorrectionTest, RoundDiameterRewritesTheTrunkFromTheSectionOn)
     EXPECT_EQ(cell(12, 4), "0 * 0");
     EXPECT_EQ(cell(13, 4), "Листовая сталь");
     EXPECT_EQ(cell(13, 3), "Листовая сталь") << "as the closed path left it";
-    EXPECT_EQ(ui().velocityEdit->text(), currencyText(expected.Sections[3].Velocity));
-    EXPECT_EQ(ui().networkLossLabel->text(), currencyText(expected.Sections[3].PathLoss));
-    EXPECT_EQ(net().CurrentSection, 3);
+    EXPECT_EQ(ui().velocityEdit->text(), currencyText(expected.sections[3].velocity));
+    EXPECT_EQ(ui().networkLossLabel->text(), currencyText(expected.sections[3].pathLoss));
+    EXPECT_EQ(net().currentSection, 3);
     EXPECT_EQ(ui().sectionNumberEdit->text(), "3");
 }
 
@@ -100,12 +100,12 @@ TEST_P(RectangularCorrectionTest, RectangleShowsTheEquivalentDiameterWhichARound
 
     expectNoErrors();
     expectSameTables(net(), expected, 1, 5);
-    expectRowShows(4, expected.Sections[3]);
+    expectRowShows(4, expected.sections[3]);
     EXPECT_EQ(cell(4, 4), GetParam().equivalentDiameter);
     EXPECT_EQ(ui().diameterCombo->currentText(), GetParam().equivalentDiameter);
-    EXPECT_EQ(ui().velocityEdit->text(), currencyText(expected.Sections[3].Velocity));
+    EXPECT_EQ(ui().velocityEdit->text(), currencyText(expected.sections[3].velocity));
     EXPECT_EQ(cell(12, 4), "250 * 400");
-    EXPECT_EQ(ui().networkLossLabel->text(), currencyText(expected.Sections[3].PathLoss));
+    EXPECT_EQ(ui().networkLossLabel->text(), currencyText(expected.sections[3].pathLoss));
 
     // Back to the round shape, the list still holds the fractional equivalent diameter.
     const QStringList grid = gridTexts();
@@ -150,12 +150,12 @@ TEST_F(SectionCorrectionTest, AdditionalResistanceOnTheFirstSectionMovesEveryTot
     expectNoErrors();
     expectSameTables(net(), expected, 1, 5);
     for (int s = 1; s <= 3; ++s)
-        expectRowShows(s + 1, expected.Sections[s]);
+        expectRowShows(s + 1, expected.sections[s]);
     EXPECT_EQ(cell(11, 2), "15,5");
     EXPECT_EQ(cell(3, 3), "4,5");
     EXPECT_EQ(cell(12, 2), sizeCell);
     EXPECT_NE(ui().networkLossLabel->text(), totalBefore);
-    EXPECT_EQ(ui().networkLossLabel->text(), currencyText(expected.Sections[3].PathLoss));
+    EXPECT_EQ(ui().networkLossLabel->text(), currencyText(expected.sections[3].pathLoss));
 }
 
 TEST_F(SectionCorrectionTest, EachSectionIsCorrectedWithItsOwnMaterial)
@@ -201,8 +201,8 @@ TEST_F(SectionCorrectionTest, FlexibleDuctEndsRoundAndNamedWhateverItWas)
 
     expectNoErrors();
     expectSameTables(net(), expected, 1, 5);
-    EXPECT_EQ(net().SectionMaterial[2], 0);
-    EXPECT_EQ(net().SectionWidth[2], 0);
+    EXPECT_EQ(net().sectionMaterial[2], 0);
+    EXPECT_EQ(net().sectionWidth[2], 0);
     EXPECT_EQ(cell(12, 3), "0 * 0");
     EXPECT_EQ(cell(13, 3), "Гибкий");
 
@@ -210,7 +210,7 @@ TEST_F(SectionCorrectionTest, FlexibleDuctEndsRoundAndNamedWhateverItWas)
     click(ui().vinylPlasticButton);
     correct();
     expectNoErrors();
-    EXPECT_EQ(net().SectionMaterial[2], 2);
+    EXPECT_EQ(net().sectionMaterial[2], 2);
     EXPECT_EQ(cell(13, 3), "Винипласт");
 }
 
@@ -231,19 +231,19 @@ TEST_F(SectionCorrectionTest, BranchModeRewritesEveryRowOfTheBranchOnly)
 
     expectNoErrors();
     expectSameTables(net(), expected, 1, 5);
-    EXPECT_NE(net().DiaphragmDiameter[1], Currency{});
+    EXPECT_NE(net().diaphragmDiameter[1], Currency{});
     for (int s = 4; s <= 5; ++s) {
         EXPECT_EQ(cell(1, s + 2), QString::number(s));
-        expectRowShows(s + 2, expected.Sections[s]);
+        expectRowShows(s + 2, expected.sections[s]);
     }
     EXPECT_EQ(cell(3, 6), "3");
     EXPECT_EQ(cell(12, 7), "0 * 0");
     EXPECT_EQ(gridTexts().mid(13 * 3, 13).join('|'), trunkRow);
     EXPECT_EQ(cell(5, 5), "Ветка №1");
     // The trunk total is shown again, and the branch strip shows the corrected branch's total.
-    EXPECT_EQ(ui().networkLossLabel->text(), currencyText(net().Sections[3].PathLoss));
+    EXPECT_EQ(ui().networkLossLabel->text(), currencyText(net().sections[3].pathLoss));
     EXPECT_NE(ui().branchLossLabel->text(), branchTotal);
-    EXPECT_EQ(ui().branchLossLabel->text(), currencyText(net().BranchLoss[1]));
+    EXPECT_EQ(ui().branchLossLabel->text(), currencyText(net().branchLoss[1]));
 }
 
 TEST_F(SectionCorrectionTest, ASectionOutsideTheCurrentPathIsRefusedInAPlainBox)
@@ -258,7 +258,7 @@ TEST_F(SectionCorrectionTest, ASectionOutsideTheCurrentPathIsRefusedInAPlainBox)
     QString refusal;
     try {
         Network copy = net();
-        RecalcSection(copy, 2, extra(Currency::fromInt(10)), false, NetworkKind::Supply);
+        recalcSection(copy, 2, extra(Currency::fromInt(10)), false, NetworkKind::Supply);
     } catch (const SectionOutsidePathError& e) {
         refusal = QString::fromUtf8(e.what());
     }
@@ -313,7 +313,7 @@ TEST_P(FailingCorrectionTest, ChangesNothing)
     EXPECT_EQ(ui().networkLossLabel->text(), total);
     EXPECT_EQ(ui().velocityEdit->text(), velocityText);
     EXPECT_EQ(ui().diameterCombo->currentText(), diameterText);
-    EXPECT_EQ(net().CurrentSection, 2);
+    EXPECT_EQ(net().currentSection, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -345,7 +345,7 @@ TEST_F(SectionCorrectionTest, ANavigatorAtZeroCorrectsTheSectionSelectedBefore)
     expectNoErrors();
     expectSameTables(net(), expected, 1, 5);
     EXPECT_EQ(cell(11, 4), "7");
-    EXPECT_EQ(net().CurrentSection, 3);
+    EXPECT_EQ(net().currentSection, 3);
 }
 
 }  // namespace

@@ -84,11 +84,11 @@ TEST_F(SectionEditTest, ATrunkFlowChangedAfterTwoBranchesRebalancesThemAndIsUndo
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
 
     // Figures worked out apart from the program.
-    EXPECT_EQ(net().Sections[1].Diameter, Currency::fromInt(315));
-    EXPECT_EQ(net().Sections[3].PathLoss, C("46.9947"));
+    EXPECT_EQ(net().sections[1].diameter, Currency::fromInt(315));
+    EXPECT_EQ(net().sections[3].pathLoss, C("46.9947"));
     EXPECT_EQ(imbalance(1), C("-48.6824"));
     EXPECT_EQ(imbalance(2), C("-64.4837"));
-    EXPECT_EQ(net().DiaphragmDiameter[1], C("191.0491"));
+    EXPECT_EQ(net().diaphragmDiameter[1], C("191.0491"));
     EXPECT_EQ(cell(col(ResultsColumn::Flow), rowOf(1)), "1200");
     EXPECT_EQ(cell(col(ResultsColumn::PathLoss), rowOf(3)), "46,9947");
     EXPECT_EQ(ui().networkLossLabel->text(), "46,9947");
@@ -101,7 +101,7 @@ TEST_F(SectionEditTest, ATrunkFlowChangedAfterTwoBranchesRebalancesThemAndIsUndo
     QTRY_VERIFY_WITH_TIMEOUT(ui().resultsGrid->highlightedCells().empty(), 2000);
 
     ASSERT_TRUE(trigger(find<QAction>("undoAction")));
-    EXPECT_EQ(net().Sections[3].PathLoss, C("66.9055"));
+    EXPECT_EQ(net().sections[3].pathLoss, C("66.9055"));
     EXPECT_EQ(imbalance(1), C("-38.7898"));
     EXPECT_EQ(imbalance(2), C("-63.6173"));
     EXPECT_EQ(cell(col(ResultsColumn::Flow), rowOf(1)), "1000");

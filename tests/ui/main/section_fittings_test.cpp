@@ -242,7 +242,7 @@ TEST_F(SectionFittingsFieldTest, F3OpensTheFittingsAndTheirSumLandsInTheField)
     EXPECT_EQ(ui().zetaSumEdit->text(), QStringLiteral("0,2058"));
 
     click(ui().nextSectionButton);
-    EXPECT_EQ(net().SectionOwnZeta[1], Currency::fromValue(0.2058L));
+    EXPECT_EQ(net().sectionOwnZeta[1], Currency::fromValue(0.2058L));
 }
 
 // "Изменение участка": its "…" beside the own Σζ opens the same fittings, and OK of the edit takes
@@ -276,11 +276,11 @@ TEST_F(SectionFittingsFieldTest, TheSectionEditsButtonOpensTheFittingsForItsOwnS
     // One bend of 45° at R0/D0 = 1.5: 0.60·0.21/√1.5.
     EXPECT_EQ(own->text(), QStringLiteral("0,1029"));
     QTest::keyClick(edit, Qt::Key_Return);
-    EXPECT_EQ(net().SectionOwnZeta[1], Currency::fromValue(0.1029L));
+    EXPECT_EQ(net().sectionOwnZeta[1], Currency::fromValue(0.1029L));
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
 }
 
-SectionFitting Bend(int count)
+SectionFitting bend(int count)
 {
     SectionFitting f;
     f.item = 11;
@@ -289,7 +289,7 @@ SectionFitting Bend(int count)
     return f;
 }
 
-SectionFitting Diffuser()
+SectionFitting diffuser()
 {
     SectionFitting f;
     f.item = 3;
@@ -297,7 +297,7 @@ SectionFitting Diffuser()
     return f;
 }
 
-// Adds the fittings of Bend and Diffuser through the dialog: two bent elbows R0/D0 = 1, α = 90°
+// Adds the fittings of bend and diffuser through the dialog: two bent elbows R0/D0 = 1, α = 90°
 // (0,21 each in the handbook's table) and a conical diffuser at F0/F1 = 0,25, α = 22°, halfway
 // between the table's 0,20 at 20° and 0,26 at 24°: 0,23. Σζ 0,65. Both are the handbook's under
 // either rules.
@@ -317,7 +317,7 @@ void addBendsAndDiffuser(FittingsControls& f)
 
 QString recordText(const Network& net)
 {
-    return calculationRecordText(MakeCalculationRecord(net, NetworkKind::Supply)).join(QLatin1Char('\n'));
+    return calculationRecordText(makeCalculationRecord(net, NetworkKind::Supply)).join(QLatin1Char('\n'));
 }
 
 const QString kListedInRecord = QStringLiteral(
@@ -347,26 +347,26 @@ TEST_F(SectionFittingsFieldTest, TheWalkTakesTheChosenFittingsIntoTheCalculation
     QTest::keyClick(ui().zetaSumEdit, Qt::Key_F3);
     EXPECT_EQ(ui().zetaSumEdit->text(), QStringLiteral("0,65")) << dialogs.messages.join('\n').toStdString();
     click(ui().nextSectionButton);
-    const std::vector<SectionFitting> chosen{Bend(2), Diffuser()};
-    ASSERT_EQ(net().SectionFittings.count(1), 1u);
-    EXPECT_EQ(net().SectionFittings.at(1), chosen);
-    EXPECT_EQ(net().SectionOwnZeta[1], Currency::fromRaw(6500));
+    const std::vector<SectionFitting> chosen{bend(2), diffuser()};
+    ASSERT_EQ(net().sectionFittings.count(1), 1u);
+    EXPECT_EQ(net().sectionFittings.at(1), chosen);
+    EXPECT_EQ(net().sectionOwnZeta[1], Currency::fromRaw(6500));
     // Section 2's fittings chosen, then another Σζ typed over their sum: the list is dropped.
     whenTheDialogOpens([](FittingsControls& f) { addBendsAndDiffuser(f); }, true);
     QTest::mouseClick(find<QToolButton>("zetaFittingsButton"), Qt::LeftButton);
     EXPECT_EQ(ui().zetaSumEdit->text(), QStringLiteral("0,65"));
     typeInto(ui().zetaSumEdit, typed("1"));
     click(ui().nextSectionButton);
-    EXPECT_EQ(net().SectionFittings.count(2), 0u);
-    EXPECT_EQ(net().SectionOwnZeta[2], Currency::fromInt(1));
+    EXPECT_EQ(net().sectionFittings.count(2), 0u);
+    EXPECT_EQ(net().sectionOwnZeta[2], Currency::fromInt(1));
     EXPECT_TRUE(recordText(net()).contains(kListedInRecord)) << recordText(net()).toStdString();
 
     ASSERT_TRUE(trigger(find<QAction>("undoAction")));
     ASSERT_TRUE(trigger(find<QAction>("undoAction")));
-    EXPECT_TRUE(net().SectionFittings.empty());
+    EXPECT_TRUE(net().sectionFittings.empty());
     ASSERT_TRUE(trigger(find<QAction>("redoAction")));
     ASSERT_TRUE(trigger(find<QAction>("redoAction")));
-    EXPECT_EQ(net().SectionFittings.at(1), chosen);
+    EXPECT_EQ(net().sectionFittings.at(1), chosen);
 
     // The section edit opens the section's own list, and a list chosen there replaces it.
     selectSection(1);
@@ -387,8 +387,8 @@ TEST_F(SectionFittingsFieldTest, TheWalkTakesTheChosenFittingsIntoTheCalculation
     QTest::mouseClick(edit->findChild<QToolButton*>(QStringLiteral("ownZetaFittingsButton")), Qt::LeftButton);
     EXPECT_EQ(own->text(), QStringLiteral("0,42"));
     QTest::keyClick(edit, Qt::Key_Return);
-    EXPECT_EQ(net().SectionFittings.at(1), std::vector<SectionFitting>{Bend(2)});
-    EXPECT_EQ(net().SectionOwnZeta[1], Currency::fromRaw(4200));
+    EXPECT_EQ(net().sectionFittings.at(1), std::vector<SectionFitting>{bend(2)});
+    EXPECT_EQ(net().sectionOwnZeta[1], Currency::fromRaw(4200));
 
     // Saved and opened again, the section keeps its list.
     QTemporaryDir dir;
@@ -397,8 +397,8 @@ TEST_F(SectionFittingsFieldTest, TheWalkTakesTheChosenFittingsIntoTheCalculation
     restartProgram();
     dialogs.openAnswer = dir.filePath(QStringLiteral("расчёт.json"));
     ASSERT_TRUE(trigger(windows->session.openItem()));
-    ASSERT_EQ(net().SectionFittings.count(1), 1u);
-    EXPECT_EQ(net().SectionFittings.at(1), std::vector<SectionFitting>{Bend(2)});
+    ASSERT_EQ(net().sectionFittings.count(1), 1u);
+    EXPECT_EQ(net().sectionFittings.at(1), std::vector<SectionFitting>{bend(2)});
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
 }
 
@@ -420,21 +420,21 @@ TEST_F(SectionFittingsFieldTest, SwitchingSystemsKeepsEachSystemsFittings)
         f.type(f.typedZetaEdit, QStringLiteral("2,2"));
         QTest::mouseClick(f.addTypedButton, Qt::LeftButton);
     });
-    const std::vector<SectionFitting> first{Bend(2), Diffuser()};
+    const std::vector<SectionFitting> first{bend(2), diffuser()};
     SectionFitting grille;
     grille.name = "Решётка";
     grille.typedZeta = Currency::fromRaw(22000);
-    ASSERT_EQ(net().SectionFittings.count(1), 1u);
-    EXPECT_EQ(net().SectionFittings.at(1), std::vector<SectionFitting>{grille});
+    ASSERT_EQ(net().sectionFittings.count(1), 1u);
+    EXPECT_EQ(net().sectionFittings.at(1), std::vector<SectionFitting>{grille});
 
     auto* systems = find<QListWidget>("systemList");
     systems->setCurrentRow(0);
-    ASSERT_EQ(net().SectionFittings.count(1), 1u);
-    EXPECT_EQ(net().SectionFittings.at(1), first);
+    ASSERT_EQ(net().sectionFittings.count(1), 1u);
+    EXPECT_EQ(net().sectionFittings.at(1), first);
     EXPECT_TRUE(recordText(net()).contains(kListedInRecord)) << recordText(net()).toStdString();
     systems->setCurrentRow(1);
-    ASSERT_EQ(net().SectionFittings.count(1), 1u);
-    EXPECT_EQ(net().SectionFittings.at(1), std::vector<SectionFitting>{grille});
+    ASSERT_EQ(net().sectionFittings.count(1), 1u);
+    EXPECT_EQ(net().sectionFittings.at(1), std::vector<SectionFitting>{grille});
     EXPECT_TRUE(recordText(net()).contains(QStringLiteral("— Решётка (ζ введён вручную), 1 шт. × ζ 2,2 = 2,2")));
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
 }

@@ -17,24 +17,24 @@ protected:
     SectionNavigator()
     {
         setupTrunk(4, 6);
-        SectionRecord& s2 = net().Sections[2];
-        s2.Flow = Currency::fromValue(1234.5L);
-        s2.Len = Currency::fromValue(12.25L);
-        s2.ZetaSum = Currency::fromValue(3.75L);
-        s2.Diameter = Currency::fromInt(315);
-        s2.Velocity = Currency::fromValue(4.4002L);
-        s2.ExtraLoss = Currency::fromValue(-12.5L);
-        net().SectionOwnZeta[2] = Currency::fromValue(1.5L);
-        net().SectionTeeKind[2] = 'p';
-        net().SectionMaterial[2] = 6;
-        net().SectionWidth[2] = 250;
-        net().SectionHeight[2] = 400;
+        SectionRecord& s2 = net().sections[2];
+        s2.flow = Currency::fromValue(1234.5L);
+        s2.length = Currency::fromValue(12.25L);
+        s2.zetaSum = Currency::fromValue(3.75L);
+        s2.diameter = Currency::fromInt(315);
+        s2.velocity = Currency::fromValue(4.4002L);
+        s2.extraLoss = Currency::fromValue(-12.5L);
+        net().sectionOwnZeta[2] = Currency::fromValue(1.5L);
+        net().sectionTeeKind[2] = 'p';
+        net().sectionMaterial[2] = 6;
+        net().sectionWidth[2] = 250;
+        net().sectionHeight[2] = 400;
         dialogs.clear();
     }
 
     void expectSectionTwoInTheEditor(const char* how)
     {
-        EXPECT_EQ(net().CurrentSection, 2) << how;
+        EXPECT_EQ(net().currentSection, 2) << how;
         EXPECT_EQ(ui().sectionFlowEdit->text(), "1234,5") << how;
         EXPECT_EQ(ui().sectionLengthEdit->text(), "12,25") << how;
         EXPECT_EQ(ui().teeZetaEdit->text(), "2,25") << how;
@@ -52,7 +52,7 @@ TEST_F(SectionNavigator, SpinnerShowsTheSectionWithItsMaterial)
     EXPECT_EQ(ui().sectionNumberEdit->text(), "2");
     expectSectionTwoInTheEditor("spinner");
     EXPECT_TRUE(ui().slagConcreteButton->isChecked());
-    EXPECT_EQ(net().SectionMaterial[2], 6);
+    EXPECT_EQ(net().sectionMaterial[2], 6);
     EXPECT_TRUE(dialogs.errors.isEmpty());
 }
 
@@ -64,7 +64,7 @@ TEST_F(SectionNavigator, TypedNumberShowsTheSectionWithItsMaterial)
     EXPECT_EQ(ui().sectionNumberSpinner->position(), 2);
     expectSectionTwoInTheEditor("typed");
     EXPECT_TRUE(ui().slagConcreteButton->isChecked());
-    EXPECT_EQ(net().SectionMaterial[2], 6);
+    EXPECT_EQ(net().sectionMaterial[2], 6);
     // Only shown: the material's handler, which opens the size panel, does not run.
     EXPECT_FALSE(ui().shapePanel->isEnabled());
     enterInto(ui().sectionNumberEdit, "3");
@@ -84,14 +84,14 @@ TEST_F(SectionNavigator, TeeSideShownByEachWayOfNavigating)
         {'n', true, false, false},  {'n', false, false, true},
     };
     for (const Case& c : cases) {
-        net().SectionTeeKind[3] = c.kind;
+        net().sectionTeeKind[3] = c.kind;
         ui().teeSideBranchButton->setChecked(true);
         enterInto(ui().sectionNumberEdit, "2");
         if (c.spinner)
             clickUp(ui().sectionNumberSpinner);
         else
             enterInto(ui().sectionNumberEdit, "3");
-        ASSERT_EQ(net().CurrentSection, 3);
+        ASSERT_EQ(net().currentSection, 3);
         const std::string label = std::string(1, c.kind ? c.kind : '0') + (c.spinner ? " spinner" : " typed");
         EXPECT_EQ(ui().teeSideBranchButton->isChecked(), c.branchSide) << label;
         EXPECT_EQ(ui().teePassageButton->isChecked(), c.passage) << label;
@@ -110,7 +110,7 @@ TEST_F(SectionNavigator, ZeroAndNumbersOutsideTheSectionsShowPlaceholders)
         enterInto(ui().sectionNumberEdit, c.typed, true);
         EXPECT_EQ(ui().sectionFlowEdit->text(), "*****") << c.typed;
         EXPECT_EQ(ui().sectionLengthEdit->text(), "***") << c.typed;
-        EXPECT_EQ(net().CurrentSection, 2) << c.typed;
+        EXPECT_EQ(net().currentSection, 2) << c.typed;
         EXPECT_EQ(ui().sectionNumberSpinner->position(), c.spinner) << c.typed;
         EXPECT_EQ(ui().teeZetaEdit->text(), "2,25") << c.typed << ": the rest of the editor stays";
     }
@@ -124,13 +124,13 @@ TEST_F(SectionNavigator, SpinnerBelowOneAndAbove2000ShowsPlaceholders)
     EXPECT_EQ(ui().sectionNumberEdit->text(), "0");
     EXPECT_EQ(ui().sectionFlowEdit->text(), "*****");
     EXPECT_EQ(ui().sectionLengthEdit->text(), "***");
-    EXPECT_EQ(net().CurrentSection, 1);
+    EXPECT_EQ(net().currentSection, 1);
 
     enterInto(ui().sectionNumberEdit, "2000");
     clickUp(ui().sectionNumberSpinner);
     EXPECT_EQ(ui().sectionNumberEdit->text(), "2001");
     EXPECT_EQ(ui().sectionFlowEdit->text(), "*****");
-    EXPECT_EQ(net().CurrentSection, 2000);
+    EXPECT_EQ(net().currentSection, 2000);
     EXPECT_TRUE(dialogs.errors.isEmpty());
 }
 
@@ -142,7 +142,7 @@ TEST_F(SectionNavigator, TextThatIsNoIntegerChangesNothing)
         enterInto(ui().sectionNumberEdit, text);
         EXPECT_EQ(dialogs.errors, QStringList{QStringLiteral("Номер участка: «%1» — не целое число.").arg(text)}) << text;
         EXPECT_EQ(ui().sectionNumberSpinner->position(), 2) << text;
-        EXPECT_EQ(net().CurrentSection, 2) << text;
+        EXPECT_EQ(net().currentSection, 2) << text;
         EXPECT_EQ(ui().sectionFlowEdit->text(), "1234,5") << text;
     }
 }
@@ -159,10 +159,10 @@ TEST_F(SectionNavigator, TheNumberIsTakenOnEnterOrLeavingNotPerKey)
     EXPECT_EQ(ui().sectionNumberEdit->text(), "");
     QTest::keyClicks(ui().sectionNumberEdit, "3");
     EXPECT_TRUE(dialogs.errors.isEmpty());
-    EXPECT_EQ(net().CurrentSection, 2) << "nothing taken before Enter";
+    EXPECT_EQ(net().currentSection, 2) << "nothing taken before Enter";
     EXPECT_EQ(mainWindow().networkCalculation().log().size(), steps);
     QTest::keyClick(ui().sectionNumberEdit, Qt::Key_Return);
-    EXPECT_EQ(net().CurrentSection, 3);
+    EXPECT_EQ(net().currentSection, 3);
     EXPECT_EQ(ui().sectionFlowEdit->text(), "0");
 
     // Leaving the field takes it too.
@@ -171,7 +171,7 @@ TEST_F(SectionNavigator, TheNumberIsTakenOnEnterOrLeavingNotPerKey)
     ui().sectionNumberEdit->setFocus();
     typeInto(ui().sectionNumberEdit, "2");
     QTest::keyClick(ui().sectionNumberEdit, Qt::Key_Tab);
-    EXPECT_EQ(net().CurrentSection, 2);
+    EXPECT_EQ(net().currentSection, 2);
     EXPECT_EQ(ui().sectionFlowEdit->text(), "1234,5");
 
     // Emptied and left: the number shown before comes back, no box and no step.
@@ -185,7 +185,7 @@ TEST_F(SectionNavigator, TheNumberIsTakenOnEnterOrLeavingNotPerKey)
 
 TEST_F(SectionNavigator, FlexibleSectionShowsTheFlexibleDuct)
 {
-    net().SectionMaterial[3] = 0;
+    net().sectionMaterial[3] = 0;
     enterInto(ui().sectionNumberEdit, "1");
     ui().materialPanel->switchOn();
     click(ui().asbestosCementButton);
@@ -193,13 +193,13 @@ TEST_F(SectionNavigator, FlexibleSectionShowsTheFlexibleDuct)
     ui().rectangularButton->setChecked(true);
     enterInto(ui().sectionNumberEdit, "2");
     clickUp(ui().sectionNumberSpinner);
-    EXPECT_EQ(net().CurrentSection, 3);
+    EXPECT_EQ(net().currentSection, 3);
     EXPECT_TRUE(ui().flexibleDuctButton->isChecked());
     EXPECT_FALSE(ui().asbestosCementButton->isChecked());
     // Shown, not chosen: the flexible duct's handler would have made the shape round.
     EXPECT_TRUE(ui().rectangularButton->isChecked());
-    EXPECT_EQ(net().SectionMaterial[1], 3);
-    EXPECT_EQ(net().SectionMaterial[3], 0);
+    EXPECT_EQ(net().sectionMaterial[1], 3);
+    EXPECT_EQ(net().sectionMaterial[3], 0);
 }
 
 TEST_F(SectionNavigator, SizeListsAreFilledOnlyForTheRectangularShape)
@@ -226,7 +226,7 @@ TEST_F(SectionNavigator, CodeWritingTheNumberTakesNoStep)
     ui().sectionNumberEdit->setText("3");
     QTest::keyClick(ui().sectionNumberEdit, Qt::Key_Return);
     EXPECT_EQ(ui().sectionFlowEdit->text(), "typed");
-    EXPECT_EQ(net().CurrentSection, 2);
+    EXPECT_EQ(net().currentSection, 2);
 }
 
 }  // namespace

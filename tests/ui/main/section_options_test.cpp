@@ -83,14 +83,14 @@ TEST_F(SectionOptions, MaterialSetsTheCurrentSectionsCodeAndItsRoughness)
         // Checked at start, so it is chosen last.
         {"sheetSteelButton", 1, 0.1},
     };
-    net().CurrentSection = 3;
-    net().SectionMaterial[3] = 0;
+    net().currentSection = 3;
+    net().sectionMaterial[3] = 0;
     for (const Case& c : cases) {
         click(find<QRadioButton>(c.button));
-        EXPECT_EQ(net().SectionMaterial[3], c.code) << c.button;
-        EXPECT_DOUBLE_EQ(SectionRoughness(net(), 3), c.roughness) << c.button;
-        EXPECT_EQ(net().SectionMaterial[2], 1) << c.button;
-        EXPECT_DOUBLE_EQ(SectionRoughness(net(), 2), 0.1) << c.button;
+        EXPECT_EQ(net().sectionMaterial[3], c.code) << c.button;
+        EXPECT_DOUBLE_EQ(sectionRoughness(net(), 3), c.roughness) << c.button;
+        EXPECT_EQ(net().sectionMaterial[2], 1) << c.button;
+        EXPECT_DOUBLE_EQ(sectionRoughness(net(), 2), 0.1) << c.button;
     }
     // With the velocity chosen the shape panel stays off.
     EXPECT_FALSE(ui().shapePanel->isEnabled());
@@ -114,13 +114,13 @@ TEST_F(SectionOptions, MaterialOpensTheShapePanelOnlyWithTheDiameterChosen)
 TEST_F(SectionOptions, MaterialForASectionOutsideTheTableWritesNoCode)
 {
     for (int section : {0, 2002, 2100, -3}) {
-        net().CurrentSection = section;
+        net().currentSection = section;
         uncheckRadio(ui().slagAlabasterButton);
         click(ui().slagAlabasterButton);
         EXPECT_TRUE(dialogs.errors.isEmpty()) << section;
     }
     for (int s = 1; s <= kSectionSlots; ++s)
-        EXPECT_EQ(net().SectionMaterial[s], 1) << s;
+        EXPECT_EQ(net().sectionMaterial[s], 1) << s;
 }
 
 TEST_F(SectionOptions, FlexibleDuctIsRoundAndKeepsTheMaterialValues)
@@ -130,7 +130,7 @@ TEST_F(SectionOptions, FlexibleDuctIsRoundAndKeepsTheMaterialValues)
     click(ui().rectangularButton);
     click(ui().correctVelocityButton);
     click(ui().brickButton);
-    net().CurrentSection = 2;
+    net().currentSection = 2;
 
     click(ui().flexibleDuctButton);
     EXPECT_TRUE(ui().roundButton->isChecked());
@@ -141,7 +141,7 @@ TEST_F(SectionOptions, FlexibleDuctIsRoundAndKeepsTheMaterialValues)
     EXPECT_FALSE(ui().shapePanel->isEnabled());
     EXPECT_EQ(ui().shapePanel->color(), PanelColor::Grey);
     EXPECT_FALSE(ui().brickButton->isChecked()) << "the flexible duct shares the material group";
-    EXPECT_EQ(net().SectionMaterial[2], 1);
+    EXPECT_EQ(net().sectionMaterial[2], 1);
 }
 
 TEST_F(SectionOptions, TeeSwitchOpensAndClearsTheTeePanel)

@@ -24,10 +24,10 @@ TEST_F(SectionWalkTest, FirstPassWritesTheStoredNumbersInTheLocalesForm)
     EXPECT_EQ(cell(1, 2), "1");
     EXPECT_EQ(cell(2, 2), "500");
     EXPECT_EQ(cell(3, 2), "5,5");
-    EXPECT_EQ(net().Sections[1].Flow, Currency::fromInt(500));
-    EXPECT_EQ(net().Sections[1].Len, value("5.5"));
+    EXPECT_EQ(net().sections[1].flow, Currency::fromInt(500));
+    EXPECT_EQ(net().sections[1].length, value("5.5"));
     // On to section 2, whose stored (empty) flow and length the editor shows.
-    EXPECT_EQ(net().CurrentSection, 2);
+    EXPECT_EQ(net().currentSection, 2);
     EXPECT_EQ(ui().sectionNumberSpinner->position(), 2);
     EXPECT_EQ(ui().sectionNumberEdit->text(), "2");
     EXPECT_EQ(ui().sectionFlowEdit->text(), "0");
@@ -38,14 +38,14 @@ TEST_F(SectionWalkTest, FirstPassWritesTheStoredNumbersInTheLocalesForm)
 
     EXPECT_EQ(cell(2, 3), "1000");
     EXPECT_EQ(cell(3, 3), "2,0312");
-    EXPECT_EQ(net().Sections[2].Len, value("2.0312"));  // the tie goes to the even digit
+    EXPECT_EQ(net().sections[2].length, value("2.0312"));  // the tie goes to the even digit
     EXPECT_EQ(cell(1, 4), "3");
     // The last section hands over to the velocity band and stays current.
     EXPECT_FALSE(ui().sectionEntryPanel->isEnabled());
     EXPECT_EQ(ui().sectionEntryPanel->color(), PanelColor::Grey);
     EXPECT_TRUE(ui().velocityBandPanel->isEnabled());
     EXPECT_EQ(ui().velocityBandPanel->color(), PanelColor::ButtonFace);
-    EXPECT_EQ(net().CurrentSection, 3);
+    EXPECT_EQ(net().currentSection, 3);
     EXPECT_EQ(ui().sectionFlowEdit->text(), "2000");
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
 }
@@ -63,7 +63,7 @@ TEST_F(SectionWalkTest, BranchSectionsGoBelowTheBranchHeadingRow)
     EXPECT_EQ(cell(2, 6), "200");
     EXPECT_EQ(cell(1, 7), "5");
     EXPECT_EQ(cell(3, 7), "2,5");
-    EXPECT_EQ(net().Sections[5].Flow, Currency::fromInt(500));
+    EXPECT_EQ(net().sections[5].flow, Currency::fromInt(500));
     // The trunk's rows are untouched.
     EXPECT_EQ(cell(1, 4), "3");
     EXPECT_EQ(cell(2, 4), "2000");
@@ -98,7 +98,7 @@ TEST_P(SupplyWalkTest, SecondPassTeesAndClosingGiveTheWorkedOutLosses)
     walkSecondPass({{"1.5", 'p'}, {"0.8", 'p'}, {"2", 'o'}});
 
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
-    EXPECT_EQ(net().SectionTeeKind[3], '\0');
+    EXPECT_EQ(net().sectionTeeKind[3], '\0');
     const ClosedSection trunk[] = {
         {1, "1.8438", "27.9083", "27.9083"},
         {2, "1.1556", "28.9345", "56.8428"},
@@ -106,10 +106,10 @@ TEST_P(SupplyWalkTest, SecondPassTeesAndClosingGiveTheWorkedOutLosses)
     };
     for (const ClosedSection& c : trunk) {
         SCOPED_TRACE("section " + std::to_string(c.section));
-        const SectionRecord& rec = net().Sections[c.section];
-        EXPECT_EQ(rec.ZetaSum, value(c.zetaSum));
-        EXPECT_EQ(rec.SectionLoss, value(c.sectionLoss));
-        EXPECT_EQ(rec.PathLoss, value(c.pathLoss));
+        const SectionRecord& rec = net().sections[c.section];
+        EXPECT_EQ(rec.zetaSum, value(c.zetaSum));
+        EXPECT_EQ(rec.sectionLoss, value(c.sectionLoss));
+        EXPECT_EQ(rec.pathLoss, value(c.pathLoss));
         const int row = c.section + 1;
         EXPECT_EQ(cell(8, row), typed(c.zetaSum));
         EXPECT_EQ(cell(9, row), typed(c.sectionLoss));
@@ -128,12 +128,12 @@ TEST_P(SupplyWalkTest, SecondPassTeesAndClosingGiveTheWorkedOutLosses)
     EXPECT_EQ(ui().correctionPanel->color(), PanelColor::ButtonFace);
     EXPECT_TRUE(ui().materialPanel->isEnabled());
     // ... and the walk stands on the path's second section, its tee side checked.
-    EXPECT_EQ(net().CurrentSection, 2);
+    EXPECT_EQ(net().currentSection, 2);
     EXPECT_EQ(ui().sectionNumberEdit->text(), "2");
     EXPECT_EQ(ui().sectionNumberSpinner->position(), 2);
     EXPECT_TRUE(ui().teePassageButton->isChecked());
     EXPECT_EQ(ui().zetaSumEdit->text(), typed("0.8"));
-    EXPECT_EQ(ui().teeZetaEdit->text(), currencyText(net().Sections[2].ZetaSum - net().SectionOwnZeta[2]));
+    EXPECT_EQ(ui().teeZetaEdit->text(), currencyText(net().sections[2].zetaSum - net().sectionOwnZeta[2]));
     EXPECT_EQ(ui().diameterCombo->currentText(), "250");
 
     // The branch: its rows, its own path sums and the diaphragm; the network total stays the trunk's.
@@ -146,26 +146,26 @@ TEST_P(SupplyWalkTest, SecondPassTeesAndClosingGiveTheWorkedOutLosses)
     // Sized 140 and 200 mm at 3.5714 and 4.375 m/s; the passage on 4 and the side branch on 5,
     // which meets the junction section 2.
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
-    EXPECT_EQ(net().SectionTeeKind[5], 'o');
+    EXPECT_EQ(net().sectionTeeKind[5], 'o');
     const ClosedSection branch[] = {
         {4, "1.4561", "15.4617", "15.4617"},
         {5, "1.4759", "20.4226", "35.8843"},
     };
     for (const ClosedSection& c : branch) {
         SCOPED_TRACE("section " + std::to_string(c.section));
-        const SectionRecord& rec = net().Sections[c.section];
-        EXPECT_EQ(rec.ZetaSum, value(c.zetaSum));
-        EXPECT_EQ(rec.PathLoss, value(c.pathLoss));
+        const SectionRecord& rec = net().sections[c.section];
+        EXPECT_EQ(rec.zetaSum, value(c.zetaSum));
+        EXPECT_EQ(rec.pathLoss, value(c.pathLoss));
         const int row = c.section + 2;  // below the branch heading
         EXPECT_EQ(cell(8, row), typed(c.zetaSum));
         EXPECT_EQ(cell(9, row), typed(c.sectionLoss));
         EXPECT_EQ(cell(10, row), typed(c.pathLoss));
     }
-    EXPECT_EQ(net().BranchLoss[1], value("35.8843"));
+    EXPECT_EQ(net().branchLoss[1], value("35.8843"));
     // The bore that would remove the imbalance against the trunk's 27.9083 Pa before section 2.
-    EXPECT_EQ(net().DiaphragmDiameter[1], value("258.3856"));
+    EXPECT_EQ(net().diaphragmDiameter[1], value("258.3856"));
     EXPECT_EQ(ui().networkLossLabel->text(), trunkTotal);
-    EXPECT_EQ(net().CurrentSection, 5);
+    EXPECT_EQ(net().currentSection, 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSeparators, SupplyWalkTest,
@@ -179,25 +179,25 @@ TEST_F(SectionWalkTest, RewalkWithoutTeeChangesOnlyTheOwnPart)
     walkFirstPass({{"500", "5"}, {"1000", "4"}, {"2000", "6"}});
     confirmBand("4", "8");
     walkSecondPass({{"2", 0}, {"1", 'p'}, {"1", 0}});
-    const Currency before = net().Sections[1].ZetaSum;
+    const Currency before = net().sections[1].zetaSum;
 
     // The spinner shows a section without a tee side with neither button checked.
     clickDown(ui().sectionNumberSpinner);
-    ASSERT_EQ(net().CurrentSection, 1);
+    ASSERT_EQ(net().currentSection, 1);
     ASSERT_FALSE(ui().teeSideBranchButton->isChecked());
     ASSERT_FALSE(ui().teePassageButton->isChecked());
     secondPassStep({"3", 0});
 
-    EXPECT_EQ(net().Sections[1].ZetaSum, before + Currency::fromInt(1));
+    EXPECT_EQ(net().sections[1].zetaSum, before + Currency::fromInt(1));
     EXPECT_EQ(cell(8, 2), currencyText(before + Currency::fromInt(1)));
-    EXPECT_EQ(net().SectionTeeKind[1], '\0');
+    EXPECT_EQ(net().sectionTeeKind[1], '\0');
 
     // A section with a tee side gets the coefficient again, with the new own sum.
-    ASSERT_EQ(net().CurrentSection, 2);
+    ASSERT_EQ(net().currentSection, 2);
     ASSERT_TRUE(ui().teePassageButton->isChecked());
     secondPassStep({"2.5", 0});
     // The passage coefficient of 250 mm into 280 mm at twice the flow, 0.3556, plus the new own sum.
-    EXPECT_EQ(net().Sections[2].ZetaSum, value("2.8556"));
+    EXPECT_EQ(net().sections[2].zetaSum, value("2.8556"));
     EXPECT_EQ(cell(8, 3), "2,8556");
 }
 
@@ -205,7 +205,7 @@ TEST_F(SectionWalkTest, BeyondTheLastSectionInTheFirstPassOnlyRefreshes)
 {
     setupTrunk(2, 2);
     walkFirstPass({{"500", "5"}});
-    net().Sections[9].Flow = Currency::fromInt(77);
+    net().sections[9].flow = Currency::fromInt(77);
     selectSection(9);
     typeInto(ui().sectionFlowEdit, "123");
     const QStringList grid = gridTexts();
@@ -214,9 +214,9 @@ TEST_F(SectionWalkTest, BeyondTheLastSectionInTheFirstPassOnlyRefreshes)
 
     EXPECT_EQ(dialogs.messages, QStringList{kNoMoreSections});
     EXPECT_TRUE(dialogs.errors.isEmpty());
-    EXPECT_EQ(net().CurrentSection, 9);
+    EXPECT_EQ(net().currentSection, 9);
     EXPECT_EQ(gridTexts(), grid);
-    EXPECT_EQ(net().Sections[9].Flow, Currency::fromInt(77));
+    EXPECT_EQ(net().sections[9].flow, Currency::fromInt(77));
     // The closing refresh shows what section 9 holds.
     EXPECT_EQ(ui().sectionFlowEdit->text(), "77");
     EXPECT_EQ(ui().sectionLengthEdit->text(), "0");
@@ -252,9 +252,9 @@ TEST_P(WalkBadNumberTest, StopsTheStepWhereTheTextIsRead)
 
         EXPECT_EQ(dialogs.errors, QStringList{QString::fromUtf8(c.error)});
         // The tee side is recorded before the own sum is read; the sums are not changed.
-        EXPECT_EQ(net().SectionTeeKind[1], 'p');
-        EXPECT_EQ(net().Sections[1].ZetaSum, before.Sections[1].ZetaSum);
-        EXPECT_EQ(net().SectionOwnZeta[1], before.SectionOwnZeta[1]);
+        EXPECT_EQ(net().sectionTeeKind[1], 'p');
+        EXPECT_EQ(net().sections[1].zetaSum, before.sections[1].zetaSum);
+        EXPECT_EQ(net().sectionOwnZeta[1], before.sectionOwnZeta[1]);
         EXPECT_EQ(cell(8, 2), "");
     } else {
         typeInto(ui().sectionFlowEdit, typed(c.flow));
@@ -266,10 +266,10 @@ TEST_P(WalkBadNumberTest, StopsTheStepWhereTheTextIsRead)
         EXPECT_EQ(cell(1, 2), "");
         EXPECT_EQ(cell(2, 2), "");
         EXPECT_EQ(cell(3, 2), "");
-        EXPECT_EQ(net().Sections[1].Flow, Currency{});
-        EXPECT_EQ(net().Sections[1].Len, Currency{});
+        EXPECT_EQ(net().sections[1].flow, Currency{});
+        EXPECT_EQ(net().sections[1].length, Currency{});
     }
-    EXPECT_EQ(net().CurrentSection, 1);
+    EXPECT_EQ(net().currentSection, 1);
     EXPECT_EQ(ui().sectionNumberEdit->text(), "1");
 }
 
@@ -295,11 +295,11 @@ TEST_F(SectionWalkTest, ADivisionByZeroInATeeKeepsOnlyTheTeeSide)
     secondPassStep({"1", 'o'});
 
     EXPECT_EQ(dialogs.errors, QStringList{"Floating point division by zero"});
-    EXPECT_EQ(net().SectionTeeKind[1], 'o');
-    EXPECT_EQ(net().Sections[1].ZetaSum, before.Sections[1].ZetaSum);
-    EXPECT_EQ(net().SectionOwnZeta[1], before.SectionOwnZeta[1]);
+    EXPECT_EQ(net().sectionTeeKind[1], 'o');
+    EXPECT_EQ(net().sections[1].zetaSum, before.sections[1].zetaSum);
+    EXPECT_EQ(net().sectionOwnZeta[1], before.sectionOwnZeta[1]);
     EXPECT_EQ(cell(8, 2), "");
-    EXPECT_EQ(net().CurrentSection, 1);
+    EXPECT_EQ(net().currentSection, 1);
 }
 
 TEST_F(SectionWalkTest, ADivisionByZeroInTheBoreKeepsThePathTotalsButNotTheirCells)
@@ -310,12 +310,12 @@ TEST_F(SectionWalkTest, ADivisionByZeroInTheBoreKeepsThePathTotalsButNotTheirCel
     setupBranch(1, 4, 2);
     walkFirstPass({{"1", "3"}});
     confirmBand("0.005", nullptr);
-    ASSERT_EQ(net().Sections[4].DynPressure, Currency{});
-    ASSERT_NE(net().Sections[4].Velocity, Currency{});
+    ASSERT_EQ(net().sections[4].dynPressure, Currency{});
+    ASSERT_NE(net().sections[4].velocity, Currency{});
     Network expected = net();
-    expected.Sections[4].ZetaSum = Currency::fromInt(1);
-    expected.SectionOwnZeta[4] = Currency::fromInt(1);
-    PathTotals(expected);
+    expected.sections[4].zetaSum = Currency::fromInt(1);
+    expected.sectionOwnZeta[4] = Currency::fromInt(1);
+    pathTotals(expected);
 
     secondPassStep({"1", 0});
 
@@ -327,7 +327,7 @@ TEST_F(SectionWalkTest, ADivisionByZeroInTheBoreKeepsThePathTotalsButNotTheirCel
     EXPECT_EQ(ui().networkLossLabel->text(), trunkTotal);
     EXPECT_FALSE(ui().branchCalculationAction->isEnabled());
     EXPECT_FALSE(ui().correctionPanel->isEnabled());
-    EXPECT_EQ(net().CurrentSection, 4);
+    EXPECT_EQ(net().currentSection, 4);
 }
 
 TEST_F(SectionWalkTest, AOneSectionBranchClosesAtOnceAndThenReportsTheEnd)
@@ -345,10 +345,10 @@ TEST_F(SectionWalkTest, AOneSectionBranchClosesAtOnceAndThenReportsTheEnd)
 
     // 250 mm at 2.8 m/s meeting 7.875 m/s: the exhaust side branch 0.2444, plus 0.5 of its own.
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
-    EXPECT_EQ(net().Sections[3].ZetaSum, value("0.7444"));
-    EXPECT_EQ(net().Sections[3].PathLoss, value("4.8491"));
-    EXPECT_EQ(net().BranchLoss[1], value("4.8491"));
-    EXPECT_EQ(net().CurrentSection, 4);
+    EXPECT_EQ(net().sections[3].zetaSum, value("0.7444"));
+    EXPECT_EQ(net().sections[3].pathLoss, value("4.8491"));
+    EXPECT_EQ(net().branchLoss[1], value("4.8491"));
+    EXPECT_EQ(net().currentSection, 4);
     EXPECT_EQ(cell(12, 5), "0 * 0");
     const Network closed = net();
     const QStringList grid = gridTexts();
@@ -356,7 +356,7 @@ TEST_F(SectionWalkTest, AOneSectionBranchClosesAtOnceAndThenReportsTheEnd)
     click(ui().nextSectionButton);
 
     EXPECT_EQ(dialogs.messages, QStringList{kNoMoreSections});
-    EXPECT_EQ(net().CurrentSection, 4);
+    EXPECT_EQ(net().currentSection, 4);
     EXPECT_EQ(gridTexts(), grid);
     expectSameTables(net(), closed, 1, 4);
 }

@@ -31,9 +31,9 @@ TEST_F(StartState, NothingCanBeCalculatedYet)
     EXPECT_FALSE(find<QPushButton>("confirmSetupButton")->isEnabled());
     EXPECT_EQ(find<QLineEdit>("sectionNumberEdit")->text(), "1");
     EXPECT_EQ(find<UpDown>("sectionNumberSpinner")->position(), 1);
-    EXPECT_EQ(net().CurrentSection, 1);
-    EXPECT_EQ(net().SectionMaterial[41], 1);
-    EXPECT_EQ(net().StdDiameters[26], 2000);
+    EXPECT_EQ(net().currentSection, 1);
+    EXPECT_EQ(net().sectionMaterial[41], 1);
+    EXPECT_EQ(net().stdDiameters[26], 2000);
     EXPECT_TRUE(find<QRadioButton>("supplyButton")->isChecked());
     EXPECT_TRUE(find<QLineEdit>("trunkSectionCountEdit")->text().isEmpty());
     EXPECT_TRUE(find<QLineEdit>("totalSectionCountEdit")->text().isEmpty());
@@ -116,7 +116,7 @@ TEST_F(StartState, ListsHoldTheirItemsAndAcceptTypedText)
     };
     QStringList diameters;
     for (int i = 1; i <= kStdDiameterCount; ++i)
-        diameters << QString::number(net().StdDiameters[i]);
+        diameters << QString::number(net().stdDiameters[i]);
     EXPECT_EQ(items(find<QComboBox>("diameterCombo")), diameters);
     EXPECT_EQ(items(find<QComboBox>("widthCombo")),
               QStringList({"100", "150", "250", "400", "500", "600", "800", "1000", "1250"}));
@@ -180,9 +180,9 @@ TEST_F(StartState, MenuItemsKeepTheirCaptionsAndOrder)
 TEST_F(StartState, EveryReferenceItemOpensItsOwnPicture)
 {
     // A ratio for the two calculators: section 1 of 200 mm before section 2 of 250 mm.
-    net().Sections[1].Diameter = Currency::fromInt(200);
-    net().Sections[2].Diameter = Currency::fromInt(250);
-    net().CurrentSection = 1;
+    net().sections[1].diameter = Currency::fromInt(200);
+    net().sections[2].diameter = Currency::fromInt(250);
+    net().currentSection = 1;
     const std::pair<const char*, QSize> items[] = {
         {"wallPipeAction", {543, 274}},           {"pyramidDiffuserAction", {575, 362}},
         {"conicalDiffuserAction", {538, 262}},    {"confuserAction", {535, 232}},

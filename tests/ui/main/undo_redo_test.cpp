@@ -114,7 +114,7 @@ TEST_F(UndoRedoTest, TheWarningsRestartAndANewCalculationAreUndone)
     const Seen trunk = seen();
 
     mainWindow().restartTrunk();
-    EXPECT_EQ(net().Sections[2].Flow, Currency{});
+    EXPECT_EQ(net().sections[2].flow, Currency{});
     ASSERT_TRUE(trigger(undoAction()));
     expectSame(seen(), trunk);
 
@@ -180,7 +180,7 @@ TEST_F(UndoRedoTest, ANewStepForgetsTheStepsUndone)
     const Seen otherBand = seen();
     ASSERT_TRUE(trigger(redoAction()));
     expectSame(seen(), otherBand);
-    EXPECT_NE(otherBand.network.VelocityMin, sized.network.VelocityMin);
+    EXPECT_NE(otherBand.network.velocityMin, sized.network.velocityMin);
 }
 
 }  // namespace

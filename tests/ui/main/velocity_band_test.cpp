@@ -13,18 +13,18 @@ protected:
     Network sizedCopy(double min, double max)
     {
         Network expected = net();
-        expected.VelocityMin = min;
-        expected.VelocityMax = max;
-        SizePath(expected);
+        expected.velocityMin = min;
+        expected.velocityMax = max;
+        sizePath(expected);
         return expected;
     }
 
     void expectSizedRow(int row, const SectionRecord& rec)
     {
-        EXPECT_EQ(cell(4, row), currencyText(rec.Diameter));
-        EXPECT_EQ(cell(5, row), currencyText(rec.Velocity));
-        EXPECT_EQ(cell(6, row), currencyText(rec.SpecLoss));
-        EXPECT_EQ(cell(7, row), currencyText(rec.DynPressure));
+        EXPECT_EQ(cell(4, row), currencyText(rec.diameter));
+        EXPECT_EQ(cell(5, row), currencyText(rec.velocity));
+        EXPECT_EQ(cell(6, row), currencyText(rec.specLoss));
+        EXPECT_EQ(cell(7, row), currencyText(rec.dynPressure));
     }
 };
 
@@ -37,11 +37,11 @@ TEST_F(VelocityBandTest, SizesTheTrunkWritesColumns4To7AndOpensTheSecondPass)
     confirmBand("4", "8");
 
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
-    EXPECT_DOUBLE_EQ(net().VelocityMin, 4.0);
-    EXPECT_DOUBLE_EQ(net().VelocityMax, 8.0);
+    EXPECT_DOUBLE_EQ(net().velocityMin, 4.0);
+    EXPECT_DOUBLE_EQ(net().velocityMax, 8.0);
     expectSameTables(net(), expected, 1, 3);
     for (int s = 1; s <= 3; ++s)
-        expectSizedRow(s + 1, expected.Sections[s]);
+        expectSizedRow(s + 1, expected.sections[s]);
     // The band 4..8 m/s picks 200, 250 and 280 mm for 500, 1000 and 2000 m3/h.
     EXPECT_EQ(cell(4, 2), "200");
     EXPECT_EQ(cell(4, 3), "250");
@@ -60,12 +60,12 @@ TEST_F(VelocityBandTest, SizesTheTrunkWritesColumns4To7AndOpensTheSecondPass)
 
     // The walk starts again on the path's first section, shown in the editor.
     EXPECT_EQ(ui().sectionNumberSpinner->position(), 1);
-    EXPECT_EQ(net().CurrentSection, 1);
+    EXPECT_EQ(net().currentSection, 1);
     EXPECT_EQ(ui().sectionNumberEdit->text(), "1");
     EXPECT_EQ(ui().sectionFlowEdit->text(), "500");
     EXPECT_EQ(ui().sectionLengthEdit->text(), "5");
     EXPECT_EQ(ui().diameterCombo->currentText(), "200");
-    EXPECT_EQ(ui().velocityEdit->text(), currencyText(expected.Sections[1].Velocity));
+    EXPECT_EQ(ui().velocityEdit->text(), currencyText(expected.sections[1].velocity));
     EXPECT_EQ(ui().teeZetaEdit->text(), "0");
     EXPECT_EQ(ui().zetaSumEdit->text(), "0");
     EXPECT_EQ(ui().additionalResistanceEdit->text(), "0");
@@ -79,8 +79,8 @@ TEST_F(VelocityBandTest, SizesABranchInItsOwnRowsUpToTheJunctionVelocity)
     setupBranch(2, 4, 2);
     walkFirstPass({{"200", "3"}, {"500", "2.5"}});
     // The set-up put the junction's velocity into MAX; MIN keeps what was typed for the trunk.
-    ASSERT_EQ(ui().maxVelocityEdit->text(), currencyText(net().Sections[2].Velocity));
-    const double max = static_cast<double>(net().Sections[2].Velocity.value());
+    ASSERT_EQ(ui().maxVelocityEdit->text(), currencyText(net().sections[2].velocity));
+    const double max = static_cast<double>(net().sections[2].velocity.value());
     const Network expected = sizedCopy(4, max);
 
     click(ui().sizeDiametersButton);
@@ -88,13 +88,13 @@ TEST_F(VelocityBandTest, SizesABranchInItsOwnRowsUpToTheJunctionVelocity)
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
     expectSameTables(net(), expected, 1, 5);
     // Branch 1's sections 4 and 5 stand in rows 6 and 7, under its heading in row 5.
-    expectSizedRow(6, expected.Sections[4]);
-    expectSizedRow(7, expected.Sections[5]);
+    expectSizedRow(6, expected.sections[4]);
+    expectSizedRow(7, expected.sections[5]);
     EXPECT_EQ(cell(5, 5), "Ветка №1");
     EXPECT_EQ(cell(4, 5), "");
     // The trunk's rows keep their sizes.
     EXPECT_EQ(cell(4, 4), "280");
-    EXPECT_EQ(net().CurrentSection, 4);
+    EXPECT_EQ(net().currentSection, 4);
     EXPECT_EQ(ui().sectionNumberEdit->text(), "4");
     EXPECT_EQ(ui().sectionFlowEdit->text(), "200");
 }
@@ -104,7 +104,7 @@ struct BadBand {
     const char* min;
     const char* max;
     const char* error;
-    double storedMin;  // what VelocityMin holds afterwards; the old value was 1
+    double storedMin;  // what velocityMin holds afterwards; the old value was 1
     bool refused = false;  // said in a plain box: the numbers read, their values refused
 };
 
@@ -118,16 +118,16 @@ TEST_P(VelocityBandBadNumberTest, StopsBeforeSizingAndKeepsTheBandOpen)
     const BadBand& c = GetParam();
     setupTrunk(2, 2);
     walkFirstPass({{"500", "5"}, {"1000", "4"}});
-    net().VelocityMin = 1;
-    net().VelocityMax = 2;
+    net().velocityMin = 1;
+    net().velocityMax = 2;
 
     confirmBand(c.min, c.max);
 
     EXPECT_EQ(c.refused ? dialogs.messages : dialogs.errors, QStringList{QString::fromUtf8(c.error)});
     EXPECT_TRUE((c.refused ? dialogs.errors : dialogs.messages).isEmpty());
-    EXPECT_DOUBLE_EQ(net().VelocityMin, c.storedMin);
-    EXPECT_DOUBLE_EQ(net().VelocityMax, 2.0);
-    EXPECT_EQ(net().Sections[1].Diameter, Currency{});
+    EXPECT_DOUBLE_EQ(net().velocityMin, c.storedMin);
+    EXPECT_DOUBLE_EQ(net().velocityMax, 2.0);
+    EXPECT_EQ(net().sections[1].diameter, Currency{});
     EXPECT_EQ(cell(4, 2), "");
     EXPECT_TRUE(ui().velocityBandPanel->isEnabled());
     EXPECT_FALSE(ui().zetaSumPanel->isEnabled());
@@ -163,7 +163,7 @@ TEST_P(VelocityBandFaultTest, KeepsTheSectionsSizedBeforeTheFaultAndThePanels)
     setupTrunk(2, 2);
     walkFirstPass({{"500", "5"}, {"1000", "4"}});
     // A zero flow is refused as typed; a file saved before that was refused may still hold one.
-    net().Sections[2].Flow = Currency::fromValue(std::stold(c.secondFlow));
+    net().sections[2].flow = Currency::fromValue(std::stold(c.secondFlow));
 
     confirmBand(c.min, "8");
 
@@ -195,8 +195,8 @@ TEST_F(VelocityBandTest, PointSeparatorInTheCLocale)
 
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
     expectSameTables(net(), expected, 1, 2);
-    expectSizedRow(2, expected.Sections[1]);
-    expectSizedRow(3, expected.Sections[2]);
+    expectSizedRow(2, expected.sections[1]);
+    expectSizedRow(3, expected.sections[2]);
     // 400 m3/h at 3.5 m/s has the estimate 200 mm exactly; 200 mm is chosen at 3.5 m/s.
     EXPECT_EQ(cell(4, 2), "200");
     EXPECT_EQ(cell(5, 2), "3.5");

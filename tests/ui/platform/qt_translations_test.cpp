@@ -25,7 +25,7 @@ struct TranslatorRemover {
 
 TEST(QtTranslations, StandardButtonsAndDialogsSpeakRussian)
 {
-    const std::unique_ptr<QTranslator, TranslatorRemover> translator(InstallQtTranslations(*qApp));
+    const std::unique_ptr<QTranslator, TranslatorRemover> translator(installQtTranslations(*qApp));
     ASSERT_NE(translator, nullptr) << "the toolkit's Russian catalogue is not installed";
 
     QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Yes

@@ -41,16 +41,16 @@ TEST_F(PrintActionTest, TitleWordAndTotalComeFromTheMainWindow)
     };
     // A closed trunk of one section of 1500 m³/h.
     Network& net = windows_.mainWindow.network();
-    net.TotalSections = net.TrunkSections = net.LastSection = net.CurrentSection = 1;
-    net.CalcMode = kTrunkMode;
-    net.Sections[1].Flow = Currency::fromInt(1500);
+    net.totalSections = net.trunkSections = net.lastSection = net.currentSection = 1;
+    net.calcMode = kTrunkMode;
+    net.sections[1].flow = Currency::fromInt(1500);
     windows_.mainWindow.enterState(WorkflowState::PathClosed);
     windows_.mainWindow.setDocumentProperties({QStringLiteral("Склад"), QStringLiteral("В3"), QStringLiteral("Орлова"), QDate(2026, 12, 1)});
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.word);
         c.choice->setChecked(true);
-        net.Sections[1].PathLoss = Currency::fromValue(++n + 0.75L);
+        net.sections[1].pathLoss = Currency::fromValue(++n + 0.75L);
         const QString pdf = dir_.filePath(QStringLiteral("p%1.pdf").arg(n));
         dialogs_.printToPdf = pdf;
 

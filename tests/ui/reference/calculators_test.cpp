@@ -95,8 +95,8 @@ TEST_F(CalculatorTest, ARectangularSectionCountsByItsArea)
 {
     // 400 × 200 against a round 500: 80000 / (π/4 · 500²) = 0.4074.
     setPair(4, 250, 500);
-    net.SectionWidth[4] = 400;
-    net.SectionHeight[4] = 200;
+    net.sectionWidth[4] = 400;
+    net.sectionHeight[4] = 200;
     window->showItem(kmsItem("suddenChangeAction"));
     EXPECT_EQ(window->ratioLabel->text(), QStringLiteral("0.4074"));
 }
@@ -178,16 +178,16 @@ TEST_F(CalculatorTest, RatioLabelThatIsNotANumberFails)
 TEST_F(CalculatorTest, RatioIsTakenWhenTheItemIsChosenNotWhenTheSectionChanges)
 {
     setPair(1, 200, 400);
-    net.Sections[3].Diameter = Currency::fromInt(800);
+    net.sections[3].diameter = Currency::fromInt(800);
     window->showItem(kmsItem("pyramidDiffuserAction"));
     window->angleCombo->setCurrentText(QStringLiteral("10"));
-    net.CurrentSection = 2;  // the navigator moved on: 400 into 800, also 0.25 but by another route
+    net.currentSection = 2;  // the navigator moved on: 400 into 800, also 0.25 but by another route
 
     window->calculate();
     EXPECT_EQ(window->ratioLabel->text(), QStringLiteral("0.25"));
     EXPECT_EQ(window->zetaLabel->text(), QStringLiteral("0.2"));
 
-    net.Sections[3].Diameter = Currency::fromInt(500);  // 400 into 500: 0.64
+    net.sections[3].diameter = Currency::fromInt(500);  // 400 into 500: 0.64
     window->calculate();
     EXPECT_EQ(window->zetaLabel->text(), QStringLiteral("0.2"));
     window->showItem(kmsItem("suddenChangeAction"));
@@ -197,13 +197,13 @@ TEST_F(CalculatorTest, RatioIsTakenWhenTheItemIsChosenNotWhenTheSectionChanges)
 TEST_F(CalculatorTest, SectionWithoutANextOneInTheTableGivesAnEmptyResult)
 {
     for (int s = 1; s <= kSectionSlots; ++s)
-        net.Sections[s].Diameter = Currency::fromInt(200);
+        net.sections[s].diameter = Currency::fromInt(200);
     for (int s : {0, 2001, 2002, -1}) {
         SCOPED_TRACE(s);
-        net.CurrentSection = 2000;
+        net.currentSection = 2000;
         window->showItem(kmsItem("suddenChangeAction"));
         ASSERT_EQ(window->ratioLabel->text(), QStringLiteral("1"));
-        net.CurrentSection = s;
+        net.currentSection = s;
         guarded([&] { window->showItem(kmsItem("suddenChangeAction")); });
         EXPECT_TRUE(dialogs.errors.isEmpty());
         EXPECT_EQ(window->ratioLabel->text(), QString());

@@ -69,7 +69,7 @@ TEST_F(PictureLookupTest, WorkingDirectoryThenEachFolderInTurnElseTheBareName)
         if (c.where & Second)
             put(second.path(), stored);
 
-        const QString found = LocatePicture(QStringLiteral("6.JPG"), {first.path(), second.path()});
+        const QString found = locatePicture(QStringLiteral("6.JPG"), {first.path(), second.path()});
 
         const QString expected = QByteArray(c.expected) == "first"    ? first.path() + QStringLiteral("/6.JPG")
                                  : QByteArray(c.expected) == "second" ? second.path() + QStringLiteral("/6.JPG")
@@ -81,7 +81,7 @@ TEST_F(PictureLookupTest, WorkingDirectoryThenEachFolderInTurnElseTheBareName)
 TEST_F(PictureLookupTest, AFolderThatIsNotThereIsPassedOver)
 {
     put(second_.path(), QStringLiteral("9.JPG"));
-    EXPECT_EQ(LocatePicture(QStringLiteral("9.JPG"), {work_.path() + QStringLiteral("/no-such-folder"), second_.path()}),
+    EXPECT_EQ(locatePicture(QStringLiteral("9.JPG"), {work_.path() + QStringLiteral("/no-such-folder"), second_.path()}),
               second_.path() + QStringLiteral("/9.JPG"));
 }
 
@@ -92,10 +92,10 @@ TEST_F(PictureLookupTest, InstalledDataFolderIsFoundFromTheProgramsFolder)
     ASSERT_TRUE(QDir(first_.path()).mkpath(QStringLiteral("share/norvalis")));
     put(first_.path() + QStringLiteral("/share/norvalis"), QStringLiteral("11.JPG"));
 
-    const QStringList folders = StandardPictureFolders(first_.path() + QStringLiteral("/bin"));
+    const QStringList folders = standardPictureFolders(first_.path() + QStringLiteral("/bin"));
 
     EXPECT_EQ(folders.value(0), first_.path() + QStringLiteral("/bin"));
-    EXPECT_EQ(LocatePicture(QStringLiteral("11.JPG"), folders), first_.path() + QStringLiteral("/share/norvalis/11.JPG"));
+    EXPECT_EQ(locatePicture(QStringLiteral("11.JPG"), folders), first_.path() + QStringLiteral("/share/norvalis/11.JPG"));
 }
 
 // The window started elsewhere: pictures only in its picture folder, none in the working directory.

@@ -54,9 +54,9 @@ int fixtureIndexOf(const char* fileName)
 
 TEST_F(ReferenceWindowTest, EveryItemShowsItsPictureAtItsSizeWithOrWithoutTheStrip)
 {
-    net.Sections[1].Diameter = Currency::fromInt(200);
-    net.Sections[2].Diameter = Currency::fromInt(250);
-    net.CurrentSection = 1;
+    net.sections[1].diameter = Currency::fromInt(200);
+    net.sections[2].diameter = Currency::fromInt(250);
+    net.currentSection = 1;
     EXPECT_EQ(window->windowTitle(), QString::fromUtf8("КМС"));
     EXPECT_FALSE(window->isVisible());
     for (const ItemCase& item : kItems) {

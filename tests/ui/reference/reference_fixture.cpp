@@ -54,9 +54,9 @@ void ReferenceWindowTest::writeBytes(const QString& fileName, const QByteArray& 
 
 void ReferenceWindowTest::setPair(int s, long double diameter, long double nextDiameter)
 {
-    net.Sections[s].Diameter = Currency::fromValue(diameter);
-    net.Sections[s + 1].Diameter = Currency::fromValue(nextDiameter);
-    net.CurrentSection = s;
+    net.sections[s].diameter = Currency::fromValue(diameter);
+    net.sections[s + 1].diameter = Currency::fromValue(nextDiameter);
+    net.currentSection = s;
 }
 
 }  // namespace norvalis::testing

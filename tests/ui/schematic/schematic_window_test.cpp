@@ -128,7 +128,7 @@ TEST_F(SchematicTest, ClickingASectionShowsItInTheNavigator)
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(middle));
     QCoreApplication::processEvents();
     EXPECT_EQ(ui().sectionNumberEdit->text(), "2");
-    EXPECT_EQ(net().CurrentSection, 2);
+    EXPECT_EQ(net().currentSection, 2);
     EXPECT_TRUE(schematicWindow().schematic().sections[1].current);
 }
 
