@@ -74,14 +74,11 @@ void correctSectionAsRules(Network& net, WorkflowState state, const SectionCorre
 {
     const int s = net.currentSection;
     if (figuresFollowInputs(net.rules)) {
-        const NetworkKind before = net.kind;
-        net.kind = kind;
-        try {
-            correctSectionInputs(net, state, s, correction, flexible);
-        } catch (...) {
-            net.kind = before;
-            throw;
-        }
+        // Tees taken for the other kind change what every path reads.
+        const bool kindChanged = takeKind(net, kind);
+        correctSectionInputs(net, state, s, correction, flexible);
+        if (kindChanged)
+            recomputeNetwork(net, state);
         return;
     }
     recalcSection(net, s, correction, flexible, kind);
@@ -121,6 +118,21 @@ std::string NetworkCalculation::outcomeText(const StepOutcome& outcome)
     return "done";
 }
 
+template <typename Change>
+void NetworkCalculation::wholeOrNothing(Change change)
+{
+    std::optional<Network> copy;
+    if (!stepStart_)
+        copy = net_;
+    const Network& start = stepStart_ ? *stepStart_ : *copy;
+    try {
+        change();
+    } catch (...) {
+        net_ = start;
+        throw;
+    }
+}
+
 StepOutcome NetworkCalculation::take(const Step& taken)
 {
     LoggedStep step = loggedStep(taken);
@@ -128,7 +140,9 @@ StepOutcome NetworkCalculation::take(const Step& taken)
     std::optional<StepSide> before;
     if (keepsUndo_)
         before = sideNow(step);
+    stepStart_ = before ? &before->net : nullptr;
     StepOutcome out = perform(taken, separator_);
+    stepStart_ = nullptr;
     if (out.taken) {
         step.outcome = outcomeText(out);
         record(step);
@@ -636,7 +650,11 @@ void NetworkCalculation::doCorrectSection(const CorrectSection& step, StepOutcom
             return;
     }
     try {
-        correctSectionAsRules(net_, state_, correction, step.texts.flexible, step.kind);
+        const auto correct = [&] { correctSectionAsRules(net_, state_, correction, step.texts.flexible, step.kind); };
+        if (figuresFollowInputs(net_.rules))
+            wholeOrNothing(correct);
+        else
+            correct();
     } catch (const SectionOutsidePathError& refused) {
         // A section of another path is refused in a plain box; nothing has changed.
         out.message = refused.what();
@@ -693,12 +711,12 @@ void NetworkCalculation::doChooseMaterial(const ChooseMaterial& step, StepOutcom
     }
     // A duct of a material is no flexible one; a sized section's friction follows its material,
     // all of it or, when that faults, nothing.
-    Network changed = net_;
-    changed.sectionMaterial[s] = code;
-    changed.sectionSizings[s].flexible = false;
-    if (isSectionSized(changed, state_, s))
-        recomputeNetwork(changed, state_);
-    net_ = std::move(changed);
+    wholeOrNothing([&] {
+        net_.sectionMaterial[s] = code;
+        net_.sectionSizings[s].flexible = false;
+        if (isSectionSized(net_, state_, s))
+            recomputeAfterChangeOf(net_, state_, s, false);
+    });
 }
 
 StepOutcome NetworkCalculation::restartTrunk(int gridRowCount)
@@ -767,7 +785,8 @@ void NetworkCalculation::doEditSection(const EditSection& step, StepOutcome& out
             out.message = message::sectionNotWalked(edit.section);
             return;
         }
-        const InputEditRefusal refusal = editSectionInputs(net_, state_, edit);
+        InputEditRefusal refusal;
+        wholeOrNothing([&] { refusal = editSectionInputs(net_, state_, edit); });
         if (!refusal.message.empty()) {
             out.message = refusal.message;
             out.refusedInput = refusal.input;

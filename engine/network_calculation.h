@@ -223,6 +223,10 @@ private:
     void doAddBranch(const AddBranch& step, StepOutcome& out);
     // Whether the shape may change now; if not, out says why.
     bool shapeMayChange(StepOutcome& out) const;
+    // Runs a change of the network that is whole or not at all: on a fault the network is put
+    // back as the step found it, from the copy kept for undo, or from one taken here when none is.
+    template <typename Change>
+    void wholeOrNothing(Change change);
 
     void enter(WorkflowState state);
     // A typed text of a step converted: named and either separator accepted, or, replaying a
@@ -273,6 +277,8 @@ private:
     std::size_t forgottenUndo_ = 0;
     std::size_t undoSections_ = 0;  // sections stored by the networks in undo_
     bool keepsUndo_ = true;
+    // While take() performs a step: the network as the step found it, kept for undo.
+    const Network* stepStart_ = nullptr;
     StepRules rules_ = StepRules::Today;
     RulesVersion newRules_ = kCurrentRules;
 
