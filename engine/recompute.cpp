@@ -236,15 +236,17 @@ void takeZetaBefore(Network& net, int p, int before)
 namespace {
 
 // The losses of path p from section `from` on, its loss and its bore; the sections before keep
-// theirs.
-void totalPathFrom(Network& net, int p, int from)
+// theirs. The sections after ownLossesTo keep their own losses too, their figures being as they
+// were: only the losses from the path's start move with those before them.
+void totalPathFrom(Network& net, int p, int from, int ownLossesTo = INT_MAX)
 {
     const SectionRange span = spanOfPath(net, p);
     if (span.first > span.last)
         return;
     for (int q = std::max(from, span.first); q <= span.last; ++q) {
         SectionRecord& sec = net.sections[q];
-        sec.sectionLoss = (sec.length * sec.specLoss + sec.dynPressure * sec.zetaSum + sec.extraLoss).rounded();
+        if (q <= ownLossesTo)
+            sec.sectionLoss = (sec.length * sec.specLoss + sec.dynPressure * sec.zetaSum + sec.extraLoss).rounded();
         sec.pathLoss = q == span.first ? sec.sectionLoss : net.sections[q - 1].pathLoss + sec.sectionLoss;
     }
     net.branchLoss[p] = net.sections[span.last].pathLoss;
@@ -340,7 +342,7 @@ void recomputeAfterChangeOf(Network& net, WorkflowState state, int s, bool sizes
     sized.push_back({s, sizedTo});
     const int lossFrom = std::max(s - 1, span.first);
     if (stage.closed) {
-        totalPathFrom(net, p, lossFrom);
+        totalPathFrom(net, p, lossFrom, sizedTo);
         losses.push_back({lossFrom, span.last});
     }
     // Branches walked after p, in order: each reads the common duct of its junction for its end
