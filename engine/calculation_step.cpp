@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/calculation_step.h"
 
+#include <array>
+#include <charconv>
+#include <system_error>
+
 #include "engine/fittings_text.h"
 #include "engine/messages.h"
 #include "engine/network_calculation.h"
@@ -137,6 +141,31 @@ CorrectSection correctionOf(const LoggedStep& s)
     return {texts, kindOfName(s.input("kind"))};
 }
 
+// The tolerance is no typed text but the dialog's number: written so that it reads back exactly,
+// whatever the locale.
+Inputs propertiesInputs(const CalculationProperties& p)
+{
+    std::array<char, 32> tolerance{};
+    const auto written = std::to_chars(tolerance.data(), tolerance.data() + tolerance.size(), p.imbalanceTolerance);
+    return {{"object", p.object},
+            {"system", p.system},
+            {"engineer", p.engineer},
+            {"date", p.date},
+            {"tolerance", std::string(tolerance.data(), written.ptr)}};
+}
+
+// A tolerance that does not read keeps the default.
+CalculationProperties propertiesOf(const LoggedStep& s)
+{
+    CalculationProperties p{s.input("object"), s.input("system"), s.input("engineer"), s.input("date")};
+    const std::string tolerance = s.input("tolerance");
+    double value = 0.0;
+    const auto read = std::from_chars(tolerance.data(), tolerance.data() + tolerance.size(), value);
+    if (read.ec == std::errc{} && read.ptr == tolerance.data() + tolerance.size())
+        p.imbalanceTolerance = value;
+    return p;
+}
+
 }  // namespace
 
 std::string LoggedStep::input(const std::string& key) const
@@ -189,6 +218,7 @@ LoggedStep loggedStep(const Step& step)
             [&](const AddBranch& s) {
                 return logged(n::AddBranch, {{"junction", s.texts.junction}, {"count", s.texts.count}});
             },
+            [&](const SetProperties& s) { return logged(n::SetProperties, propertiesInputs(s.properties)); },
         },
         step);
 }
@@ -229,6 +259,8 @@ Step stepOf(const LoggedStep& logged)
         return DeleteSection{loggedInt(logged.input("section")), rejoinsOfText(logged.input("rejoin"))};
     if (name == n::AddBranch)
         return AddBranch{{logged.input("junction"), logged.input("count")}};
+    if (name == n::SetProperties)
+        return SetProperties{propertiesOf(logged)};
     throw UnknownStepError(name);
 }
 
@@ -257,6 +289,7 @@ std::string stepDescription(const NetworkCalculation& calc, const Step& step)
             [&](const InsertSection& s) { return d::insertion(s.texts.after); },
             [&](const DeleteSection& s) { return d::deletion(s.section); },
             [&](const AddBranch&) -> std::string { return d::kAddBranch; },
+            [&](const SetProperties&) -> std::string { return d::kSetProperties; },
         },
         step);
 }

@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/calculation_properties.h"
 #include "engine/network.h"
 #include "engine/network_shape.h"
 #include "engine/section_edit.h"
@@ -116,9 +117,16 @@ struct AddBranch {
     friend bool operator==(const AddBranch&, const AddBranch&) = default;
 };
 
+// The calculation's properties set anew ("Свойства расчёта…").
+struct SetProperties {
+    CalculationProperties properties;
+    friend bool operator==(const SetProperties&, const SetProperties&) = default;
+};
+
 using Step = std::variant<ChooseTrunk, ChooseBranch, ConfirmSetup, WalkSection, ConfirmVelocityBand, CorrectSection,
                           TypeSectionNumber, SpinToSection, ChooseMaterial, RestartTrunk, StartNewCalculation,
-                          FillGridFromResultsFile, EditSection, InsertSection, DeleteSection, AddBranch>;
+                          FillGridFromResultsFile, EditSection, InsertSection, DeleteSection, AddBranch,
+                          SetProperties>;
 
 // A visitor made of one callable per kind of step, for std::visit: a kind left out does not compile.
 template <typename... Cases>
@@ -146,6 +154,7 @@ inline constexpr const char* EditSection = "editSection";
 inline constexpr const char* InsertSection = "insertSection";
 inline constexpr const char* DeleteSection = "deleteSection";
 inline constexpr const char* AddBranch = "addBranch";
+inline constexpr const char* SetProperties = "setProperties";
 }  // namespace step_name
 
 // One user step as the log keeps it: its name, its inputs exactly as typed (UTF-8) with the

@@ -219,6 +219,7 @@ inline std::string edit(int s) { return "изменение участка №" 
 inline std::string insertion(int after) { return "вставка участка после №" + detail::n(after); }
 inline std::string deletion(int s) { return "удаление участка №" + detail::n(s); }
 inline constexpr const char* kAddBranch = "добавление ветки";
+inline constexpr const char* kSetProperties = "изменение свойств расчёта";
 }  // namespace step_description
 
 // A logged step of a name no step has.

@@ -163,7 +163,7 @@ StepOutcome NetworkCalculation::take(const Step& taken)
 
 NetworkCalculation::StepSide NetworkCalculation::sideNow(const LoggedStep& step) const
 {
-    StepSide side{net_, state_, history_, gridFromResultsFile_, resultsLines_, step, {}};
+    StepSide side{net_, state_, history_, gridFromResultsFile_, resultsLines_, properties_, step, {}};
     // Only a folded edit rewrites the edited steps before it; copying them is its own cost anyway.
     if (foldedEdit(step, net_))
         side.editedSteps = editedSteps_;
@@ -179,6 +179,7 @@ void NetworkCalculation::crossTo(StepSide&& side, StepSide& now)
     history_ = side.history;
     gridFromResultsFile_ = side.gridFromResultsFile;
     resultsLines_ = std::move(side.resultsLines);
+    properties_ = std::move(side.properties);
     if (folded)
         editedSteps_ = std::move(side.editedSteps);
 }
@@ -259,6 +260,7 @@ StepOutcome NetworkCalculation::perform(const Step& step, char32_t separator)
                        [&](const InsertSection& s) { doInsertSection(s, out); },
                        [&](const DeleteSection& s) { doDeleteSection(s, out); },
                        [&](const AddBranch& s) { doAddBranch(s, out); },
+                       [&](const SetProperties& s) { doSetProperties(s, out); },
                    },
                    step);
     } catch (const InputConversionError& e) {
@@ -750,7 +752,21 @@ void NetworkCalculation::doStartNewCalculation(const StartNewCalculation&, StepO
     fresh.rules = newRules_;
     net_ = fresh;
     gridFromResultsFile_ = false;
+    properties_ = {};
     enter(WorkflowState::Start);
+}
+
+StepOutcome NetworkCalculation::setProperties(const CalculationProperties& properties)
+{
+    return take(SetProperties{properties});
+}
+
+void NetworkCalculation::doSetProperties(const SetProperties& step, StepOutcome& out)
+{
+    if (step.properties == properties_)
+        return;
+    out.taken = true;
+    properties_ = step.properties;
 }
 
 StepOutcome NetworkCalculation::fillGridFromResultsFile(const std::string& fileName, const std::string& lines)
@@ -860,11 +876,18 @@ void NetworkCalculation::restore(const Network& net, WorkflowState state, bool g
     forgetUndo();
 }
 
+void NetworkCalculation::restoreProperties(const CalculationProperties& properties)
+{
+    properties_ = properties;
+    startProperties_ = properties;
+}
+
 NetworkCalculation NetworkCalculation::replayed(std::size_t count) const
 {
     NetworkCalculation calc(newRules_);
     calc.restore(startNetwork_, startState_, startGridFromResultsFile_, startHistory_);
     calc.resultsLines_ = calc.startResultsLines_ = startResultsLines_;
+    calc.restoreProperties(startProperties_);
     for (std::size_t i = 0; i < count && i < log_.size(); ++i) {
         const StepOutcome out = calc.replayAsRecorded(log_[i]);
         // The outcome's text holds the step's message as version-2 files logged it: the texts of
@@ -915,6 +938,7 @@ StepOutcome NetworkCalculation::replayAsRecorded(const LoggedStep& step)
     const WorkflowState state = state_;
     const WalkHistory history = history_;
     const bool gridFromResultsFile = gridFromResultsFile_;
+    const CalculationProperties properties = properties_;
     StepOutcome out;
     // Logged by a program before: its outcome says so, and no step of today's comes out as it.
     for (const StepRules rules : {StepRules::Today, StepRules::FortySections, StepRules::Former}) {
@@ -923,6 +947,7 @@ StepOutcome NetworkCalculation::replayAsRecorded(const LoggedStep& step)
             state_ = state;
             history_ = history;
             gridFromResultsFile_ = gridFromResultsFile;
+            properties_ = properties;
         }
         rules_ = rules;
         out = replayStep(step);
@@ -947,6 +972,7 @@ NetworkCalculation NetworkCalculation::retakenUnder(RulesVersion rules) const
     NetworkCalculation calc(rules);
     calc.restore(from, startState_, startGridFromResultsFile_, startHistory_);
     calc.resultsLines_ = calc.startResultsLines_ = startResultsLines_;
+    calc.restoreProperties(startProperties_);
     for (const LoggedStep& step : log_) {
         const StepRules stepRules = logged.rulesLoggedUnder(step);
         logged.replayAsRecorded(step);

@@ -87,6 +87,8 @@ public:
         static const ResultsLines none;
         return gridFromResultsFile_ && resultsLines_ ? *resultsLines_ : none;
     }
+    // What the calculation is about and who made it; a step sets them anew, so undo covers them.
+    const CalculationProperties& properties() const { return properties_; }
     // Once a branch is begun, choosing the trunk is refused until a new calculation is started.
     bool trunkChoiceStartsAfresh() const { return net_.currentBranch > 0; }
 
@@ -131,6 +133,8 @@ public:
     StepOutcome insertSection(const InsertionTexts& texts);
     StepOutcome deleteSection(int section, const std::vector<Rejoin>& rejoins);
     StepOutcome addBranch(const NewBranchTexts& texts);
+    // Refused (taken false) when they are the properties in hand: nothing to undo.
+    StepOutcome setProperties(const CalculationProperties& properties);
 
     // Puts back a calculation saved without a log; it becomes the start the log replays from.
     // lines: those of the results file a grid shown from one holds.
@@ -138,6 +142,9 @@ public:
     // The same with the history of the paths walked before, as a calculation file keeps it.
     void restore(const Network& net, WorkflowState state, bool gridFromResultsFile, const WalkHistory& history,
                  const ResultsLines& lines = {});
+    // The properties of a calculation put back or opened, as its file keeps them: part of the
+    // start the log replays from, not a step.
+    void restoreProperties(const CalculationProperties& properties);
 
     // Undo and redo inside the calculation. Each step taken keeps the calculation as it was
     // before it, without the logs, which are cut back or extended instead; so one undo or redo
@@ -193,7 +200,7 @@ public:
     friend bool operator==(const NetworkCalculation& a, const NetworkCalculation& b)
     {
         return a.net_ == b.net_ && a.state_ == b.state_ && a.gridFromResultsFile_ == b.gridFromResultsFile_ &&
-               a.resultsLines() == b.resultsLines();
+               a.resultsLines() == b.resultsLines() && a.properties_ == b.properties_;
     }
 
 private:
@@ -221,6 +228,7 @@ private:
     void doInsertSection(const InsertSection& step, StepOutcome& out);
     void doDeleteSection(const DeleteSection& step, StepOutcome& out);
     void doAddBranch(const AddBranch& step, StepOutcome& out);
+    void doSetProperties(const SetProperties& step, StepOutcome& out);
     // Whether the shape may change now; if not, out says why.
     bool shapeMayChange(StepOutcome& out) const;
     // Runs a change of the network that is whole or not at all: on a fault the network is put
@@ -258,6 +266,7 @@ private:
         WalkHistory history;
         bool gridFromResultsFile = false;
         std::shared_ptr<const ResultsLines> resultsLines;
+        CalculationProperties properties;
         LoggedStep step;
         std::vector<LoggedStep> editedSteps;
     };
@@ -271,6 +280,7 @@ private:
     bool gridFromResultsFile_ = false;
     // Shared with the sides kept for undo: a file's lines are read once.
     std::shared_ptr<const ResultsLines> resultsLines_;
+    CalculationProperties properties_;
     char32_t separator_ = U',';
     std::deque<StepSide> undo_;
     std::vector<StepSide> redo_;
@@ -288,6 +298,7 @@ private:
     WalkHistory startHistory_;
     bool startGridFromResultsFile_ = false;
     std::shared_ptr<const ResultsLines> startResultsLines_;
+    CalculationProperties startProperties_;
     std::vector<LoggedStep> log_;
     // Kept step by step so that an edit costs one pass over the log, not one per earlier edit.
     std::vector<LoggedStep> editedSteps_;

@@ -23,6 +23,20 @@ QString field(const QString& key) { return QStringLiteral("properties.") + key; 
 
 }  // namespace
 
+DocumentProperties documentPropertiesOf(const CalculationProperties& properties)
+{
+    return {QString::fromStdString(properties.object), QString::fromStdString(properties.system),
+            QString::fromStdString(properties.engineer),
+            QDate::fromString(QString::fromStdString(properties.date), kDateFormat), properties.imbalanceTolerance};
+}
+
+CalculationProperties calculationPropertiesOf(const DocumentProperties& properties)
+{
+    return {properties.object.toStdString(), properties.system.toStdString(), properties.engineer.toStdString(),
+            properties.date.isValid() ? properties.date.toString(kDateFormat).toStdString() : std::string(),
+            properties.imbalanceTolerance};
+}
+
 QJsonObject documentPropertiesToJson(const DocumentProperties& properties)
 {
     QJsonObject object{

@@ -6,6 +6,7 @@
 #include <QJsonValue>
 #include <QString>
 
+#include "engine/calculation_properties.h"
 #include "engine/rules/balancing.h"
 
 namespace norvalis {
@@ -25,6 +26,10 @@ struct DocumentProperties {
 
     friend bool operator==(const DocumentProperties&, const DocumentProperties&) = default;
 };
+
+// The calculation's own properties shown and typed with Qt's texts and dates, and back.
+DocumentProperties documentPropertiesOf(const CalculationProperties& properties);
+CalculationProperties calculationPropertiesOf(const DocumentProperties& properties);
 
 // The calculation file's "properties" object; the date as "yyyy-MM-dd", or empty when none is set;
 // the tolerance as a number, only when it is not the default (older files have none).

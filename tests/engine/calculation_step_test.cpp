@@ -103,6 +103,9 @@ const LoggedForm kLoggedForms[] = {
      {{"section", "3"}, {"rejoin", "2:4;5:7"}}},
     {"deletion joining none", DeleteSection{6, {}}, "deleteSection", {{"section", "6"}, {"rejoin", ""}}},
     {"new branch", AddBranch{{"3", "2"}}, "addBranch", {{"junction", "3"}, {"count", "2"}}},
+    {"properties", SetProperties{{"Школа № 5", "П1", "Петров А. С.", "2026-11-03", 7.5}}, "setProperties",
+     {{"object", "Школа № 5"}, {"system", "П1"}, {"engineer", "Петров А. С."}, {"date", "2026-11-03"},
+      {"tolerance", "7.5"}}},
 };
 
 TEST(CalculationStepTest, EveryKindIsLoggedAsCalculationFilesHoldItAndReadBack)
@@ -143,6 +146,9 @@ TEST(CalculationStepTest, InputsMissingOrUnknownReadAsTheStepsAlwaysReadThem)
         {"a restart whose row count is no number", {"restartTrunk", {{"gridRows", "4.5"}}, ",", "done"}, RestartTrunk{0}},
         {"an edit whose section is no number", {"editSection", {{"section", "x"}, {"min", "2"}}, ",", "done"},
          EditSection{{.section = 0, .minVelocity = "2"}}},
+        {"properties whose tolerance is no number keep the default 10 %",
+         {"setProperties", {{"system", "В1"}, {"tolerance", "7,5"}}, ",", "done"},
+         SetProperties{{"", "В1", "", "", 10.0}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -628,6 +628,47 @@ TEST(NetworkCalculationTest, UndoAndRedoGiveBackEachSideOfAStep)
     EXPECT_FALSE(calc.redo());
 }
 
+// The properties are the calculation's: setting them is a step undo takes back and redo takes
+// again, the same ones again are no step, and a new calculation clears them until undone.
+TEST(NetworkCalculationTest, PropertiesAreAStepUndoAndRedoCover)
+{
+    NetworkCalculation calc;
+    const CalculationProperties school{"Школа № 5", "П1", "Петров А. С.", "2026-11-03", 15.0};
+    const CalculationProperties renamed{"Школа № 5", "П2", "Петров А. С.", "2026-11-03", 15.0};
+    ASSERT_TRUE(calc.setProperties(school).taken);
+    ASSERT_TRUE(calc.setProperties(renamed).taken);
+    EXPECT_FALSE(calc.setProperties(renamed).taken);
+    EXPECT_EQ(calc.log().size(), 2u);
+
+    ASSERT_TRUE(calc.undo());
+    EXPECT_EQ(calc.properties(), school);
+    ASSERT_TRUE(calc.undo());
+    EXPECT_EQ(calc.properties(), CalculationProperties{});
+    EXPECT_EQ(calc.properties().imbalanceTolerance, 10.0);
+    ASSERT_TRUE(calc.redo());
+    ASSERT_TRUE(calc.redo());
+    EXPECT_EQ(calc.properties(), renamed);
+
+    ASSERT_TRUE(calc.startNewCalculation().taken);
+    EXPECT_EQ(calc.properties(), CalculationProperties{});
+    ASSERT_TRUE(calc.undo());
+    EXPECT_EQ(calc.properties(), renamed);
+    // The log taken again from its start gives them back too.
+    EXPECT_EQ(NetworkCalculation::fromLog(calc.log()).properties(), renamed);
+}
+
+// Properties a file puts back are where the log starts: taken again, the steps keep them.
+TEST(NetworkCalculationTest, PropertiesPutBackStandAtTheLogsStart)
+{
+    NetworkCalculation calc(RulesVersion::V2);
+    const CalculationProperties filed{"Склад", "В3", "Орлова", "", 5.0};
+    calc.restoreProperties(filed);
+    EXPECT_FALSE(calc.canUndo());
+    calc.chooseTrunk();
+    EXPECT_EQ(calc.start().properties(), filed);
+    EXPECT_EQ(calc.retakenUnder(RulesVersion::V3).properties(), filed);
+}
+
 // A small network keeps every step while the sections kept stay within the budget; the oldest
 // beyond it are forgotten, never fewer than the levels promised. A refused step keeps nothing.
 TEST(NetworkCalculationTest, UndoKeepsItsLevelsAndNoRefusedStep)

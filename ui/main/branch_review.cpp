@@ -46,7 +46,7 @@ void MainWindow::reviewBranchOnStrip(int b)
     ui_->branchLossLabel->setText(currencyText(net_.branchLoss[b]));
     ui_->imbalanceLabel->clear();
     ui_->diaphragmLabel->clear();
-    const BranchReview review = reviewBranch(net_, b, properties_.imbalanceTolerance);
+    const BranchReview review = reviewBranch(net_, b, calc_.properties().imbalanceTolerance);
     showBranchReview(review, b);
 
     // A replayed step's warning was shown when the step was first taken.
@@ -64,7 +64,7 @@ void MainWindow::showBranchReview(const BranchReview& review, int b)
     // The second rules say what every branch asks for, the same words the printout uses.
     if (net_.rules != RulesVersion::V1)
         ui_->diaphragmLabel->setText(QString::fromStdString(
-            branchVerdictText(judgeBranch(net_, b, properties_.imbalanceTolerance), localeDecimalSeparator().toLatin1())));
+            branchVerdictText(judgeBranch(net_, b, calc_.properties().imbalanceTolerance), localeDecimalSeparator().toLatin1())));
     else if (review.outcome == BranchReviewOutcome::DiaphragmNeeded)
         ui_->diaphragmLabel->setText(QString::fromStdString(diaphragmMessage(review, localeDecimalSeparator().toLatin1())));
     else
@@ -73,8 +73,15 @@ void MainWindow::showBranchReview(const BranchReview& review, int b)
 
 void MainWindow::setDocumentProperties(const DocumentProperties& properties)
 {
-    properties_ = properties;
+    if (!steps().setProperties(calculationPropertiesOf(properties)).taken)
+        return;
     // The tolerance judges the branch on the strip.
+    refreshShownBranch();
+}
+
+void MainWindow::restoreDocumentProperties(const DocumentProperties& properties)
+{
+    calc_.restoreProperties(calculationPropertiesOf(properties));
     refreshShownBranch();
 }
 
@@ -87,7 +94,7 @@ void MainWindow::refreshShownBranch()
     if (!isReviewableBranch(net_, b))
         return;
     try {
-        showBranchReview(reviewBranch(net_, b, properties_.imbalanceTolerance), b);
+        showBranchReview(reviewBranch(net_, b, calc_.properties().imbalanceTolerance), b);
     } catch (const FloatingPointFault&) {
         // The joined path has no loss: there is no imbalance to show.
         ui_->branchLossLabel->setText(currencyText(net_.branchLoss[b]));

@@ -338,7 +338,7 @@ void CalculationSession::openLog(const QString& fileName, const CalculationLog& 
     window_.openLog(log.start, log.steps, rules);
     if (log.window)
         window_.showTypedControls(*log.window);
-    window_.setDocumentProperties(log.properties);
+    window_.restoreDocumentProperties(log.properties);
 }
 
 void CalculationSession::exportPdf()

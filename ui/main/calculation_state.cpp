@@ -56,14 +56,14 @@ Calculation MainWindow::calculation() const
     calc.kind = networkKind();
     calc.network = net_;
     calc.window = windowSnapshot();
-    calc.properties = properties_;
+    calc.properties = documentProperties();
     return calc;
 }
 
 bool MainWindow::holdsCalculation(const Calculation& calc) const
 {
     // The controls are read last, and only when all else is the same.
-    return calc.kind == networkKind() && sameNetwork(calc.network, net_) && calc.properties == properties_ &&
+    return calc.kind == networkKind() && sameNetwork(calc.network, net_) && calc.properties == documentProperties() &&
            calc.window == windowSnapshot();
 }
 
@@ -77,7 +77,7 @@ void MainWindow::restoreCalculation(const Calculation& calc)
     refreshGrid();
     // Undo goes back no further than the calculation put back.
     logStart_ = calc;
-    properties_ = calc.properties;
+    calc_.restoreProperties(calculationPropertiesOf(calc.properties));
     // Files saved while the trunk item was closed after the first branch: it now starts a new
     // calculation instead.
     ui_->trunkCalculationAction->setEnabled(true);

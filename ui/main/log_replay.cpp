@@ -209,6 +209,7 @@ void MainWindow::replayStepThroughWindow(const LoggedStep& step)
                        [&](const InsertSection& s) { replayShapeStep(s, step.decimalSeparator); },
                        [&](const DeleteSection& s) { replayShapeStep(s, step.decimalSeparator); },
                        [&](const AddBranch& s) { replayShapeStep(s, step.decimalSeparator); },
+                       [&](const SetProperties& s) { setDocumentProperties(documentPropertiesOf(s.properties)); },
                    },
                    stepOf(step));
     } catch (const std::exception&) {

@@ -100,10 +100,13 @@ public:
     void showStoredCalculation(const StoredCalculation& stored);
     // "Новый расчёт" and every other start afresh call this once the window stands fresh.
     void setStartedAfresh(std::function<void()> startedAfresh) { startedAfresh_ = std::move(startedAfresh); }
-    // Object, system, engineer and date of the calculation ("Свойства расчёта…").
-    const DocumentProperties& documentProperties() const { return properties_; }
-    // The imbalance tolerance among them judges the branches shown at once.
+    // Object, system, engineer and date of the calculation ("Свойства расчёта…"): the calculation's.
+    DocumentProperties documentProperties() const { return documentPropertiesOf(calc_.properties()); }
+    // Set anew as a step, which undo takes back; the imbalance tolerance among them judges the
+    // branches shown at once.
     void setDocumentProperties(const DocumentProperties& properties);
+    // The properties of a calculation just opened, as its file keeps them: no step to undo.
+    void restoreDocumentProperties(const DocumentProperties& properties);
     // What the printout adds to the grid: the properties, the bands and the branches.
     PrintReport printReport() const;
     // Where the calculation's log starts: a calculation put back from a file without a log, or
@@ -198,7 +201,6 @@ public:
         std::deque<WindowPoint> shownPoints;
         std::vector<WindowPoint> undonePoints;
         std::optional<Calculation> logStart;
-        DocumentProperties properties;
         WindowSnapshot window;
     };
     // The system shown, taken out of the window (which then stands fresh until another is shown),
@@ -387,14 +389,15 @@ private:
     PrintWindow* printWindow_ = nullptr;
     std::function<bool()> mayDiscardWork_;
     std::function<void()> startedAfresh_;
-    DocumentProperties properties_;
     SectionEditDialog* sectionEditDialog_ = nullptr;
     InsertSectionDialog* insertSectionDialog_ = nullptr;
     DeleteSectionDialog* deleteSectionDialog_ = nullptr;
     AddBranchDialog* addBranchDialog_ = nullptr;
     QTimer* changeMarkTimer_ = nullptr;
     // The fittings chosen for the walk's own-Σζ field, until the walk step takes them with the
-    // section: what the field holds besides its text. The calculation keeps every taken list.
+    // section: what the field holds besides its text. The calculation keeps every taken list; this
+    // one stays the window's as typed input not yet taken does, since it stands only while the
+    // field's text is its sum, and only the field knows its text.
     struct ChosenFittings {
         int section = 0;
         QString sumText;

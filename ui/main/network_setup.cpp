@@ -194,7 +194,6 @@ void MainWindow::startAfresh()
     steps().startNewCalculation();
     const QScopedValueRollback showing(showingStep_, true);
     clearCalculation();
-    properties_ = DocumentProperties{};
     // Its question belongs to the network just closed.
     if (warningDialog_)
         warningDialog_->hide();

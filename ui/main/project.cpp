@@ -85,7 +85,9 @@ void Project::addFresh(const QString& name)
     const DocumentProperties& aside = systems_.at(static_cast<std::size_t>(current_)).stored.properties;
     DocumentProperties properties{aside.object, name, aside.engineer, aside.date};
     // A new system stands as the program does at its start.
-    MainWindow::SystemInWindow fresh{NetworkCalculation{}, {}, {}, std::nullopt, properties, freshWindow_};
+    NetworkCalculation calc;
+    calc.restoreProperties(calculationPropertiesOf(properties));
+    MainWindow::SystemInWindow fresh{std::move(calc), {}, {}, std::nullopt, freshWindow_};
     StoredCalculation stored;
     stored.network = fresh.calc.network();
     stored.properties = properties;

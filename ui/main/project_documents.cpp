@@ -59,20 +59,15 @@ void ProjectDocuments::exportSummaryCsv()
     saveSummaryCsv(*fileName, projectSummary(project_.storedSystems()));
 }
 
-std::vector<ProjectDocuments::PrintedSystem> ProjectDocuments::drawEverySystem()
+std::vector<CalculationPrintout> ProjectDocuments::drawEverySystem() const
 {
-    const int shown = project_.current();
-    std::vector<PrintedSystem> systems;
-    for (int i = 0; i < project_.count(); ++i) {
-        project_.switchTo(i);
-        systems.push_back({resultsTableRows(window_.networkCalculation()), window_.networkTotalText(), window_.networkKind(),
-                           window_.printReport()});
-    }
-    project_.switchTo(shown);
+    std::vector<CalculationPrintout> systems;
+    for (const StoredCalculation& stored : project_.storedSystems())
+        systems.push_back(calculationPrintout(stored));
     return systems;
 }
 
-std::vector<SheetPart> ProjectDocuments::partsOf(const std::vector<PrintedSystem>& systems)
+std::vector<SheetPart> ProjectDocuments::partsOf(const std::vector<CalculationPrintout>& systems)
 {
     std::vector<SheetPart> parts;
     std::vector<QStringList> rows = summaryTexts(projectSummary(project_.storedSystems()), localeDecimalSeparator().toLatin1());
@@ -82,7 +77,7 @@ std::vector<SheetPart> ProjectDocuments::partsOf(const std::vector<PrintedSystem
         sheets.setProperties(summary);
         paintSummaryTable(sheets, summaryHeadings(), rows);
     });
-    for (const PrintedSystem& system : systems)
+    for (const CalculationPrintout& system : systems)
         parts.push_back([this, &system](Sheets& sheets) {
             sheets.setProperties(system.report.properties);
             print_.setReport(system.report);
@@ -97,7 +92,7 @@ void ProjectDocuments::printAllSystems()
     printer.setPageOrientation(QPageLayout::Landscape);
     if (!dialogs_.askPrinter(printer))
         return;
-    const std::vector<PrintedSystem> systems = drawEverySystem();
+    const std::vector<CalculationPrintout> systems = drawEverySystem();
     printSheetParts(printer, window_.documentProperties(), partsOf(systems));
 }
 
@@ -106,7 +101,7 @@ void ProjectDocuments::exportAllSystemsPdf()
     const std::optional<QString> fileName = dialogs_.askSaveFileName(kAllSystemsPdfFilter);
     if (!fileName)
         return;
-    const std::vector<PrintedSystem> systems = drawEverySystem();
+    const std::vector<CalculationPrintout> systems = drawEverySystem();
     exportPdfSheets(*fileName, window_.documentProperties(), partsOf(systems));
 }
 

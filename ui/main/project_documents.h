@@ -9,6 +9,7 @@
 
 #include "engine/network.h"
 #include "ui/platform/results_table.h"
+#include "ui/print/calculation_printout.h"
 #include "ui/print/print_report.h"
 #include "ui/print/sheets.h"
 
@@ -39,16 +40,9 @@ public:
     QAction* pdfAllItem() const { return pdfAllItem_; }
 
 private:
-    // What one system prints: its table's rows drawn from its calculation, its total and report.
-    struct PrintedSystem {
-        TableTexts rows;
-        QString total;
-        NetworkKind kind = NetworkKind::Supply;
-        PrintReport report;
-    };
-    // Every system drawn in turn by the window, which shows the one it showed again after.
-    std::vector<PrintedSystem> drawEverySystem();
-    std::vector<SheetPart> partsOf(const std::vector<PrintedSystem>& systems);
+    // Every system drawn from the calculation it stores; the window stays on the one it shows.
+    std::vector<CalculationPrintout> drawEverySystem() const;
+    std::vector<SheetPart> partsOf(const std::vector<CalculationPrintout>& systems);
 
     MainWindow& window_;
     Project& project_;

@@ -14,6 +14,7 @@
 #include "ui/main/ui_main_window.h"
 #include "ui/platform/results_table.h"
 #include "ui/platform/conversions.h"
+#include "ui/print/calculation_printout.h"
 #include "ui/print/print_report.h"
 
 namespace norvalis {
@@ -33,14 +34,7 @@ void MainWindow::showRulesFigures()
 
 std::optional<NetworkDuty> MainWindow::networkDuty() const
 {
-    // The trunk's total shows once the trunk is closed; the duty stands in its place. A grid read
-    // from a results file is not the tables' to judge.
-    if (net_.rules == RulesVersion::V1 || calc_.gridFromResultsFile() || norvalis::networkTotalText(calc_).isEmpty())
-        return std::nullopt;
-    NetworkDuty duty = heaviestPath(net_);
-    if (duty.sections.empty())
-        return std::nullopt;
-    return duty;
+    return networkDutyOf(calc_);
 }
 
 void MainWindow::showDuty()

@@ -15,12 +15,13 @@ namespace norvalis {
 StoredCalculation MainWindow::storedCalculation() const
 {
     StoredCalculation stored;
-    stored.kind = networkKind();
+    // The kind the figures were taken for: the network's, whatever the buttons say since.
+    stored.kind = net_.kind;
     stored.network = net_;
     stored.rulesVersion = static_cast<int>(net_.rules);
     stored.state = calc_.state();
     stored.history = calc_.walkHistory();
-    stored.properties = properties_;
+    stored.properties = documentProperties();
     stored.gridFromResultsFile = calc_.gridFromResultsFile();
     // Every line of an opened results file, the last one out of sight included.
     stored.resultsLines = resultsRowsOf(calc_.resultsLines());
@@ -59,7 +60,7 @@ void MainWindow::showStoredCalculation(const StoredCalculation& stored)
     calc_.restore(stored.network, stored.state, stored.gridFromResultsFile, stored.history,
                   resultsLinesOf(stored.resultsLines));
     drawStoredGrid();
-    properties_ = stored.properties;
+    calc_.restoreProperties(calculationPropertiesOf(stored.properties));
     showStoredBranch(stored.state);
     showState();
     showNavigatorAt(net_.currentSection);

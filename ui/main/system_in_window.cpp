@@ -13,12 +13,11 @@ namespace norvalis {
 MainWindow::SystemInWindow MainWindow::takeSystem()
 {
     SystemInWindow system{std::move(calc_), std::move(shownPoints_), std::move(undonePoints_), std::move(logStart_),
-                          properties_, takeWindowSnapshot(*this)};
+                          takeWindowSnapshot(*this)};
     calc_ = NetworkCalculation{};
     shownPoints_.clear();
     undonePoints_.clear();
     logStart_.reset();
-    properties_ = {};
     // What belongs to the system taken out must not act on the next one: the undo of a retake
     // under today's rules and the fittings chosen for its walk's field, not yet taken.
     retakenFrom_.reset();
@@ -35,7 +34,6 @@ void MainWindow::showSystem(SystemInWindow&& system)
     shownPoints_ = std::move(system.shownPoints);
     undonePoints_ = std::move(system.undonePoints);
     logStart_ = std::move(system.logStart);
-    properties_ = std::move(system.properties);
     applyWindowSnapshot(*this, system.window);
     refreshGrid();
     if (warningDialog_)

@@ -404,6 +404,25 @@ TEST_F(CalculationFileTest, DocumentPropertiesPassThroughOpenAndSave)
     EXPECT_EQ(parseCalculationState(fileBytes(again)).properties, stored.properties);
 }
 
+// A file names the kind its figures were taken for, the network's, not the one the buttons show
+// since: the supply trunk's tees, saved after "вытяжная" was chosen, open as they were taken.
+TEST_F(CalculationFileTest, AFileNamesTheKindItsFiguresWereTakenFor)
+{
+    supplyTrunkClosed();
+    const Network taken = net();
+    click(ui().exhaustButton);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("calc.json");
+    saveTo(path);
+    EXPECT_EQ(parseCalculationState(fileBytes(path)).kind, NetworkKind::Supply);
+
+    restartProgram();
+    openFrom(path);
+    ASSERT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
+    EXPECT_TRUE(ui().supplyButton->isChecked());
+    expectSameNetwork(net(), taken);
+}
+
 // Recovery writes the whole calculation after each step, never an append a full disk could tear.
 TEST_F(CalculationFileTest, RecoveryWritesTheWholeCalculationAfterEachStep)
 {

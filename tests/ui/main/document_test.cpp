@@ -149,6 +149,42 @@ TEST_F(DocumentTest, PropertiesAreTypedWithKeysAndKeptInTheCalculationFile)
     EXPECT_EQ(propertiesDialog()->findChild<QDateEdit*>(QStringLiteral("dateEdit"))->date(), QDate::currentDate());
 }
 
+// Properties typed in the dialog are a step of the calculation: undo and redo take them back and
+// again in their turn among the network's own steps.
+TEST_F(DocumentTest, PropertiesTypedAreUndoneAndRedoneInTurnWithTheSteps)
+{
+    const QString flowOfSection1 = QStringLiteral("300");
+    const DocumentProperties first{QStringLiteral("Школа № 5"), QStringLiteral("П1"), QStringLiteral("Петров А. С."),
+                                   QDate(2026, 11, 3)};
+    const DocumentProperties second{QStringLiteral("Склад"), QStringLiteral("В3"), QStringLiteral("Орлова"),
+                                    QDate(2026, 12, 1)};
+    typeProperties(first.object, first.system, first.engineer, QStringLiteral("03.11.2026"), Qt::Key_Return);
+    setupTrunk(1, 1);
+    walkFirstPass({{"300", "3"}});
+    typeProperties(second.object, second.system, second.engineer, QStringLiteral("01.12.2026"), Qt::Key_Return);
+    ASSERT_EQ(mainWindow().documentProperties(), second);
+    QAction* undo = find<QAction>("undoAction");
+    QAction* redo = find<QAction>("redoAction");
+
+    ASSERT_TRUE(trigger(undo));
+    EXPECT_EQ(mainWindow().documentProperties(), first);
+    EXPECT_EQ(cell(2, 2), flowOfSection1);
+    ASSERT_TRUE(trigger(undo));  // the walk's step
+    EXPECT_EQ(mainWindow().documentProperties(), first);
+    EXPECT_EQ(cell(2, 2), QString());
+    // The set-up's steps, then the first properties.
+    for (int n = 0; n < 10 && mainWindow().documentProperties() == first; ++n)
+        ASSERT_TRUE(trigger(undo));
+    EXPECT_EQ(mainWindow().workflowState(), WorkflowState::Start);
+    EXPECT_EQ(mainWindow().documentProperties(), DocumentProperties{});
+
+    for (int n = 0; n < 10 && mainWindow().documentProperties() != second; ++n)
+        ASSERT_TRUE(trigger(redo));
+    EXPECT_EQ(mainWindow().documentProperties(), second);
+    EXPECT_EQ(cell(2, 2), flowOfSection1);
+    EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
+}
+
 TEST_F(DocumentTest, PdfCarriesTheTitleBlockOnEverySheetTheBandsAndTheBranches)
 {
     threePathNetwork();

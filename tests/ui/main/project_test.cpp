@@ -9,6 +9,7 @@
 
 #include "tests/ui/main/calculation_driver.h"
 #include "tests/ui/print/pdf_text.h"
+#include "ui/main/window_snapshot_mapping.h"
 #include "ui/main/calculation_session.h"
 
 namespace norvalis::testing {
@@ -40,10 +41,11 @@ protected:
         ASSERT_TRUE(trigger(item("renameSystemAction")));
     }
     // П1 the sized supply trunk of three sections; П2 a trunk of one section of 300 m³/h walked.
+    // (Named first: a name is a step of the system's undo like any other.)
     void makeTwoSystems()
     {
-        supplyTrunkSized();
         rename("П1");
+        supplyTrunkSized();
         ASSERT_TRUE(trigger(item("newSystemAction")));
         setupTrunk(1, 1);
         walkFirstPass({{"300", "3"}});
@@ -208,6 +210,53 @@ TEST_F(ProjectTest, PdfOfAllSystemsNumbersItsSheetsOverTheWholeSet)
     EXPECT_TRUE(pages.last().contains(QStringLiteral("П2")) && !pages.last().contains(QStringLiteral("П1")));
     EXPECT_EQ(list()->currentRow(), 1);
     EXPECT_EQ(cell(kFlowColumn, 2), QStringLiteral("300"));
+}
+
+// Each system's sheets are drawn from the calculation it stores, with its own rows, total, kind
+// and properties, and the window stays on the system it shows, untouched: П1 the closed supply
+// trunk (2000 m³/h at the fan, 172,8528 Pa), П2 an exhaust trunk of one section of 300 m³/h in its
+// first pass, shown.
+TEST_F(ProjectTest, PrintOfAllSystemsDrawsEachFromItsOwnCalculation)
+{
+    supplyTrunkClosed();
+    mainWindow().setDocumentProperties({QStringLiteral("Школа № 5"), QStringLiteral("П1"), QStringLiteral("Петров"), QDate(2026, 11, 3)});
+    ASSERT_TRUE(trigger(item("newSystemAction")));
+    mainWindow().setDocumentProperties({QStringLiteral("Склад"), QStringLiteral("В1"), QStringLiteral("Орлова"), QDate(2026, 12, 1)});
+    click(ui().exhaustButton);
+    setupTrunk(1, 1);
+    walkFirstPass({{"300", "3"}});
+    const WindowSnapshot before = takeWindowSnapshot(mainWindow());
+    const std::uint64_t revision = windows->session.project().revision();
+    QTemporaryDir dir;
+    dialogs.printToPdf = dir.filePath(QStringLiteral("все.pdf"));
+
+    ASSERT_TRUE(trigger(windows->documents.printAllItem()));
+
+    ASSERT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join(QLatin1Char('\n')).toStdString();
+    const QStringList pages = pdfPages(*dialogs.printToPdf);
+    ASSERT_GE(pages.size(), 3);
+    QStringList first, second;
+    for (int p = 1; p < pages.size(); ++p)
+        (pages[p].contains(QStringLiteral("Школа № 5")) ? first : second).append(pages[p].simplified());
+    ASSERT_FALSE(first.isEmpty());
+    ASSERT_FALSE(second.isEmpty());
+    const QString p1 = first.join(QLatin1Char('\n'));
+    const QString p2 = second.join(QLatin1Char('\n'));
+    for (const char* text : {"П1", "Петров", "03.11.2026", "ПРИТОЧНОЙ", "2000", "172,8528"})
+        EXPECT_TRUE(p1.contains(QString::fromUtf8(text))) << text;
+    for (const char* text : {"Склад", "В1", "Орлова", "01.12.2026", "ВЫТЯЖНОЙ", "300"})
+        EXPECT_TRUE(p2.contains(QString::fromUtf8(text))) << text;
+    for (const char* text : {"В1", "Орлова", "ВЫТЯЖНОЙ"})
+        EXPECT_FALSE(p1.contains(QString::fromUtf8(text))) << text;
+    for (const char* text : {"Петров", "ПРИТОЧНОЙ", "2000", "172,8528"})
+        EXPECT_FALSE(p2.contains(QString::fromUtf8(text))) << text;
+
+    EXPECT_TRUE(takeWindowSnapshot(mainWindow()) == before);
+    EXPECT_EQ(windows->session.project().revision(), revision) << "no system was put aside or shown";
+    EXPECT_EQ(list()->currentRow(), 1);
+    // The undo of the system shown goes on where it stood: its walk step first.
+    ASSERT_TRUE(trigger(item("undoAction")));
+    EXPECT_EQ(cell(kFlowColumn, 2), QString());
 }
 
 // Alt+С stays with "Справка"; the system menu takes Т.
