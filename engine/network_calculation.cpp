@@ -172,11 +172,15 @@ NetworkCalculation::StepSide NetworkCalculation::sideNow(const LoggedStep& step)
 
 void NetworkCalculation::crossTo(StepSide&& side, StepSide& now)
 {
-    now = sideNow(side.step);
     const bool folded = foldedEdit(side.step, side.net);
+    // What stands here goes to the other side moved, not copied: one undo or redo then costs no
+    // copy of the network.
+    std::vector<LoggedStep> editedHere = foldedEdit(side.step, net_) ? editedSteps_ : std::vector<LoggedStep>{};
+    now = StepSide{std::move(net_), state_, std::move(history_), gridFromResultsFile_, resultsLines_, properties_,
+                   side.step, std::move(editedHere)};
     net_ = std::move(side.net);
     state_ = side.state;
-    history_ = side.history;
+    history_ = std::move(side.history);
     gridFromResultsFile_ = side.gridFromResultsFile;
     resultsLines_ = std::move(side.resultsLines);
     properties_ = std::move(side.properties);
