@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/network_calculation.h"
 
+#include <atomic>
+
 #include "engine/input_changes.h"
 #include "engine/losses.h"
 #include "engine/recompute.h"
@@ -197,6 +199,7 @@ bool NetworkCalculation::undo()
     undoSections_ -= before.net.sections.storedCount();
     StepSide after;
     crossTo(std::move(before), after);
+    changed();
     log_.pop_back();
     if (!foldedEdit(after.step, after.net))
         editedSteps_.pop_back();
@@ -212,6 +215,7 @@ bool NetworkCalculation::redo()
     redo_.pop_back();
     StepSide before;
     crossTo(std::move(after), before);
+    changed();
     log_.push_back(before.step);
     if (!foldedEdit(before.step, before.net))
         editedSteps_.push_back(before.step);
@@ -241,8 +245,16 @@ StepOutcome NetworkCalculation::replayStep(const LoggedStep& step)
     return perform(stepOf(step), firstCodePoint(step.decimalSeparator));
 }
 
+std::uint64_t NetworkCalculation::nextRevision()
+{
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
+
 StepOutcome NetworkCalculation::perform(const Step& step, char32_t separator)
 {
+    // Even a step refused may have converted a field and stored it.
+    changed();
     StepOutcome out;
     const char32_t separatorBefore = separator_;
     separator_ = separator;
@@ -865,6 +877,7 @@ void NetworkCalculation::restore(const Network& net, WorkflowState state, bool g
 void NetworkCalculation::restore(const Network& net, WorkflowState state, bool gridFromResultsFile,
                                  const WalkHistory& history, const ResultsLines& lines)
 {
+    changed();
     net_ = net;
     state_ = state;
     history_ = history;
@@ -882,6 +895,7 @@ void NetworkCalculation::restore(const Network& net, WorkflowState state, bool g
 
 void NetworkCalculation::restoreProperties(const CalculationProperties& properties)
 {
+    changed();
     properties_ = properties;
     startProperties_ = properties;
 }

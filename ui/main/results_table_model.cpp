@@ -155,6 +155,8 @@ void ResultsTableModel::showStoredBeforeFault(const std::vector<int>& sections, 
         shown.zeta = shown.zeta || reached == Reached::Zeta;
         storedBeforeFault_[row] = shown;
     }
+    // The rows kept change what is drawn though the calculation has not.
+    readRevision_ = 0;
     refresh();
 }
 
@@ -209,6 +211,10 @@ ResultsTableModel::Columns ResultsTableModel::changedColumns(const RowSource& wa
 
 void ResultsTableModel::refresh()
 {
+    // Several handlers of one user's action ask; the calculation as read last has nothing new.
+    if (calc_.revision() == readRevision_)
+        return;
+    readRevision_ = calc_.revision();
     layout_ = GridRows(calc_.network(), calc_.state());
     const int lineRows = calc_.gridFromResultsFile() ? static_cast<int>(calc_.resultsLines().size()) + 1 : 0;
     const int rows = std::max({layout_.lastRow(), lineRows, static_cast<int>(shown_.size()) - 1}) + 1;

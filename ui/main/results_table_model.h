@@ -100,6 +100,8 @@ private:
     };
     std::vector<ShownRow> shown_;
     std::uint64_t refreshes_ = 0;
+    // The calculation's revision the last refresh read; 0, which none has, to read it again.
+    std::uint64_t readRevision_ = 0;
     RowsInSight rowsInSight_;
     std::set<std::pair<int, int>> highlighted_;
     std::set<int> warnedSections_;
