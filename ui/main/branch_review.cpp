@@ -49,8 +49,7 @@ void MainWindow::reviewBranchOnStrip(int b)
     const BranchReview review = reviewBranch(net_, b, calc_.properties().imbalanceTolerance);
     showBranchReview(review, b);
 
-    // A replayed step's warning was shown when the step was first taken.
-    if (review.outcome == BranchReviewOutcome::PositiveImbalance && warningDialog_ && !replaying_) {
+    if (review.outcome == BranchReviewOutcome::PositiveImbalance && warningDialog_) {
         // It may already be open behind the main window.
         warningDialog_->show();
         warningDialog_->raise();

@@ -76,6 +76,25 @@ QString folderWriteFailure(const QString& folder)
     return error != 0 ? systemReasonText(error) : QString::fromUtf8(message::window::kNoLockFile);
 }
 
+// The network's kind a log's file showed: as its window was chosen, else as the last step that
+// names one took it, else as the calculation the steps start from.
+NetworkKind kindOfLog(const CalculationLog& log)
+{
+    if (log.window) {
+        const auto exhaust = log.window->checked.find(QStringLiteral("exhaustButton"));
+        if (exhaust != log.window->checked.end())
+            return exhaust->second ? NetworkKind::Exhaust : NetworkKind::Supply;
+    }
+    for (auto logged = log.steps.rbegin(); logged != log.steps.rend(); ++logged) {
+        const Step step = stepOf(*logged);
+        if (const auto* walk = std::get_if<WalkSection>(&step))
+            return walk->kind;
+        if (const auto* correction = std::get_if<CorrectSection>(&step))
+            return correction->kind;
+    }
+    return log.start ? log.start->kind : NetworkKind::Supply;
+}
+
 // A lock file that says nothing readable, or names another computer whose process cannot be
 // looked for, is taken for one left by a program that ended without removing it.
 bool isAbandonedLock(const QLockFile& lock)
@@ -325,19 +344,11 @@ void CalculationSession::openLog(const QString& fileName, const CalculationLog& 
 {
     // Logs (files of versions 1 and 2) name no rules: they were taken under the first rules and
     // keep their figures.
-    const RulesVersion rules = RulesVersion::V1;
-    NetworkCalculation start(rules);
-    if (log.start)
-        start.restore(log.start->network, workflowStateOfName(log.start->window.state),
-                      log.start->window.gridFromResultsFile);
     try {
-        NetworkCalculation::fromLog(start, log.steps);
+        window_.openLog(log.start, log.steps, RulesVersion::V1, kindOfLog(log));
     } catch (const ReplayMismatch& mismatch) {
         throw stepDoesNotReplay(fileName, mismatch);
     }
-    window_.openLog(log.start, log.steps, rules);
-    if (log.window)
-        window_.showTypedControls(*log.window);
     window_.restoreDocumentProperties(log.properties);
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window's whole calculation as one value, and the window put back where a saved one stood.
+// The window's whole calculation as one value, the window put back where a saved one stood, and
+// a log of steps opened: taken again by the calculation, never through the window.
 #include <tuple>
 
 #include "ui/main/main_window.h"
@@ -81,6 +82,28 @@ void MainWindow::restoreCalculation(const Calculation& calc)
     // Files saved while the trunk item was closed after the first branch: it now starts a new
     // calculation instead.
     ui_->trunkCalculationAction->setEnabled(true);
+    forgetShownWindows();
+}
+
+void MainWindow::openLog(const std::optional<Calculation>& start, const std::vector<LoggedStep>& steps,
+                         RulesVersion rules, NetworkKind kind)
+{
+    NetworkCalculation from(rules);
+    if (start)
+        from.restore(start->network, workflowStateOfName(start->window.state), start->window.gridFromResultsFile,
+                     resultsLinesOfGrid(start->window));
+    // Every step comes out as logged, or nothing changes.
+    NetworkCalculation logged = NetworkCalculation::fromLog(from, steps);
+    if (start && steps.empty()) {
+        // A calculation saved as its window stood, without steps: put back so.
+        calc_ = NetworkCalculation(rules);
+        restoreCalculation(*start);
+        return;
+    }
+    calc_ = std::move(logged);
+    showCalculation(kind);
+    logStart_ = start;
+    // Undo starts from the calculation opened.
     forgetShownWindows();
 }
 

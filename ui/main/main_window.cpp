@@ -67,7 +67,6 @@ MainWindow::MainWindow(Dialogs& dialogs, RulesVersion rules, QWidget* parent)
 
     fillStartingValues();
     startGridRows_ = ui_->resultsGrid->rowCount();
-    startTotalText_ = ui_->networkLossLabel->text();
     // The first thing an engineer types is the trunk's section count.
     takeTyping(ui_->trunkSectionCountEdit);
 }
@@ -215,9 +214,6 @@ NetworkKind MainWindow::networkKind() const
 
 void MainWindow::refreshGrid()
 {
-    // A log taken again step by step is drawn once, at its end.
-    if (replaying_)
-        return;
     resultsModel_->refresh();
 }
 

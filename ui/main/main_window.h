@@ -110,14 +110,16 @@ public:
     // What the printout adds to the grid: the properties, the bands and the branches.
     PrintReport printReport() const;
     // Where the calculation's log starts: a calculation put back from a file without a log, or
-    // empty for a fresh program. Opening a log shows that start, then takes its steps again
-    // through the handlers, without their messages.
+    // empty for a fresh program.
     const std::optional<Calculation>& logStart() const { return logStart_; }
-    // rules: those the log was taken under, and those of the calculations its steps start afresh.
-    void openLog(const std::optional<Calculation>& start, const std::vector<LoggedStep>& steps, RulesVersion rules);
-    // After opening a log: the controls as a file left them typed and chosen; the grid, the
-    // strip's figures and the state stay as the steps left them.
-    void showTypedControls(const WindowSnapshot& typed);
+    // A log (a file of version 2, or of version 1: a start without steps) opened: the calculation
+    // takes its steps again from the start, each by the rules it was logged under, and the window
+    // is drawn from what they give; a start without steps is put back as its window stood.
+    // rules: those of the calculations its steps start afresh; kind: the network's kind the file
+    // showed. Throws ReplayMismatch, naming the step that does not come out as logged, before
+    // the window changes at all.
+    void openLog(const std::optional<Calculation>& start, const std::vector<LoggedStep>& steps, RulesVersion rules,
+                 NetworkKind kind);
     // Whether the grid shows lines of an opened results file rather than what the tables hold.
     bool gridFromResultsFile() const { return calc_.gridFromResultsFile(); }
     // The unsaved-work question, asked before an opened results file or a new calculation
@@ -237,21 +239,10 @@ private:
     // The section editor and navigator as the walk leaves them on section s.
     void showNavigatorAt(int s);
 
-    // Undo and redo: the window back where the log starts, and one logged step taken again
-    // through its handler with the texts it was typed with, its messages not shown again.
-    void showLogStart();
-    void replayLog(const std::vector<LoggedStep>& log);
-    void replayStep(const LoggedStep& step);
-    void replayStepThroughWindow(const LoggedStep& step);
-    // The material chosen again: through its button, as the user chose it.
-    void replayMaterialChoice(int code);
-    // The grid filled with the lines of a results file.
-    // The section edit: its dialog and keys, the edit taken as a step (with the separator it
-    // was typed with when it is taken again from the log), and the window shown anew from the
-    // edited log.
+    // The section edit: its dialog and keys, the edit taken as a step, and the window drawn
+    // anew from the calculation it gives.
     void setUpSectionEdit();
-    StepOutcome takeSectionEdit(const SectionEdit& edit, std::optional<char32_t> separator);
-    void replaySectionEdit(const LoggedStep& step);
+    StepOutcome takeSectionEdit(const SectionEdit& edit);
     void showEditedCalculation();
     // Insertion, deletion and a new branch: each from the chosen section, one step, the network redrawn.
     void setUpShapeActions();
@@ -263,11 +254,6 @@ private:
     // The grid drawn again from the tables, the branch on the strip and the rules' figures with it.
     void redrawGridFromTables();
     void showNewBranch();
-    // A shape step of a log taken again, its texts read with the separator they were typed with.
-    void takeSeparatorOf(const std::string& decimalSeparator);
-    void replayShapeStep(const InsertSection& step, const std::string& decimalSeparator);
-    void replayShapeStep(const DeleteSection& step, const std::string& decimalSeparator);
-    void replayShapeStep(const AddBranch& step, const std::string& decimalSeparator);
 
     // A section's fittings: "…" or F3 beside an own-Σζ field opens them, offered while the
     // field still holds their sum (else the field's value stands as one typed entry), computed by
@@ -278,14 +264,17 @@ private:
     // The list the walk's own-Σζ field stands for now: the one chosen for the section, else the
     // one the section keeps, each only while the field holds its sum; none when typed over.
     std::vector<SectionFitting> walkFieldFittings() const;
-    // A logged walk step's list, as if chosen for the field its Σζ was typed into.
-    void chooseWalkFittings(std::vector<SectionFitting> fittings);
     // The grid shows the lines of the results file the calculation holds.
     void showResultsLines();
-    void replayResultsFile(const LoggedStep& step);
 
-    // The grid of a calculation shown from a file: its rows as the set-up gives them, or the
-    // lines of its results file, and the network's total.
+    // The window drawn from the calculation as it stands, whatever steps led there: the kind
+    // given, the state's panels, the navigator and the section in hand's fields, the tee, the
+    // material, the counts, the strip, the grid and the total. Field texts are the stored values
+    // in the locale's form. Every calculation shown anew (opened, retaken, edited under rules
+    // whose figures follow the log) goes through it.
+    void showCalculation(NetworkKind kind);
+    // The grid's rows as the set-up gives them, or the lines of its results file, and the
+    // network's total; the strip on the last branch closed.
     void drawStoredGrid();
     void showStoredBranch(WorkflowState state);
 
@@ -356,8 +345,6 @@ private:
     // Set while the window shows a step's outcome: the handlers the widgets run on the way only
     // follow the calculation, they take no step of their own.
     bool showingStep_ = false;
-    // Set while undo or redo replays logged steps.
-    bool replaying_ = false;
     // The pictures undo may show, the window's last at the back, and those redo may show, the
     // next at the back. A picture is kept just before each step is taken.
     std::deque<WindowPoint> shownPoints_;
@@ -374,16 +361,17 @@ private:
         WindowPoint window;
         std::optional<Calculation> logStart;
     };
-    bool undoRetake();
-    bool redoRetake();
+    // The retake undone (its calculation put back) or redone: one direction's kept side shown,
+    // the side left kept for the other direction. False when there is none to cross to.
+    enum class RetakeDirection { Undo, Redo };
+    bool crossRetake(RetakeDirection direction);
     void retakeOpenedCalculation();
     std::optional<RetakenFrom> retakenFrom_;
     std::optional<RetakenFrom> retakeUndone_;
     // The window where the log starts when it was put back from a file without a log.
     std::optional<Calculation> logStart_;
-    // The grid's rows and the total's text of a fresh program.
+    // The grid's rows of a fresh program.
     int startGridRows_ = 0;
-    QString startTotalText_;
     Dialogs& dialogs_;
     WarningDialog* warningDialog_ = nullptr;
     PrintWindow* printWindow_ = nullptr;

@@ -24,8 +24,7 @@ void MainWindow::totalSectionCountChanged()
 
 void MainWindow::showStepMessage(const StepOutcome& outcome)
 {
-    // A replayed step's message was shown when the step was first taken.
-    if (!outcome.message.empty() && !replaying_)
+    if (!outcome.message.empty())
         dialogs_.showMessage(QString::fromStdString(outcome.message));
 }
 
@@ -38,8 +37,7 @@ void MainWindow::rethrowFault(const StepOutcome& outcome)
 NetworkCalculation& MainWindow::steps()
 {
     // The window as the steps so far left it, for undo to show again.
-    if (!replaying_)
-        keepShownWindow();
+    keepShownWindow();
     calc_.setDecimalSeparator(localeDecimalSeparator().unicode());
     return calc_;
 }
@@ -199,7 +197,7 @@ void MainWindow::startAfresh()
         warningDialog_->hide();
     showState();
     // A new calculation is no longer the one in its file; taken again by undo, it is.
-    if (startedAfresh_ && !replaying_)
+    if (startedAfresh_)
         startedAfresh_();
 }
 

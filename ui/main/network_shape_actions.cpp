@@ -62,8 +62,7 @@ StepOutcome MainWindow::takeShapeStep(const std::function<StepOutcome(NetworkCal
 {
     const StepOutcome outcome = step(steps());
     showStepMessage(outcome);
-    if (!replaying_)
-        rethrowFault(outcome);
+    rethrowFault(outcome);
     return outcome;
 }
 
@@ -173,34 +172,6 @@ void MainWindow::showNewBranch()
     ui_->junctionSectionEdit->setText(QString::number(net_.branchNextSection[b]));
     drawStoredGrid();
     confirmBranch();
-}
-
-void MainWindow::takeSeparatorOf(const std::string& decimalSeparator)
-{
-    const QString separator = QString::fromStdString(decimalSeparator);
-    if (!separator.isEmpty())
-        calc_.setDecimalSeparator(separator.toUcs4().value(0));
-}
-
-void MainWindow::replayShapeStep(const InsertSection& step, const std::string& decimalSeparator)
-{
-    takeSeparatorOf(decimalSeparator);
-    if (calc_.insertSection(step.texts).message.empty())
-        showReshapedNetwork(step.texts.after + 1);
-}
-
-void MainWindow::replayShapeStep(const DeleteSection& step, const std::string& decimalSeparator)
-{
-    takeSeparatorOf(decimalSeparator);
-    if (calc_.deleteSection(step.section, step.rejoins).message.empty())
-        showReshapedNetwork(std::min(step.section, net_.lastSection));
-}
-
-void MainWindow::replayShapeStep(const AddBranch& step, const std::string& decimalSeparator)
-{
-    takeSeparatorOf(decimalSeparator);
-    if (calc_.addBranch(step.texts).message.empty())
-        showNewBranch();
 }
 
 }  // namespace norvalis

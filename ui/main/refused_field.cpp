@@ -31,8 +31,7 @@ QWidget* MainWindow::fieldOfInput(const std::string& input) const
 
 void MainWindow::focusRefusedField(const StepOutcome& outcome)
 {
-    // A step taken again from the log was refused when it was typed; nothing is typed now.
-    if (replaying_ || outcome.refusedInput.empty())
+    if (outcome.refusedInput.empty())
         return;
     // Given before the message box: when the box closes the focus comes back to it.
     if (QWidget* field = fieldOfInput(outcome.refusedInput); field && field->isEnabled())

@@ -19,12 +19,6 @@
 
 namespace norvalis {
 
-void MainWindow::replayResultsFile(const LoggedStep& step)
-{
-    steps().fillGridFromResultsFile(step.input("file"), step.input("rows"));
-    showResultsLines();
-}
-
 void MainWindow::showResultsLines()
 {
     // The grid grows to the last line but one: the file's last line, saved from the empty row

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Правка > Пересчитать по текущим правилам": the calculation's steps taken again under today's
-// rules, as one step undo takes back, with the figures that change listed.
+// rules by the calculation itself, the window drawn from it, as one step undo takes back, with
+// the figures that change listed.
 #include <QStringList>
 
 #include "engine/messages.h"
@@ -51,11 +52,9 @@ void MainWindow::retakeUnderCurrentRules()
     NetworkCalculation retaken = calc_.retakenUnder(kCurrentRules);
     const std::vector<FigureChange> changes = changedFigures(net_, retaken.network());
     RetakenFrom from{calc_, shownPoints_, {calc_.undoPosition(), takeWindowSnapshot(*this)}, logStart_};
-    const std::vector<LoggedStep> steps = retaken.logAsEdited();
-    calc_ = NetworkCalculation(kCurrentRules);
-    // The window follows the steps through its own handlers, then keeps the calculation retaken.
-    replayLog(steps);
+    // The calculation took its steps again; the window only draws what they gave.
     calc_ = std::move(retaken);
+    showCalculation(networkKind());
     forgetShownWindows();
     retakenFrom_ = std::move(from);
     showRulesFigures();
@@ -77,33 +76,21 @@ void MainWindow::retakeOpenedCalculation()
     dialogs_.showMessage(changesMessage(changes));
 }
 
-bool MainWindow::undoRetake()
+bool MainWindow::crossRetake(RetakeDirection direction)
 {
-    if (!retakenFrom_ || calc_.canUndo())
+    // Undo crosses back to the calculation before the retake; redo forward to the one retaken.
+    std::optional<RetakenFrom>& there = direction == RetakeDirection::Undo ? retakenFrom_ : retakeUndone_;
+    std::optional<RetakenFrom>& back = direction == RetakeDirection::Undo ? retakeUndone_ : retakenFrom_;
+    if (!there)
         return false;
-    RetakenFrom now{calc_, shownPoints_, {calc_.undoPosition(), takeWindowSnapshot(*this)}, logStart_};
-    logStart_ = std::move(retakenFrom_->logStart);
-    calc_ = std::move(retakenFrom_->calculation);
-    shownPoints_ = std::move(retakenFrom_->shownPoints);
+    RetakenFrom here{calc_, shownPoints_, {calc_.undoPosition(), takeWindowSnapshot(*this)}, logStart_};
+    logStart_ = std::move(there->logStart);
+    calc_ = std::move(there->calculation);
+    shownPoints_ = std::move(there->shownPoints);
     undonePoints_.clear();
-    showWindowPoint(retakenFrom_->window);
-    retakenFrom_.reset();
-    retakeUndone_ = std::move(now);
-    return true;
-}
-
-bool MainWindow::redoRetake()
-{
-    if (!retakeUndone_)
-        return false;
-    RetakenFrom before{calc_, shownPoints_, {calc_.undoPosition(), takeWindowSnapshot(*this)}, logStart_};
-    logStart_ = std::move(retakeUndone_->logStart);
-    calc_ = std::move(retakeUndone_->calculation);
-    shownPoints_ = std::move(retakeUndone_->shownPoints);
-    undonePoints_.clear();
-    showWindowPoint(retakeUndone_->window);
-    retakeUndone_.reset();
-    retakenFrom_ = std::move(before);
+    showWindowPoint(there->window);
+    there.reset();
+    back = std::move(here);
     return true;
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Изменение участка": a section's typed inputs changed at any time. The calculation takes the
-// edit as a step of its own; the window then shows the whole log again as if the new texts had
-// been typed, and marks for a moment the grid's cells that came out differently.
+// edit as a step of its own and works out what it changes; the window is drawn anew from it and
+// marks for a moment the grid's cells that came out differently.
 #include <QAbstractItemView>
 #include <QAction>
 #include <QKeyEvent>
@@ -140,7 +140,7 @@ void MainWindow::editSection(int s)
             // An error escaping the edit is shown, and the dialog stays with what was typed.
             std::optional<std::string> refused = std::string();
             runGuarded(dialogs_, [&] {
-                const StepOutcome outcome = takeSectionEdit(edit, std::nullopt);
+                const StepOutcome outcome = takeSectionEdit(edit);
                 refused = outcome.taken ? std::nullopt : std::optional<std::string>(outcome.refusedInput);
             });
             return refused;
@@ -152,52 +152,35 @@ void MainWindow::editSection(int s)
     sectionEditDialog_->open();
 }
 
-StepOutcome MainWindow::takeSectionEdit(const SectionEdit& edit, std::optional<char32_t> separator)
+StepOutcome MainWindow::takeSectionEdit(const SectionEdit& edit)
 {
     // Nothing changed: no step.
     if (edit == SectionEdit{.section = edit.section})
         return StepOutcome{.taken = true};
     const TableTexts before = resultsTableRows(calc_);
-    NetworkCalculation& calc = steps();
-    if (separator)
-        calc.setDecimalSeparator(*separator);
-    const StepOutcome outcome = calc.editSection(edit);
+    const StepOutcome outcome = steps().editSection(edit);
     if (!outcome.taken) {
         showStepMessage(outcome);
         // A fault is shown by the handler's guard rather than kept silently.
-        if (!replaying_)
-            rethrowFault(outcome);
+        rethrowFault(outcome);
         return outcome;
     }
     showEditedCalculation();
-    if (replaying_)
-        return outcome;
     refreshGrid();
     resultsModel_->setHighlightedCells(changedCells(before, resultsTableRows(calc_)));
     changeMarkTimer_->start();
     return outcome;
 }
 
-void MainWindow::replaySectionEdit(const LoggedStep& step)
-{
-    const QString separator = QString::fromStdString(step.decimalSeparator);
-    takeSectionEdit(editOfStep(step), separator.isEmpty() ? std::nullopt : std::optional<char32_t>(separator.toUcs4().value(0)));
-}
-
 void MainWindow::showEditedCalculation()
 {
-    if (figuresFollowInputs(net_.rules)) {
-        // The edit changed inputs and the network was recomputed: the grid is drawn again from it,
-        // not from the log taken again through the window, where the edit is a step of its own.
+    // Under rules whose figures follow the inputs the edit recomputed the network, and the grid
+    // is drawn again from it; under older ones the calculation took its whole log again with the
+    // edit folded in, and the window is drawn from what that gave.
+    if (figuresFollowInputs(net_.rules))
         redrawGridFromTables();
-        return;
-    }
-    // The window follows the edited log through its own handlers, then keeps the calculation
-    // with the edit as its last step, so that undo takes the edit back.
-    NetworkCalculation edited = std::move(calc_);
-    replayLog(edited.logAsEdited());
-    calc_ = std::move(edited);
-    refreshGrid();
+    else
+        showCalculation(networkKind());
 }
 
 }  // namespace norvalis

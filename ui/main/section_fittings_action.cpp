@@ -89,11 +89,4 @@ std::vector<SectionFitting> MainWindow::walkFieldFittings() const
     return {};
 }
 
-void MainWindow::chooseWalkFittings(std::vector<SectionFitting> fittings)
-{
-    walkFittings_.reset();
-    if (!fittings.empty())
-        walkFittings_ = ChosenFittings{net_.currentSection, ui_->zetaSumEdit->text().trimmed(), std::move(fittings)};
-}
-
 }  // namespace norvalis

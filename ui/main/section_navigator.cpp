@@ -113,7 +113,7 @@ void MainWindow::sectionNumberChanged()
 void MainWindow::sectionNumberTyped()
 {
     // A field emptied and left: the number shown before comes back, with no step and no box.
-    if (!replaying_ && ui_->sectionNumberEdit->text().trimmed().isEmpty()) {
+    if (ui_->sectionNumberEdit->text().trimmed().isEmpty()) {
         const QSignalBlocker quiet(ui_->sectionNumberEdit);
         ui_->sectionNumberEdit->setText(QString::number(ui_->sectionNumberSpinner->position()));
         return;

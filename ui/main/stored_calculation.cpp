@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The calculation as a file of version 3 holds it: taken from the window, and the window shown
-// anew from it, its grid drawn from the calculation.
+// The calculation as a file of version 3 holds it, taken from the window; and the window drawn
+// anew from a calculation as it stands: one opened from a file of any version, retaken or edited.
 #include <QScopedValueRollback>
 
 #include "engine/setup_rules.h"
 #include "ui/main/main_window.h"
 #include "ui/main/results_grid.h"
 #include "ui/main/ui_main_window.h"
+#include "ui/main/warning_dialog.h"
 #include "ui/platform/conversions.h"
 #include "ui/platform/results_table.h"
 
@@ -52,20 +53,33 @@ void MainWindow::showStoredBranch(WorkflowState state)
 
 void MainWindow::showStoredCalculation(const StoredCalculation& stored)
 {
-    const QScopedValueRollback showing(showingStep_, true);
     // The file's rules come with its network; calculations begun from it take the window's.
     calc_ = NetworkCalculation(newRules_);
-    clearCalculation();
-    (stored.kind == NetworkKind::Exhaust ? ui_->exhaustButton : ui_->supplyButton)->setChecked(true);
     calc_.restore(stored.network, stored.state, stored.gridFromResultsFile, stored.history,
                   resultsLinesOf(stored.resultsLines));
-    drawStoredGrid();
+    // Before the strip is drawn: its tolerance judges the branch shown.
     calc_.restoreProperties(calculationPropertiesOf(stored.properties));
-    showStoredBranch(stored.state);
+    showCalculation(stored.kind);
+    // Undo goes back no further than the calculation opened.
+    logStart_ = calculation();
+    forgetShownWindows();
+}
+
+void MainWindow::showCalculation(NetworkKind kind)
+{
+    const QScopedValueRollback showing(showingStep_, true);
+    clearCalculation();
+    // The question of a positive imbalance belonged to what the window showed before.
+    if (warningDialog_)
+        warningDialog_->hide();
+    (kind == NetworkKind::Exhaust ? ui_->exhaustButton : ui_->supplyButton)->setChecked(true);
+    drawStoredGrid();
+    const WorkflowState state = calc_.state();
+    showStoredBranch(state);
     showState();
     showNavigatorAt(net_.currentSection);
     // The section editor and the tee as the second pass leaves them on the section in hand.
-    if (stored.state == WorkflowState::SecondPass || stored.state == WorkflowState::PathClosed) {
+    if (state == WorkflowState::SecondPass || state == WorkflowState::PathClosed) {
         const char side = net_.sectionTeeKind[net_.currentSection];
         if (side == 'o' || side == 'p')
             ui_->teeCheckBox->setChecked(true);
@@ -79,9 +93,6 @@ void MainWindow::showStoredCalculation(const StoredCalculation& stored)
     }
     if (decltype(net_.sectionMaterial)::contains(net_.currentSection))
         showSectionMaterial(net_.currentSection, false);
-    // Undo goes back no further than the calculation opened.
-    logStart_ = calculation();
-    forgetShownWindows();
 }
 
 }  // namespace norvalis

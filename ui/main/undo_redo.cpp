@@ -46,7 +46,7 @@ void MainWindow::showWindowPoint(const WindowPoint& point)
 void MainWindow::undo()
 {
     if (!calc_.canUndo()) {
-        undoRetake();
+        crossRetake(RetakeDirection::Undo);
         return;
     }
     // The window now, for redo: what was typed since the step included.
@@ -66,7 +66,7 @@ void MainWindow::undo()
 void MainWindow::redo()
 {
     // A step of the user's own since the undo forgot what was undone.
-    if (!calc_.canRedo() && redoRetake())
+    if (!calc_.canRedo() && crossRetake(RetakeDirection::Redo))
         return;
     if (!calc_.canRedo() || undonePoints_.empty() || undonePoints_.back().position != calc_.undoPosition() + 1) {
         undonePoints_.clear();
