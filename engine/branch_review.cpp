@@ -61,7 +61,9 @@ BranchReview reviewBranch(const Network& net, int b, double tolerancePercent)
     if (review.imbalance > Currency{}) {
         review.outcome = BranchReviewOutcome::PositiveImbalance;
     } else if (review.imbalance < Currency{}) {
-        // Wide: a refused set-up may have stored extreme counts for this branch.
+        // Wide: a refused set-up may have stored extreme counts for this branch. The first rules
+        // read the last section from first + count alone, even where the first lies outside the
+        // tables, so this is not spanOfPath: their calculations keep their verdicts.
         const std::int64_t last = std::int64_t{net.branchFirstSection[b]} + net.branchSectionCount[b] - 1;
         if (last >= decltype(net.sections)::first && last <= decltype(net.sections)::last &&
             net.sections[static_cast<int>(last)].diameter > net.diaphragmDiameter[b]) {

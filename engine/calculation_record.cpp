@@ -8,6 +8,7 @@
 #include "engine/fitting_catalogue.h"
 #include "engine/flex_duct.h"
 #include "engine/losses.h"
+#include "engine/path_sections.h"
 #include "engine/section_fitting.h"
 #include "engine/sizing.h"
 #include "engine/tee.h"
@@ -26,13 +27,10 @@ struct PathSpan {
 std::vector<PathSpan> pathsSetUp(const Network& net)
 {
     std::vector<PathSpan> paths;
-    if (net.trunkSections >= 1 && net.trunkSections <= kMaxSections)
-        paths.push_back({0, 1, net.trunkSections});
-    for (int p = 1; p <= net.currentBranch && p <= kMaxPathNumber; ++p) {
-        const int first = net.branchFirstSection[p];
-        const int last = first + net.branchSectionCount[p] - 1;
-        if (net.branchNextSection[p] != 0 && first >= 1 && last >= first && last <= kMaxSections)
-            paths.push_back({p, first, last});
+    for (int p = 0; p == 0 || (p <= net.currentBranch && p <= kMaxPathNumber); ++p) {
+        const SectionRange span = spanOfPath(net, p);
+        if ((p == 0 || net.branchNextSection[p] != 0) && !span.empty())
+            paths.push_back({p, span.first, span.last});
     }
     return paths;
 }

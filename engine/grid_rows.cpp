@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/path_sections.h"
 
 namespace norvalis {
 
@@ -28,10 +29,9 @@ std::optional<GridPathRows> pathRows(const Network& net, WorkflowState state, in
     const bool accepted = p == 0 ? net.trunkSections >= 1 : net.branchNextSection[p] != 0;
     if (!accepted || (current && !walked))
         return std::nullopt;
-    rows.firstSection = p == 0 ? 1 : net.branchFirstSection[p];
-    const int last = current ? net.lastSection
-                     : p == 0 ? net.trunkSections
-                              : rows.firstSection + net.branchSectionCount[p] - 1;
+    const SectionRange span = spanOfPath(net, p);
+    rows.firstSection = span.first;
+    const int last = current ? net.lastSection : span.last;
     if (p > 0)
         rows.headingRow = sectionGridRow(p, rows.firstSection) - 1;
     const bool done = !current || state == WorkflowState::PathClosed;

@@ -4,10 +4,29 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/currency.h"
+#include "engine/faults.h"
 #include "engine/handbook_tables.h"
 #include "engine/table_interpolation.h"
 
 namespace norvalis::handbook {
+
+namespace {
+
+// A ratio against a bound of the tables, both read to four decimals: the rules compute their
+// ratios from flows and diameters, and a ratio that reads 0,4 must fall on the bound's side
+// however it was computed. Typed parameters have four decimals already.
+bool atMost(long double ratio, long double bound)
+{
+    return Currency::fromValue(ratio) <= Currency::fromValue(bound);
+}
+
+long double square(long double x)
+{
+    return x * x;
+}
+
+}  // namespace
 
 long double wallEntry(long double protrusion, long double wallThickness)
 {
@@ -72,19 +91,18 @@ long double supplyOpening(long double flowShare, long double areaRatio)
 {
     // ζ = A′·[1 + (wо/wс)²], A′ by the table of the diverging tee with Fп = Fс.
     long double a = 0.0L;
-    if (areaRatio <= 0.35L)
-        a = flowShare <= 0.4L ? 1.1L - 0.7L * flowShare : 0.85L;
+    if (atMost(areaRatio, 0.35L))
+        a = atMost(flowShare, 0.4L) ? 1.1L - 0.7L * flowShare : 0.85L;
     else
-        a = flowShare <= 0.6L ? 1.0L - 0.6L * flowShare : 0.6L;
-    const long double velocityRatio = flowShare / areaRatio;
-    return a * (1.0L + velocityRatio * velocityRatio);
+        a = atMost(flowShare, 0.6L) ? 1.0L - 0.6L * flowShare : 0.6L;
+    return a * (1.0L + square(checkedDivide(flowShare, areaRatio)));
 }
 
 long double supplyPassage(long double flowShare, long double areaRatio)
 {
     long double tau = 0.4L;
-    if (areaRatio > 0.4L)
-        tau = (flowShare <= 0.5L ? 2.0L : 0.3L) * (2.0L * flowShare - 1.0L);
+    if (!atMost(areaRatio, 0.4L))
+        tau = (atMost(flowShare, 0.5L) ? 2.0L : 0.3L) * (2.0L * flowShare - 1.0L);
     return tau * flowShare * flowShare;
 }
 
@@ -92,17 +110,14 @@ long double exhaustOpening(long double flowShare, long double areaRatio)
 {
     // ζ = A·[1 + (wо/wс)² − 2·(1 − Lо/Lс)²], A by the table of the converging tee with Fп = Fс.
     long double a = 1.0L;
-    if (areaRatio > 0.35L)
-        a = flowShare <= 0.4L ? 0.9L * (1.0L - flowShare) : 0.55L;
-    const long double velocityRatio = flowShare / areaRatio;
-    const long double passing = 1.0L - flowShare;
-    return a * (1.0L + velocityRatio * velocityRatio - 2.0L * passing * passing);
+    if (!atMost(areaRatio, 0.35L))
+        a = atMost(flowShare, 0.4L) ? 0.9L * (1.0L - flowShare) : 0.55L;
+    return a * (1.0L + square(checkedDivide(flowShare, areaRatio)) - 2.0L * square(1.0L - flowShare));
 }
 
 long double exhaustPassage(long double flowShare)
 {
-    const long double passing = 1.0L - flowShare;
-    return 1.0L - passing * passing - (1.4L - flowShare) * flowShare * flowShare;
+    return 1.0L - square(1.0L - flowShare) - (1.4L - flowShare) * flowShare * flowShare;
 }
 
 long double smoothElbow(long double radius, long double aspect, long double angle)

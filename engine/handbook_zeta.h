@@ -18,8 +18,9 @@ long double roundDamper(long double angle);
 long double rectangularDamper(long double angle);
 long double perforatedPlate(long double thickness, long double freeArea);  // t/d, f̄
 long double screen(long double freeArea);
-// A middle side opening of a supply or an exhaust duct: Lо/Lс, Fо/Fс; ζ refers to the duct's
-// velocity.
+// A middle side opening of a supply or an exhaust duct (a 90° tee whose passage has the common
+// duct's area): Lо/Lс, Fо/Fс; ζ refers to the common duct's velocity wс. The reference and the
+// tees of the later rules both take them from here.
 long double supplyOpening(long double flowShare, long double areaRatio);
 long double supplyPassage(long double flowShare, long double areaRatio);
 long double exhaustOpening(long double flowShare, long double areaRatio);

@@ -4,14 +4,14 @@
 #include <cstdint>
 
 #include "engine/faults.h"
+#include "engine/path_sections.h"
 #include "engine/rules/balancing.h"
 
 namespace norvalis {
 
 void pathTotals(Network& net)
 {
-    const int first = net.branchFirstSection[net.currentBranch];
-    const int last = net.lastSection;
+    const auto [first, last] = spanInHand(net);
     for (int q = first; q <= last; ++q) {
         SectionRecord& sec = net.sections[q];
         sec.sectionLoss = (sec.length * sec.specLoss + sec.dynPressure * sec.zetaSum).rounded();

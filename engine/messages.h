@@ -5,8 +5,9 @@
 #include <string>
 #include <string_view>
 
-// Every text the engine and the window show the user as a message: boxes, refusals, the status
-// texts of steps. Rewording one is one line here. Control labels live in the forms.
+// Every text the engine, the file code and the window show the user as a message: boxes,
+// refusals, the status texts of steps. Rewording one is one line here. Control labels live in the
+// forms.
 //
 // A version-2 calculation file logs each step's outcome with its message, and opening the file
 // compares them: a step's message reworded here no longer matches the files that logged it, so
@@ -293,6 +294,199 @@ inline std::string ratioNeedsSection(int s)
 {
     return "Отношение Fo/F1 не вычисляется: участок № " + detail::n(s) + " ещё не рассчитан.";
 }
+
+// ---- Files -------------------------------------------------------------------------------
+// The file code's texts; those that carry names or numbers hold Qt's placeholders %1, %2 … for
+// QString::arg.
+namespace file {
+
+// Opening and saving a file.
+inline constexpr const char* kActionOnFile = "%1 «%2»: %3.";  // what failed, the file's name, the reason
+inline constexpr const char* kCalculationNotOpened = "Не удалось открыть расчёт из файла";
+inline constexpr const char* kCalculationNotSaved = "Не удалось сохранить расчёт в файл";
+inline constexpr const char* kFileNotOpened = "Не удалось открыть файл «%1»: %2.";
+inline constexpr const char* kTableNotWritten = "Не удалось записать таблицу в файл «%1»: %2.";
+inline constexpr const char* kCalculationTooLargeToSave =
+    "расчёт занял бы %1 байт, а файл расчёта может занимать не более %2";
+inline constexpr const char* kFileTooLarge = "файл слишком велик для файла расчёта";
+inline constexpr const char* kNotRegularFile = "это %1, а не обычный файл";  // %1 one of the kinds below
+inline constexpr const char* kFolderKind = "папка";
+inline constexpr const char* kPipeKind = "именованный канал";
+inline constexpr const char* kDeviceKind = "устройство";
+inline constexpr const char* kSocketKind = "сокет";
+inline constexpr const char* kSpecialKind = "особый файл";
+
+// The system's reasons, in words a user can read.
+inline constexpr const char* kDiskFull = "недостаточно места на диске";
+inline constexpr const char* kFileSizeLimit = "превышен допустимый размер файла";
+inline constexpr const char* kNoWriteAccess = "нет прав на запись";
+inline constexpr const char* kNoReadAccess = "нет прав на чтение";
+inline constexpr const char* kFolderNotFound = "папка не найдена";
+inline constexpr const char* kFileNotFound = "файл не найден";
+inline constexpr const char* kBadFileName = "недопустимое имя файла";
+inline constexpr const char* kFolderNotFile = "это папка, а не файл";
+inline constexpr const char* kLinkLoop = "слишком длинная цепочка символических ссылок";
+inline constexpr const char* kTooManyOpenFiles = "открыто слишком много файлов";
+inline constexpr const char* kOutOfMemory = "недостаточно памяти";
+inline constexpr const char* kDiskInOut = "ошибка ввода-вывода на диске";
+inline constexpr const char* kSystemError = "системная ошибка %1";
+
+// The same reasons as the program that logged steps before these texts said them.
+inline constexpr const char* kFormerFileNotFound = "File not found";
+inline constexpr const char* kFormerInvalidFileName = "Invalid filename";
+inline constexpr const char* kFormerTooManyOpenFiles = "Too many open files";
+inline constexpr const char* kFormerAccessDenied = "File access denied";
+inline constexpr const char* kFormerDiskFull = "Disk full";
+inline constexpr const char* kFormerInOutError = "I/O error %1";
+
+// A calculation file refused.
+inline constexpr const char* kNotCalculationFile = "это не файл расчёта сети";
+inline constexpr const char* kDamaged = "файл повреждён или обрезан (ошибка разбора в позиции %1: %2)";
+inline constexpr const char* kBadFormatVersion = "неверный номер версии формата";
+inline constexpr const char* kNewerFormat =
+    "файл записан более новой версией программы (версия формата %1, эта программа читает версию %2)";
+inline constexpr const char* kWholeFile = "файл";  // the field that names the file as a whole
+inline constexpr const char* kUnknownKind = "называет неизвестный вид системы «%1»";
+inline constexpr const char* kKindDiffersFromWindow = "вид системы не совпадает с выбранным в окне";
+inline constexpr const char* kPathDiffersFromWindow = "путь в окне (%1) не совпадает с путём сети (%2)";
+// Followed by what does not fit.
+inline constexpr const char* kPathOutsideTables = "рассчитываемый путь не помещается в таблицы сети: ";
+inline constexpr const char* kTrunkAndTotalSections = "участков в магистрали %1, всего %2";
+inline constexpr const char* kNoCalculationMode = "не выбран вид расчёта";
+inline constexpr const char* kSectionsFromTo = "участки с %1 по %2";
+inline constexpr const char* kTrunkSectionsFromTo = "магистраль — участки с %1 по %2";
+inline constexpr const char* kBranchSections = "ответвление %1 из %2 участков с участка %3";
+inline constexpr const char* kBranchJunctionOutside =
+    "ответвление %1 примыкает к участку %2 вне рассчитанных участков";
+
+// A field of a calculation file refused.
+inline constexpr const char* kFieldRefused = "поле «%1» %2";  // the field, then one of the problems below
+inline constexpr const char* kNotTeeSide = "не является стороной тройника: «%1»";
+inline constexpr const char* kNotObject = "отсутствует или не является объектом";
+inline constexpr const char* kNotList = "отсутствует или не является списком";
+inline constexpr const char* kWrongItemCount = "содержит %1 элементов вместо %2";
+inline constexpr const char* kNotText = "отсутствует или не является текстом";
+inline constexpr const char* kNotFlag = "отсутствует или не является признаком true/false";
+inline constexpr const char* kNotNumber = "отсутствует или не является числом";
+inline constexpr const char* kNotInteger = "не является целым числом";
+inline constexpr const char* kOutOfRange = "вне допустимых пределов %1…%2: %3";
+inline constexpr const char* kNotFourDecimals =
+    "не является числом с не более чем четырьмя знаками после точки: «%1»";
+inline constexpr const char* kTooLarge = "слишком велико: «%1»";
+inline constexpr const char* kNotFinite = "не является конечным числом: «%1»";
+inline constexpr const char* kUnknownField = "неизвестно этой программе";
+inline constexpr const char* kMissingField = "отсутствует";
+
+// A version-3 or recovery file refused.
+inline constexpr const char* kNumberTooLargeForFile = "число %1 слишком велико для файла расчёта";
+inline constexpr const char* kOutOfMagnitude = "вне допустимых пределов ±%1";
+inline constexpr const char* kMoreThanFourDecimals = "имеет больше четырёх знаков после запятой";
+inline constexpr const char* kNotFiniteNumber = "отсутствует или не является конечным числом";
+inline constexpr const char* kUnknownSizing = "называет неизвестный способ задать размер «%1»";
+inline constexpr const char* kUnknownState = "называет неизвестное состояние расчёта";
+inline constexpr const char* kNewerRules =
+    "расчёт выполнен по правилам версии %1, а эта программа знает правила до версии %2";
+inline constexpr const char* kTooManyResultsLines =
+    "в таблице результатов %1 строк, а она вмещает не более %2";
+inline constexpr const char* kStepTooManyResultsLines =
+    "%1: в таблице результатов %2 строк, а она вмещает не более %3";
+inline constexpr const char* kOutOfPlace = "стоит не на своём месте";
+inline constexpr const char* kJoinsSectionOne =
+    "указывает на участок 1, к которому ответвление примкнуть не может";
+inline constexpr const char* kNotBandPair = "не является парой MIN, MAX";
+inline constexpr const char* kFittingsPastLast = "заданы для участка за последним";
+inline constexpr const char* kOwnZetaPastLast = "задан для участка за последним";
+inline constexpr const char* kLongerThan = "длиннее %1 знаков";
+inline constexpr const char* kEmptyOrCut = "файл пуст или обрезан";
+inline constexpr const char* kDamagedOrCut = "файл повреждён или обрезан";
+inline constexpr const char* kParseErrorAt = "%1 (ошибка разбора в позиции %2: %3)";
+inline constexpr const char* kCutMissing = "файл обрезан: %1 отсутствует";
+inline constexpr const char* kLineDamaged = "%1 повреждена";
+inline constexpr const char* kExtraLine = "строка %1 лишняя";
+inline constexpr const char* kDamageReachesTrunk = "повреждение в строке %1 затронуло магистраль: %2";
+inline constexpr const char* kResultsLinesWithCalculation =
+    "строки файла результатов записаны, но таблица показывает расчёт";
+inline constexpr const char* kFiguresNotFromInputs = "величины не вычисляются из исходных данных: %1";
+inline constexpr const char* kStepDiffers = "шаг %1 («%2») не приводит к записанному в файле результату";
+inline constexpr const char* kNotListShort = "не список";
+inline constexpr const char* kNotObjectShort = "не объект";
+inline constexpr const char* kNotNameTextPair = "не пара «имя, текст»";
+inline constexpr const char* kNoTemporaryFile =
+    "рядом с ним не удаётся создать временный файл (%1), а писать поверх прежнего файла небезопасно; "
+    "прежний файл не изменён";
+
+// Where in a file.
+inline constexpr const char* kHeadingField = "заголовок";
+inline constexpr const char* kPathField = "путь %1";
+inline constexpr const char* kSectionField = "участок %1";
+inline constexpr const char* kLineField = "строка %1";
+inline constexpr const char* kResultsLineField = "строка файла результатов %1";
+
+// A state the window cannot reach.
+// Followed by what is wrong.
+inline constexpr const char* kUnreachableState = "такого состояния расчёта программа достичь не может: ";
+inline constexpr const char* kHistoryDisagrees = "история путей не согласуется с состоянием";
+inline constexpr const char* kSectionMaterialCode = "у участка %1 материал с кодом %2";
+inline constexpr const char* kCurrentSection = "текущий участок %1";
+inline constexpr const char* kTrunkHasBranchCounts =
+    "у магистрали задано число участков ответвления или участок примыкания";
+inline constexpr const char* kBranchesBeforeStart = "ответвления до начала расчёта";
+inline constexpr const char* kBranchBeforeTrunk = "ответвление выбрано до расчёта магистрали";
+inline constexpr const char* kBranchJoins = "ответвление %1 примыкает к участку %2";
+inline constexpr const char* kWrongJunction =
+    "участок примыкания %1 не тот, к которому примыкает ответвление %2 (%3)";
+
+// What a damaged recovery file lost.
+inline constexpr const char* kRecoveryCutSections =
+    "Файл восстановления повреждён начиная со строки %1 (%2). Восстановлен расчёт по участок %3 "
+    "включительно; участки с %4 по %5 и всё, что было после них, потеряны.";
+inline constexpr const char* kRecoveryCutResultsLines =
+    "Файл восстановления повреждён начиная со строки %1 (%2). Расчёт восстановлен; из строк файла "
+    "результатов в таблице потеряны строки с %3-й по %4-ю.";
+inline constexpr const char* kRecoveryCutSteps =
+    "Файл восстановления повреждён в строке %1 (%2). Восстановлены шаги расчёта до неё; шаги со строк "
+    "%1–%3 потеряны.";
+inline constexpr const char* kRecoveryLastCut =
+    "Последняя запись файла восстановления оборвана; восстановлены шаги расчёта до неё.";
+
+// Stored figures that the inputs do not give.
+// Where, the figure, its value in the file and as computed.
+inline constexpr const char* kFigureDiffers = "%1: %2 в файле %3, по расчёту %4";
+inline constexpr const char* kGridCellDiffers = "%1: %2 в таблице результатов %3, в таблицах сети %4";
+inline constexpr const char* kSectionNamed = "Участок %1";
+inline constexpr const char* kBranchNamed = "Ответвление %1";
+inline constexpr const char* kFlowFigure = "расход";
+inline constexpr const char* kLengthFigure = "длина";
+inline constexpr const char* kDiameterFigure = "диаметр";
+inline constexpr const char* kVelocityFigure = "скорость";
+inline constexpr const char* kSpecLossFigure = "удельные потери на трение";
+inline constexpr const char* kDynPressureFigure = "динамическое давление";
+inline constexpr const char* kZetaSumFigure = "сумма КМС";
+inline constexpr const char* kSectionLossFigure = "потери на участке";
+inline constexpr const char* kPathLossFigure = "потери от начала пути";
+inline constexpr const char* kExtraLossFigure = "дополнительное сопротивление";
+inline constexpr const char* kBranchLossFigure = "потери";
+inline constexpr const char* kBoreFigure = "диаметр диафрагмы";
+inline constexpr const char* kFittingNotByRules =
+    "%1: местное сопротивление не вычисляется по правилам файла: %2";
+inline constexpr const char* kFittingSumDiffers =
+    "%1: сумма местных сопротивлений %2 не равна собственной Σζ участка в файле %3";
+
+// More fields refused.
+inline constexpr const char* kNegative = "отрицательна";
+inline constexpr const char* kNotAnObject = "не является объектом";
+inline constexpr const char* kNotAList = "не является списком";
+inline constexpr const char* kNotStandardDiameter = "не совпадает со стандартным диаметром %1";
+inline constexpr const char* kNotNumberWithin = "отсутствует или не является числом в пределах ±%1";
+inline constexpr const char* kNotFitting = "не является описанием сопротивления";
+inline constexpr const char* kNotFittingList = "не является непустым списком сопротивлений";
+inline constexpr const char* kUnknownStep = "называет неизвестный шаг расчёта «%1»";
+inline constexpr const char* kUnknownColour = "называет неизвестный цвет «%1»";
+inline constexpr const char* kNotPanelOffset = "не равно 0 или -80";
+inline constexpr const char* kTooManyRows = "содержит слишком много строк: %1";
+inline constexpr const char* kWrongColumnCount = "содержит %1 столбцов вместо %2";
+
+}  // namespace file
 
 // ---- The window --------------------------------------------------------------------------
 // The window's texts that carry names or numbers hold Qt's placeholders %1, %2 … for QString::arg.

@@ -949,7 +949,7 @@ StepRules NetworkCalculation::rulesLoggedUnder(const LoggedStep& step) const
     return StepRules::Former;
 }
 
-StepOutcome NetworkCalculation::replayAsRecorded(const LoggedStep& step)
+StepOutcome NetworkCalculation::replayAsRecorded(const LoggedStep& step, StepRules* loggedUnder)
 {
     // The log itself is not copied: replaying a long log stays linear.
     const Network net = net_;
@@ -970,6 +970,8 @@ StepOutcome NetworkCalculation::replayAsRecorded(const LoggedStep& step)
         rules_ = rules;
         out = replayStep(step);
         rules_ = StepRules::Today;
+        if (loggedUnder != nullptr)
+            *loggedUnder = rules;
         if (out.taken && outcomeText(out) == step.outcome)
             break;
     }
@@ -992,8 +994,9 @@ NetworkCalculation NetworkCalculation::retakenUnder(RulesVersion rules) const
     calc.resultsLines_ = calc.startResultsLines_ = startResultsLines_;
     calc.restoreProperties(startProperties_);
     for (const LoggedStep& step : log_) {
-        const StepRules stepRules = logged.rulesLoggedUnder(step);
-        logged.replayAsRecorded(step);
+        // Taking the step as recorded tells the rules it was logged under: no probe beside it.
+        StepRules stepRules = StepRules::Today;
+        logged.replayAsRecorded(step, &stepRules);
         logged.record(step);
         LoggedStep again = step;
         calc.setRules(stepRules);

@@ -261,8 +261,9 @@ private:
     OwnZeta ownZetaOf(const WalkSection& step, int s) const;
     void keepFittings(int s, std::vector<SectionFitting> fittings);
     // Replays a logged step as recorded: by today's rules, or else by those of the program that
-    // logged it (see StepRules), so that files saved before still open.
-    StepOutcome replayAsRecorded(const LoggedStep& step);
+    // logged it (see StepRules), so that files saved before still open. loggedUnder, when given,
+    // receives the rules it came out under (the former program's when none matched).
+    StepOutcome replayAsRecorded(const LoggedStep& step, StepRules* loggedUnder = nullptr);
     bool formerRules() const { return rules_ == StepRules::Former; }
     const SetupLimits& limits() const { return rules_ == StepRules::Today ? kSetupLimits : kFortySectionLimits; }
     std::string refusalMessage(SetupRefusal refusal) const;

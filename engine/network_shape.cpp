@@ -124,10 +124,10 @@ void growPath(Network& net, int p, int by)
 bool mayJoinAfter(const Network& net, int branch, int j, int gone)
 {
     const int q = pathOfSection(net, j);
-    if (q < 0 || q >= branch || j == gone || j == firstSectionOfPath(net, q))
+    if (q < 0 || q >= branch || j == gone || j == spanOfPath(net, q).first)
         return false;
     // Deleting a path's first section makes the next one first.
-    return !(gone != 0 && gone == firstSectionOfPath(net, q) && j == gone + 1);
+    return !(gone != 0 && gone == spanOfPath(net, q).first && j == gone + 1);
 }
 
 }  // namespace
@@ -158,16 +158,6 @@ std::vector<Rejoin> rejoinsOfText(const std::string& text)
             rejoins.push_back(r);
     }
     return rejoins;
-}
-
-int firstSectionOfPath(const Network& net, int p)
-{
-    return p == 0 ? 1 : net.branchFirstSection[p];
-}
-
-int lastSectionOfPath(const Network& net, int p)
-{
-    return p == 0 ? net.trunkSections : net.branchFirstSection[p] + net.branchSectionCount[p] - 1;
 }
 
 std::string shapeRefusalMessage(const ShapeVerdict& verdict, const Network& net)
@@ -223,8 +213,8 @@ std::vector<int> branchesToRejoin(const Network& net, int s)
     if (p < 0)
         return {};
     int joint = s;
-    if (s == firstSectionOfPath(net, p)) {
-        if (s == lastSectionOfPath(net, p))
+    if (s == spanOfPath(net, p).first) {
+        if (s == spanOfPath(net, p).last)
             return {};
         joint = s + 1;
     }
@@ -261,7 +251,7 @@ void removeSection(Network& net, int s, const std::vector<Rejoin>& rejoins)
             if (r.branch == b)
                 net.branchNextSection[b] = r.junction;
     // The section before takes over where s ended: its tee, and the junction of its path.
-    if (s != firstSectionOfPath(net, p))
+    if (s != spanOfPath(net, p).first)
         net.sectionTeeKind[s - 1] = net.sectionTeeKind[s];
     const int last = net.lastSection;
     moveSections(net, s + 1, last, -1);

@@ -14,10 +14,6 @@ namespace norvalis {
 // branch a consecutive run), so every table by section or by path is renumbered here. Only the
 // inputs and the numbering change; the figures are worked out again by the caller.
 
-// Path p's first and last sections (pathOfSection finds the path of a section).
-int firstSectionOfPath(const Network& net, int p);
-int lastSectionOfPath(const Network& net, int p);
-
 // Why a change of shape is refused; None when it may be made.
 enum class ShapeRefusal {
     None,

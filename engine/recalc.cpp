@@ -10,6 +10,7 @@
 #include "engine/flex_duct.h"
 #include "engine/losses.h"
 #include "engine/messages.h"
+#include "engine/path_sections.h"
 #include "engine/rules/sizing_v2.h"
 #include "engine/sizing.h"
 #include "engine/tee.h"
@@ -20,11 +21,10 @@ namespace {
 
 void refuseOutsidePath(const Network& net, int s)
 {
-    const int first = net.branchFirstSection[net.currentBranch];
-    const int last = net.lastSection;
-    if (s >= first && s <= last)
+    const SectionRange path = spanInHand(net);
+    if (path.holds(s))
         return;
-    throw SectionOutsidePathError(message::sectionOutsidePath(s, first, last));
+    throw SectionOutsidePathError(message::sectionOutsidePath(s, path.first, path.last));
 }
 
 // Velocity from the flow and a typed diameter; under the first rules a typed size uses 353
@@ -115,8 +115,8 @@ void apply(Network& net, int s, const SectionCorrection& correction, bool flexib
 
     sec.sectionLoss = (sec.length * sec.specLoss + sec.dynPressure * sec.zetaSum + sec.extraLoss).rounded();
 
-    const int first = net.branchFirstSection[net.currentBranch];
-    for (int q = s; q <= net.lastSection; ++q) {
+    const auto [first, last] = spanInHand(net);
+    for (int q = s; q <= last; ++q) {
         SectionRecord& at = net.sections[q];
         at.pathLoss = q == first ? at.sectionLoss : net.sections[q - 1].pathLoss + at.sectionLoss;
     }

@@ -72,20 +72,6 @@ void figuresOfSize(Network& net, int s, const SectionSizing& sizing)
 
 }  // namespace
 
-SectionRange spanOfPath(const Network& net, int p)
-{
-    if (p == 0)
-        return {.first = 1, .last = net.trunkSections};
-    if (p < 0 || p > kMaxPathNumber)
-        return {};
-    const std::int64_t first = net.branchFirstSection[p];
-    const std::int64_t last = first + net.branchSectionCount[p] - 1;
-    // A refused set-up may leave any numbers behind.
-    if (!inTables(first) || !inTables(last))
-        return {};
-    return {.first = static_cast<int>(first), .last = static_cast<int>(last)};
-}
-
 bool isAcceptedPath(const Network& net, int p)
 {
     if (p < 0 || p > net.currentBranch || p > kMaxPathNumber)

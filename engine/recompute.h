@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/network.h"
+#include "engine/path_sections.h"
 #include "engine/workflow_state.h"
 
 namespace norvalis {
@@ -13,13 +14,6 @@ namespace norvalis {
 // additional resistance, and the network's kind. The walk's steps, corrections and edits of such
 // a calculation all work through the functions below, so that after any of them the network is
 // what recomputeNetwork gives.
-
-// The sections of path p, first..last; first > last when the path holds none.
-struct SectionRange {
-    int first = 0;
-    int last = -1;
-};
-SectionRange spanOfPath(const Network& net, int p);
 
 // Whether path p was set up and accepted: the trunk once its counts were, a branch once its
 // junction was recorded, and its sections lie among those set up.

@@ -2,6 +2,7 @@
 #include "engine/sizing.h"
 
 #include "engine/faults.h"
+#include "engine/path_sections.h"
 #include "engine/rules/air_relation.h"
 #include "engine/rules/sizing_v2.h"
 
@@ -82,8 +83,8 @@ void sizePath(Network& net, const std::function<void(int)>& onSectionSized)
     const double band = static_cast<double>(static_cast<long double>(net.velocityMax) - net.velocityMin);
     double target = net.velocityMin;
     int k = 0;
-    const int first = net.branchFirstSection[net.currentBranch];
-    for (int s = first; s <= net.lastSection; ++s) {
+    const SectionRange path = spanInHand(net);
+    for (int s = path.first; s <= path.last; ++s) {
         SectionRecord& sec = net.sections[s];
         const StdDiameterChoice choice = chooseStdDiameter(net, sec.flow.value(), target, k);
         k = choice.position;

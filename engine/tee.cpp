@@ -11,6 +11,9 @@ namespace norvalis {
 
 namespace {
 
+// The first rules' tees are curves of their own, not the handbook's middle side opening the later
+// rules take (handbook_zeta.h): calculations taken under the first rules keep their figures.
+
 // A ratio as the formulas use it: rounded to four decimals, kept as its scaled integer.
 long double roundedRatioTimes10000(long double ratio)
 {

@@ -11,6 +11,8 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 
+#include "engine/messages.h"
+#include "engine/path_sections.h"
 #include "io/file_replace.h"
 #include "io/io_error.h"
 #include "io/json_fields.h"
@@ -49,28 +51,30 @@ void checkPathInCalculation(const Network& net, const QString& state)
     if (!isAcceptedPathState(state))
         return;
     auto refuseNetwork = [](const QString& problem) {
-        refuse(QStringLiteral("рассчитываемый путь не помещается в таблицы сети: ") + problem);
+        refuse(QString::fromUtf8(message::file::kPathOutsideTables) + problem);
     };
     if (net.trunkSections < 1 || net.trunkSections > kMaxSections || net.totalSections < net.trunkSections ||
         net.totalSections > kMaxSections)
-        refuseNetwork(QStringLiteral("участков в магистрали %1, всего %2").arg(net.trunkSections).arg(net.totalSections));
+        refuseNetwork(QString::fromUtf8(message::file::kTrunkAndTotalSections)
+                          .arg(net.trunkSections)
+                          .arg(net.totalSections));
     if (net.calcMode != kTrunkMode && net.calcMode != kBranchMode)
-        refuseNetwork(QStringLiteral("не выбран вид расчёта"));
+        refuseNetwork(QString::fromUtf8(message::file::kNoCalculationMode));
     const int b = net.currentBranch;
     const int first = net.branchFirstSection[b];
     if (first < 1 || net.lastSection < first || net.lastSection > net.totalSections)
-        refuseNetwork(QStringLiteral("участки с %1 по %2").arg(first).arg(net.lastSection));
+        refuseNetwork(QString::fromUtf8(message::file::kSectionsFromTo).arg(first).arg(net.lastSection));
     if (net.calcMode == kTrunkMode) {
         if (first != 1 || net.lastSection != net.trunkSections)
-            refuseNetwork(QStringLiteral("магистраль — участки с %1 по %2").arg(first).arg(net.lastSection));
+            refuseNetwork(QString::fromUtf8(message::file::kTrunkSectionsFromTo).arg(first).arg(net.lastSection));
         return;
     }
     const int count = net.branchSectionCount[b];
     const int junction = net.branchNextSection[b];
-    if (b < 1 || count < 1 || first + count - 1 != net.lastSection)
-        refuseNetwork(QStringLiteral("ответвление %1 из %2 участков с участка %3").arg(b).arg(count).arg(first));
+    if (b < 1 || count < 1 || spanOfPath(net, b).last != net.lastSection)
+        refuseNetwork(QString::fromUtf8(message::file::kBranchSections).arg(b).arg(count).arg(first));
     if (junction < 2 || junction >= first)
-        refuseNetwork(QStringLiteral("ответвление %1 примыкает к участку %2 вне рассчитанных участков").arg(b).arg(junction));
+        refuseNetwork(QString::fromUtf8(message::file::kBranchJunctionOutside).arg(b).arg(junction));
 }
 
 namespace {
@@ -83,18 +87,18 @@ Calculation calculationFromJson(const QJsonObject& stored)
     QJsonObject top = stored;
     const QJsonValue properties = top.take(kPropertiesKey);
     if (top.value(QStringLiteral("format")).toString() != QLatin1String(kCalculationFormat))
-        refuse(QStringLiteral("это не файл расчёта сети"));
+        refuse(QString::fromUtf8(message::file::kNotCalculationFile));
     const QJsonValue version = top.value(QStringLiteral("version"));
     const double number = version.toDouble();
     // Compared as a double before any conversion: a number past int's range must not be cast.
     if (!version.isDouble() || !(number >= 1 && number <= std::numeric_limits<int>::max())
         || number != std::trunc(number))
-        refuse(QStringLiteral("неверный номер версии формата"));
+        refuse(QString::fromUtf8(message::file::kBadFormatVersion));
     if (number > kCalculationVersion)
-        refuse(QStringLiteral("файл записан более новой версией программы (версия формата %1, эта программа читает версию %2)")
+        refuse(QString::fromUtf8(message::file::kNewerFormat)
                    .arg(static_cast<int>(number))
                    .arg(kCalculationVersion));
-    requireKeys(top, kTopFields, QStringLiteral("файл"));
+    requireKeys(top, kTopFields, QString::fromUtf8(message::file::kWholeFile));
 
     Calculation calc;
     const QString kind = string(top.value(QStringLiteral("kind")), QStringLiteral("kind"));
@@ -103,7 +107,7 @@ Calculation calculationFromJson(const QJsonObject& stored)
     else if (kind == kindName(NetworkKind::Exhaust))
         calc.kind = NetworkKind::Exhaust;
     else
-        refuseField(QStringLiteral("kind"), QStringLiteral("называет неизвестный вид системы «%1»").arg(kind.left(40)));
+        refuseField(QStringLiteral("kind"), QString::fromUtf8(message::file::kUnknownKind).arg(kind.left(40)));
 
     calc.network = networkFromJson(object(top, QStringLiteral("network"), QStringLiteral("network")));
     calc.window = windowSnapshotFromJson(object(top, QStringLiteral("window"), QStringLiteral("window")));
@@ -114,9 +118,9 @@ Calculation calculationFromJson(const QJsonObject& stored)
     const bool exhaust = calc.window.checked.at(QStringLiteral("exhaustButton"));
     const bool supply = calc.window.checked.at(QStringLiteral("supplyButton"));
     if (supply == exhaust || exhaust != (calc.kind == NetworkKind::Exhaust))
-        refuse(QStringLiteral("вид системы не совпадает с выбранным в окне"));
+        refuse(QString::fromUtf8(message::file::kKindDiffersFromWindow));
     if (calc.window.currentPath != calc.network.currentBranch)
-        refuse(QStringLiteral("путь в окне (%1) не совпадает с путём сети (%2)")
+        refuse(QString::fromUtf8(message::file::kPathDiffersFromWindow)
                    .arg(calc.window.currentPath)
                    .arg(calc.network.currentBranch));
     checkPathInCalculation(calc.network, calc.window.state);
@@ -125,7 +129,7 @@ Calculation calculationFromJson(const QJsonObject& stored)
 
 QString withFileName(const QString& fileName, const QString& action, const QString& problem)
 {
-    return QStringLiteral("%1 «%2»: %3.").arg(action, QDir::toNativeSeparators(fileName), problem);
+    return QString::fromUtf8(message::file::kActionOnFile).arg(action, QDir::toNativeSeparators(fileName), problem);
 }
 
 }  // namespace
@@ -148,37 +152,35 @@ Calculation parseCalculation(const QByteArray& content)
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(content, &error);
     if (error.error != QJsonParseError::NoError)
-        refuse(QStringLiteral("файл повреждён или обрезан (ошибка разбора в позиции %1: %2)")
+        refuse(QString::fromUtf8(message::file::kDamaged)
                    .arg(error.offset)
                    .arg(error.errorString()));
     if (!document.isObject())
-        refuse(QStringLiteral("это не файл расчёта сети"));
+        refuse(QString::fromUtf8(message::file::kNotCalculationFile));
     return calculationFromJson(document.object());
 }
 
 void saveCalculationFile(const QString& fileName, const Calculation& calc)
 {
-    const QString action = QStringLiteral("Не удалось сохранить расчёт в файл");
     const QByteArray content = calculationFileContent(calc);
     // What could not be opened again is not written at all.
     if (content.size() > kMaxCalculationFileBytes) {
-        const QString reason = QStringLiteral("расчёт занял бы %1 байт, а файл расчёта может занимать не более %2")
+        const QString reason = QString::fromUtf8(message::file::kCalculationTooLargeToSave)
                                    .arg(content.size())
                                    .arg(kMaxCalculationFileBytes);
-        throw CalculationFileError(withFileName(fileName, action, reason), reason);
+        throw calculationWriteError(fileName, reason);
     }
     try {
         replaceFileContent(fileName, content);
     } catch (const InOutError& e) {
         const QString reason = systemReasonText(e.systemCode());
-        throw CalculationFileError(withFileName(fileName, action, reason), reason);
+        throw calculationWriteError(fileName, reason);
     }
 }
 
 QByteArray readCalculationFileBytes(const QString& fileName)
 {
-    const QString action = QStringLiteral("Не удалось открыть расчёт из файла");
-    auto fail = [&](const QString& reason) { throw CalculationFileError(withFileName(fileName, action, reason), reason); };
+    auto fail = [&](const QString& reason) { throw calculationReadError(fileName, reason); };
     int fd = -1;
     try {
         fd = openRegularFile(fileName);
@@ -207,19 +209,19 @@ QByteArray readCalculationFileBytes(const QString& fileName)
     if (error != 0)
         fail(systemReasonText(error, FileAccess::Read));
     if (content.size() > kMaxCalculationFileBytes)
-        fail(QStringLiteral("файл слишком велик для файла расчёта"));
+        fail(QString::fromUtf8(message::file::kFileTooLarge));
     return content;
 }
 
 CalculationFileError calculationReadError(const QString& fileName, const QString& reason)
 {
-    return CalculationFileError(withFileName(fileName, QStringLiteral("Не удалось открыть расчёт из файла"), reason),
+    return CalculationFileError(withFileName(fileName, QString::fromUtf8(message::file::kCalculationNotOpened), reason),
                                 reason);
 }
 
 CalculationFileError calculationWriteError(const QString& fileName, const QString& reason)
 {
-    return CalculationFileError(withFileName(fileName, QStringLiteral("Не удалось сохранить расчёт в файл"), reason),
+    return CalculationFileError(withFileName(fileName, QString::fromUtf8(message::file::kCalculationNotSaved), reason),
                                 reason);
 }
 

@@ -10,6 +10,8 @@
 #include <QJsonParseError>
 
 #include "engine/tables_init.h"
+#include "engine/path_sections.h"
+#include "engine/messages.h"
 #include "io/calculation_file.h"
 #include "io/calculation_log_file.h"
 #include "io/figures_check.h"
@@ -99,49 +101,35 @@ QString kindKey(NetworkKind kind)
     return kind == NetworkKind::Exhaust ? QStringLiteral("exhaust") : QStringLiteral("supply");
 }
 
-QString teeText(char kind)
-{
-    return kind == '\0' ? QString() : QString(QLatin1Char(kind));
-}
-
-char teeOfText(const QString& text, const QString& field)
-{
-    if (text.isEmpty())
-        return '\0';
-    if (text == QLatin1String("n") || text == QLatin1String("o") || text == QLatin1String("p"))
-        return text.at(0).toLatin1();
-    refuseField(field, QStringLiteral("не является стороной тройника: «%1»").arg(text.left(40)));
-}
-
 // A Currency as a JSON number in its own units; beyond the magnitude a double keeps exact to four
 // decimals it is not written at all.
 QJsonValue number(Currency value)
 {
     const long double v = value.value();
     if (std::fabs(v) > kMaxStoredMagnitude)
-        refuse(QStringLiteral("число %1 слишком велико для файла расчёта").arg(QString::fromStdString(value.text('.'))));
+        refuse(QString::fromUtf8(message::file::kNumberTooLargeForFile).arg(QString::fromStdString(value.text('.'))));
     return static_cast<double>(v);
 }
 
 Currency currencyNumber(const QJsonValue& value, const QString& field)
 {
     if (!value.isDouble())
-        refuseField(field, QStringLiteral("отсутствует или не является числом"));
+        refuseField(field, QString::fromUtf8(message::file::kNotNumber));
     const double d = value.toDouble();
     if (!std::isfinite(d) || std::fabs(d) > kMaxStoredMagnitude)
-        refuseField(field, QStringLiteral("вне допустимых пределов ±%1").arg(kMaxStoredMagnitude, 0, 'g', 12));
+        refuseField(field, QString::fromUtf8(message::file::kOutOfMagnitude).arg(kMaxStoredMagnitude, 0, 'g', 12));
     const long double scaled = static_cast<long double>(d) * 10000.0L;
     const long double whole = std::nearbyint(scaled);
     // The double nearest a four-decimal number lies within a few units of its last place of it.
     if (std::fabs(scaled - whole) > 1e-6L + std::fabs(scaled) * 4e-16L)
-        refuseField(field, QStringLiteral("имеет больше четырёх знаков после запятой"));
+        refuseField(field, QString::fromUtf8(message::file::kMoreThanFourDecimals));
     return Currency::fromRaw(static_cast<std::int64_t>(whole));
 }
 
 double realNumber(const QJsonValue& value, const QString& field)
 {
     if (!value.isDouble() || !std::isfinite(value.toDouble()))
-        refuseField(field, QStringLiteral("отсутствует или не является конечным числом"));
+        refuseField(field, QString::fromUtf8(message::file::kNotFiniteNumber));
     return value.toDouble();
 }
 
@@ -150,7 +138,7 @@ QJsonObject lineObject(const QByteArray& line, const QString& where)
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(line, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
-        refuse(QStringLiteral("%1 повреждена").arg(where));
+        refuse(QString::fromUtf8(message::file::kLineDamaged).arg(where));
     return document.object();
 }
 
@@ -225,7 +213,7 @@ QJsonObject headingOf(const StoredCalculation& calc, int paths, int sections)
                      {QStringLiteral("velocityMin"), net.velocityMin},
                      {QStringLiteral("velocityMax"), net.velocityMax}}},
         {QStringLiteral("blank"),
-         QJsonObject{{QStringLiteral("material"), blank.material}, {QStringLiteral("tee"), teeText(blank.tee)}}},
+         QJsonObject{{QStringLiteral("material"), blank.material}, {QStringLiteral("tee"), teeKindText(blank.tee)}}},
         {QStringLiteral("paths"), paths},
         {QStringLiteral("sections"), sections},
         {QStringLiteral("gridFromResultsFile"), calc.gridFromResultsFile},
@@ -260,7 +248,7 @@ QJsonObject sectionLine(const Network& net, int s)
                      {QStringLiteral("flow"), number(rec.flow)},
                      {QStringLiteral("length"), number(rec.length)},
                      {QStringLiteral("ownZeta"), number(ownZeta)},
-                     {QStringLiteral("tee"), teeText(net.sectionTeeKind[s])},
+                     {QStringLiteral("tee"), teeKindText(net.sectionTeeKind[s])},
                      {QStringLiteral("material"), net.sectionMaterial[s]},
                      {QStringLiteral("width"), net.sectionWidth[s]},
                      {QStringLiteral("height"), net.sectionHeight[s]},
@@ -284,7 +272,7 @@ SectionSizing readSizing(const QJsonObject& line, const QString& field)
             known = true;
         }
     if (!known)
-        refuseField(field + QStringLiteral(".kind"), QStringLiteral("называет неизвестный способ задать размер «%1»").arg(kind.left(40)));
+        refuseField(field + QStringLiteral(".kind"), QString::fromUtf8(message::file::kUnknownSizing).arg(kind.left(40)));
     read.diameter = integer(sizing.value(QStringLiteral("diameter")), field + QStringLiteral(".diameter"), 0,
                             std::numeric_limits<int>::max());
     read.velocity = realNumber(sizing.value(QStringLiteral("velocity")), field + QStringLiteral(".velocity"));
@@ -310,23 +298,23 @@ void readHeading(const QJsonObject& stored, ReadFile& file)
     StoredCalculation& calc = file.calc;
     if (heading.contains(kSavedIn))
         calc.savedIn = string(heading.take(kSavedIn), kSavedIn);
-    requireKeys(heading, kHeadingKeys, QStringLiteral("заголовок"));
+    requireKeys(heading, kHeadingKeys, QString::fromUtf8(message::file::kHeadingField));
     calc.rulesVersion = integer(heading.value(QStringLiteral("rules")), QStringLiteral("rules"), kFirstRulesVersion,
                                 std::numeric_limits<int>::max());
     if (calc.rulesVersion > kCurrentRulesVersion)
-        refuse(QStringLiteral("расчёт выполнен по правилам версии %1, а эта программа знает правила до версии %2")
+        refuse(QString::fromUtf8(message::file::kNewerRules)
                    .arg(calc.rulesVersion)
                    .arg(kCurrentRulesVersion));
     const QString kind = string(heading.value(QStringLiteral("kind")), QStringLiteral("kind"));
     if (kind != kindKey(NetworkKind::Supply) && kind != kindKey(NetworkKind::Exhaust))
-        refuseField(QStringLiteral("kind"), QStringLiteral("называет неизвестный вид системы «%1»").arg(kind.left(40)));
+        refuseField(QStringLiteral("kind"), QString::fromUtf8(message::file::kUnknownKind).arg(kind.left(40)));
     calc.kind = kind == kindKey(NetworkKind::Exhaust) ? NetworkKind::Exhaust : NetworkKind::Supply;
     // The tees of the figures in the file were taken for this kind.
     calc.network.kind = calc.kind;
     auto state = [](const QJsonValue& value, const QString& field) {
         const std::optional<WorkflowState> found = findWorkflowState(string(value, field));
         if (!found)
-            refuseField(field, QStringLiteral("называет неизвестное состояние расчёта"));
+            refuseField(field, QString::fromUtf8(message::file::kUnknownState));
         return *found;
     };
     calc.state = state(heading.value(QStringLiteral("state")), QStringLiteral("state"));
@@ -361,7 +349,7 @@ void readHeading(const QJsonObject& stored, ReadFile& file)
     requireKeys(blank, kBlankKeys, QStringLiteral("blank"));
     net.sectionMaterial.fill(integer(blank.value(QStringLiteral("material")), QStringLiteral("blank.material"), 0,
                                      kMaterialCount - 1));
-    net.sectionTeeKind.fill(teeOfText(string(blank.value(QStringLiteral("tee")), QStringLiteral("blank.tee")),
+    net.sectionTeeKind.fill(teeKindFromText(string(blank.value(QStringLiteral("tee")), QStringLiteral("blank.tee")),
                                       QStringLiteral("blank.tee")));
 
     file.paths = integer(heading.value(QStringLiteral("paths")), QStringLiteral("paths"), 1, kMaxPathNumber + 1);
@@ -371,7 +359,7 @@ void readHeading(const QJsonObject& stored, ReadFile& file)
     // The grid takes no more lines than a results file may have, whatever file they came from.
     const QJsonValue lines = heading.value(QStringLiteral("resultsLines"));
     if (lines.isDouble() && lines.toDouble() > kMaxResultsFileLines)
-        refuse(QStringLiteral("в таблице результатов %1 строк, а она вмещает не более %2")
+        refuse(QString::fromUtf8(message::file::kTooManyResultsLines)
                    .arg(lines.toDouble(), 0, 'f', 0)
                    .arg(kMaxResultsFileLines));
     file.resultsLines = integer(lines, QStringLiteral("resultsLines"), 0, kMaxResultsFileLines);
@@ -380,20 +368,20 @@ void readHeading(const QJsonObject& stored, ReadFile& file)
 
 void readPath(const QJsonObject& line, int p, Network& net)
 {
-    const QString field = QStringLiteral("путь %1").arg(p);
+    const QString field = QString::fromUtf8(message::file::kPathField).arg(p);
     requireKeys(line, kPathKeys, field);
     if (integer(line.value(QStringLiteral("path")), field + QStringLiteral(".path"), 0, kMaxPathNumber) != p)
-        refuseField(field + QStringLiteral(".path"), QStringLiteral("стоит не на своём месте"));
+        refuseField(field + QStringLiteral(".path"), QString::fromUtf8(message::file::kOutOfPlace));
     constexpr int kAny = std::numeric_limits<int>::max();
     net.branchFirstSection[p] = integer(line.value(QStringLiteral("first")), field + QStringLiteral(".first"), -kAny, kAny);
     net.branchSectionCount[p] = integer(line.value(QStringLiteral("count")), field + QStringLiteral(".count"), -kAny, kAny);
     const int junction = integer(line.value(QStringLiteral("junction")), field + QStringLiteral(".junction"), 0, kMaxSections);
     if (junction == 1)
-        refuseField(field + QStringLiteral(".junction"), QStringLiteral("указывает на участок 1, к которому ответвление примкнуть не может"));
+        refuseField(field + QStringLiteral(".junction"), QString::fromUtf8(message::file::kJoinsSectionOne));
     net.branchNextSection[p] = junction;
     const QJsonArray band = line.value(QStringLiteral("band")).toArray();
     if (!line.value(QStringLiteral("band")).isArray() || band.size() != 2)
-        refuseField(field + QStringLiteral(".band"), QStringLiteral("не является парой MIN, MAX"));
+        refuseField(field + QStringLiteral(".band"), QString::fromUtf8(message::file::kNotBandPair));
     net.pathVelocityBands[p] = {realNumber(band.at(0), field + QStringLiteral(".band")),
                                 realNumber(band.at(1), field + QStringLiteral(".band"))};
     const QJsonObject figures = object(line, QStringLiteral("figures"), field + QStringLiteral(".figures"));
@@ -405,7 +393,7 @@ void readPath(const QJsonObject& line, int p, Network& net)
 
 void readSection(const QJsonObject& stored, int s, Network& net)
 {
-    const QString field = QStringLiteral("участок %1").arg(s);
+    const QString field = QString::fromUtf8(message::file::kSectionField).arg(s);
     QJsonObject line = stored;
     if (line.contains(kSizingKey)) {
         net.sectionSizings[s] = readSizing(line, field + QStringLiteral(".sizing"));
@@ -413,12 +401,12 @@ void readSection(const QJsonObject& stored, int s, Network& net)
     }
     if (line.contains(kFittingsKey)) {
         if (!decltype(net.sectionOwnZeta)::contains(s))
-            refuseField(field + QStringLiteral(".fittings"), QStringLiteral("заданы для участка за последним"));
+            refuseField(field + QStringLiteral(".fittings"), QString::fromUtf8(message::file::kFittingsPastLast));
         net.sectionFittings[s] = sectionFittingsOfJson(line.take(kFittingsKey), field + QStringLiteral(".fittings"));
     }
     requireKeys(line, kSectionKeys, field);
     if (integer(line.value(QStringLiteral("section")), field + QStringLiteral(".section"), 1, kSectionSlots) != s)
-        refuseField(field + QStringLiteral(".section"), QStringLiteral("стоит не на своём месте"));
+        refuseField(field + QStringLiteral(".section"), QString::fromUtf8(message::file::kOutOfPlace));
     SectionRecord rec;
     rec.flow = currencyNumber(line.value(QStringLiteral("flow")), field + QStringLiteral(".flow"));
     rec.length = currencyNumber(line.value(QStringLiteral("length")), field + QStringLiteral(".length"));
@@ -434,9 +422,9 @@ void readSection(const QJsonObject& stored, int s, Network& net)
     if (decltype(net.sectionOwnZeta)::contains(s))
         net.sectionOwnZeta[s] = ownZeta;
     else if (ownZeta != Currency{})
-        refuseField(field + QStringLiteral(".ownZeta"), QStringLiteral("задан для участка за последним"));
+        refuseField(field + QStringLiteral(".ownZeta"), QString::fromUtf8(message::file::kOwnZetaPastLast));
     net.sections[s] = rec;
-    net.sectionTeeKind[s] = teeOfText(string(line.value(QStringLiteral("tee")), field + QStringLiteral(".tee")),
+    net.sectionTeeKind[s] = teeKindFromText(string(line.value(QStringLiteral("tee")), field + QStringLiteral(".tee")),
                                       field + QStringLiteral(".tee"));
     net.sectionMaterial[s] = integer(line.value(QStringLiteral("material")), field + QStringLiteral(".material"), 0,
                                      kMaterialCount - 1);
@@ -447,14 +435,14 @@ void readSection(const QJsonObject& stored, int s, Network& net)
 
 ResultsRow readResultsLine(const QJsonObject& line, int i)
 {
-    const QString field = QStringLiteral("строка файла результатов %1").arg(i + 1);
+    const QString field = QString::fromUtf8(message::file::kResultsLineField).arg(i + 1);
     requireKeys(line, {kResultsLineKey}, field);
     const QJsonArray texts = array(line, kResultsLineKey, field, kResultsFieldCount);
     ResultsRow row;
     for (int c = 0; c < kResultsFieldCount; ++c) {
         row[c] = string(texts.at(c), field);
         if (row[c].size() > kResultsFieldWidth)
-            refuseField(field, QStringLiteral("длиннее %1 знаков").arg(kResultsFieldWidth));
+            refuseField(field, QString::fromUtf8(message::file::kLongerThan).arg(kResultsFieldWidth));
     }
     return row;
 }
@@ -467,16 +455,16 @@ ReadFile readLines(const QByteArray& content, bool lenient)
     const bool cutOff = !lines.back().isEmpty();
     lines.removeLast();
     if (lines.isEmpty())
-        refuse(QStringLiteral("файл пуст или обрезан"));
+        refuse(QString::fromUtf8(message::file::kEmptyOrCut));
     ReadFile file;
-    readHeading(lineObject(lines.front(), QStringLiteral("строка 1")), file);
+    readHeading(lineObject(lines.front(), QString::fromUtf8(message::file::kLineField).arg(1)), file);
     const int expected = file.paths + file.sections + file.resultsLines;
     int i = 0;
     try {
         for (; i < expected; ++i) {
-            const QString where = QStringLiteral("строка %1").arg(i + 2);
+            const QString where = QString::fromUtf8(message::file::kLineField).arg(i + 2);
             if (i + 1 >= lines.size())
-                refuse(QStringLiteral("файл обрезан: %1 отсутствует").arg(where));
+                refuse(QString::fromUtf8(message::file::kCutMissing).arg(where));
             const QJsonObject line = lineObject(lines[i + 1], where);
             if (i < file.paths) {
                 readPath(line, i, file.calc.network);
@@ -489,7 +477,7 @@ ReadFile readLines(const QByteArray& content, bool lenient)
             }
         }
         if (lines.size() > expected + 1 || cutOff)
-            refuse(QStringLiteral("строка %1 лишняя").arg(expected + 2));
+            refuse(QString::fromUtf8(message::file::kExtraLine).arg(expected + 2));
     } catch (const CalculationContentError& e) {
         if (!lenient || i >= expected)
             throw;
@@ -510,20 +498,19 @@ QString keepWholePaths(ReadFile& file)
     int keptLast = 0;
     for (int p = 0; p < file.pathsRead; ++p) {
         const bool accepted = p == 0 ? net.trunkSections >= 1 : net.branchNextSection[p] != 0;
-        // Wide: a refused set-up may have left any typed numbers behind.
-        const long long first = p == 0 ? 1 : net.branchFirstSection[p];
-        const long long last = p == 0 ? net.trunkSections : first + net.branchSectionCount[p] - 1;
+        // A refused set-up may have left any typed numbers behind: those give no sections.
+        const SectionRange span = spanOfPath(net, p);
         const bool closed = p != net.currentBranch || calc.state == WorkflowState::PathClosed;
-        if (accepted && closed && last <= k && last >= keptLast && (p == 0 || kept >= 0)) {
+        if (accepted && closed && !span.empty() && span.last <= k && span.last >= keptLast && (p == 0 || kept >= 0)) {
             kept = p;
-            keptLast = static_cast<int>(last);
+            keptLast = span.last;
         }
     }
     if (kept < 0)
-        refuse(QStringLiteral("повреждение в строке %1 затронуло магистраль: %2").arg(file.damagedLine).arg(file.damage));
+        refuse(QString::fromUtf8(message::file::kDamageReachesTrunk).arg(file.damagedLine).arg(file.damage));
     for (int p = 1; p <= kMaxPathNumber && p < file.paths; ++p) {
-        const long long last = static_cast<long long>(net.branchFirstSection[p]) + net.branchSectionCount[p] - 1;
-        if (p < file.pathsRead && net.branchNextSection[p] != 0 && last <= keptLast)
+        const SectionRange span = spanOfPath(net, p);
+        if (p < file.pathsRead && net.branchNextSection[p] != 0 && !span.empty() && span.last <= keptLast)
             continue;
         net.branchFirstSection[p] = net.branchSectionCount[p] = net.branchNextSection[p] = 0;
         net.branchLoss[p] = net.diaphragmDiameter[p] = Currency{};
@@ -549,8 +536,7 @@ QString keepWholePaths(ReadFile& file)
     calc.history = afterEntering(calc.history, WorkflowState::PathClosed);
     calc.resultsLines.clear();
     calc.gridFromResultsFile = false;
-    return QStringLiteral("Файл восстановления повреждён начиная со строки %1 (%2). Восстановлен расчёт по участок %3 "
-                          "включительно; участки с %4 по %5 и всё, что было после них, потеряны.")
+    return QString::fromUtf8(message::file::kRecoveryCutSections)
         .arg(file.damagedLine)
         .arg(file.damage)
         .arg(keptLast)
@@ -567,7 +553,7 @@ void checkHistory(const StoredCalculation& calc)
                             (calc.state != WorkflowState::Start || h == WalkHistory{}) &&
                             (!walkState || afterEntering(h, calc.state) == h);
     if (!consistent)
-        refuse(QStringLiteral("такого состояния расчёта программа достичь не может: история путей не согласуется с состоянием"));
+        refuse(QString::fromUtf8(message::file::kUnreachableState) + QString::fromUtf8(message::file::kHistoryDisagrees));
 }
 
 // The state reachable, then every figure as the inputs give it.
@@ -583,13 +569,13 @@ void checkCalculation(const ReadFile& file)
     checkPathInCalculation(asWindow.network, asWindow.window.state);
     checkReachable(asWindow);
     if (!calc.gridFromResultsFile && !calc.resultsLines.empty())
-        refuse(QStringLiteral("строки файла результатов записаны, но таблица показывает расчёт"));
+        refuse(QString::fromUtf8(message::file::kResultsLinesWithCalculation));
     checkSectionFittingSums(calc.network);
     Network computed;
     try {
         computed = figuresFromInputs(calc.network, calc.kind, calc.state);
     } catch (const std::exception& e) {
-        refuse(QStringLiteral("величины не вычисляются из исходных данных: %1").arg(QString::fromUtf8(e.what())));
+        refuse(QString::fromUtf8(message::file::kFiguresNotFromInputs).arg(QString::fromUtf8(e.what())));
     }
     if (const std::optional<QString> differs = firstFigureDifference(calc.network, computed, file.sections, file.paths))
         refuse(*differs);
@@ -598,12 +584,12 @@ void checkCalculation(const ReadFile& file)
 void requireVersionThree(const QByteArray& content)
 {
     const qsizetype end = content.indexOf('\n');
-    const QJsonObject heading = lineObject(end < 0 ? content : content.left(end), QStringLiteral("строка 1"));
+    const QJsonObject heading = lineObject(end < 0 ? content : content.left(end), QString::fromUtf8(message::file::kLineField).arg(1));
     if (heading.value(kFormat).toString() != QLatin1String(kCalculationFormat))
-        refuse(QStringLiteral("это не файл расчёта сети"));
+        refuse(QString::fromUtf8(message::file::kNotCalculationFile));
     const double version = heading.value(kVersion).toDouble();
     if (version != kCalculationStateVersion)
-        refuse(QStringLiteral("файл записан более новой версией программы (версия формата %1, эта программа читает версию %2)")
+        refuse(QString::fromUtf8(message::file::kNewerFormat)
                    .arg(version, 0, 'g', 10)
                    .arg(kCalculationStateVersion));
 }
@@ -613,7 +599,7 @@ void requireVersionThree(const QByteArray& content)
 QByteArray calculationStateContent(const StoredCalculation& calc)
 {
     if (calc.resultsLines.size() > static_cast<std::size_t>(kMaxResultsFileLines))
-        refuse(QStringLiteral("в таблице результатов %1 строк, а она вмещает не более %2")
+        refuse(QString::fromUtf8(message::file::kTooManyResultsLines)
                    .arg(calc.resultsLines.size())
                    .arg(kMaxResultsFileLines));
     const Network& net = calc.network;
@@ -659,8 +645,7 @@ RecoveredCalculation recoverCalculationState(const QByteArray& content)
     ReadFile file = readLines(content, true);
     QString lost;
     if (!file.damage.isEmpty() && file.sectionsRead == file.sections && file.pathsRead == file.paths) {
-        lost = QStringLiteral("Файл восстановления повреждён начиная со строки %1 (%2). Расчёт восстановлен; из строк "
-                              "файла результатов в таблице потеряны строки с %3-й по %4-ю.")
+        lost = QString::fromUtf8(message::file::kRecoveryCutResultsLines)
                    .arg(file.damagedLine)
                    .arg(file.damage)
                    .arg(file.calc.resultsLines.size() + 1)
@@ -688,8 +673,7 @@ void replaceCalculationFile(const QString& fileName, const QByteArray& content)
     try {
         replaceFileContent(fileName, content);
     } catch (const NoTemporaryFileError& e) {
-        throw calculationWriteError(fileName, QStringLiteral("рядом с ним не удаётся создать временный файл (%1), "
-                                                             "а писать поверх прежнего файла небезопасно; прежний файл не изменён")
+        throw calculationWriteError(fileName, QString::fromUtf8(message::file::kNoTemporaryFile)
                                                   .arg(systemReasonText(e.systemCode())));
     } catch (const InOutError& e) {
         throw calculationWriteError(fileName, systemReasonText(e.systemCode()));

@@ -14,6 +14,8 @@
 #include <QJsonParseError>
 
 #include "engine/fittings_text.h"
+#include "engine/path_sections.h"
+#include "engine/messages.h"
 #include "io/figures_check.h"
 #include "io/file_replace.h"
 #include "io/io_error.h"
@@ -55,11 +57,11 @@ LoggedStep stepFromJson(const QJsonObject& object, const QString& field)
     step.outcome = string(object.value(QStringLiteral("outcome")), field + QStringLiteral(".outcome")).toStdString();
     const QJsonValue inputs = object.value(QStringLiteral("inputs"));
     if (!inputs.isArray())
-        refuseField(field + QStringLiteral(".inputs"), QStringLiteral("не список"));
+        refuseField(field + QStringLiteral(".inputs"), QString::fromUtf8(message::file::kNotListShort));
     for (const QJsonValue& pair : inputs.toArray()) {
         const QJsonArray nameAndText = pair.toArray();
         if (!pair.isArray() || nameAndText.size() != 2)
-            refuseField(field + QStringLiteral(".inputs"), QStringLiteral("не пара «имя, текст»"));
+            refuseField(field + QStringLiteral(".inputs"), QString::fromUtf8(message::file::kNotNameTextPair));
         step.inputs.emplace_back(string(nameAndText[0], field + QStringLiteral(".inputs")).toStdString(),
                                  string(nameAndText[1], field + QStringLiteral(".inputs")).toStdString());
     }
@@ -71,12 +73,12 @@ QJsonObject parsedObject(const QByteArray& text, const QString& where)
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(text, &error);
     if (error.error != QJsonParseError::NoError)
-        refuse(QStringLiteral("%1 (ошибка разбора в позиции %2: %3)")
+        refuse(QString::fromUtf8(message::file::kParseErrorAt)
                    .arg(where)
                    .arg(error.offset)
                    .arg(error.errorString()));
     if (!document.isObject())
-        refuse(QStringLiteral("это не файл расчёта сети"));
+        refuse(QString::fromUtf8(message::file::kNotCalculationFile));
     return document.object();
 }
 
@@ -84,14 +86,14 @@ QJsonObject parsedObject(const QByteArray& text, const QString& where)
 int versionOf(const QJsonObject& heading)
 {
     if (heading.value(QStringLiteral("format")).toString() != QLatin1String(kCalculationFormat))
-        refuse(QStringLiteral("это не файл расчёта сети"));
+        refuse(QString::fromUtf8(message::file::kNotCalculationFile));
     const QJsonValue version = heading.value(QStringLiteral("version"));
     const double number = version.toDouble();
     if (!version.isDouble() || !(number >= 1 && number <= std::numeric_limits<int>::max()) ||
         number != std::trunc(number))
-        refuse(QStringLiteral("неверный номер версии формата"));
+        refuse(QString::fromUtf8(message::file::kBadFormatVersion));
     if (number > kCalculationLogVersion)
-        refuse(QStringLiteral("файл записан более новой версией программы (версия формата %1, эта программа читает версию %2)")
+        refuse(QString::fromUtf8(message::file::kNewerFormat)
                    .arg(static_cast<int>(number))
                    .arg(kCalculationLogVersion));
     return static_cast<int>(number);
@@ -120,24 +122,24 @@ void checkReachable(const Calculation& calc)
 {
     const Network& net = calc.network;
     auto unreachable = [](const QString& problem) {
-        refuse(QStringLiteral("такого состояния расчёта программа достичь не может: ") + problem);
+        refuse(QString::fromUtf8(message::file::kUnreachableState) + problem);
     };
     for (int s = decltype(net.sectionMaterial)::first; s <= decltype(net.sectionMaterial)::last; ++s) {
         if (net.sectionMaterial[s] < 0 || net.sectionMaterial[s] >= kMaterialCount)
-            unreachable(QStringLiteral("у участка %1 материал с кодом %2").arg(s).arg(net.sectionMaterial[s]));
+            unreachable(QString::fromUtf8(message::file::kSectionMaterialCode).arg(s).arg(net.sectionMaterial[s]));
     }
     if (net.currentSection < 1 || net.currentSection > kSectionSlots)
-        unreachable(QStringLiteral("текущий участок %1").arg(net.currentSection));
+        unreachable(QString::fromUtf8(message::file::kCurrentSection).arg(net.currentSection));
     // The trunk is path 0: it has no count of its own and joins nothing.
     if (net.branchSectionCount[0] != 0 || net.branchNextSection[0] != 0)
-        unreachable(QStringLiteral("у магистрали задано число участков ответвления или участок примыкания"));
+        unreachable(QString::fromUtf8(message::file::kTrunkHasBranchCounts));
     const QString& state = calc.window.state;
     if (state == QLatin1String("start")) {
         bool anyBranch = net.currentBranch != 0;
         for (int p = 1; p <= kMaxPathNumber; ++p)
             anyBranch = anyBranch || net.branchNextSection[p] != 0;
         if (anyBranch)
-            unreachable(QStringLiteral("ответвления до начала расчёта"));
+            unreachable(QString::fromUtf8(message::file::kBranchesBeforeStart));
         return;
     }
     // A branch is chosen only once the trunk is set up and closed: its total loss written.
@@ -145,7 +147,7 @@ void checkReachable(const Calculation& calc)
     const bool trunkClosed = net.trunkSections >= 1 && net.trunkSections <= kMaxSections &&
                              net.branchFirstSection[0] == 1 && net.sections[net.trunkSections].pathLoss != Currency{};
     if (branchChosen && !trunkClosed)
-        unreachable(QStringLiteral("ответвление выбрано до расчёта магистрали"));
+        unreachable(QString::fromUtf8(message::file::kBranchBeforeTrunk));
     // Every branch accepted follows the trunk, holds its sections within those set up and joins
     // a calculated section before it that starts no path.
     for (int p = 1; p <= kMaxPathNumber; ++p) {
@@ -154,18 +156,19 @@ void checkReachable(const Calculation& calc)
             continue;
         const int first = net.branchFirstSection[p];
         const int count = net.branchSectionCount[p];
-        if (first <= net.trunkSections || count < 1 || first + count - 1 > net.lastSection ||
+        const SectionRange span = spanOfPath(net, p);
+        if (span.empty() || span.first <= net.trunkSections || span.last > net.lastSection ||
             net.lastSection > kMaxSections)
-            unreachable(QStringLiteral("ответвление %1 из %2 участков с участка %3").arg(p).arg(count).arg(first));
+            unreachable(QString::fromUtf8(message::file::kBranchSections).arg(p).arg(count).arg(first));
         bool startsPath = junction == net.branchFirstSection[0];
         for (int q = 1; q <= kMaxPathNumber; ++q)
             startsPath = startsPath || (q != p && net.branchNextSection[q] != 0 && net.branchFirstSection[q] == junction);
         if (junction < 2 || junction >= first || startsPath)
-            unreachable(QStringLiteral("ответвление %1 примыкает к участку %2").arg(p).arg(junction));
+            unreachable(QString::fromUtf8(message::file::kBranchJoins).arg(p).arg(junction));
     }
     const int b = net.currentBranch;
     if (b > 0 && isWalkedState(state) && net.junctionSection != net.branchNextSection[b])
-        unreachable(QStringLiteral("участок примыкания %1 не тот, к которому примыкает ответвление %2 (%3)")
+        unreachable(QString::fromUtf8(message::file::kWrongJunction)
                         .arg(net.junctionSection)
                         .arg(b)
                         .arg(net.branchNextSection[b]));
@@ -211,7 +214,7 @@ void checkStep(const LoggedStep& logged, const QString& where)
     const std::string& rows = results->lines;
     const auto lines = std::count(rows.begin(), rows.end(), '\x1e') + (rows.empty() ? 0 : 1);
     if (lines > kMaxResultsFileLines)
-        refuse(QStringLiteral("%1: в таблице результатов %2 строк, а она вмещает не более %3")
+        refuse(QString::fromUtf8(message::file::kStepTooManyResultsLines)
                    .arg(where)
                    .arg(lines)
                    .arg(kMaxResultsFileLines));
@@ -235,10 +238,10 @@ CalculationLog readCalculationLog(const QByteArray& content, QString* lost)
     const bool cutOff = !lines.back().isEmpty();
     lines.removeLast();
     if (lines.isEmpty())
-        refuse(QStringLiteral("файл пуст или обрезан"));
-    const QJsonObject heading = parsedObject(lines.front(), QStringLiteral("файл повреждён или обрезан"));
+        refuse(QString::fromUtf8(message::file::kEmptyOrCut));
+    const QJsonObject heading = parsedObject(lines.front(), QString::fromUtf8(message::file::kDamagedOrCut));
     if (versionOf(heading) != kCalculationLogVersion)
-        refuse(QStringLiteral("неверный номер версии формата"));
+        refuse(QString::fromUtf8(message::file::kBadFormatVersion));
     CalculationLog log;
     // A file written before any property was set may hold an empty object.
     const QJsonValue properties = heading.value(QStringLiteral("properties"));
@@ -247,21 +250,20 @@ CalculationLog readCalculationLog(const QByteArray& content, QString* lost)
     if (heading.contains(QStringLiteral("start"))) {
         const QJsonValue start = heading.value(QStringLiteral("start"));
         if (!start.isObject())
-            refuseField(QStringLiteral("start"), QStringLiteral("не объект"));
+            refuseField(QStringLiteral("start"), QString::fromUtf8(message::file::kNotObjectShort));
         log.start = checkedVersionOne(QJsonDocument(start.toObject()).toJson());
     }
     if (heading.contains(QStringLiteral("window")))
         log.window = windowSnapshotFromJson(object(heading, QStringLiteral("window"), QStringLiteral("window")));
     for (qsizetype i = 1; i < lines.size(); ++i) {
-        const QString where = QStringLiteral("строка %1").arg(i + 1);
+        const QString where = QString::fromUtf8(message::file::kLineField).arg(i + 1);
         try {
-            log.steps.push_back(stepFromJson(parsedObject(lines[i], where + QStringLiteral(" повреждена")), where));
+            log.steps.push_back(stepFromJson(parsedObject(lines[i], QString::fromUtf8(message::file::kLineDamaged).arg(where)), where));
             checkStep(log.steps.back(), where);
         } catch (const CalculationContentError& e) {
             if (!lost)
                 throw;
-            *lost = QStringLiteral("Файл восстановления повреждён в строке %1 (%2). Восстановлены шаги расчёта до неё; "
-                                   "шаги со строк %1–%3 потеряны.")
+            *lost = QString::fromUtf8(message::file::kRecoveryCutSteps)
                         .arg(i + 1)
                         .arg(e.text())
                         .arg(lines.size());
@@ -269,7 +271,7 @@ CalculationLog readCalculationLog(const QByteArray& content, QString* lost)
         }
     }
     if (lost && lost->isEmpty() && cutOff)
-        *lost = QStringLiteral("Последняя запись файла восстановления оборвана; восстановлены шаги расчёта до неё.");
+        *lost = QString::fromUtf8(message::file::kRecoveryLastCut);
     return log;
 }
 
@@ -292,7 +294,7 @@ void saveCalculationLog(const QString& fileName, const CalculationLog& log)
 {
     const QByteArray content = calculationLogContent(log);
     if (content.size() > kMaxCalculationFileBytes)
-        throw calculationWriteError(fileName, QStringLiteral("расчёт занял бы %1 байт, а файл расчёта может занимать не более %2")
+        throw calculationWriteError(fileName, QString::fromUtf8(message::file::kCalculationTooLargeToSave)
                                                   .arg(content.size())
                                                   .arg(kMaxCalculationFileBytes));
     try {
@@ -330,7 +332,7 @@ void appendCalculationSteps(const QString& fileName, const std::vector<LoggedSte
 
 CalculationFileError stepDoesNotReplay(const QString& fileName, const ReplayMismatch& mismatch)
 {
-    return calculationReadError(fileName, QStringLiteral("шаг %1 («%2») не приводит к записанному в файле результату")
+    return calculationReadError(fileName, QString::fromUtf8(message::file::kStepDiffers)
                                               .arg(mismatch.index + 1)
                                               .arg(utf8(mismatch.step)));
 }

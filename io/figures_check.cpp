@@ -3,6 +3,7 @@
 
 #include "engine/recompute.h"
 #include "engine/typed_numbers.h"
+#include "engine/messages.h"
 
 namespace norvalis {
 
@@ -13,14 +14,14 @@ struct NamedFigure {
     const char* name;
 };
 constexpr NamedFigure kSectionFigures[] = {
-    {&SectionRecord::diameter, "диаметр"},
-    {&SectionRecord::velocity, "скорость"},
-    {&SectionRecord::specLoss, "удельные потери на трение"},
-    {&SectionRecord::dynPressure, "динамическое давление"},
-    {&SectionRecord::zetaSum, "сумма КМС"},
-    {&SectionRecord::sectionLoss, "потери на участке"},
-    {&SectionRecord::pathLoss, "потери от начала пути"},
-    {&SectionRecord::extraLoss, "дополнительное сопротивление"},
+    {&SectionRecord::diameter, message::file::kDiameterFigure},
+    {&SectionRecord::velocity, message::file::kVelocityFigure},
+    {&SectionRecord::specLoss, message::file::kSpecLossFigure},
+    {&SectionRecord::dynPressure, message::file::kDynPressureFigure},
+    {&SectionRecord::zetaSum, message::file::kZetaSumFigure},
+    {&SectionRecord::sectionLoss, message::file::kSectionLossFigure},
+    {&SectionRecord::pathLoss, message::file::kPathLossFigure},
+    {&SectionRecord::extraLoss, message::file::kExtraLossFigure},
 };
 
 // Grid columns 2..11 show record fields Flow..extraLoss, in the record's order.
@@ -30,16 +31,16 @@ struct GridFigure {
     const char* name;
 };
 constexpr GridFigure kGridFigures[] = {
-    {2, &SectionRecord::flow, "расход"},
-    {3, &SectionRecord::length, "длина"},
-    {4, &SectionRecord::diameter, "диаметр"},
-    {5, &SectionRecord::velocity, "скорость"},
-    {6, &SectionRecord::specLoss, "удельные потери на трение"},
-    {7, &SectionRecord::dynPressure, "динамическое давление"},
-    {8, &SectionRecord::zetaSum, "сумма КМС"},
-    {9, &SectionRecord::sectionLoss, "потери на участке"},
-    {10, &SectionRecord::pathLoss, "потери от начала пути"},
-    {11, &SectionRecord::extraLoss, "дополнительное сопротивление"},
+    {2, &SectionRecord::flow, message::file::kFlowFigure},
+    {3, &SectionRecord::length, message::file::kLengthFigure},
+    {4, &SectionRecord::diameter, message::file::kDiameterFigure},
+    {5, &SectionRecord::velocity, message::file::kVelocityFigure},
+    {6, &SectionRecord::specLoss, message::file::kSpecLossFigure},
+    {7, &SectionRecord::dynPressure, message::file::kDynPressureFigure},
+    {8, &SectionRecord::zetaSum, message::file::kZetaSumFigure},
+    {9, &SectionRecord::sectionLoss, message::file::kSectionLossFigure},
+    {10, &SectionRecord::pathLoss, message::file::kPathLossFigure},
+    {11, &SectionRecord::extraLoss, message::file::kExtraLossFigure},
 };
 
 QString shown(Currency value)
@@ -49,12 +50,12 @@ QString shown(Currency value)
 
 QString difference(const QString& where, const QString& figure, Currency stored, Currency computed)
 {
-    return QStringLiteral("%1: %2 в файле %3, по расчёту %4").arg(where, figure, shown(stored), shown(computed));
+    return QString::fromUtf8(message::file::kFigureDiffers).arg(where, figure, shown(stored), shown(computed));
 }
 
 QString pathName(int p)
 {
-    return p == 0 ? QStringLiteral("Магистраль") : QStringLiteral("Ответвление %1").arg(p);
+    return p == 0 ? QString::fromUtf8(message::kTrunkPlace) : QString::fromUtf8(message::file::kBranchNamed).arg(p);
 }
 
 }  // namespace
@@ -66,14 +67,14 @@ std::optional<QString> firstFigureDifference(const Network& stored, const Networ
             const Currency a = stored.sections[s].*figure.member;
             const Currency b = computed.sections[s].*figure.member;
             if (a != b)
-                return difference(QStringLiteral("Участок %1").arg(s), QString::fromUtf8(figure.name), a, b);
+                return difference(QString::fromUtf8(message::file::kSectionNamed).arg(s), QString::fromUtf8(figure.name), a, b);
         }
     }
     for (int p = 0; p < paths; ++p) {
         if (stored.branchLoss[p] != computed.branchLoss[p])
-            return difference(pathName(p), QStringLiteral("потери"), stored.branchLoss[p], computed.branchLoss[p]);
+            return difference(pathName(p), QString::fromUtf8(message::file::kBranchLossFigure), stored.branchLoss[p], computed.branchLoss[p]);
         if (stored.diaphragmDiameter[p] != computed.diaphragmDiameter[p])
-            return difference(pathName(p), QStringLiteral("диаметр диафрагмы"), stored.diaphragmDiameter[p],
+            return difference(pathName(p), QString::fromUtf8(message::file::kBoreFigure), stored.diaphragmDiameter[p],
                               computed.diaphragmDiameter[p]);
     }
     return std::nullopt;
@@ -94,14 +95,14 @@ std::optional<QString> firstGridCellDifference(const WindowSnapshot& window, con
             if (text.isEmpty())
                 continue;
             const Currency table = net.sections[s].*figure.member;
-            const QString where = QStringLiteral("Участок %1").arg(s);
+            const QString where = QString::fromUtf8(message::file::kSectionNamed).arg(s);
             try {
                 // Either separator: the cells of the flow and the length hold the texts as typed.
                 if (fieldCurrency("", text.toStdString()) == table)
                     continue;
             } catch (const ConversionError&) {
             }
-            return QStringLiteral("%1: %2 в таблице результатов %3, в таблицах сети %4")
+            return QString::fromUtf8(message::file::kGridCellDiffers)
                 .arg(where, QString::fromUtf8(figure.name), text, shown(table));
         }
     }

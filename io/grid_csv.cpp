@@ -3,6 +3,7 @@
 
 #include <QDir>
 
+#include "engine/messages.h"
 #include "io/calculation_file_error.h"
 #include "io/file_replace.h"
 #include "io/io_error.h"
@@ -42,7 +43,7 @@ void saveGridCsv(const QString& fileName, const std::vector<QStringList>& rows)
         replaceFileContent(fileName, gridCsvContent(rows));
     } catch (const InOutError& e) {
         const QString reason = systemReasonText(e.systemCode());
-        throw CalculationFileError(QStringLiteral("Не удалось записать таблицу в файл «%1»: %2.")
+        throw CalculationFileError(QString::fromUtf8(message::file::kTableNotWritten)
                                        .arg(QDir::toNativeSeparators(fileName), reason),
                                    reason);
     }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "io/io_error.h"
 
+#include "engine/messages.h"
+
 #include <cerrno>
 
 namespace norvalis {
@@ -9,26 +11,26 @@ QString ioErrorText(int systemCode)
 {
     switch (systemCode) {
     case ENOENT:
-        return QStringLiteral("File not found");
+        return QString::fromUtf8(message::file::kFormerFileNotFound);
     case ENOTDIR:
     case ENAMETOOLONG:
     case EINVAL:
     case EILSEQ:
-        return QStringLiteral("Invalid filename");
+        return QString::fromUtf8(message::file::kFormerInvalidFileName);
     case EMFILE:
     case ENFILE:
-        return QStringLiteral("Too many open files");
+        return QString::fromUtf8(message::file::kFormerTooManyOpenFiles);
     case EACCES:
     case EPERM:
     case EISDIR:
     case EROFS:
     case ETXTBSY:
-        return QStringLiteral("File access denied");
+        return QString::fromUtf8(message::file::kFormerAccessDenied);
     case ENOSPC:
     case EDQUOT:
-        return QStringLiteral("Disk full");
+        return QString::fromUtf8(message::file::kFormerDiskFull);
     default:
-        return QStringLiteral("I/O error %1").arg(systemCode);
+        return QString::fromUtf8(message::file::kFormerInOutError).arg(systemCode);
     }
 }
 
@@ -38,34 +40,34 @@ QString systemReasonText(int systemCode, FileAccess access)
     switch (systemCode) {
     case ENOSPC:
     case EDQUOT:
-        return QStringLiteral("недостаточно места на диске");
+        return QString::fromUtf8(message::file::kDiskFull);
     case EFBIG:
-        return QStringLiteral("превышен допустимый размер файла");
+        return QString::fromUtf8(message::file::kFileSizeLimit);
     case EACCES:
     case EPERM:
     case EROFS:
     case ETXTBSY:
-        return writing ? QStringLiteral("нет прав на запись") : QStringLiteral("нет прав на чтение");
+        return QString::fromUtf8(writing ? message::file::kNoWriteAccess : message::file::kNoReadAccess);
     case ENOENT:
-        return writing ? QStringLiteral("папка не найдена") : QStringLiteral("файл не найден");
+        return QString::fromUtf8(writing ? message::file::kFolderNotFound : message::file::kFileNotFound);
     case ENOTDIR:
     case ENAMETOOLONG:
     case EINVAL:
     case EILSEQ:
-        return QStringLiteral("недопустимое имя файла");
+        return QString::fromUtf8(message::file::kBadFileName);
     case EISDIR:
-        return QStringLiteral("это папка, а не файл");
+        return QString::fromUtf8(message::file::kFolderNotFile);
     case ELOOP:
-        return QStringLiteral("слишком длинная цепочка символических ссылок");
+        return QString::fromUtf8(message::file::kLinkLoop);
     case EMFILE:
     case ENFILE:
-        return QStringLiteral("открыто слишком много файлов");
+        return QString::fromUtf8(message::file::kTooManyOpenFiles);
     case ENOMEM:
-        return QStringLiteral("недостаточно памяти");
+        return QString::fromUtf8(message::file::kOutOfMemory);
     case EIO:
-        return QStringLiteral("ошибка ввода-вывода на диске");
+        return QString::fromUtf8(message::file::kDiskInOut);
     default:
-        return QStringLiteral("системная ошибка %1").arg(systemCode);
+        return QString::fromUtf8(message::file::kSystemError).arg(systemCode);
     }
 }
 

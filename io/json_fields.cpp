@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "engine/messages.h"
 #include "io/calculation_file_error.h"
 
 namespace norvalis::json {
@@ -18,14 +19,14 @@ void refuse(const QString& text)
 
 void refuseField(const QString& field, const QString& problem)
 {
-    refuse(QStringLiteral("поле «%1» %2").arg(field, problem));
+    refuse(QString::fromUtf8(message::file::kFieldRefused).arg(field, problem));
 }
 
 QJsonObject object(const QJsonObject& parent, const QString& key, const QString& field)
 {
     const QJsonValue value = parent.value(key);
     if (!value.isObject())
-        refuseField(field, QStringLiteral("отсутствует или не является объектом"));
+        refuseField(field, QString::fromUtf8(message::file::kNotObject));
     return value.toObject();
 }
 
@@ -33,36 +34,36 @@ QJsonArray array(const QJsonObject& parent, const QString& key, const QString& f
 {
     const QJsonValue value = parent.value(key);
     if (!value.isArray())
-        refuseField(field, QStringLiteral("отсутствует или не является списком"));
+        refuseField(field, QString::fromUtf8(message::file::kNotList));
     const QJsonArray items = value.toArray();
     if (size >= 0 && items.size() != size)
-        refuseField(field, QStringLiteral("содержит %1 элементов вместо %2").arg(items.size()).arg(size));
+        refuseField(field, QString::fromUtf8(message::file::kWrongItemCount).arg(items.size()).arg(size));
     return items;
 }
 
 QString string(const QJsonValue& value, const QString& field)
 {
     if (!value.isString())
-        refuseField(field, QStringLiteral("отсутствует или не является текстом"));
+        refuseField(field, QString::fromUtf8(message::file::kNotText));
     return value.toString();
 }
 
 bool boolean(const QJsonValue& value, const QString& field)
 {
     if (!value.isBool())
-        refuseField(field, QStringLiteral("отсутствует или не является признаком true/false"));
+        refuseField(field, QString::fromUtf8(message::file::kNotFlag));
     return value.toBool();
 }
 
 int integer(const QJsonValue& value, const QString& field, int low, int high)
 {
     if (!value.isDouble())
-        refuseField(field, QStringLiteral("отсутствует или не является числом"));
+        refuseField(field, QString::fromUtf8(message::file::kNotNumber));
     const double d = value.toDouble();
     if (!std::isfinite(d) || d != std::trunc(d))
-        refuseField(field, QStringLiteral("не является целым числом"));
+        refuseField(field, QString::fromUtf8(message::file::kNotInteger));
     if (d < low || d > high)
-        refuseField(field, QStringLiteral("вне допустимых пределов %1…%2: %3").arg(low).arg(high).arg(d, 0, 'g', 17));
+        refuseField(field, QString::fromUtf8(message::file::kOutOfRange).arg(low).arg(high).arg(d, 0, 'g', 17));
     return static_cast<int>(d);
 }
 
@@ -100,7 +101,7 @@ Currency currency(const QJsonValue& value, const QString& field)
                             (!point || (fractionDigits >= 1 && fractionDigits <= 4)) &&
                             QString::fromLatin1(bytes) == text;
     if (!wellFormed)
-        refuseField(field, QStringLiteral("не является числом с не более чем четырьмя знаками после точки: «%1»")
+        refuseField(field, QString::fromUtf8(message::file::kNotFourDecimals)
                                .arg(text.left(40)));
     for (int d = fractionDigits; d < 4; ++d)
         fraction *= 10;
@@ -108,7 +109,7 @@ Currency currency(const QJsonValue& value, const QString& field)
     if (negative)
         raw = -raw;
     if (raw > std::numeric_limits<std::int64_t>::max() || raw < std::numeric_limits<std::int64_t>::min())
-        refuseField(field, QStringLiteral("слишком велико: «%1»").arg(text));
+        refuseField(field, QString::fromUtf8(message::file::kTooLarge).arg(text));
     return Currency::fromRaw(static_cast<std::int64_t>(raw));
 }
 
@@ -126,8 +127,22 @@ double finiteDouble(const QJsonValue& value, const QString& field)
     const auto result = std::from_chars(bytes.constData(), bytes.constData() + bytes.size(), d);
     if (bytes.isEmpty() || result.ec != std::errc() || result.ptr != bytes.constData() + bytes.size() ||
         !std::isfinite(d))
-        refuseField(field, QStringLiteral("не является конечным числом: «%1»").arg(QString::fromLatin1(bytes.left(40))));
+        refuseField(field, QString::fromUtf8(message::file::kNotFinite).arg(QString::fromLatin1(bytes.left(40))));
     return d;
+}
+
+QString teeKindText(char kind)
+{
+    return kind == '\0' ? QString() : QString(QLatin1Char(kind));
+}
+
+char teeKindFromText(const QString& text, const QString& field)
+{
+    if (text.isEmpty())
+        return '\0';
+    if (text == QLatin1String("n") || text == QLatin1String("o") || text == QLatin1String("p"))
+        return text.at(0).toLatin1();
+    refuseField(field, QString::fromUtf8(message::file::kNotTeeSide).arg(text.left(40)));
 }
 
 void requireKeys(const QJsonObject& object, const std::vector<QString>& keys, const QString& field)
@@ -135,10 +150,10 @@ void requireKeys(const QJsonObject& object, const std::vector<QString>& keys, co
     const std::set<QString> wanted(keys.begin(), keys.end());
     for (auto it = object.begin(); it != object.end(); ++it)
         if (!wanted.count(it.key()))
-            refuseField(field + QLatin1Char('.') + it.key(), QStringLiteral("неизвестно этой программе"));
+            refuseField(field + QLatin1Char('.') + it.key(), QString::fromUtf8(message::file::kUnknownField));
     for (const QString& key : keys)
         if (!object.contains(key))
-            refuseField(field + QLatin1Char('.') + key, QStringLiteral("отсутствует"));
+            refuseField(field + QLatin1Char('.') + key, QString::fromUtf8(message::file::kMissingField));
 }
 
 }  // namespace norvalis::json

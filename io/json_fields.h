@@ -34,6 +34,11 @@ Currency currency(const QJsonValue& value, const QString& field);
 QString doubleText(double value);
 double finiteDouble(const QJsonValue& value, const QString& field);
 
+// The tee side as stored: nothing chosen yet (the zero character, an empty text), 'n' after a
+// reset, 'o' or 'p'.
+QString teeKindText(char kind);
+char teeKindFromText(const QString& text, const QString& field);
+
 // The object must hold exactly these keys.
 void requireKeys(const QJsonObject& object, const std::vector<QString>& keys, const QString& field);
 

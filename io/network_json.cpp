@@ -4,6 +4,7 @@
 #include <QJsonArray>
 
 #include "engine/tables_init.h"
+#include "engine/messages.h"
 #include "io/json_fields.h"
 
 namespace norvalis {
@@ -46,21 +47,6 @@ Currency SectionRecord::*const kRecordMembers[kRecordFieldCount] = {
     &SectionRecord::specLoss, &SectionRecord::dynPressure, &SectionRecord::zetaSum,  &SectionRecord::sectionLoss,
     &SectionRecord::pathLoss, &SectionRecord::extraLoss,
 };
-
-// The tee side as stored: nothing chosen yet (the zero character), 'n' after a reset, 'o' or 'p'.
-QString teeKindText(char kind)
-{
-    return kind == '\0' ? QString() : QString(QLatin1Char(kind));
-}
-
-char teeKindFromText(const QString& text, const QString& field)
-{
-    if (text.isEmpty())
-        return '\0';
-    if (text == QLatin1String("n") || text == QLatin1String("o") || text == QLatin1String("p"))
-        return text.at(0).toLatin1();
-    refuseField(field, QStringLiteral("не является стороной тройника: «%1»").arg(text.left(40)));
-}
 
 // Absent from files written before each path kept its own band.
 const QString kPathBandsKey = QStringLiteral("PathVelocityBands");
@@ -131,7 +117,7 @@ Network networkFromJson(const QJsonObject& stored)
     if (object.contains(QStringLiteral("Roughness"))) {
         const double roughness = finiteDouble(object.value(QStringLiteral("Roughness")), QStringLiteral("network.Roughness"));
         if (roughness < 0.0)
-            refuseField(QStringLiteral("network.Roughness"), QStringLiteral("отрицательна"));
+            refuseField(QStringLiteral("network.Roughness"), QString::fromUtf8(message::file::kNegative));
         object.remove(QStringLiteral("Roughness"));
     }
     const QJsonValue storedBands = object.take(kPathBandsKey);
@@ -145,7 +131,7 @@ Network networkFromJson(const QJsonObject& stored)
         const QString field = at(QStringLiteral("sections"), s);
         const QJsonValue value = sections.at(s - 1);
         if (!value.isObject())
-            refuseField(field, QStringLiteral("не является объектом"));
+            refuseField(field, QString::fromUtf8(message::file::kNotAnObject));
         const QJsonObject sec = value.toObject();
         requireKeys(sec, kSectionFields, field);
         for (int f = 0; f < kRecordFieldCount; ++f)
@@ -165,7 +151,7 @@ Network networkFromJson(const QJsonObject& stored)
         const QString field = at(QStringLiteral("paths"), p);
         const QJsonValue value = paths.at(p);
         if (!value.isObject())
-            refuseField(field, QStringLiteral("не является объектом"));
+            refuseField(field, QString::fromUtf8(message::file::kNotAnObject));
         const QJsonObject path = value.toObject();
         requireKeys(path, kPathFields, field);
         // A refused set-up leaves the typed count and first section behind, so these are only
@@ -175,7 +161,7 @@ Network networkFromJson(const QJsonObject& stored)
         // A junction is stored only once accepted: a calculated section past the first one.
         const int next = integer(path.value(QStringLiteral("BranchNextSection")), field + QStringLiteral(".BranchNextSection"), 0, kFileMaxSections);
         if (next == 1)
-            refuseField(field + QStringLiteral(".BranchNextSection"), QStringLiteral("указывает на участок 1, к которому ответвление примкнуть не может"));
+            refuseField(field + QStringLiteral(".BranchNextSection"), QString::fromUtf8(message::file::kJoinsSectionOne));
         net.branchNextSection[p] = next;
         net.branchLoss[p] = currency(path.value(QStringLiteral("BranchLoss")), field + QStringLiteral(".BranchLoss"));
         net.diaphragmDiameter[p] = currency(path.value(QStringLiteral("DiaphragmDiameter")), field + QStringLiteral(".DiaphragmDiameter"));
@@ -211,7 +197,7 @@ Network networkFromJson(const QJsonObject& stored)
             const QString field = at(kPathBandsKey, p);
             const QJsonArray band = bands.at(p).toArray();
             if (!bands.at(p).isArray() || band.size() != 2)
-                refuseField(field, QStringLiteral("не является парой MIN, MAX"));
+                refuseField(field, QString::fromUtf8(message::file::kNotBandPair));
             net.pathVelocityBands[p] = {finiteDouble(band.at(0), field + QStringLiteral("[0]")),
                                         finiteDouble(band.at(1), field + QStringLiteral("[1]"))};
         }
@@ -224,7 +210,7 @@ Network networkFromJson(const QJsonObject& stored)
     for (int i = 1; i <= kStdDiameterCount; ++i) {
         const int d = anyInteger(diameters.at(i - 1), at(QStringLiteral("StdDiameters"), i));
         if (d != standard.stdDiameters[i])
-            refuseField(at(QStringLiteral("StdDiameters"), i), QStringLiteral("не совпадает со стандартным диаметром %1").arg(standard.stdDiameters[i]));
+            refuseField(at(QStringLiteral("StdDiameters"), i), QString::fromUtf8(message::file::kNotStandardDiameter).arg(standard.stdDiameters[i]));
         net.stdDiameters[i] = d;
     }
     return net;

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "engine/messages.h"
 #include "io/io_error.h"
 
 namespace norvalis {
@@ -18,20 +19,20 @@ namespace {
 QString whatItIs(mode_t mode)
 {
     if (S_ISDIR(mode))
-        return QStringLiteral("папка");
+        return QString::fromUtf8(message::file::kFolderKind);
     if (S_ISFIFO(mode))
-        return QStringLiteral("именованный канал");
+        return QString::fromUtf8(message::file::kPipeKind);
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("устройство");
+        return QString::fromUtf8(message::file::kDeviceKind);
     if (S_ISSOCK(mode))
-        return QStringLiteral("сокет");
-    return QStringLiteral("особый файл");
+        return QString::fromUtf8(message::file::kSocketKind);
+    return QString::fromUtf8(message::file::kSpecialKind);
 }
 
 }  // namespace
 
 NotRegularFileError::NotRegularFileError(const QString& fileName, const QString& reason)
-    : std::runtime_error(QStringLiteral("Не удалось открыть файл «%1»: %2.")
+    : std::runtime_error(QString::fromUtf8(message::file::kFileNotOpened)
                              .arg(QDir::toNativeSeparators(fileName), reason)
                              .toStdString()),
       reason_(reason)
@@ -54,7 +55,7 @@ int openRegularFile(const QString& fileName)
     }
     if (!S_ISREG(st.st_mode)) {
         ::close(fd);
-        throw NotRegularFileError(fileName, QStringLiteral("это %1, а не обычный файл").arg(whatItIs(st.st_mode)));
+        throw NotRegularFileError(fileName, QString::fromUtf8(message::file::kNotRegularFile).arg(whatItIs(st.st_mode)));
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return fd;

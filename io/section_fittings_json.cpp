@@ -6,6 +6,7 @@
 #include <QJsonObject>
 
 #include "engine/section_fitting.h"
+#include "engine/messages.h"
 #include "io/json_fields.h"
 
 namespace norvalis {
@@ -30,18 +31,18 @@ QJsonValue fittingNumber(Currency value)
 Currency exactFittingNumber(const QJsonValue& value, const QString& field)
 {
     if (!value.isDouble() || !std::isfinite(value.toDouble()) || std::fabs(value.toDouble()) > kMaxFittingMagnitude)
-        refuseField(field, QStringLiteral("отсутствует или не является числом в пределах ±%1").arg(kMaxFittingMagnitude, 0, 'g', 7));
+        refuseField(field, QString::fromUtf8(message::file::kNotNumberWithin).arg(kMaxFittingMagnitude, 0, 'g', 7));
     const long double scaled = static_cast<long double>(value.toDouble()) * 10000.0L;
     const long double whole = std::nearbyint(scaled);
     if (std::fabs(scaled - whole) > 1e-6L)
-        refuseField(field, QStringLiteral("имеет больше четырёх знаков после запятой"));
+        refuseField(field, QString::fromUtf8(message::file::kMoreThanFourDecimals));
     return Currency::fromRaw(static_cast<std::int64_t>(whole));
 }
 
 SectionFitting fittingOfJson(const QJsonValue& value, const QString& field)
 {
     if (!value.isObject())
-        refuseField(field, QStringLiteral("не является описанием сопротивления"));
+        refuseField(field, QString::fromUtf8(message::file::kNotFitting));
     const QJsonObject object = value.toObject();
     requireKeys(object, kSectionFittingKeys, field);
     SectionFitting f;
@@ -78,7 +79,7 @@ QJsonArray sectionFittingsJson(const std::vector<SectionFitting>& fittings)
 std::vector<SectionFitting> sectionFittingsOfJson(const QJsonValue& value, const QString& field)
 {
     if (!value.isArray() || value.toArray().isEmpty())
-        refuseField(field, QStringLiteral("не является непустым списком сопротивлений"));
+        refuseField(field, QString::fromUtf8(message::file::kNotFittingList));
     const QJsonArray list = value.toArray();
     std::vector<SectionFitting> fittings;
     for (qsizetype i = 0; i < list.size(); ++i)
@@ -89,17 +90,17 @@ std::vector<SectionFitting> sectionFittingsOfJson(const QJsonValue& value, const
 void checkSectionFittingSums(const Network& net)
 {
     for (const auto& [s, fittings] : net.sectionFittings) {
-        const QString section = QStringLiteral("Участок %1").arg(s);
+        const QString section = QString::fromUtf8(message::file::kSectionNamed).arg(s);
         Currency sum;
         try {
             sum = sumOfFittings(fittings, net.rules);
         } catch (const FittingRefused& refused) {
-            refuse(QStringLiteral("%1: местное сопротивление не вычисляется по правилам файла: %2")
+            refuse(QString::fromUtf8(message::file::kFittingNotByRules)
                        .arg(section, QString::fromUtf8(refused.what())));
         }
         const Currency own = net.sectionOwnZeta[s];
         if (sum != own)
-            refuse(QStringLiteral("%1: сумма местных сопротивлений %2 не равна собственной Σζ участка в файле %3")
+            refuse(QString::fromUtf8(message::file::kFittingSumDiffers)
                        .arg(section, QString::fromStdString(sum.text(',')), QString::fromStdString(own.text(','))));
     }
 }

@@ -5,6 +5,7 @@
 
 #include <QJsonArray>
 
+#include "engine/messages.h"
 #include "io/former_object_names.h"
 #include "io/json_fields.h"
 
@@ -93,7 +94,7 @@ WindowSnapshot windowSnapshotFromJson(const QJsonObject& window)
     WindowSnapshot s;
     s.state = string(window.value(QStringLiteral("state")), QStringLiteral("window.state"));
     if (!isOneOf(s.state, kWorkflowStateNames))
-        refuseField(QStringLiteral("window.state"), QStringLiteral("называет неизвестный шаг расчёта «%1»").arg(s.state.left(40)));
+        refuseField(QStringLiteral("window.state"), QString::fromUtf8(message::file::kUnknownStep).arg(s.state.left(40)));
     s.currentPath = integer(window.value(QStringLiteral("currentPath")), QStringLiteral("window.currentPath"), 0, 40);
 
     s.texts = mapFromJson<QString>(window, QStringLiteral("texts"), kSnapshotTextControls, string);
@@ -106,12 +107,12 @@ WindowSnapshot windowSnapshotFromJson(const QJsonObject& window)
                                      [](const QJsonValue& v, const QString& f) {
                                          const QString colour = string(v, f);
                                          if (!isOneOf(colour, kPanelColourNames))
-                                             refuseField(f, QStringLiteral("называет неизвестный цвет «%1»").arg(colour.left(40)));
+                                             refuseField(f, QString::fromUtf8(message::file::kUnknownColour).arg(colour.left(40)));
                                          return colour;
                                      });
     s.setupPanelTop = integer(window.value(QStringLiteral("panel1Top")), QStringLiteral("window.panel1Top"), -80, 0);
     if (std::find(std::begin(kSetupPanelTops), std::end(kSetupPanelTops), s.setupPanelTop) == std::end(kSetupPanelTops))
-        refuseField(QStringLiteral("window.panel1Top"), QStringLiteral("не равно 0 или -80"));
+        refuseField(QStringLiteral("window.panel1Top"), QString::fromUtf8(message::file::kNotPanelOffset));
 
     const QJsonObject grid = object(window, QStringLiteral("grid"), QStringLiteral("window.grid"));
     QJsonObject gridFields = grid;
@@ -125,15 +126,15 @@ WindowSnapshot windowSnapshotFromJson(const QJsonObject& window)
                               std::min(2, s.gridRowCount - 1));
     const QJsonArray rows = array(grid, QStringLiteral("cells"), QStringLiteral("window.grid.cells"), -1);
     if (rows.size() > kMaxGridRows + 1)
-        refuseField(QStringLiteral("window.grid.cells"), QStringLiteral("содержит слишком много строк: %1").arg(rows.size()));
+        refuseField(QStringLiteral("window.grid.cells"), QString::fromUtf8(message::file::kTooManyRows).arg(rows.size()));
     s.gridCells.reserve(static_cast<std::size_t>(rows.size()));
     for (qsizetype r = 0; r < rows.size(); ++r) {
         const QString field = QStringLiteral("window.grid.cells[%1]").arg(r);
         if (!rows.at(r).isArray())
-            refuseField(field, QStringLiteral("не является списком"));
+            refuseField(field, QString::fromUtf8(message::file::kNotAList));
         const QJsonArray texts = rows.at(r).toArray();
         if (texts.size() != kGridColumnCount)
-            refuseField(field, QStringLiteral("содержит %1 столбцов вместо %2").arg(texts.size()).arg(kGridColumnCount));
+            refuseField(field, QString::fromUtf8(message::file::kWrongColumnCount).arg(texts.size()).arg(kGridColumnCount));
         std::vector<QString> row;
         row.reserve(kGridColumnCount);
         for (qsizetype c = 0; c < texts.size(); ++c)

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "engine/path_sections.h"
+
 namespace norvalis {
 
 int NetworkTree::pathOf(int s) const
@@ -21,16 +23,11 @@ NetworkTree networkTree(const Network& net, const NetworkProgress& progress)
     for (int p = 0; p < pathCount; ++p) {
         DrawnPath path;
         path.number = p;
-        if (p == 0) {
-            path.first = 1;
-            path.last = net.trunkSections;
-        } else {
-            path.first = net.branchFirstSection[p];
-            // Wide: a count typed into a refused set-up may be anything.
-            path.last = static_cast<int>(std::clamp<long long>(
-                static_cast<long long>(path.first) + net.branchSectionCount[p] - 1, -1, kMaxSections + 1));
+        const SectionRange span = spanOfPath(net, p);
+        path.first = span.first;
+        path.last = span.last;
+        if (p > 0)
             path.junction = net.branchNextSection[p];
-        }
         const bool isLast = p == pathCount - 1;
         path.closed = !isLast || progress.lastPathClosed;
         path.flowsUpTo = isLast ? progress.lastPathFlowsUpTo : path.last;

@@ -139,7 +139,9 @@ private:
     void findCriticalPath();
     // The second rules: the path of the fan's duty, as the window's line names it.
     void markDuty();
-    BranchMark verdictMark(const DrawnPath& p) const;
+    // A closed branch's imbalance, tone and what to do, by the later rules or by the first.
+    void addVerdict(BranchMark& mark) const;
+    void addFirstRulesReview(BranchMark& mark) const;
 
     const Network& net_;
     const NetworkTree& tree_;
@@ -227,31 +229,26 @@ std::vector<std::string> Layout::sectionLines(const DrawnPath& p, int s) const
     return lines;
 }
 
-BranchMark Layout::verdictMark(const DrawnPath& p) const
+void Layout::addVerdict(BranchMark& mark) const
 {
-    BranchMark mark;
-    mark.branch = p.number;
-    mark.lines.push_back("Ветка " + std::to_string(p.number));
-    if (!p.closed) {
-        mark.lines.push_back("не рассчитана");
-    } else {
-        try {
-            const BranchVerdict verdict = judgeBranch(net_, p.number, tolerance_);
-            mark.lines.push_back("невязка " + verdict.imbalance.text(sep_) + " %");
-            mark.tone = verdict.kind == BranchVerdictKind::Balanced ? ImbalanceTone::Within : ImbalanceTone::Beyond;
-            mark.lines.push_back(branchVerdictText(verdict, sep_));
-        } catch (const std::runtime_error&) {
-            mark.lines.push_back("невязка —");
-        }
-    }
-    mark.box = boxFor(mark.lines);
-    return mark;
+    const BranchVerdict verdict = judgeBranch(net_, mark.branch, tolerance_);
+    mark.lines.push_back("невязка " + verdict.imbalance.text(sep_) + " %");
+    mark.tone = verdict.kind == BranchVerdictKind::Balanced ? ImbalanceTone::Within : ImbalanceTone::Beyond;
+    mark.lines.push_back(branchVerdictText(verdict, sep_));
+}
+
+void Layout::addFirstRulesReview(BranchMark& mark) const
+{
+    const BranchReview review = reviewBranch(net_, mark.branch);
+    mark.lines.push_back("невязка " + review.imbalance.text(sep_) + " %");
+    const bool within = review.imbalance >= Currency::fromInt(-10) && review.imbalance <= Currency::fromInt(10);
+    mark.tone = within ? ImbalanceTone::Within : ImbalanceTone::Beyond;
+    if (!within && review.outcome == BranchReviewOutcome::DiaphragmNeeded)
+        mark.lines.push_back("диафрагма Ø " + review.diaphragmBore.text(sep_) + " мм");
 }
 
 BranchMark Layout::branchMark(const DrawnPath& p) const
 {
-    if (net_.rules != RulesVersion::V1)
-        return verdictMark(p);
     BranchMark mark;
     mark.branch = p.number;
     mark.lines.push_back("Ветка " + std::to_string(p.number));
@@ -259,12 +256,10 @@ BranchMark Layout::branchMark(const DrawnPath& p) const
         mark.lines.push_back("не рассчитана");
     } else {
         try {
-            const BranchReview review = reviewBranch(net_, p.number);
-            mark.lines.push_back("невязка " + review.imbalance.text(sep_) + " %");
-            const bool within = review.imbalance >= Currency::fromInt(-10) && review.imbalance <= Currency::fromInt(10);
-            mark.tone = within ? ImbalanceTone::Within : ImbalanceTone::Beyond;
-            if (!within && review.outcome == BranchReviewOutcome::DiaphragmNeeded)
-                mark.lines.push_back("диафрагма Ø " + review.diaphragmBore.text(sep_) + " мм");
+            if (net_.rules != RulesVersion::V1)
+                addVerdict(mark);
+            else
+                addFirstRulesReview(mark);
         } catch (const std::runtime_error&) {
             // The path it joins has no loss yet to compare with.
             mark.lines.push_back("невязка —");

@@ -2,12 +2,12 @@
 #include "engine/rules/balancing.h"
 
 #include <cmath>
-#include <cstdint>
 
 #include "engine/branch_review.h"
 #include "engine/faults.h"
 #include "engine/losses.h"
 #include "engine/messages.h"
+#include "engine/path_sections.h"
 #include "engine/rules/orifice.h"
 
 namespace norvalis {
@@ -18,13 +18,6 @@ namespace {
 Currency toTenths(long double value)
 {
     return Currency::fromValue(std::nearbyint(value * 10.0L) / 10.0L);
-}
-
-// The last section of branch b, or 0 when its stored counts put it outside the tables.
-int lastSectionOf(const Network& net, int b)
-{
-    const std::int64_t last = std::int64_t{net.branchFirstSection[b]} + net.branchSectionCount[b] - 1;
-    return last >= decltype(net.sections)::first && last <= decltype(net.sections)::last ? static_cast<int>(last) : 0;
 }
 
 }  // namespace
@@ -51,7 +44,9 @@ BranchVerdict judgeBranch(const Network& net, int b, double tolerancePercent)
     BranchVerdict v;
     if (!isReviewableBranch(net, b))
         return v;
-    v.lastSection = lastSectionOf(net, b);
+    // 0 when the branch's stored counts put it outside the tables.
+    const SectionRange span = spanOfPath(net, b);
+    v.lastSection = span.empty() ? 0 : span.last;
     v.totalLoss = net.branchLoss[b];
     v.joinedLoss = joinedPathLoss(net, net.branchNextSection[b]);
     const Currency difference = v.totalLoss - v.joinedLoss;

@@ -2,25 +2,11 @@
 #include "engine/rules/band_check.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "engine/messages.h"
+#include "engine/path_sections.h"
 
 namespace norvalis {
-
-namespace {
-
-// The sections of path p, or none when its numbers lie outside the tables.
-std::pair<int, int> sectionsOf(const Network& net, int p)
-{
-    const int first = p == 0 ? 1 : net.branchFirstSection[p];
-    const long long last = p == 0 ? net.trunkSections : static_cast<long long>(first) + net.branchSectionCount[p] - 1;
-    if (first < 1 || last > kMaxSections)
-        return {1, 0};
-    return {first, static_cast<int>(last)};
-}
-
-}  // namespace
 
 std::vector<OutOfBand> sectionsOutsideBand(const Network& net)
 {
@@ -32,8 +18,8 @@ std::vector<OutOfBand> sectionsOutsideBand(const Network& net)
         // Compared as stored, as sizing compares them.
         const Currency low = Currency::fromValue(band.min);
         const Currency high = Currency::fromValue(band.max);
-        const auto [first, last] = sectionsOf(net, p);
-        for (int s = first; s <= last; ++s) {
+        const SectionRange span = spanOfPath(net, p);
+        for (int s = span.first; s <= span.last; ++s) {
             const SectionRecord& sec = net.sections[s];
             if (sec.diameter == Currency{})
                 continue;

@@ -6,27 +6,11 @@
 #include <vector>
 
 #include "engine/messages.h"
+#include "engine/path_sections.h"
 
 namespace norvalis {
 
 namespace {
-
-struct PathSections {
-    int first = 0;
-    int last = 0;  // first > last: no sections
-};
-
-PathSections spanOf(const Network& net, int p)
-{
-    if (p == 0)
-        return {1, net.trunkSections};
-    return {net.branchFirstSection[p], net.branchFirstSection[p] + net.branchSectionCount[p] - 1};
-}
-
-bool inTables(int s)
-{
-    return s >= 1 && s <= kMaxSections;
-}
 
 // For every section of the tables, the first path (by number) whose sections hold it, or -1: a
 // walk from each branch to the fan then looks each junction up at once.
@@ -34,11 +18,8 @@ std::vector<int> pathsHolding(const Network& net)
 {
     std::vector<int> holder(kMaxSections + 1, -1);
     for (int p = std::min(net.currentBranch, kMaxPathNumber); p >= 0; --p) {
-        const PathSections span = spanOf(net, p);
-        // A refused set-up may leave any numbers behind.
-        const auto first = std::max<long long>(span.first, 1);
-        const auto last = std::min<long long>(span.last, kMaxSections);
-        for (auto s = first; s <= last; ++s)
+        const SectionRange span = spanOfPath(net, p);
+        for (int s = span.first; s <= span.last; ++s)
             holder[static_cast<std::size_t>(s)] = p;
     }
     return holder;
@@ -46,7 +27,7 @@ std::vector<int> pathsHolding(const Network& net)
 
 int pathHolding(const std::vector<int>& holder, int s)
 {
-    return inTables(s) ? holder[static_cast<std::size_t>(s)] : -1;
+    return s >= 1 && s <= kMaxSections ? holder[static_cast<std::size_t>(s)] : -1;
 }
 
 // The loss of sections from..to of a path whose cumulative loss starts at first.
@@ -60,8 +41,8 @@ Currency lossBetween(const Network& net, int first, int from, int to)
 // set up so far (a refused set-up leaves numbers that do not).
 bool isSetUp(const Network& net, int p)
 {
-    const PathSections span = spanOf(net, p);
-    if (!inTables(span.first) || !inTables(span.last) || span.first > span.last)
+    const SectionRange span = spanOfPath(net, p);
+    if (span.empty())
         return false;
     return p == 0 || (span.first > net.trunkSections && span.last <= net.lastSection);
 }
@@ -70,11 +51,11 @@ bool isSetUp(const Network& net, int p)
 // false when p or a path it joins is not set up.
 bool walkToFan(const Network& net, int p, const std::vector<int>& holder, Currency& loss, std::vector<int>* sections)
 {
-    int from = spanOf(net, p).first;
+    int from = spanOfPath(net, p).first;
     // Each step goes to the path a branch joins; more steps than paths would be a loop.
     for (int steps = 0; steps <= kMaxPathNumber + 1 && p >= 0; ++steps) {
-        const PathSections span = spanOf(net, p);
-        if (!isSetUp(net, p) || from > span.last || from < span.first)
+        const SectionRange span = spanOfPath(net, p);
+        if (!isSetUp(net, p) || !span.holds(from))
             return false;
         loss = loss + lossBetween(net, span.first, from, span.last);
         for (int s = from; sections && s <= span.last; ++s)
@@ -137,7 +118,8 @@ NetworkDuty heaviestPath(const Network& net)
         }
     }
     NetworkDuty heaviest = pathToFan(net, heaviestBranch, holder);
-    heaviest.trunkLoss = inTables(net.trunkSections) ? net.sections[net.trunkSections].pathLoss : Currency{};
+    const SectionRange trunk = spanOfPath(net, 0);
+    heaviest.trunkLoss = trunk.empty() ? Currency{} : net.sections[trunk.last].pathLoss;
     return heaviest;
 }
 

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "engine/path_sections.h"
 #include "engine/rules/air_relation.h"
 #include "engine/sizing.h"
 
@@ -57,8 +58,7 @@ Currency storedVelocityV2(Currency flow, Currency diameter)
 
 void sizePathV2(Network& net, const std::function<void(int)>& onSectionSized)
 {
-    const int first = net.branchFirstSection[net.currentBranch];
-    const int last = net.lastSection;
+    const auto [first, last] = spanInHand(net);
     int smallest = 1;
     for (int s = first; s <= last; ++s) {
         SectionRecord& sec = net.sections[s];

@@ -2,34 +2,12 @@
 #include "engine/rules/tee_v2.h"
 
 #include "engine/faults.h"
+#include "engine/handbook_zeta.h"
 #include "engine/tee.h"
 
 namespace norvalis {
 
 namespace {
-
-// A ratio against a bound of the handbook's tables, both read to four decimals, so that a ratio
-// that reads 0,4 falls on the bound's side however it was computed.
-bool atMost(long double ratio, long double bound)
-{
-    return Currency::fromValue(ratio) <= Currency::fromValue(bound);
-}
-
-// The handbook's coefficient A′ of the supply side opening.
-long double supplySideFactor(long double q, long double a)
-{
-    if (atMost(a, 0.35L))
-        return atMost(q, 0.4L) ? 1.1L - 0.7L * q : 0.85L;
-    return atMost(q, 0.6L) ? 1.0L - 0.6L * q : 0.6L;
-}
-
-// The handbook's coefficient A of the exhaust side opening.
-long double exhaustSideFactor(long double q, long double a)
-{
-    if (atMost(a, 0.35L))
-        return 1.0L;
-    return atMost(q, 0.4L) ? 0.9L * (1.0L - q) : 0.55L;
-}
 
 long double square(long double x)
 {
@@ -37,29 +15,6 @@ long double square(long double x)
 }
 
 }  // namespace
-
-long double supplySideZeta(long double q, long double a)
-{
-    return supplySideFactor(q, a) * (1.0L + square(checkedDivide(q, a)));
-}
-
-long double supplyPassageZeta(long double q, long double a)
-{
-    long double tau = 0.4L;
-    if (!atMost(a, 0.4L))
-        tau = atMost(q, 0.5L) ? 2.0L * (2.0L * q - 1.0L) : 0.3L * (2.0L * q - 1.0L);
-    return tau * q * q;
-}
-
-long double exhaustSideZeta(long double q, long double a)
-{
-    return exhaustSideFactor(q, a) * (1.0L + square(checkedDivide(q, a)) - 2.0L * square(1.0L - q));
-}
-
-long double exhaustPassageZeta(long double q)
-{
-    return 1.0L - square(1.0L - q) - (1.4L - q) * q * q;
-}
 
 Currency teeZetaV2(const Network& net, int s, char side, NetworkKind kind)
 {
@@ -76,15 +31,15 @@ Currency teeZetaV2Between(const SectionRecord& sec, const SectionRecord& common,
 
     long double zetaCommon = 0.0L;
     if (side == 'o') {
-        zetaCommon = kind == NetworkKind::Supply ? supplySideZeta(flowShare, areaRatio)
-                                                 : exhaustSideZeta(flowShare, areaRatio);
+        zetaCommon = kind == NetworkKind::Supply ? handbook::supplyOpening(flowShare, areaRatio)
+                                                 : handbook::exhaustOpening(flowShare, areaRatio);
     } else {
         // The side opening of a passage belongs to a branch that may not be sized yet: it is
         // taken as passing its air at the common duct's velocity, so its area share is its flow
         // share.
         const long double sideShare = 1.0L - flowShare;
-        zetaCommon = kind == NetworkKind::Supply ? supplyPassageZeta(sideShare, sideShare)
-                                                 : exhaustPassageZeta(sideShare);
+        zetaCommon = kind == NetworkKind::Supply ? handbook::supplyPassage(sideShare, sideShare)
+                                                 : handbook::exhaustPassage(sideShare);
     }
     return Currency::fromValue(checkedDivide(zetaCommon, square(velocityRatio)));
 }

@@ -6,18 +6,7 @@
 namespace norvalis {
 
 // The tees of the second rules: the handbook's middle side opening of a supply and of an exhaust
-// duct (a 90° tee whose passage has the common duct's area). q = Lо/Lс is the share of the common
-// flow that goes through the side opening, a = Fо/Fс the side opening's area over the common
-// duct's. Each coefficient is referred to the velocity wс of the common duct.
-
-// Supply, side opening: A′ · (1 + (wо/wс)²), wо/wс = q / a.
-long double supplySideZeta(long double q, long double a);
-// Supply, passage: τп · q².
-long double supplyPassageZeta(long double q, long double a);
-// Exhaust, side opening: A · (1 + (wо/wс)² − 2 (1 − q)²).
-long double exhaustSideZeta(long double q, long double a);
-// Exhaust, passage: 1 − (1 − q)² − (1,4 − q) · q²; the side's area does not enter.
-long double exhaustPassageZeta(long double q);
+// duct (see handbook::supplyOpening and its neighbours), the very relations the reference shows.
 
 // The coefficient of the tee at the end of section s, referred to section s's own velocity as
 // the section's Σζ is: for the side 'o' section s is the side opening, for 'p' the passage; the

@@ -404,6 +404,13 @@ TEST(NetworkCalculationTest, ALogTakenWithFortySectionsReplaysAsItWasTaken)
     const NetworkCalculation refused = NetworkCalculation::fromLog({log.begin(), log.begin() + 2});
     EXPECT_EQ(refused.state(), WorkflowState::SetupRefused);
 
+    // Taken again under the current rules, each step keeps the limits it was logged under: the
+    // refusals stand, with their texts, and the trunk of 2 follows them.
+    const NetworkCalculation retaken = calc.retakenUnder(RulesVersion::V3);
+    EXPECT_EQ(retaken.log(), log);
+    EXPECT_EQ(retaken.state(), WorkflowState::FirstPass);
+    EXPECT_EQ(retaken.network().trunkSections, 2);
+
     NetworkCalculation today;
     today.chooseTrunk();
     EXPECT_EQ(today.rulesLoggedUnder(log[1]), StepRules::FortySections);

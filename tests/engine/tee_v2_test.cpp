@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/handbook_zeta.h"
 #include "tests/engine/support.h"
 
 namespace norvalis::testing {
@@ -36,7 +37,7 @@ TEST(TeeV2, SupplySideOpeningFollowsTable81)
     };
     for (const TableRow& row : table)
         for (int i = 0; i < 8; ++i)
-            expectCell(supplySideZeta(kShares[i], row.areaRatio), row.zeta[i], kShares[i], row.areaRatio);
+            expectCell(handbook::supplyOpening(kShares[i], row.areaRatio), row.zeta[i], kShares[i], row.areaRatio);
 }
 
 TEST(TeeV2, SupplyPassageFollowsTable83)
@@ -50,7 +51,7 @@ TEST(TeeV2, SupplyPassageFollowsTable83)
     };
     for (const TableRow& row : table)
         for (int i = 0; i < 8; ++i)
-            expectCell(supplyPassageZeta(kShares[i], row.areaRatio), row.zeta[i], kShares[i], row.areaRatio);
+            expectCell(handbook::supplyPassage(kShares[i], row.areaRatio), row.zeta[i], kShares[i], row.areaRatio);
 }
 
 TEST(TeeV2, ExhaustSideOpeningFollowsTable91)
@@ -66,14 +67,14 @@ TEST(TeeV2, ExhaustSideOpeningFollowsTable91)
     };
     for (const TableRow& row : table)
         for (int i = 0; i < 8; ++i)
-            expectCell(exhaustSideZeta(kShares[i], row.areaRatio), row.zeta[i], kShares[i], row.areaRatio);
+            expectCell(handbook::exhaustOpening(kShares[i], row.areaRatio), row.zeta[i], kShares[i], row.areaRatio);
 }
 
 TEST(TeeV2, ExhaustPassageFollowsTable93)
 {
     const double table[8] = {0.18, 0.31, 0.41, 0.48, 0.53, 0.55, 0.57, 0.58};
     for (int i = 0; i < 8; ++i)
-        expectCell(exhaustPassageZeta(kShares[i]), table[i], kShares[i], 0.0);
+        expectCell(handbook::exhaustPassage(kShares[i]), table[i], kShares[i], 0.0);
 }
 
 // Section 1 ends in a tee whose common duct is section 2. Values by hand: the handbook's ζ at wс
