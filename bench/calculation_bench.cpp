@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/network_calculation.h"
 #include "engine/recompute.h"
@@ -52,6 +53,29 @@ void BM_WalkStepAtSection(benchmark::State& state)
     }
 }
 BENCHMARK(BM_WalkStepAtSection)->Arg(10)->Arg(1900)->Unit(benchmark::kMicrosecond);
+
+// A section's fittings on the second pass of a 2,000-section trunk walked up to section k, each
+// section before it with a list of its own: the same cost at section 10 as at 1,900.
+void BM_FittingsStepAtSection(benchmark::State& state)
+{
+    const int k = static_cast<int>(state.range(0));
+    const std::vector<SectionFitting> fittings{{0, 0, {}, 1, "Решётка", Currency::fromInt(2)},
+                                               {0, 0, {}, 2, "Отвод", Currency::fromValue(0.25L)}};
+    NetworkCalculation calc;
+    walkTrunkTo(calc, 2000, 2000, 2001);
+    calc.confirmVelocityBand("3", "8");
+    for (int s = 1; s < k; ++s)
+        calc.walkSection({"", "", "", TeeSide::Passage}, NetworkKind::Supply, fittings);
+    for (auto _ : state) {
+        const StepOutcome out = calc.walkSection({"", "", "", TeeSide::Passage}, NetworkKind::Supply, fittings);
+        state.PauseTiming();
+        if (!out.taken || !out.message.empty() || out.fault)
+            state.SkipWithError("the walk step was not taken");
+        calc.undo();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FittingsStepAtSection)->Arg(10)->Arg(1900)->Unit(benchmark::kMicrosecond);
 
 // One undo and one redo of the last step of a closed trunk of N sections, after `history` earlier
 // navigator steps: the cost follows the network, not the history.

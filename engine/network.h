@@ -10,6 +10,7 @@
 #include "engine/currency.h"
 #include "engine/rules_version.h"
 #include "engine/section_fitting_data.h"
+#include "engine/sparse_fitting_lists.h"
 
 namespace norvalis {
 
@@ -113,9 +114,8 @@ struct Network {
     // Supply or exhaust, as the last step that names it said; the tees are taken for it.
     NetworkKind kind = NetworkKind::Supply;
     // By section number, only the sections whose own Σζ is the sum of fittings chosen from the
-    // reference or typed: their list, never empty. Kept sparse, so that the copy every undo step
-    // takes costs what the lists hold.
-    std::map<int, std::vector<SectionFitting>> sectionFittings;
+    // reference or typed: their list, never empty.
+    SparseFittingLists<kMaxSections> sectionFittings;
 
     int lastSection = 0;
     int totalSections = 0;

@@ -153,10 +153,11 @@ public:
 
     // Undo and redo inside the calculation. Each step taken keeps the calculation as it was
     // before it, without the logs, which are cut back or extended instead; so one undo or redo
-    // costs a copy of the network, however long the history. At least kUndoLevels steps are
-    // kept; more while the networks kept hold no more than kUndoSections sections in all (a
-    // whole walk of a few hundred sections), so the memory stays bounded for any network. A new
-    // step forgets the steps undone.
+    // costs a copy of the network, however long the history, and a copy shares all but what the
+    // step changed. At least kUndoLevels steps are kept; more while the networks kept hold no
+    // more than kUndoSections sections in all (a whole walk of a few hundred sections), counted
+    // as if none were shared, so the memory stays bounded for any network. A new step forgets
+    // the steps undone.
     static constexpr std::size_t kUndoLevels = 256;
     static constexpr std::size_t kUndoSections = 500'000;
     bool canUndo() const { return !undo_.empty(); }

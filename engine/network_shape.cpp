@@ -47,22 +47,15 @@ void moveSections(Network& net, int from, int last, int by)
     move(net.sectionSizings);
 }
 
-// A table kept sparse by section number (only the sections that have an entry): the entry of
-// section `gone` dropped, if any, and every number from `from` on moved by `by`.
-template <typename Sparse>
-void renumberSparse(Sparse& table, int from, int by, int gone)
-{
-    Sparse moved;
-    for (auto& [s, entry] : table)
-        if (s != gone)
-            moved.emplace(s >= from ? s + by : s, std::move(entry));
-    table = std::move(moved);
-}
-
-// The sections' fittings follow their sections' numbers.
+// The sections' fittings follow their sections' numbers: the list of section `gone` dropped, if
+// any, and every number from `from` on moved by `by`.
 void renumberFittings(Network& net, int from, int by, int gone)
 {
-    renumberSparse(net.sectionFittings, from, by, gone);
+    decltype(net.sectionFittings) moved;
+    for (const auto& [s, list] : net.sectionFittings)
+        if (s != gone)
+            moved[s >= from ? s + by : s] = list;
+    net.sectionFittings = std::move(moved);
 }
 
 // A section slot as a fresh calculation holds it.
