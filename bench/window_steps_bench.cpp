@@ -24,9 +24,12 @@ using namespace norvalis;
 
 class WindowWithTrunk {
 public:
-    explicit WindowWithTrunk(int sections) : windows_(dialogs_)
+    // branches: a trunk of half the sections with branches of a few sections each, instead of a
+    // trunk alone.
+    explicit WindowWithTrunk(int sections, bool branches = false) : windows_(dialogs_)
     {
-        windows_.mainWindow.showStoredCalculation(bench::closedTrunk(sections));
+        windows_.mainWindow.showStoredCalculation(branches ? bench::closedNetwork(sections)
+                                                           : bench::closedTrunk(sections));
         windows_.mainWindow.show();
         QApplication::processEvents();
     }
@@ -77,10 +80,11 @@ BENCHMARK(BM_WindowUndoRedo)
     ->Args({2000, 1000})
     ->Unit(benchmark::kMillisecond);
 
-// One correction through the window, undone outside the timing.
+// One correction through the window, undone outside the timing; range: sections, and 1 for a
+// network of branches, 0 for a trunk alone.
 void BM_WindowCorrection(benchmark::State& state)
 {
-    WindowWithTrunk window(static_cast<int>(state.range(0)));
+    WindowWithTrunk window(static_cast<int>(state.range(0)), state.range(1) != 0);
     for (auto _ : state) {
         window.correct("5");
         state.PauseTiming();
@@ -91,7 +95,12 @@ void BM_WindowCorrection(benchmark::State& state)
     if (window.failed())
         state.SkipWithError("the window showed an error");
 }
-BENCHMARK(BM_WindowCorrection)->Arg(10)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowCorrection)
+    ->Args({10, 0})
+    ->Args({2000, 0})
+    ->Args({10, 1})
+    ->Args({2000, 1})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -222,15 +222,12 @@ void applyEdit(Network& net, const SectionEdit& edit, const CheckedEdit& checked
         applyMaterial(net, s, edit);
 }
 
-// The network recomputed after a change of section s's inputs, or as it was when the recompute
-// faults. Only what depends on s is taken again.
+// Section s's inputs changed and the network recomputed: only what depends on s is taken again.
 template <typename Change>
 void changedAndRecomputed(Network& net, WorkflowState state, int s, bool sizesMayChange, Change change)
 {
-    Network changed = net;
-    change(changed);
-    recomputeAfterChangeOf(changed, state, s, sizesMayChange);
-    net = std::move(changed);
+    change(net);
+    recomputeAfterChangeOf(net, state, s, sizesMayChange);
 }
 
 }  // namespace

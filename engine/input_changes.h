@@ -20,7 +20,8 @@ struct SectionInputs;
 SectionSizing sizingAfterCorrection(SectionSizing before, const SectionCorrection& correction, bool flexible);
 
 // Applies a correction of section s, which must be sized (SectionOutsidePathError otherwise,
-// naming it), as an input and recomputes the network. Whole or not at all.
+// naming it), as an input and recomputes the network. A fault leaves the network part changed:
+// the caller keeps it to put back (the calculation has the copy it keeps for undo).
 void correctSectionInputs(Network& net, WorkflowState state, int s, const SectionCorrection& correction,
                           bool flexible);
 
@@ -32,8 +33,9 @@ struct InputEditRefusal {
 };
 
 // Applies an edit of a walked section's inputs and recomputes the network. Every text is
-// converted (either separator) and checked before anything changes; a refusal changes nothing,
-// and so does a fault, which is thrown on. The section must be walked: the caller checks it.
+// converted (either separator) and checked before anything changes; a refusal changes nothing.
+// A fault, thrown on, leaves the network part changed, as above. The section must be walked: the
+// caller checks it.
 InputEditRefusal editSectionInputs(Network& net, WorkflowState state, const SectionEdit& edit);
 
 // A section's inputs as the network holds them, its numbers written with the separator, for an

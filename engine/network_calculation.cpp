@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/network_calculation.h"
 
+#include <atomic>
+
 #include "engine/input_changes.h"
 #include "engine/losses.h"
 #include "engine/recompute.h"
@@ -74,14 +76,11 @@ void correctSectionAsRules(Network& net, WorkflowState state, const SectionCorre
 {
     const int s = net.currentSection;
     if (figuresFollowInputs(net.rules)) {
-        const NetworkKind before = net.kind;
-        net.kind = kind;
-        try {
-            correctSectionInputs(net, state, s, correction, flexible);
-        } catch (...) {
-            net.kind = before;
-            throw;
-        }
+        // Tees taken for the other kind change what every path reads.
+        const bool kindChanged = takeKind(net, kind);
+        correctSectionInputs(net, state, s, correction, flexible);
+        if (kindChanged)
+            recomputeNetwork(net, state);
         return;
     }
     recalcSection(net, s, correction, flexible, kind);
@@ -121,6 +120,21 @@ std::string NetworkCalculation::outcomeText(const StepOutcome& outcome)
     return "done";
 }
 
+template <typename Change>
+void NetworkCalculation::wholeOrNothing(Change change)
+{
+    std::optional<Network> copy;
+    if (!stepStart_)
+        copy = net_;
+    const Network& start = stepStart_ ? *stepStart_ : *copy;
+    try {
+        change();
+    } catch (...) {
+        net_ = start;
+        throw;
+    }
+}
+
 StepOutcome NetworkCalculation::take(const Step& taken)
 {
     LoggedStep step = loggedStep(taken);
@@ -128,7 +142,9 @@ StepOutcome NetworkCalculation::take(const Step& taken)
     std::optional<StepSide> before;
     if (keepsUndo_)
         before = sideNow(step);
+    stepStart_ = before ? &before->net : nullptr;
     StepOutcome out = perform(taken, separator_);
+    stepStart_ = nullptr;
     if (out.taken) {
         step.outcome = outcomeText(out);
         record(step);
@@ -158,11 +174,15 @@ NetworkCalculation::StepSide NetworkCalculation::sideNow(const LoggedStep& step)
 
 void NetworkCalculation::crossTo(StepSide&& side, StepSide& now)
 {
-    now = sideNow(side.step);
     const bool folded = foldedEdit(side.step, side.net);
+    // What stands here goes to the other side moved, not copied: one undo or redo then costs no
+    // copy of the network.
+    std::vector<LoggedStep> editedHere = foldedEdit(side.step, net_) ? editedSteps_ : std::vector<LoggedStep>{};
+    now = StepSide{std::move(net_), state_, std::move(history_), gridFromResultsFile_, resultsLines_, properties_,
+                   side.step, std::move(editedHere)};
     net_ = std::move(side.net);
     state_ = side.state;
-    history_ = side.history;
+    history_ = std::move(side.history);
     gridFromResultsFile_ = side.gridFromResultsFile;
     resultsLines_ = std::move(side.resultsLines);
     properties_ = std::move(side.properties);
@@ -179,6 +199,7 @@ bool NetworkCalculation::undo()
     undoSections_ -= before.net.sections.storedCount();
     StepSide after;
     crossTo(std::move(before), after);
+    changed();
     log_.pop_back();
     if (!foldedEdit(after.step, after.net))
         editedSteps_.pop_back();
@@ -194,6 +215,7 @@ bool NetworkCalculation::redo()
     redo_.pop_back();
     StepSide before;
     crossTo(std::move(after), before);
+    changed();
     log_.push_back(before.step);
     if (!foldedEdit(before.step, before.net))
         editedSteps_.push_back(before.step);
@@ -223,8 +245,16 @@ StepOutcome NetworkCalculation::replayStep(const LoggedStep& step)
     return perform(stepOf(step), firstCodePoint(step.decimalSeparator));
 }
 
+std::uint64_t NetworkCalculation::nextRevision()
+{
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
+
 StepOutcome NetworkCalculation::perform(const Step& step, char32_t separator)
 {
+    // Even a step refused may have converted a field and stored it.
+    changed();
     StepOutcome out;
     const char32_t separatorBefore = separator_;
     separator_ = separator;
@@ -639,7 +669,11 @@ void NetworkCalculation::doCorrectSection(const CorrectSection& step, StepOutcom
             return;
     }
     try {
-        correctSectionAsRules(net_, state_, correction, step.texts.flexible, step.kind);
+        const auto correct = [&] { correctSectionAsRules(net_, state_, correction, step.texts.flexible, step.kind); };
+        if (figuresFollowInputs(net_.rules))
+            wholeOrNothing(correct);
+        else
+            correct();
     } catch (const SectionOutsidePathError& refused) {
         // A section of another path is refused in a plain box; nothing has changed.
         out.message = refused.what();
@@ -696,12 +730,12 @@ void NetworkCalculation::doChooseMaterial(const ChooseMaterial& step, StepOutcom
     }
     // A duct of a material is no flexible one; a sized section's friction follows its material,
     // all of it or, when that faults, nothing.
-    Network changed = net_;
-    changed.sectionMaterial[s] = code;
-    changed.sectionSizings[s].flexible = false;
-    if (isSectionSized(changed, state_, s))
-        recomputeNetwork(changed, state_);
-    net_ = std::move(changed);
+    wholeOrNothing([&] {
+        net_.sectionMaterial[s] = code;
+        net_.sectionSizings[s].flexible = false;
+        if (isSectionSized(net_, state_, s))
+            recomputeAfterChangeOf(net_, state_, s, false);
+    });
 }
 
 StepOutcome NetworkCalculation::restartTrunk(int gridRowCount)
@@ -800,7 +834,8 @@ void NetworkCalculation::doEditSection(const EditSection& step, StepOutcome& out
             out.message = message::sectionNotWalked(edit.section);
             return;
         }
-        const InputEditRefusal refusal = editSectionInputs(net_, state_, edit);
+        InputEditRefusal refusal;
+        wholeOrNothing([&] { refusal = editSectionInputs(net_, state_, edit); });
         if (!refusal.message.empty()) {
             out.message = refusal.message;
             out.refusedInput = refusal.input;
@@ -859,6 +894,7 @@ void NetworkCalculation::restore(const Network& net, WorkflowState state, bool g
 void NetworkCalculation::restore(const Network& net, WorkflowState state, bool gridFromResultsFile,
                                  const WalkHistory& history, const ResultsLines& lines)
 {
+    changed();
     net_ = net;
     state_ = state;
     history_ = history;
@@ -876,6 +912,7 @@ void NetworkCalculation::restore(const Network& net, WorkflowState state, bool g
 
 void NetworkCalculation::restoreProperties(const CalculationProperties& properties)
 {
+    changed();
     properties_ = properties;
     startProperties_ = properties;
 }

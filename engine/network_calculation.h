@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <exception>
 #include <memory>
@@ -73,7 +74,11 @@ public:
     RulesVersion rulesVersion() const { return net_.rules; }
     RulesVersion rulesForNewCalculations() const { return newRules_; }
     // The tables themselves, for putting back a calculation saved before steps were logged.
-    Network& tables() { return net_; }
+    Network& tables()
+    {
+        changed();
+        return net_;
+    }
     WorkflowState state() const { return state_; }
     // What the window's look keeps of the paths walked before the one in hand.
     const WalkHistory& walkHistory() const { return history_; }
@@ -169,6 +174,9 @@ public:
     std::size_t undoPosition() const { return forgottenUndo_ + undo_.size(); }
     // The oldest position undo can still reach.
     std::size_t undoFloor() const { return forgottenUndo_; }
+    // Changes whenever the calculation may have changed, and only then; no two states share one
+    // (a copy carries its original's). A view tells by it that nothing is to be drawn again.
+    std::uint64_t revision() const { return revision_; }
     // While steps are taken again (a log shown anew), they keep nothing for undo.
     void setKeepsUndo(bool keeps) { keepsUndo_ = keeps; }
     // Undo starts afresh from here, e.g. once a file is opened.
@@ -210,6 +218,8 @@ public:
 
 private:
     void record(const LoggedStep& step);
+    void changed() { revision_ = nextRevision(); }
+    static std::uint64_t nextRevision();
     // The step taken with its texts read with the separator they were typed with.
     StepOutcome perform(const Step& step, char32_t separator);
     void doChooseTrunk(const ChooseTrunk& step, StepOutcome& out);
@@ -237,6 +247,10 @@ private:
     void doChooseKind(const ChooseKind& step, StepOutcome& out);
     // Whether the shape may change now; if not, out says why.
     bool shapeMayChange(StepOutcome& out) const;
+    // Runs a change of the network that is whole or not at all: on a fault the network is put
+    // back as the step found it, from the copy kept for undo, or from one taken here when none is.
+    template <typename Change>
+    void wholeOrNothing(Change change);
 
     void enter(WorkflowState state);
     // A typed text of a step converted: named and either separator accepted, or, replaying a
@@ -290,6 +304,9 @@ private:
     std::size_t forgottenUndo_ = 0;
     std::size_t undoSections_ = 0;  // sections stored by the networks in undo_
     bool keepsUndo_ = true;
+    // While take() performs a step: the network as the step found it, kept for undo.
+    const Network* stepStart_ = nullptr;
+    std::uint64_t revision_ = nextRevision();
     StepRules rules_ = StepRules::Today;
     RulesVersion newRules_ = kCurrentRules;
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -126,17 +127,48 @@ bool isSectionSized(const Network& net, WorkflowState state, int s)
     return p >= 0 && stageOfPath(net, state, p).sized;
 }
 
-void sizePathFromInputs(Network& net, int p, const std::function<void(int)>& onSectionSized)
+namespace {
+
+// The chain of band sizes as the sections of path p before section `from` leave it: the index
+// into the standard sizes that the next section sized by the band starts from, and the last
+// section the band sized (0: none). Empty when that section's size is no standard one, so the
+// network is not what its inputs give.
+struct SizeChain {
+    int smallest = 1;
+    int lastBandSized = 0;
+};
+
+std::optional<SizeChain> chainBefore(const Network& net, SectionRange span, int from)
+{
+    for (int q = from - 1; q >= span.first; --q) {
+        if (net.sectionSizings[q].kind != SectionSizing::Kind::Band)
+            continue;
+        for (int k = decltype(net.stdDiameters)::first; k <= decltype(net.stdDiameters)::last; ++k)
+            if (Currency::fromInt(net.stdDiameters[k]) == net.sections[q].diameter)
+                return SizeChain{k, q};
+        return std::nullopt;
+    }
+    return SizeChain{};
+}
+
+// Sizes the sections of path p from `from` on as sizePathFromInputs does. With stopWhenUnchanged,
+// stops before the first band-sized section after `from` whose size comes out as it was: the
+// chain then goes on as before, so every later section would too. Returns the last section sized.
+int sizeSectionsFrom(Network& net, int p, int from, bool stopWhenUnchanged,
+                     const std::function<void(int)>& onSectionSized)
 {
     const SectionRange span = spanOfPath(net, p);
+    const std::optional<SizeChain> before = chainBefore(net, span, from);
+    if (!before)
+        return sizeSectionsFrom(net, p, span.first, false, onSectionSized);
     const VelocityBand band = net.pathVelocityBands[p];
     const int n = span.last - span.first + 1;
     // A fixed section is set aside by the rule that a section is not smaller than the one before
     // it: the chain of band sizes goes on from the last section the band sized, so a size fixed
     // by hand neither raises nor lowers the sections after it.
-    int smallest = 1;
-    int lastBandSized = 0;
-    for (int s = span.first; s <= span.last; ++s) {
+    int smallest = before->smallest;
+    int lastBandSized = before->lastBandSized;
+    for (int s = from; s <= span.last; ++s) {
         const SectionSizing sizing = net.sectionSizings[s];
         SectionRecord& sec = net.sections[s];
         if (sizing.kind == SectionSizing::Kind::Band) {
@@ -144,7 +176,10 @@ void sizePathFromInputs(Network& net, int p, const std::function<void(int)>& onS
             const bool sameFlowAsBefore = lastBandSized == s - 1 && s > span.first && sec.flow == net.sections[s - 1].flow;
             if (!sameFlowAsBefore)
                 smallest = stdDiameterIndexInBandV2(net, sec.flow, pathTargetV2(band, s - span.first, n), smallest, band);
-            sec.diameter = Currency::fromInt(net.stdDiameters[smallest]);
+            const Currency diameter = Currency::fromInt(net.stdDiameters[smallest]);
+            if (stopWhenUnchanged && s > from && diameter == sec.diameter)
+                return s - 1;
+            sec.diameter = diameter;
             lastBandSized = s;
         } else {
             sec.diameter = fixedDiameter(net, s, sizing);
@@ -153,6 +188,14 @@ void sizePathFromInputs(Network& net, int p, const std::function<void(int)>& onS
         if (onSectionSized)
             onSectionSized(s);
     }
+    return span.last;
+}
+
+}  // namespace
+
+void sizePathFromInputs(Network& net, int p, const std::function<void(int)>& onSectionSized)
+{
+    sizeSectionsFrom(net, p, spanOfPath(net, p).first, false, onSectionSized);
 }
 
 void takeSectionZeta(Network& net, int p, int s)
@@ -179,15 +222,17 @@ void takeZetaBefore(Network& net, int p, int before)
 namespace {
 
 // The losses of path p from section `from` on, its loss and its bore; the sections before keep
-// theirs.
-void totalPathFrom(Network& net, int p, int from)
+// theirs. The sections after ownLossesTo keep their own losses too, their figures being as they
+// were: only the losses from the path's start move with those before them.
+void totalPathFrom(Network& net, int p, int from, int ownLossesTo = INT_MAX)
 {
     const SectionRange span = spanOfPath(net, p);
     if (span.first > span.last)
         return;
     for (int q = std::max(from, span.first); q <= span.last; ++q) {
         SectionRecord& sec = net.sections[q];
-        sec.sectionLoss = (sec.length * sec.specLoss + sec.dynPressure * sec.zetaSum + sec.extraLoss).rounded();
+        if (q <= ownLossesTo)
+            sec.sectionLoss = (sec.length * sec.specLoss + sec.dynPressure * sec.zetaSum + sec.extraLoss).rounded();
         sec.pathLoss = q == span.first ? sec.sectionLoss : net.sections[q - 1].pathLoss + sec.sectionLoss;
     }
     net.branchLoss[p] = net.sections[span.last].pathLoss;
@@ -268,22 +313,22 @@ void recomputeAfterChangeOf(Network& net, WorkflowState state, int s, bool sizes
     // Sections whose sized figures (a tee's common duct) or path losses may have changed.
     std::vector<SectionRange> sized;
     std::vector<SectionRange> losses;
-    if (sizesMayChange) {
-        sizePathFromInputs(net, p);
-        takeZetaBefore(net, p, stage.zetaBefore);
-        sized.push_back(span);
-    } else {
-        // The size stays; the friction follows the material.
+    // The sections before s keep their sizes: the path is sized again from s on, as far as the
+    // sizes change; otherwise the size of s stays and its friction follows the material. The band,
+    // an input of the path's first section, moves every section's target: all are sized again.
+    int sizedTo = s;
+    if (sizesMayChange)
+        sizedTo = sizeSectionsFrom(net, p, s, s > span.first, {});
+    else
         figuresOfSize(net, s, net.sectionSizings[s]);
-        // Section s's own tee and that of the section before it, whose common duct s is.
-        for (int q = std::max(s - 1, span.first); q <= s; ++q)
-            if (q < stage.zetaBefore)
-                takeSectionZeta(net, p, q);
-        sized.push_back({s, s});
-    }
-    const int lossFrom = sizesMayChange ? span.first : std::max(s - 1, span.first);
+    // The tees of the sections sized and of the one before them, whose common duct is the first.
+    for (int q = std::max(s - 1, span.first); q <= sizedTo; ++q)
+        if (q < stage.zetaBefore)
+            takeSectionZeta(net, p, q);
+    sized.push_back({s, sizedTo});
+    const int lossFrom = std::max(s - 1, span.first);
     if (stage.closed) {
-        totalPathFrom(net, p, lossFrom);
+        totalPathFrom(net, p, lossFrom, sizedTo);
         losses.push_back({lossFrom, span.last});
     }
     // Branches walked after p, in order: each reads the common duct of its junction for its end

@@ -62,8 +62,9 @@ Network recomputedNetwork(Network net, WorkflowState state);
 // What recomputeNetwork gives after the inputs of section s alone changed, from a network that
 // was what its inputs gave before: only the figures that can depend on s are taken again. With
 // sizesMayChange false the change leaves every diameter as it was (Σζ, tee, length, additional
-// resistance, material); otherwise the whole path of s is sized again. Falls back to the whole
-// recompute where the paths are not laid out as a walk lays them.
+// resistance, material); otherwise the path of s is sized again from s on, until a section after
+// it comes out the size it had (from its first section, whose band is an input, to its end). Falls back to the whole recompute where the paths are not laid
+// out as a walk lays them. A fault leaves the network part recomputed: the caller puts it back.
 void recomputeAfterChangeOf(Network& net, WorkflowState state, int s, bool sizesMayChange);
 
 }  // namespace norvalis

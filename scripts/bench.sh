@@ -84,10 +84,12 @@ extra=("$@")
     printf "\n"
     next
   }
+  # A trunk alone, and a trunk with branches.
   name ~ /^BM_WindowCorrection\// {
-    if (size == 10) correctionBase = real
-    printf "window, one correction, %4d sections %7.2f ms", size, real
-    if (size != 10 && correctionBase) printf "   ratio to 10 sections %.2f", real / correctionBase
+    n = part[2] + 0; branches = part[3] + 0
+    if (n == 10) correctionBase[branches] = real
+    printf "window, one correction, %4d sections%s %7.2f ms", n, (branches ? " with branches" : ", trunk only  "), real
+    if (n != 10 && correctionBase[branches]) printf "   ratio to 10 sections %.2f", real / correctionBase[branches]
     printf "\n"
     next
   }

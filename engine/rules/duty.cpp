@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/rules/duty.h"
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 #include "engine/messages.h"
 #include "engine/path_sections.h"
 
@@ -8,15 +12,22 @@ namespace norvalis {
 
 namespace {
 
-// The path whose sections hold s, or -1.
-int pathHolding(const Network& net, int s)
+// For every section of the tables, the first path (by number) whose sections hold it, or -1: a
+// walk from each branch to the fan then looks each junction up at once.
+std::vector<int> pathsHolding(const Network& net)
 {
-    for (int p = 0; p <= net.currentBranch && p <= kMaxPathNumber; ++p) {
+    std::vector<int> holder(kMaxSections + 1, -1);
+    for (int p = std::min(net.currentBranch, kMaxPathNumber); p >= 0; --p) {
         const SectionRange span = spanOfPath(net, p);
-        if (span.holds(s))
-            return p;
+        for (int s = span.first; s <= span.last; ++s)
+            holder[static_cast<std::size_t>(s)] = p;
     }
-    return -1;
+    return holder;
+}
+
+int pathHolding(const std::vector<int>& holder, int s)
+{
+    return s >= 1 && s <= kMaxSections ? holder[static_cast<std::size_t>(s)] : -1;
 }
 
 // The loss of sections from..to of a path whose cumulative loss starts at first.
@@ -36,26 +47,41 @@ bool isSetUp(const Network& net, int p)
     return p == 0 || (span.first > net.trunkSections && span.last <= net.lastSection);
 }
 
-// The path from the far end of path p to the fan; empty when p or a path it joins is not set up.
-NetworkDuty pathToFan(const Network& net, int p)
+// The path from the far end of path p to the fan, its sections listed when `sections` is given;
+// false when p or a path it joins is not set up.
+bool walkToFan(const Network& net, int p, const std::vector<int>& holder, Currency& loss, std::vector<int>* sections)
 {
-    NetworkDuty duty;
-    duty.branch = p;
     int from = spanOfPath(net, p).first;
     // Each step goes to the path a branch joins; more steps than paths would be a loop.
     for (int steps = 0; steps <= kMaxPathNumber + 1 && p >= 0; ++steps) {
         const SectionRange span = spanOfPath(net, p);
         if (!isSetUp(net, p) || !span.holds(from))
-            return {};
-        duty.loss = duty.loss + lossBetween(net, span.first, from, span.last);
-        for (int s = from; s <= span.last; ++s)
-            duty.sections.push_back(s);
+            return false;
+        loss = loss + lossBetween(net, span.first, from, span.last);
+        for (int s = from; sections && s <= span.last; ++s)
+            sections->push_back(s);
         if (p == 0)
-            return duty;
+            return true;
         from = net.branchNextSection[p];
-        p = pathHolding(net, from);
+        p = pathHolding(holder, from);
     }
-    return {};
+    return false;
+}
+
+// The loss from the far end of path p to the fan, or empty where there is no such path.
+std::optional<Currency> lossToFan(const Network& net, int p, const std::vector<int>& holder)
+{
+    Currency loss;
+    return walkToFan(net, p, holder, loss, nullptr) ? std::optional(loss) : std::nullopt;
+}
+
+NetworkDuty pathToFan(const Network& net, int p, const std::vector<int>& holder)
+{
+    NetworkDuty duty;
+    duty.branch = p;
+    if (!walkToFan(net, p, holder, duty.loss, &duty.sections))
+        return {};
+    return duty;
 }
 
 // "6–7, 2–3": runs of consecutive numbers.
@@ -80,12 +106,18 @@ std::string sectionRuns(const std::vector<int>& sections)
 
 NetworkDuty heaviestPath(const Network& net)
 {
-    NetworkDuty heaviest = pathToFan(net, 0);
+    // Only the losses are compared: listing every path's sections down the trunk would cost the
+    // branches times the trunk.
+    const std::vector<int> holder = pathsHolding(net);
+    int heaviestBranch = 0;
+    Currency heaviestLoss = lossToFan(net, 0, holder).value_or(Currency{});
     for (int b = 1; b <= net.currentBranch && b <= kMaxPathNumber; ++b) {
-        NetworkDuty path = pathToFan(net, b);
-        if (!path.sections.empty() && path.loss > heaviest.loss)
-            heaviest = std::move(path);
+        if (const std::optional<Currency> loss = lossToFan(net, b, holder); loss && *loss > heaviestLoss) {
+            heaviestBranch = b;
+            heaviestLoss = *loss;
+        }
     }
+    NetworkDuty heaviest = pathToFan(net, heaviestBranch, holder);
     const SectionRange trunk = spanOfPath(net, 0);
     heaviest.trunkLoss = trunk.empty() ? Currency{} : net.sections[trunk.last].pathLoss;
     return heaviest;

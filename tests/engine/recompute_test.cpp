@@ -167,6 +167,24 @@ TEST(RecomputeTest, AfterEveryStepTheNetworkIsWhatItsInputsGive)
                   editedBy({.section = 3, .flow = "2500"}), [](NetworkCalculation& c) { c.chooseMaterial(5); },
                   secondPass("0,3", TeeSide::Passage), secondPass("1", TeeSide::None)}}),
          3},
+        {"a correction taken for the other kind of network",
+         concatenated({trunkWalk(), branchWalk(),
+                 {navigateTo("2"),
+                  correctedBy({CorrectionTexts::Quantity::ExtraLoss, false, false, "", "", "", "", "2"},
+                              NetworkKind::Exhaust)}}),
+         4},
+        {"sizes taken again from a section in the middle of a trunk, past a size fixed before it",
+         {[](NetworkCalculation& c) { setUpTrunk(c, "6", "6"); }, firstPass("800", "4"), firstPass("1200", "4"),
+          firstPass("1600", "4"), firstPass("1600", "4"), firstPass("2400", "4"), firstPass("3000", "4"),
+          sizeIn("3", "7"), secondPass("1", TeeSide::Passage), secondPass("1", TeeSide::Passage),
+          secondPass("1", TeeSide::Passage), secondPass("1", TeeSide::Passage), secondPass("1", TeeSide::Passage),
+          secondPass("1", TeeSide::None), navigateTo("3"), correctedBy(roundOf("200")),
+          editedBy({.section = 4, .flow = "3900"}), editedBy({.section = 4, .flow = "1610"}),
+          editedBy({.section = 2, .flow = "1250"}), editedBy({.section = 5, .flow = "1610"}),
+          editedBy({.section = 3, .size = SectionSizeEdit{}}), editedBy({.section = 3, .flow = "1200"}),
+          navigateTo("6"), correctedBy({CorrectionTexts::Quantity::Velocity, false, false, "", "", "", "2", ""}),
+          editedBy({.section = 1, .flow = "2900"})},
+         6},
         {"the navigator moving the walk back on the first pass and on past sections on the second",
          {[](NetworkCalculation& c) { setUpTrunk(c, "3", "4"); }, firstPass("1000", "5"), navigateTo("1"),
           firstPass("1100", "5"), editedBy({.section = 1, .length = "6"}), firstPass("1500", "10"), firstPass("2000", "4"),
@@ -267,6 +285,33 @@ TEST(RecomputeTest, AFixedSizeStaysThroughANewBandUntilReleased)
     Network expected = asWalked;
     expected.currentSection = 1;  // where the navigator went
     EXPECT_EQ(calc.network(), expected);
+}
+
+// A step whose recompute faults partway (here the losses overflow once the section holds the
+// largest additional resistance there is) is whole or not at all: the network, the kind taken with
+// it included, stays as the step found it, whether or not the calculation keeps undo.
+TEST(RecomputeTest, ACorrectionOrEditThatFaultsChangesNothing)
+{
+    const std::string largest = "922337203685477";
+    const std::vector<std::pair<const char*, std::function<StepOutcome(NetworkCalculation&)>>> steps{
+        {"correction",
+         [&](NetworkCalculation& c) {
+             return c.correctSection({CorrectionTexts::Quantity::ExtraLoss, false, false, "", "", "", "", largest},
+                                     NetworkKind::Exhaust);
+         }},
+        {"edit", [&](NetworkCalculation& c) { return c.editSection({.section = 2, .extraLoss = largest}); }},
+    };
+    for (const auto& [name, step] : steps) {
+        for (const bool keepsUndo : {true, false}) {
+            SCOPED_TRACE(std::string(name) + (keepsUndo ? ", undo kept" : ", no undo"));
+            NetworkCalculation calc = walkedUnderV3(trunkWalk());
+            calc.typeSectionNumber("2");
+            calc.setKeepsUndo(keepsUndo);
+            const Network before = calc.network();
+            EXPECT_TRUE(step(calc).fault);
+            EXPECT_EQ(calc.network(), before);
+        }
+    }
 }
 
 struct RefusedEditCase {

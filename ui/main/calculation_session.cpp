@@ -133,7 +133,7 @@ CalculationSession::CalculationSession(MainWindow& window, PrintWindow& print, D
 {
     // A system put aside with work not saved leaves the project changed; the one shown next is
     // compared with itself as it was shown.
-    project_.setCurrentChanged([this] { return window_.calculation() != saved_; });
+    project_.setCurrentChanged([this] { return !window_.holdsCalculation(saved_); });
     project_.setShownAnew([this] {
         saved_ = window_.calculation();
         // The system shown is as it was shown: only the project's own changes are unsaved.
@@ -206,7 +206,7 @@ void CalculationSession::addMenuItems()
 
 bool CalculationSession::hasUnsavedChanges() const
 {
-    return window_.calculation() != saved_ || project_.changed();
+    return !window_.holdsCalculation(saved_) || project_.changed();
 }
 
 std::vector<QByteArray> CalculationSession::projectContents(const QString& fileName, const QString& savedIn) const
@@ -461,17 +461,17 @@ void CalculationSession::stepEnded()
 {
     if (!recoveryLock_)
         return;
-    Calculation calc = window_.calculation();
     // Work that is all in its file, or not begun, has nothing to recover.
-    if (calc == saved_ && !project_.changed()) {
+    if (window_.holdsCalculation(saved_) && !project_.changed()) {
         if (recoveryWritten_) {
             QFile::remove(recoveryFile_);
             recoveryWritten_ = false;
         }
         return;
     }
-    if (recoveryWritten_ && calc == recovered_ && project_.revision() == recoveredRevision_)
+    if (recoveryWritten_ && window_.holdsCalculation(recovered_) && project_.revision() == recoveredRevision_)
         return;
+    Calculation calc = window_.calculation();
     StoredCalculation stored = window_.storedCalculation();
     stored.savedIn = fileName_;
     try {

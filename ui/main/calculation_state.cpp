@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's whole calculation as one value, the window put back where a saved one stood, and
 // a log of steps opened: taken again by the calculation, never through the window.
+#include <tuple>
+
 #include "ui/main/main_window.h"
 #include "ui/main/ui_main_window.h"
 #include "ui/main/window_snapshot_mapping.h"
@@ -27,19 +29,43 @@ ResultsLines resultsLinesOfGrid(const WindowSnapshot& window)
     return lines;
 }
 
+// Whether two networks are the same, their single figures compared before their tables: a step
+// nearly always changes one of those (the section in hand, a count) or an early section.
+bool sameNetwork(const Network& a, const Network& b)
+{
+    const auto figures = [](const Network& n) {
+        return std::tie(n.kind, n.lastSection, n.totalSections, n.trunkSections, n.calcMode, n.currentBranch,
+                        n.currentSection, n.junctionSection, n.velocityMin, n.velocityMax, n.rules);
+    };
+    return figures(a) == figures(b) && a == b;
+}
+
 }  // namespace
+
+WindowSnapshot MainWindow::windowSnapshot() const
+{
+    WindowSnapshot window = takeWindowSnapshot(*this);
+    window.state = workflowStateName(calc_.state());
+    window.currentPath = net_.currentBranch;
+    window.gridFromResultsFile = calc_.gridFromResultsFile();
+    return window;
+}
 
 Calculation MainWindow::calculation() const
 {
     Calculation calc;
     calc.kind = networkKind();
     calc.network = net_;
-    calc.window = takeWindowSnapshot(*this);
-    calc.window.state = workflowStateName(calc_.state());
-    calc.window.currentPath = net_.currentBranch;
-    calc.window.gridFromResultsFile = calc_.gridFromResultsFile();
+    calc.window = windowSnapshot();
     calc.properties = documentProperties();
     return calc;
+}
+
+bool MainWindow::holdsCalculation(const Calculation& calc) const
+{
+    // The controls are read last, and only when all else is the same.
+    return calc.kind == networkKind() && sameNetwork(calc.network, net_) && calc.properties == documentProperties() &&
+           calc.window == windowSnapshot();
 }
 
 void MainWindow::restoreCalculation(const Calculation& calc)

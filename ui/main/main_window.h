@@ -91,6 +91,9 @@ public:
     // The whole calculation: network, kind, state and every control the next step reads; and the
     // window put back exactly where a saved calculation stood, without running any handler.
     Calculation calculation() const;
+    // Whether the window holds that calculation, told without copying the network: the title's
+    // "*" asks after every step.
+    bool holdsCalculation(const Calculation& calculation) const;
     void restoreCalculation(const Calculation& calculation);
     // The calculation as a calculation file keeps it, and the window shown anew from one: the grid
     // drawn from the tables, panels and menus from the state; undo goes back no further.
@@ -217,6 +220,8 @@ public:
     void printCalculation();
 
 private:
+    // The controls' part of calculation(), with the state and the path in hand.
+    WindowSnapshot windowSnapshot() const;
     void setUpForm();
     void setUpMenusAndKeys();
     void buildReferenceMenu();

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include <QPointer>
 #include <QTableView>
 
 #include "ui/platform/plain_cell_delegate.h"
@@ -26,6 +27,10 @@ void ResultsGrid::setModel(ResultsTableModel* model)
 {
     model_ = model;
     setSourceModel(model);
+    // A step reads again only the rows in sight, however long the network.
+    model->setRowsInSight([grid = QPointer<ResultsGrid>(this)] {
+        return grid ? grid->scrollingRowsInSight() : std::nullopt;
+    });
 }
 
 QString ResultsGrid::cell(int column, int row) const

@@ -155,6 +155,8 @@ void ResultsTableModel::showStoredBeforeFault(const std::vector<int>& sections, 
         shown.zeta = shown.zeta || reached == Reached::Zeta;
         storedBeforeFault_[row] = shown;
     }
+    // The rows kept change what is drawn though the calculation has not.
+    readRevision_ = 0;
     refresh();
 }
 
@@ -209,25 +211,38 @@ ResultsTableModel::Columns ResultsTableModel::changedColumns(const RowSource& wa
 
 void ResultsTableModel::refresh()
 {
+    // Several handlers of one user's action ask; the calculation as read last has nothing new.
+    if (calc_.revision() == readRevision_)
+        return;
+    readRevision_ = calc_.revision();
     layout_ = GridRows(calc_.network(), calc_.state());
     const int lineRows = calc_.gridFromResultsFile() ? static_cast<int>(calc_.resultsLines().size()) + 1 : 0;
     const int rows = std::max({layout_.lastRow(), lineRows, static_cast<int>(shown_.size()) - 1}) + 1;
-    shown_.resize(static_cast<std::size_t>(rows));
+    const std::uint64_t previous = refreshes_++;
+    // Rows no layout has reached yet were always empty, wherever they were drawn.
+    shown_.resize(static_cast<std::size_t>(rows), ShownRow{{}, previous});
+    // Only the rows in sight: the cost of a step follows the view, not the network.
+    const std::optional<std::pair<int, int>> inSight = rowsInSight_ ? rowsInSight_() : std::nullopt;
+    const int from = std::max(kResultsHeadingRows, inSight ? inSight->first : 0);
+    const int to = inSight ? std::min(rows, inSight->second + 1) : rows;
     // Rows in a run that changed in the same columns are told together: a correction changes one
     // column of every later row, and the views repaint that column only.
-    int runFrom = kResultsHeadingRows;
+    int runFrom = from;
     Columns runColumns;
-    for (int r = kResultsHeadingRows; r <= rows; ++r) {
+    for (int r = from; r <= to; ++r) {
         Columns changed;
-        if (r < rows) {
+        if (r < to) {
             RowSource now = sourceOf(r);
-            RowSource& was = shown_[static_cast<std::size_t>(r)];
-            if (!(now == was)) {
-                changed = changedColumns(was, now);
-                was = std::move(now);
-            }
+            ShownRow& was = shown_[static_cast<std::size_t>(r)];
+            // A row out of sight at the last refresh may be drawn from anything since.
+            if (was.readAt != previous)
+                changed.set();
+            else if (!(now == was.source))
+                changed = changedColumns(was.source, now);
+            was.source = std::move(now);
+            was.readAt = refreshes_;
         }
-        if (changed != runColumns || r == rows) {
+        if (changed != runColumns || r == to) {
             columnsChanged(runFrom, r - 1, runColumns);
             runFrom = r;
             runColumns = changed;

@@ -2,7 +2,10 @@
 #pragma once
 
 #include <bitset>
+#include <cstdint>
+#include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -39,8 +42,14 @@ public:
 
     // The rows the grid shows, headings included; the set-up and a results file change them.
     void setRowCount(int rows);
-    // The calculation's texts read again: views hear of the rows whose texts changed.
+    // The calculation's texts read again: views hear of the rows whose texts changed. Only the
+    // rows in sight are read when a view tells which they are (see setRowsInSight).
     void refresh();
+    // The rows the views show, first and last, or empty for every row. A refresh then reads only
+    // those: a row out of sight is drawn from the calculation as it comes into sight, and is told
+    // whole at the first refresh that finds it in sight again.
+    using RowsInSight = std::function<std::optional<std::pair<int, int>>()>;
+    void setRowsInSight(RowsInSight rowsInSight) { rowsInSight_ = std::move(rowsInSight); }
 
     // Cells (column, row) marked as just changed, and the sections whose velocity lies outside
     // their band; both are drawn on a background of their own.
@@ -83,8 +92,17 @@ private:
     const NetworkCalculation& calc_;
     GridRows layout_;
     int rowCount_ = 5;
-    // What each row was drawn from when the views last heard; rows past it were empty.
-    std::vector<RowSource> shown_;
+    // What each row was drawn from when the views last heard, and the refresh that last read it
+    // (only one read at every refresh since is known to be drawn so); rows past it were empty.
+    struct ShownRow {
+        RowSource source;
+        std::uint64_t readAt = 0;
+    };
+    std::vector<ShownRow> shown_;
+    std::uint64_t refreshes_ = 0;
+    // The calculation's revision the last refresh read; 0, which none has, to read it again.
+    std::uint64_t readRevision_ = 0;
+    RowsInSight rowsInSight_;
     std::set<std::pair<int, int>> highlighted_;
     std::set<int> warnedSections_;
     std::set<int> boldSections_;

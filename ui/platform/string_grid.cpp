@@ -100,13 +100,20 @@ public:
         if (first > last)
             return;
         if (view->isVisible()) {
-            const int top = view->rowAt(0);
-            const int bottom = view->rowAt(view->viewport()->height() - 1);
-            first = std::max(first, top < 0 ? 0 : top);
-            last = std::min(last, bottom < 0 ? rowCount() - 1 : bottom);
+            const auto [top, bottom] = rowsInSight(view);
+            first = std::max(first, top);
+            last = std::min(last, bottom);
         }
         if (first <= last)
             emit dataChanged(index(first, firstColumn), index(last, lastColumn), roles);
+    }
+
+    // The rows of this part a visible view shows, first and last.
+    std::pair<int, int> rowsInSight(const QTableView* view) const
+    {
+        const int top = view->rowAt(0);
+        const int bottom = view->rowAt(view->viewport()->height() - 1);
+        return {top < 0 ? 0 : top, bottom < 0 ? rowCount() - 1 : bottom};
     }
 
     void cellChanged(int column, int row)
@@ -212,6 +219,14 @@ void StringGrid::sourceDataChanged(int firstRow, int lastRow, int firstColumn, i
 {
     headingModel_->cellsChanged(firstRow, lastRow, firstColumn, lastColumn, roles, headingView_);
     bodyModel_->cellsChanged(firstRow, lastRow, firstColumn, lastColumn, roles, bodyView_);
+}
+
+std::optional<std::pair<int, int>> StringGrid::scrollingRowsInSight() const
+{
+    if (!bodyView_->isVisible())
+        return std::nullopt;
+    const auto [top, bottom] = bodyModel_->rowsInSight(bodyView_);
+    return std::pair{top + fixedRows_, bottom + fixedRows_};
 }
 
 int StringGrid::columnCount() const

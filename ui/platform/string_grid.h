@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <optional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include <QString>
@@ -50,6 +52,10 @@ public:
     void setRowHeight(int pixels);
     int rowHeight() const;
     int columnWidth(int column) const;
+
+    // The rows of the grid the scrolling view shows now, first and last; empty while it is hidden,
+    // when it shows none and draws every row afresh once shown.
+    std::optional<std::pair<int, int>> scrollingRowsInSight() const;
 
     // The two views: the fixed heading rows on top and the scrolling rows below.
     QTableView* headingView() const;

@@ -1,14 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The grid's table model over a calculation: the rows at each stage of a walk, in the locale's
 // form, and the rows a step tells the views of.
+#include <algorithm>
+#include <climits>
 #include <set>
+#include <string>
 #include <utility>
 
 #include <QLocale>
 #include <QSignalSpy>
+#include <QTableView>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "engine/network_calculation.h"
+#include "ui/main/results_grid.h"
 #include "ui/main/results_table_model.h"
 #include "ui/platform/results_table.h"
 
@@ -150,6 +156,62 @@ TEST_F(ResultsTableModelTest, AnAdditionalResistanceTellsTheViewsOfTheLossCellsO
     // section 2 (row 3) only into its path loss. Nothing else is drawn again.
     const std::set<std::pair<int, int>> expected{{9, 2}, {10, 2}, {11, 2}, {10, 3}};
     EXPECT_EQ(toldCells(changed), expected);
+}
+
+// The rows told of, first and last, of every signal in the spy.
+std::pair<int, int> toldRows(const QSignalSpy& changed)
+{
+    std::pair<int, int> rows{INT_MAX, -1};
+    for (const QList<QVariant>& signal : changed) {
+        rows.first = std::min(rows.first, signal[0].toModelIndex().row());
+        rows.second = std::max(rows.second, signal[1].toModelIndex().row());
+    }
+    return rows;
+}
+
+// A grid a few rows high over a closed trunk of 60 sections (rows 2 to 61): a step reads only the
+// rows in sight. A row read, scrolled out of sight, changed there and scrolled back in shows the
+// figures it scrolled in with; a step that puts its old figures back must tell it all the same.
+TEST(ResultsGridRowsInSight, AStepTellsTheRowsInSightAndARowBackInSightIsToldEvenWhenItsOldFiguresReturn)
+{
+    NetworkCalculation calc(kCurrentRules);
+    calc.chooseTrunk();
+    calc.confirmSetup({"60", "60", "M", "", "", ""});
+    for (int s = 1; s <= 60; ++s)
+        calc.walkSection({std::to_string(200 + 10 * s), "3", "", TeeSide::None}, NetworkKind::Supply);
+    calc.confirmVelocityBand("3", "8");
+    for (int s = 1; s <= 60; ++s)
+        calc.walkSection({"", "", "0,5", s < 60 ? TeeSide::Passage : TeeSide::None}, NetworkKind::Supply);
+    ResultsTableModel model(calc);
+    ResultsGrid grid;
+    grid.setModel(&model);
+    model.setRowCount(62);
+    grid.resize(600, 160);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    const auto correctSectionOne = [&](const char* pascals) {
+        ASSERT_TRUE(calc.typeSectionNumber("1").taken);
+        ASSERT_TRUE(calc.correctSection({CorrectionTexts::Quantity::ExtraLoss, false, false, "", "", "", "", pascals},
+                                        NetworkKind::Supply)
+                        .taken);
+        model.refresh();
+    };
+    grid.bodyView()->scrollToBottom();
+    model.refresh();
+    grid.bodyView()->scrollToTop();
+    QSignalSpy told(&model, &QAbstractItemModel::dataChanged);
+
+    // Every section's path loss moves; of 60 rows a grid 160 pixels high shows fewer than 10.
+    correctSectionOne("5");
+    const auto [first, last] = toldRows(told);
+    EXPECT_EQ(first, 2);
+    EXPECT_LT(last, 12);
+
+    grid.bodyView()->scrollToBottom();
+    told.clear();
+    correctSectionOne("0");
+    EXPECT_EQ(toldRows(told).second, 61) << "the last row, shown with the 5 Pa since it scrolled in";
+    EXPECT_GT(toldRows(told).first, 50);
 }
 
 TEST_F(ResultsTableModelTest, ABranchHasItsHeadingRowAboveItsSections)
