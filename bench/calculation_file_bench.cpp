@@ -150,12 +150,13 @@ void BM_FileSizeAndMemory(benchmark::State& state)
         bench::buildClosedNetwork(*calc, sections);
         held = liveBytes.load() - before;
         state.PauseTiming();
-        const long long beforeCopy = liveBytes.load();
         auto stored = std::make_unique<StoredCalculation>(bench::storedOf(*calc));
-        tables = liveBytes.load() - beforeCopy;
         fileBytes = calculationStateContent(*stored).size();
-        stored.reset();
+        // A copy shares the tables' storage: what the tables take shows once the calculation
+        // object, its undo and its log are gone and only the stored calculation holds them.
         calc.reset();
+        tables = liveBytes.load() - before;
+        stored.reset();
         state.ResumeTiming();
     }
     const double n = sections;
