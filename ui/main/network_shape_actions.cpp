@@ -42,8 +42,8 @@ int MainWindow::chosenSection() const
     const QModelIndex current = ui_->resultsGrid->bodyView()->currentIndex();
     if (current.isValid()) {
         const int row = current.row() + ui_->resultsGrid->fixedRows();
-        const int s = ui_->resultsGrid->cell(ResultsColumn::Section, row).trimmed().toInt();
-        if (s > 0)
+        // The model's section, not the cell's text: a results file's line is no section.
+        if (const int s = resultsModel_->sectionAtRow(row); s > 0)
             return s;
     }
     return std::max(ui_->sectionNumberEdit->text().trimmed().toInt(), 0);
