@@ -136,7 +136,7 @@ BENCHMARK(BM_OpenCalculationFile)->Arg(10)->Arg(200)->Arg(2000)->Unit(benchmark:
 
 // The network built through the calculation object, step by step as the user walks it; the
 // counters say what it takes, in all and per section, so that linear growth shows at a glance:
-// the file's size, the heap the calculation as a file holds it takes (its tables), and the heap
+// the file's size, the heap the stored calculation's tables take, and the heap
 // the calculation object holds with its undo and its log.
 void BM_FileSizeAndMemory(benchmark::State& state)
 {

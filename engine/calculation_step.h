@@ -19,8 +19,7 @@ class NetworkCalculation;
 
 // Every step a user takes on a calculation, one type each. A new kind of step is one struct
 // here plus the cases the compiler then asks for: taking it (NetworkCalculation), writing and
-// reading it in the log (loggedStep, stepOf), describing it (stepDescription) and the window's
-// replay of older files.
+// reading it in the log (loggedStep, stepOf) and describing it (stepDescription).
 
 struct ChooseTrunk {
     friend bool operator==(const ChooseTrunk&, const ChooseTrunk&) = default;

@@ -177,7 +177,7 @@ public:
     // Changes whenever the calculation may have changed, and only then; no two states share one
     // (a copy carries its original's). A view tells by it that nothing is to be drawn again.
     std::uint64_t revision() const { return revision_; }
-    // While steps are taken again (a log shown anew), they keep nothing for undo.
+    // Off, steps keep nothing for undo: the whole-or-nothing of a step then keeps its own copy.
     void setKeepsUndo(bool keeps) { keepsUndo_ = keeps; }
     // Undo starts afresh from here, e.g. once a file is opened.
     void forgetUndo();

@@ -20,11 +20,6 @@ namespace norvalis {
 
 namespace {
 
-bool inTables(std::int64_t s)
-{
-    return s >= 1 && s <= kMaxSections;
-}
-
 bool isTeeSide(char side)
 {
     return side == 'o' || side == 'p';
@@ -77,7 +72,8 @@ bool isAcceptedPath(const Network& net, int p)
     if (p < 0 || p > net.currentBranch || p > kMaxPathNumber)
         return false;
     const SectionRange span = spanOfPath(net, p);
-    if (!inTables(span.first) || !inTables(span.last) || span.first > span.last || span.last > net.lastSection)
+    // The span lies inside the tables or is empty.
+    if (span.empty() || span.last > net.lastSection)
         return false;
     return p == 0 || (net.branchNextSection[p] != 0 && span.first > net.trunkSections);
 }

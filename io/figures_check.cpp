@@ -24,7 +24,7 @@ constexpr NamedFigure kSectionFigures[] = {
     {&SectionRecord::extraLoss, message::file::kExtraLossFigure},
 };
 
-// Grid columns 2..11 show record fields Flow..extraLoss, in the record's order.
+// Grid columns 2..11 show record fields flow..extraLoss, in the record's order.
 struct GridFigure {
     int column;
     Currency SectionRecord::*member;

@@ -64,6 +64,13 @@ extra=("$@")
     printf "\n"
     next
   }
+  name ~ /^BM_FittingsStepAtSection\// {
+    if (size == 10) fittings10 = cpu
+    printf "calculation, fittings chosen at section %5d %9.2f us CPU", size, cpu
+    if (size != 10 && fittings10) printf "   ratio to section 10 %.2f", cpu / fittings10
+    printf "\n"
+    next
+  }
   name ~ /^BM_UndoRedo\// {
     n = part[2] + 0; history = part[3] + 0
     key = n; if (history == 0) base[key] = cpu

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's whole calculation as one value, the window put back where a saved one stood, and
-// a log of steps opened: taken again by the calculation, never through the window.
+// a log of steps opened: taken again by the calculation.
 #include <tuple>
 
 #include "ui/main/main_window.h"

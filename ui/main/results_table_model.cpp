@@ -127,7 +127,7 @@ void ResultsTableModel::setRowCount(int rows)
 
 std::pair<std::size_t, std::size_t> ResultsTableModel::stepPosition() const
 {
-    // Grows with every step taken, also while a log is taken again; undo and redo move it.
+    // Grows with every step taken; undo and redo move it.
     return {calc_.log().size(), calc_.undoPosition()};
 }
 
@@ -197,7 +197,7 @@ ResultsTableModel::Columns ResultsTableModel::changedColumns(const RowSource& wa
         {a.velocity != b.velocity, ResultsColumn::Velocity},
         {a.specLoss != b.specLoss, ResultsColumn::SpecificLoss},
         {a.dynPressure != b.dynPressure, ResultsColumn::DynamicPressure},
-        {a.zetaSum != b.zetaSum, ResultsColumn::zetaSum},
+        {a.zetaSum != b.zetaSum, ResultsColumn::ZetaSum},
         {a.sectionLoss != b.sectionLoss, ResultsColumn::SectionLoss},
         {a.pathLoss != b.pathLoss, ResultsColumn::PathLoss},
         {a.extraLoss != b.extraLoss, ResultsColumn::ExtraLoss},

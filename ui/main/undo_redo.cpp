@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Правка > Отменить" and "Правка > Повторить": the calculation undoes or redoes its step
-// itself, and the window shows the picture it kept of itself at that point, so no step is taken
-// again through the window.
+// itself, and the window shows the picture it kept of itself at that point.
 #include <QScopedValueRollback>
 
 #include "ui/main/main_window.h"

@@ -66,7 +66,7 @@ QString sectionText(const Network& net, const GridRow& row, ResultsColumn column
     case ResultsColumn::Velocity: return row.sized ? currencyText(rec.velocity) : QString();
     case ResultsColumn::SpecificLoss: return row.sized ? currencyText(rec.specLoss) : QString();
     case ResultsColumn::DynamicPressure: return row.sized ? currencyText(rec.dynPressure) : QString();
-    case ResultsColumn::zetaSum: return row.zeta ? currencyText(rec.zetaSum) : QString();
+    case ResultsColumn::ZetaSum: return row.zeta ? currencyText(rec.zetaSum) : QString();
     default: return row.closed ? closedText(net, s, column) : QString();
     }
 }

@@ -23,7 +23,7 @@ enum class ResultsColumn : int {
     Velocity = 5,  // also holds a branch's heading "Ветка №b" on its heading row
     SpecificLoss = 6,
     DynamicPressure = 7,
-    zetaSum = 8,
+    ZetaSum = 8,
     SectionLoss = 9,
     PathLoss = 10,
     ExtraLoss = 11,

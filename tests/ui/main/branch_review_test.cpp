@@ -216,7 +216,7 @@ TEST_F(BranchReviewTest, WarningIsThePlatformsBoxWithTheProgramsIcon)
 struct ReviewCase {
     const char* name;
     const char* branchLoss;
-    const char* joinedLoss;  // PathLoss of the section before the junction
+    const char* joinedLoss;  // pathLoss of the section before the junction
     int junction;
     const char* lastDiameter;
     const char* bore;

@@ -61,7 +61,7 @@ TEST_F(NetworkKindWindowTest, TogglingTheKindIsOneStepTheFiguresTitleAndPrintout
     ASSERT_EQ(columnOfSections(ResultsColumn::Diameter), (QStringList{"250", "315", "355", "200"}));
     const QStringList supplyZeta{"1,5397", "0,3276", "1", "3,216"};
     const QStringList exhaustZeta{"1,8901", "0,7029", "1", "1,5985"};
-    EXPECT_EQ(columnOfSections(ResultsColumn::zetaSum), supplyZeta);
+    EXPECT_EQ(columnOfSections(ResultsColumn::ZetaSum), supplyZeta);
     selectSection(4);
     EXPECT_EQ(ui().teeZetaEdit->text(), "2,416") << "the side opening's part of section 4's Σζ";
     const std::size_t position = undoPosition();
@@ -71,7 +71,7 @@ TEST_F(NetworkKindWindowTest, TogglingTheKindIsOneStepTheFiguresTitleAndPrintout
 
     EXPECT_EQ(undoPosition(), position + 1);
     EXPECT_EQ(net().kind, NetworkKind::Exhaust);
-    EXPECT_EQ(columnOfSections(ResultsColumn::zetaSum), exhaustZeta);
+    EXPECT_EQ(columnOfSections(ResultsColumn::ZetaSum), exhaustZeta);
     EXPECT_EQ(columnOfSections(ResultsColumn::PathLoss), (QStringList{"44,0494", "66,5453", "89,3794", "22,6479"}));
     EXPECT_EQ(ui().teeZetaEdit->text(), "0,7985");
     EXPECT_TRUE(mainWindow().windowTitle().contains(QStringLiteral("Вытяжная сеть"))) << mainWindow().windowTitle().toStdString();
@@ -83,7 +83,7 @@ TEST_F(NetworkKindWindowTest, TogglingTheKindIsOneStepTheFiguresTitleAndPrintout
 
     EXPECT_EQ(undoPosition(), position);
     EXPECT_TRUE(ui().supplyButton->isChecked());
-    EXPECT_EQ(columnOfSections(ResultsColumn::zetaSum), supplyZeta);
+    EXPECT_EQ(columnOfSections(ResultsColumn::ZetaSum), supplyZeta);
     EXPECT_EQ(ui().teeZetaEdit->text(), "2,416");
     EXPECT_TRUE(mainWindow().windowTitle().contains(QStringLiteral("Приточная сеть"))) << mainWindow().windowTitle().toStdString();
     const QString supplyPage = printedFirstPage(dir.filePath(QStringLiteral("supply.pdf")));
@@ -93,7 +93,7 @@ TEST_F(NetworkKindWindowTest, TogglingTheKindIsOneStepTheFiguresTitleAndPrintout
     ASSERT_TRUE(trigger(find<QAction>("redoAction")));
 
     EXPECT_TRUE(ui().exhaustButton->isChecked());
-    EXPECT_EQ(columnOfSections(ResultsColumn::zetaSum), exhaustZeta);
+    EXPECT_EQ(columnOfSections(ResultsColumn::ZetaSum), exhaustZeta);
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
 }
 

@@ -176,7 +176,7 @@ TEST_F(NetworkShapeTest, ADeletedSectionsBranchJoinsWhereItIsTold)
         const int row = rowOf(r.section);
         EXPECT_EQ(cell(col(ResultsColumn::Diameter), row), r.diameter) << r.section;
         EXPECT_EQ(cell(col(ResultsColumn::Velocity), row), r.velocity) << r.section;
-        EXPECT_EQ(cell(col(ResultsColumn::zetaSum), row), r.zeta) << r.section;
+        EXPECT_EQ(cell(col(ResultsColumn::ZetaSum), row), r.zeta) << r.section;
         EXPECT_EQ(cell(col(ResultsColumn::SectionLoss), row), r.sectionLoss) << r.section;
         EXPECT_EQ(cell(col(ResultsColumn::PathLoss), row), r.pathLoss) << r.section;
     }
@@ -256,7 +256,7 @@ TEST_F(NetworkShapeTest, ADiameterFixedByHandStaysThroughANewBandUntilReleased)
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
     EXPECT_EQ(figure(ResultsColumn::Diameter, 2), "250");
     EXPECT_EQ(figure(ResultsColumn::Velocity, 2), "8,4883");
-    EXPECT_EQ(figure(ResultsColumn::zetaSum, 1), "1,6574");
+    EXPECT_EQ(figure(ResultsColumn::ZetaSum, 1), "1,6574");
     EXPECT_EQ(figure(ResultsColumn::PathLoss, 3), "108,7576");
     EXPECT_TRUE(isFixed(2));
     EXPECT_FALSE(isFixed(1));
@@ -270,7 +270,7 @@ TEST_F(NetworkShapeTest, ADiameterFixedByHandStaysThroughANewBandUntilReleased)
     EXPECT_EQ(figure(ResultsColumn::Diameter, 1), "315");
     EXPECT_EQ(figure(ResultsColumn::Diameter, 2), "250");
     EXPECT_EQ(figure(ResultsColumn::Diameter, 3), "355");
-    EXPECT_EQ(figure(ResultsColumn::zetaSum, 1), "1,752");
+    EXPECT_EQ(figure(ResultsColumn::ZetaSum, 1), "1,752");
     EXPECT_EQ(figure(ResultsColumn::PathLoss, 3), "84,8885");
     EXPECT_TRUE(isFixed(2));
 
