@@ -80,6 +80,9 @@ private:
         expect('}');
         if (seen.size() != 6)
             fail("у сопротивления не все ключи");
+        // As a file's list is held: a count of none or fewer would take ζ away from the sum.
+        if (f.count < 1 || f.count > kMaxFittingCount)
+            fail("число одинаковых сопротивлений не от 1 до " + std::to_string(kMaxFittingCount));
         return f;
     }
 

@@ -23,4 +23,7 @@ struct SectionFitting {
     friend bool operator==(const SectionFitting&, const SectionFitting&) = default;
 };
 
+// The dialog counts up to 99 alike; a file may hold more, within what the sum can take.
+inline constexpr int kMaxFittingCount = 9999;
+
 }  // namespace norvalis

@@ -17,8 +17,6 @@ using namespace json;
 
 const std::vector<QString> kSectionFittingKeys = {QStringLiteral("item"),  QStringLiteral("variant"), QStringLiteral("parameters"),
                                            QStringLiteral("count"), QStringLiteral("name"),    QStringLiteral("zeta")};
-// The dialog counts up to 99 alike; a file may hold more, within what the sum can take.
-constexpr int kMaxFittingCount = 9999;
 // Parameters and typed ζ are coefficients, ratios and angles.
 constexpr double kMaxFittingMagnitude = 1e6;
 

@@ -175,6 +175,9 @@ TEST(FittingsTextTest, TextsThatAreNoSuchListAreRefused)
         R"([{"item":"11","variant":0,"parameters":[1,90],"count":2,"name":"","zeta":0}])",
         R"([{"item":11,"variant":0,"parameters":[1,90],"count":2,"name":"","zeta":0}] x)",
         R"([{"item":11,"variant":0,"parameters":[1,90],"count":2,"name":"\q","zeta":0}])",
+        R"([{"item":11,"variant":0,"parameters":[1,90],"count":0,"name":"","zeta":0}])",
+        R"([{"item":11,"variant":0,"parameters":[1,90],"count":-3,"name":"","zeta":0}])",
+        R"([{"item":11,"variant":0,"parameters":[1,90],"count":10000,"name":"","zeta":0}])",
     };
     for (const char* text : broken)
         EXPECT_THROW(fittingsOfText(text), FittingsTextError) << text;
